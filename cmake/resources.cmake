@@ -1,0 +1,36 @@
+# The resource file is written at configure time: the images live in the
+# repository, jQuery comes from the npm folder that scripts/setup fills.
+file(GLOB_RECURSE LIRK_IMAGE_FILES CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/resources/images/*.png
+     ${CMAKE_SOURCE_DIR}/resources/images/*.gif
+     ${CMAKE_SOURCE_DIR}/resources/images/*.jpg
+     ${CMAKE_SOURCE_DIR}/resources/images/*.svg)
+file(GLOB LIRK_TEXT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*.txt)
+set(LIRK_JQUERY ${CMAKE_SOURCE_DIR}/third_party/node/node_modules/jquery/dist/jquery.min.js)
+
+set(qrc "<RCC>\n  <qresource prefix=\"/\">\n")
+foreach(f ${LIRK_IMAGE_FILES})
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/resources ${f})
+  string(APPEND qrc "    <file alias=\"${rel}\">${f}</file>\n")
+endforeach()
+foreach(f ${LIRK_TEXT_FILES})
+  get_filename_component(name ${f} NAME)
+  string(APPEND qrc "    <file alias=\"${name}\">${f}</file>\n")
+endforeach()
+if(EXISTS ${LIRK_JQUERY})
+  string(APPEND qrc "    <file alias=\"js_v2/jquery-3.5.1.min.js\">${LIRK_JQUERY}</file>\n")
+else()
+  message(WARNING "jQuery is missing: run scripts/setup")
+endif()
+string(APPEND qrc "  </qresource>\n</RCC>\n")
+
+set(LIRK_QRC ${CMAKE_BINARY_DIR}/lirk_resources.qrc)
+file(WRITE ${LIRK_QRC}.in "${qrc}")
+configure_file(${LIRK_QRC}.in ${LIRK_QRC} COPYONLY)
+
+# An object library, so that every executable carries the resources without
+# the static-library linker dropping the registration.
+qt5_add_resources(LIRK_QRC_SOURCES ${LIRK_QRC})
+add_library(lirkres OBJECT ${LIRK_QRC_SOURCES})
+target_link_libraries(lirkres PUBLIC Qt5::Core)
+set_target_properties(lirkres PROPERTIES AUTOMOC OFF AUTORCC OFF)

@@ -1,0 +1,60 @@
+#include "core/jsonutil.h"
+
+namespace JsonUtil {
+
+bool getBool(const QJsonObject &p_json, QString p_key, bool p_default)
+{
+    return p_json.contains(p_key) ? p_json.value(p_key).toBool(p_default) : p_default;
+}
+
+int getInt(const QJsonObject &p_json, QString p_key, int p_default)
+{
+    // QJsonValue::toInt gives the default for non-whole numbers and non-numbers.
+    return p_json.contains(p_key) ? p_json.value(p_key).toInt(p_default) : p_default;
+}
+
+QString getString(const QJsonObject &p_json, QString p_key, QString p_default)
+{
+    return p_json.contains(p_key) ? p_json.value(p_key).toString(p_default) : p_default;
+}
+
+QJsonObject getJsonObject(const QJsonObject &p_json, QString p_key)
+{
+    return p_json.value(p_key).toObject();
+}
+
+QJsonArray getJsonArray(const QJsonObject &p_json, QString p_key)
+{
+    return p_json.value(p_key).toArray();
+}
+
+QList<int> getListInt(const QJsonArray &p_array, QString p_key)
+{
+    QList<int> out;
+    out.reserve(p_array.size());
+    for (const QJsonValue &v : p_array)
+        out.append(getInt(v.toObject(), p_key, 0));
+    return out;
+}
+
+QList<QString> getListString(const QJsonArray &p_array, QString p_key)
+{
+    QList<QString> out;
+    out.reserve(p_array.size());
+    for (const QJsonValue &v : p_array)
+        out.append(getString(v.toObject(), p_key, QString()));
+    return out;
+}
+
+bool isFlagOk(const QJsonObject &p_json)
+{
+    return getBool(p_json, QStringLiteral("flagOk"), false);
+}
+
+void appendArray(QJsonArray &p_target, const QJsonArray &p_source)
+{
+    for (const QJsonValue &v : p_source)
+        p_target.append(v);
+}
+
+} // namespace JsonUtil

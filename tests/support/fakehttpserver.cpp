@@ -1,0 +1,280 @@
+#include "fakehttpserver.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrl>
+
+FakeHttpServer::Reply FakeHttpServer::Reply::json(const QJsonObject &o, int status)
+{
+    Reply r;
+    r.status = status;
+    r.body = QJsonDocument(o).toJson(QJsonDocument::Compact);
+    return r;
+}
+
+FakeHttpServer::Reply FakeHttpServer::Reply::json(const QJsonArray &a, int status)
+{
+    Reply r;
+    r.status = status;
+    r.body = QJsonDocument(a).toJson(QJsonDocument::Compact);
+    return r;
+}
+
+FakeHttpServer::Reply FakeHttpServer::Reply::bytes(const QByteArray &b, const QByteArray &type, int status)
+{
+    Reply r;
+    r.status = status;
+    r.body = b;
+    r.contentType = type;
+    return r;
+}
+
+FakeHttpServer::Reply FakeHttpServer::Reply::file(const QString &path, const QByteArray &type)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return withStatus(404);
+    return bytes(f.readAll(), type);
+}
+
+FakeHttpServer::Reply FakeHttpServer::Reply::withStatus(int code, const QByteArray &body)
+{
+    Reply r;
+    r.status = code;
+    r.body = body;
+    r.contentType = "text/plain";
+    return r;
+}
+
+FakeHttpServer::Reply FakeHttpServer::Reply::hang()
+{
+    Reply r;
+    r.mode = Mode::Hang;
+    return r;
+}
+
+FakeHttpServer::Reply FakeHttpServer::Reply::drop()
+{
+    Reply r;
+    r.mode = Mode::Drop;
+    return r;
+}
+
+FakeHttpServer::FakeHttpServer(QObject *parent)
+    : QObject(parent)
+{
+    connect(&m_server, &QTcpServer::newConnection, this, &FakeHttpServer::onNewConnection);
+    m_fallback = [](const Request &) { return Reply::withStatus(404, "no route"); };
+}
+
+FakeHttpServer::~FakeHttpServer()
+{
+    close();
+}
+
+bool FakeHttpServer::listen(const QHostAddress &address, quint16 port)
+{
+    // Only loopback: the tests must never serve or reach another network.
+    if (!address.isLoopback())
+        return false;
+    return m_server.listen(address, port);
+}
+
+void FakeHttpServer::close()
+{
+    m_server.close();
+    const auto sockets = m_buffers.keys();
+    for (QTcpSocket *s : sockets) {
+        s->abort();
+        s->deleteLater();
+    }
+    m_buffers.clear();
+}
+
+QString FakeHttpServer::baseUrl() const
+{
+    return QStringLiteral("http://%1:%2").arg(address().toString()).arg(port());
+}
+
+void FakeHttpServer::route(const QString &path, const Reply &reply)
+{
+    route(QByteArray(), path, [reply](const Request &) { return reply; });
+}
+
+void FakeHttpServer::route(const QString &path, Handler handler)
+{
+    route(QByteArray(), path, std::move(handler));
+}
+
+void FakeHttpServer::route(const QByteArray &method, const QString &path, Handler handler)
+{
+    auto &list = m_routes[path];
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->method == method) {
+            it->handler = std::move(handler);
+            return;
+        }
+    }
+    list.append({method, std::move(handler)});
+}
+
+void FakeHttpServer::removeRoute(const QString &path)
+{
+    m_routes.remove(path);
+}
+
+void FakeHttpServer::setFallback(Handler handler)
+{
+    m_fallback = std::move(handler);
+}
+
+QList<FakeHttpServer::Request> FakeHttpServer::requests(const QString &path) const
+{
+    QList<Request> out;
+    for (const auto &r : m_requests)
+        if (path.isEmpty() || r.path == path)
+            out.append(r);
+    return out;
+}
+
+FakeHttpServer::Request FakeHttpServer::last(const QString &path) const
+{
+    const auto list = requests(path);
+    return list.isEmpty() ? Request() : list.last();
+}
+
+bool FakeHttpServer::waitFor(const QString &path, int n, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (count(path) < n) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+int FakeHttpServer::openConnections() const
+{
+    return m_buffers.size();
+}
+
+void FakeHttpServer::onNewConnection()
+{
+    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        m_buffers.insert(socket, QByteArray());
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            m_buffers.remove(socket);
+            socket->deleteLater();
+        });
+    }
+}
+
+void FakeHttpServer::onReadyRead(QTcpSocket *socket)
+{
+    if (!m_buffers.contains(socket))
+        return;
+    QByteArray &buf = m_buffers[socket];
+    buf += socket->readAll();
+
+    // Several requests may arrive on one kept-alive connection.
+    for (;;) {
+        const int headerEnd = buf.indexOf("\r\n\r\n");
+        if (headerEnd < 0)
+            return;
+        const QList<QByteArray> lines = buf.left(headerEnd).split('\n');
+        if (lines.isEmpty())
+            return;
+        const QList<QByteArray> first = lines.first().trimmed().split(' ');
+        if (first.size() < 2) {
+            socket->abort();
+            return;
+        }
+        Request req;
+        req.method = first.at(0);
+        const QUrl target = QUrl::fromEncoded("http://localhost" + first.at(1));
+        req.path = target.path();
+        req.rawQuery = target.query(QUrl::FullyEncoded);
+        req.query = QUrlQuery(target);
+        for (int i = 1; i < lines.size(); ++i) {
+            const QByteArray line = lines.at(i).trimmed();
+            const int colon = line.indexOf(':');
+            if (colon > 0)
+                req.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+        }
+        const int length = req.headers.value("content-length").toInt();
+        if (buf.size() < headerEnd + 4 + length)
+            return; // wait for the rest of the body
+        req.body = buf.mid(headerEnd + 4, length);
+        req.localAddress = socket->localAddress();
+        req.localPort = socket->localPort();
+        buf.remove(0, headerEnd + 4 + length);
+        dispatch(socket, req);
+        if (!m_buffers.contains(socket))
+            return;
+    }
+}
+
+void FakeHttpServer::dispatch(QTcpSocket *socket, const Request &request)
+{
+    m_requests.append(request);
+    Handler handler = m_fallback;
+    const auto routes = m_routes.value(request.path);
+    for (const auto &r : routes) {
+        if (r.method.isEmpty() || r.method == request.method) {
+            handler = r.handler;
+            break;
+        }
+    }
+    const Reply reply = handler(request);
+    emit requestReceived(request);
+
+    switch (reply.mode) {
+    case Mode::Hang:
+        return;
+    case Mode::Drop:
+        socket->abort();
+        return;
+    default:
+        break;
+    }
+    if (reply.delayMs > 0) {
+        QPointer<QTcpSocket> guard(socket);
+        QTimer::singleShot(reply.delayMs, this, [guard, reply] {
+            if (guard)
+                write(guard, reply);
+        });
+    } else {
+        write(socket, reply);
+    }
+}
+
+void FakeHttpServer::write(QTcpSocket *socket, const Reply &reply)
+{
+    static const QHash<int, QByteArray> reasons = {
+        {200, "OK"}, {201, "Created"}, {204, "No Content"}, {301, "Moved Permanently"},
+        {302, "Found"}, {304, "Not Modified"}, {400, "Bad Request"}, {401, "Unauthorized"},
+        {403, "Forbidden"}, {404, "Not Found"}, {500, "Internal Server Error"}, {503, "Service Unavailable"}};
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' '
+        + reasons.value(reply.status, "Status") + "\r\n";
+    const bool noBody = reply.status == 204 || reply.status == 304;
+    if (!noBody) {
+        head += "Content-Type: " + reply.contentType + "\r\n";
+        head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    }
+    for (const auto &h : reply.headers)
+        head += h.first + ": " + h.second + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    socket->write(head);
+    if (!noBody) {
+        if (reply.mode == Mode::Truncate)
+            socket->write(reply.body.left(reply.body.size() / 2));
+        else
+            socket->write(reply.body);
+    }
+    socket->disconnectFromHost();
+}

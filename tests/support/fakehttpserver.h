@@ -1,0 +1,115 @@
+#pragma once
+// A small HTTP/1.1 server on loopback for tests: it records every request
+// and answers by route with canned replies, raw bytes, files, any status,
+// delays, dropped or never-answered connections.
+#include <QByteArray>
+#include <QHash>
+#include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QTcpServer>
+#include <QUrlQuery>
+
+#include <functional>
+
+class QTcpSocket;
+
+class FakeHttpServer : public QObject {
+    Q_OBJECT
+public:
+    struct Request {
+        QByteArray method;
+        QString path;               // decoded path, e.g. "/device_connected"
+        QString rawQuery;           // query as sent, without "?"
+        QUrlQuery query;
+        QMap<QByteArray, QByteArray> headers; // names in lower case
+        QByteArray body;
+        QHostAddress localAddress;  // which loopback address was called
+        quint16 localPort = 0;
+
+        QByteArray header(const QByteArray &name) const { return headers.value(name.toLower()); }
+        QJsonObject json() const { return QJsonDocument::fromJson(body).object(); }
+        QJsonDocument jsonDocument() const { return QJsonDocument::fromJson(body); }
+        QUrlQuery form() const { return QUrlQuery(QString::fromUtf8(body)); }
+    };
+
+    enum class Mode {
+        Answer,   // send the reply (after delayMs)
+        Hang,     // accept and read the request, never answer
+        Drop,     // close the connection without a reply
+        Truncate, // announce the whole body but send only half of it, then close
+    };
+
+    struct Reply {
+        int status = 200;
+        QByteArray body;
+        QByteArray contentType = "application/json";
+        QList<QPair<QByteArray, QByteArray>> headers;
+        int delayMs = 0;
+        Mode mode = Mode::Answer;
+
+        static Reply json(const QJsonObject &o, int status = 200);
+        static Reply json(const QJsonArray &a, int status = 200);
+        static Reply bytes(const QByteArray &b, const QByteArray &type = "application/octet-stream", int status = 200);
+        static Reply file(const QString &path, const QByteArray &type = "application/octet-stream");
+        static Reply withStatus(int code, const QByteArray &body = QByteArray());
+        static Reply hang();
+        static Reply drop();
+    };
+
+    using Handler = std::function<Reply(const Request &)>;
+
+    explicit FakeHttpServer(QObject *parent = nullptr);
+    ~FakeHttpServer() override;
+
+    bool listen(const QHostAddress &address = QHostAddress::LocalHost, quint16 port = 0);
+    void close();
+    bool isListening() const { return m_server.isListening(); }
+    quint16 port() const { return m_server.serverPort(); }
+    QHostAddress address() const { return m_server.serverAddress(); }
+    // "http://127.0.0.1:PORT"
+    QString baseUrl() const;
+
+    // Routes match the path exactly; method empty matches any method.
+    void route(const QString &path, const Reply &reply);
+    void route(const QString &path, Handler handler);
+    void route(const QByteArray &method, const QString &path, Handler handler);
+    void removeRoute(const QString &path);
+    // Answer for paths without a route (default: 404).
+    void setFallback(Handler handler);
+
+    QList<Request> requests() const { return m_requests; }
+    QList<Request> requests(const QString &path) const;
+    int count(const QString &path) const { return requests(path).size(); }
+    Request last(const QString &path = QString()) const;
+    void clearRequests() { m_requests.clear(); }
+    // Spins the event loop until `n` requests to `path` (any path when empty)
+    // have arrived, or the time is up.
+    bool waitFor(const QString &path, int n = 1, int timeoutMs = 5000);
+    // Connections accepted and still open (hanging ones included).
+    int openConnections() const;
+
+signals:
+    void requestReceived(const FakeHttpServer::Request &request);
+
+private:
+    struct Route {
+        QByteArray method;
+        Handler handler;
+    };
+    void onNewConnection();
+    void onReadyRead(QTcpSocket *socket);
+    void dispatch(QTcpSocket *socket, const Request &request);
+    static void write(QTcpSocket *socket, const Reply &reply);
+
+    QTcpServer m_server;
+    QHash<QString, QList<Route>> m_routes;
+    Handler m_fallback;
+    QList<Request> m_requests;
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+};

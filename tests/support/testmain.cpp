@@ -1,0 +1,68 @@
+// The main of every test executable: "test_<area> [Class] [QtTest options]".
+// Each class runs with its own fresh configuration folder.
+#include "testregistry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QTemporaryDir> freshConfigFolder()
+{
+    auto dir = std::make_unique<QTemporaryDir>();
+    const QString root = dir->path();
+    for (const char *sub : {"config", "data", "cache", "runtime"})
+        QDir(root).mkpath(sub);
+    // Test mode puts the writable locations under $HOME/.qttest.
+    qputenv("HOME", QFile::encodeName(root));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + "/config"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root + "/data"));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(root + "/cache"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, root + "/config");
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root + "/config");
+    return dir;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    auto config = freshConfigFolder();
+    QStandardPaths::setTestModeEnabled(true);
+
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName("PELNOR");
+    QCoreApplication::setApplicationName("LIRK ZERERIZ");
+
+    QStringList args = app.arguments();
+    QString only;
+    if (args.size() > 1 && !args.at(1).startsWith('-')) {
+        only = args.at(1);
+        args.removeAt(1);
+    }
+
+    int failed = 0;
+    bool ran = false;
+    for (const auto &entry : lirktest::registry()) {
+        if (!only.isEmpty() && only != QLatin1String(entry.name))
+            continue;
+        ran = true;
+        config = freshConfigFolder();
+        std::unique_ptr<QObject> test(entry.make());
+        failed += QTest::qExec(test.get(), args);
+    }
+    if (!ran) {
+        fprintf(stderr, "no test class named %s\n", qPrintable(only));
+        return 2;
+    }
+    return failed;
+}
