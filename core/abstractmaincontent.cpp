@@ -1,0 +1,381 @@
+#include "core/abstractmaincontent.h"
+
+#include "core/constants.h"
+#include "core/deviceapi.h"
+#include "core/jsonutil.h"
+#include "core/linker.h"
+#include "core/networkhttp.h"
+#include "home/searchremotebar.h"
+#include "home/topmenubar.h"
+#include "home/topnavibar.h"
+#include "lirktube/proc_addlirktubeinplaylist.h"
+#include "music/proc_addtackinplaylist.h"
+#include "playback/optionpopup.h"
+#include "playback/playfullscreenrelation.h"
+#include "playback/popuputil.h"
+
+#include <QCursor>
+#include <QGraphicsBlurEffect>
+#include <QJsonArray>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString STYLE_TOP_AREA_DARK = QStringLiteral("#widget_lirkTubeBG { background-color:#171717; }");
+const QString STYLE_TOP_AREA_CLEAR = QStringLiteral("#widget_lirkTubeBG {background-color:transparent;}");
+const QString STYLE_TOP_AREA_DARK_AGAIN = QStringLiteral("#widget_lirkTubeBG {background-color:#171717;}");
+const int BANNER_HEIGHT = 200;
+
+const QString EP_SET_RADIO_FAV = QStringLiteral("set.radio.fav.url");
+const int HTTP_RADIO_FAV_ADD = 97;
+const int HTTP_RADIO_FAV_DELETE = 98;
+const int MAINMENU_MUSIC = 1;
+const int MAINMENU_LIRKTUBE = 6;
+const int OPTYPE_RADIO_CHANNEL = 21;
+
+} // namespace
+
+AbstractMainContent::AbstractMainContent(QWidget *parent)
+    : QWidget(parent)
+    , linker(Linker::getInstance())
+{
+    setupUi();
+    connectSignals();
+}
+
+AbstractMainContent::~AbstractMainContent()
+{
+    // Item popups are separate windows without a parent.
+    for (QWidget *popup : qAsConst(list_popup))
+        popup->deleteLater();
+    list_popup.clear();
+}
+
+void AbstractMainContent::setupUi()
+{
+    setStyleSheet(QStringLiteral("background-color:#212121"));
+
+    proc_addPlaylist_music = new Proc_AddTackInPlayList(this);
+    proc_addPlaylist_lirktube = new Proc_AddLirktubeInPlayList(this);
+
+    widget_lirkTubeBG = new QWidget();
+    widget_lirkTubeBG->setObjectName(QStringLiteral("widget_lirkTubeBG"));
+    widget_lirkTubeBG->setStyleSheet(STYLE_TOP_AREA_DARK);
+    widget_lirkTubeBG->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    lb_banner = new QLabel(widget_lirkTubeBG);
+    lb_banner->setStyleSheet(QStringLiteral("background-color:transparent;"));
+    lb_banner->hide();
+    topNaviBar = new TopNaviBar(widget_lirkTubeBG);
+    widget_lirkTubeBG->setFixedHeight(topNaviBar->height());
+
+    topMenuBar = new TopMenuBar(TopMenuBar::SectionBar);
+
+    stackedWidget_content = new QStackedWidget();
+    stackedWidget_content->setStyleSheet(QStringLiteral("background-color:transparent;"));
+    stackedWidget_content->setMinimumWidth(944);
+    playFullScreenRelation = new PlayFullScreenRelation();
+    addStackedPage(playFullScreenRelation);
+
+    vl_content = new QVBoxLayout();
+    vl_content->setContentsMargins(0, 0, 0, 0);
+    vl_content->setSpacing(0);
+    vl_content->addWidget(widget_lirkTubeBG, 0, Qt::AlignTop);
+    vl_content->addSpacing(1);
+    vl_content->addWidget(topMenuBar, 0, Qt::AlignTop);
+    vl_content->addWidget(stackedWidget_content, 9);
+
+    sectionContent = new QWidget();
+    sectionContent->setObjectName(QStringLiteral("sectionContent"));
+    sectionContent->setLayout(vl_content);
+
+    auto *vl_total = new QVBoxLayout(this);
+    vl_total->setContentsMargins(0, 0, 0, 0);
+    vl_total->setSpacing(0);
+    vl_total->addWidget(sectionContent);
+
+    lb_bg = new QLabel(sectionContent);
+    auto *blur = new QGraphicsBlurEffect(lb_bg);
+    blur->setBlurRadius(30);
+    lb_bg->setGraphicsEffect(blur);
+    lb_bgShade = new QLabel(lb_bg);
+    lb_bgShade->setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,180);"));
+    lb_bg->lower();
+    lb_bg->hide();
+    lb_bgShade->hide();
+}
+
+void AbstractMainContent::connectSignals()
+{
+    connect(linker, &Linker::signal_connected, this, &AbstractMainContent::slot_linker_connectedDevice);
+    connect(linker, &Linker::signal_showPlayScreenBG, this, &AbstractMainContent::slot_showBG);
+    connect(linker, &Linker::signal_clickedHoverItem, this, &AbstractMainContent::slot_clickedHoverItem);
+    connect(linker, &Linker::signal_clickedMovePage, this, &AbstractMainContent::goToMoveNewOrderPage);
+
+    connect(proc_addPlaylist_music, &Proc_AddTackInPlayList::signal_playlistClicked, this,
+            &AbstractMainContent::slot_playlistClickedMusic);
+    connect(proc_addPlaylist_music, &Proc_AddTackInPlayList::signal_newPlaylistNameEdited, this,
+            &AbstractMainContent::slot_newPlaylistNameEditedMusic);
+    connect(proc_addPlaylist_lirktube, &Proc_AddLirktubeInPlayList::signal_playlistClicked, this,
+            &AbstractMainContent::slot_playlistClickedLirktube);
+    connect(proc_addPlaylist_lirktube, &Proc_AddLirktubeInPlayList::signal_newPlaylistNameEdited, this,
+            &AbstractMainContent::slot_newPlaylistNameEditedLirktube);
+
+    connect(playFullScreenRelation, &PlayFullScreenRelation::signal_mustChangeMainMenuAndMovePage, this,
+            &AbstractMainContent::slot_mustChangeMainMenuAndMovePage);
+    connect(topMenuBar, &TopMenuBar::changedSubMenu, this, &AbstractMainContent::goToMoveNewOrderPage);
+    connect(topNaviBar, &TopNaviBar::clickedBack, this, &AbstractMainContent::goToBackPage);
+    connect(topNaviBar, &TopNaviBar::clickedNext, this, &AbstractMainContent::goToNextPage);
+    connect(topNaviBar, &TopNaviBar::clickedRemote, this, &AbstractMainContent::showRemoteWidget);
+}
+
+void AbstractMainContent::addStackedPage(QWidget *p_page)
+{
+    stackedWidget_content->addWidget(p_page);
+}
+
+void AbstractMainContent::search(QString text)
+{
+    Q_UNUSED(text)
+}
+
+void AbstractMainContent::setDataPlayFullScreen(QJsonObject p_data)
+{
+    playFullScreenRelation->setDataPlayFullScreen(p_data);
+}
+
+void AbstractMainContent::setRemoteBtnSelected(bool flagSelected)
+{
+    if (flagSelected)
+        topNaviBar->searchRemoteBar->setSelectedRemoteBtn();
+    else
+        topNaviBar->searchRemoteBar->setUnselectedRemoteBtn();
+}
+
+void AbstractMainContent::goToMoveNewOrderPage(QJsonObject p_data)
+{
+    const QString pageCode = p_data.value(KEY_PAGE_CODE).toString();
+    goToMoveNewOrderPage_subStep(p_data);
+    movePageOnly(pageCode, p_data);
+}
+
+void AbstractMainContent::goToMoveNewOrderPage_subStep(QJsonObject p_data)
+{
+    const QString pageCode = p_data.value(KEY_PAGE_CODE).toString();
+
+    // A new page cuts the forward history.
+    while (list_pageCode.size() - 1 > currentIndex) {
+        list_pageCode.removeLast();
+        list_pageData.removeLast();
+    }
+
+    // These two pages appear at most once in the history.
+    if (pageCode == PAGECODE_PLAYFULLSCREEN || pageCode == PAGECODE_M_SEARCH) {
+        const int earlier = list_pageCode.indexOf(pageCode);
+        if (earlier >= 0) {
+            list_pageCode.removeAt(earlier);
+            list_pageData.removeAt(earlier);
+            currentIndex--;
+        }
+    }
+
+    list_pageCode.append(pageCode);
+    list_pageData.append(p_data);
+    currentIndex++;
+
+    if (list_pageCode.size() > 1)
+        topNaviBar->setEnabledBtnBack(true);
+    topNaviBar->setEnabledBtnNext(false);
+}
+
+void AbstractMainContent::goToBackPage()
+{
+    if (currentIndex < 1)
+        return;
+    currentIndex--;
+    showHistoryEntry();
+}
+
+void AbstractMainContent::goToNextPage()
+{
+    if (currentIndex >= list_pageCode.size() - 1)
+        return;
+    currentIndex++;
+    showHistoryEntry();
+}
+
+void AbstractMainContent::showHistoryEntry()
+{
+    movePageOnly(list_pageCode.at(currentIndex), list_pageData.at(currentIndex));
+    // The router may have opened pages meanwhile; the buttons follow the history as it is now.
+    topNaviBar->setEnabledBtnBack(currentIndex > 0);
+    topNaviBar->setEnabledBtnNext(currentIndex < list_pageCode.size() - 1);
+}
+
+void AbstractMainContent::movePageOnly(QString pageCode, QJsonObject data)
+{
+    Q_UNUSED(data)
+    hideBackground();
+    emit changedSubMenu(pageCode);
+
+    if (pageCode == PAGECODE_PLAYFULLSCREEN) {
+        topMenuBar->setSelectedSubMenu(pageCode);
+        topMenuBar->setDataTopMenuBar(QJsonObject(), QJsonArray());
+        topMenuBar->hide();
+        emit signal_getCurrPlayData();
+        stackedWidget_content->setCurrentWidget(playFullScreenRelation);
+    }
+}
+
+void AbstractMainContent::showBackground()
+{
+    if (stackedWidget_content->currentWidget() != playFullScreenRelation)
+        return;
+    lb_bg->resize(sectionContent->size());
+    lb_bgShade->resize(sectionContent->size());
+    lb_bg->show();
+    lb_bgShade->show();
+    setTopAreaTransparent(true);
+}
+
+void AbstractMainContent::hideBackground()
+{
+    lb_bg->hide();
+    lb_bgShade->hide();
+    setTopAreaTransparent(false);
+}
+
+void AbstractMainContent::setTopAreaTransparent(bool flagTransparent)
+{
+    widget_lirkTubeBG->setStyleSheet(flagTransparent ? STYLE_TOP_AREA_CLEAR : STYLE_TOP_AREA_DARK_AGAIN);
+    topMenuBar->setBGTransparent(flagTransparent);
+}
+
+void AbstractMainContent::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    topNaviBar->setFixedWidth(widget_lirkTubeBG->width());
+    if (flagShowBanner) {
+        lb_banner->setPixmap(pixmap_banner.scaled(widget_lirkTubeBG->width(), BANNER_HEIGHT,
+                                                  Qt::KeepAspectRatioByExpanding, Qt::FastTransformation));
+        lb_banner->resize(widget_lirkTubeBG->size());
+    }
+    lb_bg->hide();
+    lb_bgShade->hide();
+}
+
+void AbstractMainContent::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    topNaviBar->setFixedWidth(widget_lirkTubeBG->width());
+}
+
+void AbstractMainContent::slot_linker_connectedDevice()
+{
+}
+
+// Every hover button of an item: the item's option popup is made anew (the
+// previous one goes), then shown, played, or the item handed on.
+void AbstractMainContent::slot_clickedHoverItem(QString p_code, QJsonObject p_jsonData)
+{
+    for (QWidget *popup : qAsConst(list_popup)) {
+        popup->hide();
+        popup->deleteLater();
+    }
+    list_popup.clear();
+
+    auto *popup = new OptionPopup();
+    connect(popup, &OptionPopup::signal_clickedMovePage, this, &AbstractMainContent::goToMoveNewOrderPage);
+    connect(popup, &OptionPopup::signal_clickedMovePage_mustMainMenu, this,
+            &AbstractMainContent::signal_mustChangeMainMenuAndMovePage);
+    list_popup.append(popup);
+
+    if (!p_jsonData.contains(KEY_MAIN_CODE))
+        p_jsonData.insert(KEY_MAIN_CODE, topMenuBar->getMainMenuCode());
+    popup->setDataPopup(p_jsonData);
+
+    if (p_code == BTN_MORE) {
+        showPopupAtCursor(popup);
+    } else if (p_code == BTN_PLAY) {
+        popup->slot_clickedPlay();
+    } else if (p_code == BTN_FAV) {
+        const QJsonValue opType = p_jsonData.value(KEY_OP_TYPE);
+        if (opType.isDouble() && opType.toDouble() == OPTYPE_RADIO_CHANNEL && p_jsonData.contains("data_fav")
+            && p_jsonData.contains("flagFavorChannel"))
+            requestRadioFavorite(p_jsonData.value("flagFavorChannel").toBool(),
+                                 JsonUtil::getJsonObject(p_jsonData, "data_fav"));
+    } else if (p_code == QLatin1String("addPlayList")) {
+        if (mainMenuCode == MAINMENU_MUSIC) {
+            proc_addPlaylist_music->setTrackJsonArray(JsonUtil::getJsonArray(p_jsonData, KEY_OP_MUSIC_PLAYLIST_ADD_DATA));
+            proc_addPlaylist_music->showDlgOfPlaylist();
+        } else if (mainMenuCode == MAINMENU_LIRKTUBE) {
+            proc_addPlaylist_lirktube->setPlayUrl(JsonUtil::getString(p_jsonData, KEY_OP_PLAYURL));
+            proc_addPlaylist_lirktube->showDlgOfPlaylist();
+        }
+    }
+}
+
+// Opens at the pointer, kept inside the main window: to the pointer's left
+// near the right edge, pulled up near the bottom edge.
+void AbstractMainContent::showPopupAtCursor(OptionPopup *p_popup)
+{
+    const QPoint cursor = QCursor::pos();
+    const QPoint topLeft = PopupUtil::atCursor(cursor, p_popup->sizeHint(), PopupUtil::windowArea(cursor), 0);
+    p_popup->showPopup(topLeft.x(), topLeft.y());
+}
+
+void AbstractMainContent::requestRadioFavorite(bool flag, QJsonObject fav)
+{
+    auto *http = new NetworkHttp(this);
+    connect(http, &NetworkHttp::response, this, &AbstractMainContent::slot_responseHttp);
+    http->request(flag ? HTTP_RADIO_FAV_ADD : HTTP_RADIO_FAV_DELETE,
+                  DeviceApi::controlUrl(EP_SET_RADIO_FAV).toString(QUrl::FullyEncoded), QJsonObject{{"fav", fav}},
+                  true, false);
+}
+
+void AbstractMainContent::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
+{
+    if ((p_id == HTTP_RADIO_FAV_ADD || p_id == HTTP_RADIO_FAV_DELETE) && JsonUtil::isFlagOk(p_jsonObject)
+        && p_jsonObject.contains("status"))
+        emit linker->signal_changedRadioFavorChannel(p_id == HTTP_RADIO_FAV_ADD);
+    sender()->deleteLater();
+}
+
+void AbstractMainContent::slot_playlistClickedMusic(int p_playlistno)
+{
+    if (p_playlistno > 0)
+        proc_addPlaylist_music->requestAddPlaylistTrack(p_playlistno);
+    else
+        proc_addPlaylist_music->showDlgOfNewPlaylist();
+}
+
+void AbstractMainContent::slot_newPlaylistNameEditedMusic(QString p_name)
+{
+    proc_addPlaylist_music->requestNewPlaylistTrack(p_name);
+}
+
+void AbstractMainContent::slot_playlistClickedLirktube(int p_playlistno)
+{
+    if (p_playlistno > 0)
+        proc_addPlaylist_lirktube->requestAddPlaylistTrack(p_playlistno, proc_addPlaylist_lirktube->getPlayUrl());
+    else
+        proc_addPlaylist_lirktube->showDlgOfNewPlaylist();
+}
+
+void AbstractMainContent::slot_newPlaylistNameEditedLirktube(QString p_name)
+{
+    proc_addPlaylist_lirktube->requestNewPlaylistTrack(p_name);
+}
+
+void AbstractMainContent::slot_showBG(QPixmap pixmap)
+{
+    if (!pixmap.isNull())
+        lb_bg->setPixmap(pixmap.scaled(width(), height(), Qt::KeepAspectRatioByExpanding, Qt::FastTransformation));
+    showBackground();
+}
+
+void AbstractMainContent::slot_mustChangeMainMenuAndMovePage(int p_mainMenuCode, QJsonObject p_data)
+{
+    emit signal_mustChangeMainMenuAndMovePage(p_mainMenuCode, p_data);
+}

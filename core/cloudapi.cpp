@@ -1,0 +1,100 @@
+#include "core/cloudapi.h"
+
+#include "core/global.h"
+#include "core/urlutil.h"
+
+#include <QStringList>
+
+namespace CloudApi {
+
+namespace {
+
+int effectivePort(const QUrl &p_url)
+{
+    if (p_url.scheme() == QLatin1String("https"))
+        return p_url.port(443);
+    return p_url.port(80);
+}
+
+QUrlQuery pageQuery(const QString &p_page, const QString &p_size)
+{
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("page"), p_page);
+    query.addQueryItem(QStringLiteral("size"), p_size);
+    return query;
+}
+
+// p_prefix followed by p_id as one segment; invalid when the id is not one.
+QUrl withSegment(const QString &p_base, const QString &p_prefix, const QString &p_id, const QUrlQuery &p_query)
+{
+    const QString segment = UrlUtil::pathSegment(p_id);
+    if (segment.isEmpty())
+        return QUrl();
+    return url(p_base, p_prefix + segment, p_query);
+}
+
+} // namespace
+
+QUrl url(const QString &p_base, const QString &p_path, const QUrlQuery &p_query)
+{
+    QUrl result(p_base);
+    if (!result.isValid() || result.host().isEmpty())
+        return QUrl();
+    QString path = result.path(QUrl::FullyEncoded);
+    if (path.endsWith(QLatin1Char('/')) && p_path.startsWith(QLatin1Char('/')))
+        path.chop(1);
+    result.setPath(path + p_path, QUrl::TolerantMode);
+    if (!p_query.isEmpty())
+        result = UrlUtil::withQuery(result, p_query);
+    return result;
+}
+
+QUrl myPlaylists(const QString &p_base, int p_page)
+{
+    return url(p_base, QStringLiteral("/playlist/all/mod/"), pageQuery(QString::number(p_page), QStringLiteral("10")));
+}
+
+QUrl friendPlaylists(const QString &p_base, const QString &p_friendId, int p_page)
+{
+    return withSegment(p_base, QStringLiteral("/playlist/friend/mod/"), p_friendId,
+                       pageQuery(QString::number(p_page), QStringLiteral("10")));
+}
+
+QUrl playlist(const QString &p_base, const QString &p_playlistNo)
+{
+    return withSegment(p_base, QStringLiteral("/playlist/"), p_playlistNo,
+                       pageQuery(QStringLiteral("0"), QStringLiteral("20")));
+}
+
+QUrl friendPlaylist(const QString &p_base, const QString &p_playlistNo)
+{
+    return withSegment(p_base, QStringLiteral("/playlist/friend/"), p_playlistNo,
+                       pageQuery(QStringLiteral("0"), QStringLiteral("20")));
+}
+
+QUrl playlistTrackFetch(const QString &p_base, int p_rangeEnd)
+{
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("range_start"), QStringLiteral("0"));
+    query.addQueryItem(QStringLiteral("range_end"), QString::number(p_rangeEnd));
+    return url(p_base, QStringLiteral("/playlist/track/fetch"), query);
+}
+
+bool isCloudUrl(const QUrl &p_url)
+{
+    if (!p_url.isValid() || p_url.host().isEmpty())
+        return false;
+    const QStringList bases{global.api_legacyV3, global.api_legacyV3_beta,
+                            global.api_legacyMod, global.api_legacyMod_beta};
+    for (const QString &text : bases) {
+        const QUrl base(text);
+        if (base.isValid() && !base.host().isEmpty()
+            && base.scheme().compare(p_url.scheme(), Qt::CaseInsensitive) == 0
+            && base.host().compare(p_url.host(), Qt::CaseInsensitive) == 0
+            && effectivePort(base) == effectivePort(p_url))
+            return true;
+    }
+    return false;
+}
+
+} // namespace CloudApi

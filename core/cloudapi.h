@@ -1,0 +1,38 @@
+#pragma once
+// What the program fixes of the maker's cloud service: its bases (held in
+// `global`), the paths below them, the URLs built from both, and the test
+// that decides which requests may carry the member's Authorization.
+#include <QString>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace CloudApi {
+
+const QString path_authLogin = QStringLiteral("/auth/login");
+const QString path_userGet = QStringLiteral("/user/get");
+const QString path_userFriendFetch = QStringLiteral("/user/friend/fetch");
+const QString path_playlistTrackGet = QStringLiteral("/playlist/track/get");
+const QString path_playlistTrackFavorites = QStringLiteral("/playlist/track/favorites");
+
+// p_base followed by the fixed path p_path, with the query when one is given.
+QUrl url(const QString &p_base, const QString &p_path, const QUrlQuery &p_query = QUrlQuery());
+
+// Builders of the paths with values. An id is put in as one path segment;
+// one that cannot be a segment (empty, "." or "..") gives an invalid URL.
+
+// "%1/playlist/all/mod/?page=%2&size=10"
+QUrl myPlaylists(const QString &p_base, int p_page);
+// "%1/playlist/friend/mod/%2?page=%3&size=10"
+QUrl friendPlaylists(const QString &p_base, const QString &p_friendId, int p_page);
+// "%1/playlist/%2?page=0&size=20"
+QUrl playlist(const QString &p_base, const QString &p_playlistNo);
+// "%1/playlist/friend/%2?page=0&size=20"
+QUrl friendPlaylist(const QString &p_base, const QString &p_playlistNo);
+// "%1/playlist/track/fetch?range_start=0&range_end=%2"
+QUrl playlistTrackFetch(const QString &p_base, int p_rangeEnd);
+
+// True when scheme, host and port of p_url are those of one of the four
+// cloud bases: only such requests may carry the member's Authorization.
+bool isCloudUrl(const QUrl &p_url);
+
+} // namespace CloudApi

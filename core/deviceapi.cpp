@@ -1,0 +1,51 @@
+#include "core/deviceapi.h"
+
+#include "core/global.h"
+
+namespace DeviceApi {
+
+namespace {
+
+QUrl deviceUrl(const QString &p_ip, const QString &p_port, const QString &p_path)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(p_ip);
+    bool ok = false;
+    const int port = p_port.toInt(&ok);
+    if (ok)
+        url.setPort(port);
+    url.setPath(p_path, QUrl::TolerantMode);
+    return url;
+}
+
+QString endpointPath(const QString &p_endpoint)
+{
+    return p_endpoint.startsWith(QLatin1Char('/')) ? p_endpoint : QLatin1Char('/') + p_endpoint;
+}
+
+} // namespace
+
+QUrl controlUrl(const QString &p_endpoint)
+{
+    return controlUrl(global.device.getDeviceIP(), p_endpoint);
+}
+
+QUrl controlUrl(const QString &p_deviceIP, const QString &p_endpoint)
+{
+    return deviceUrl(p_deviceIP, global.port, endpointPath(p_endpoint));
+}
+
+QUrl fileUrl(const QString &p_path)
+{
+    if (!p_path.startsWith(QLatin1Char('/')))
+        return QUrl();
+    return deviceUrl(global.device.getDeviceIP(), global.port_img, p_path);
+}
+
+QUrl mediaDbUrl()
+{
+    return deviceUrl(global.device.getDeviceIP(), global.port_db, endpointPath(media_provider_get));
+}
+
+} // namespace DeviceApi

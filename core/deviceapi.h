@@ -1,0 +1,39 @@
+#pragma once
+// What the program fixes of the device's HTTP interface: the endpoint names
+// of the control port and the addresses of the control requests, of the
+// media database download and of the file server. Hosts and ports come from
+// `global`, so tests can point them at loopback.
+#include <QString>
+#include <QUrl>
+
+namespace DeviceApi {
+
+// Control endpoints (JSON POST on the control port).
+const QString device_connected = QStringLiteral("device_connected");
+const QString get_lirk_user_info = QStringLiteral("get_lirk_user_info");
+const QString set_lirk_user_info = QStringLiteral("set_lirk_user_info");
+const QString device_name = QStringLiteral("device_name");
+const QString get_current_state = QStringLiteral("get_current_state");
+const QString current_play_state = QStringLiteral("current_play_state");
+const QString remote_bar_order = QStringLiteral("remote_bar_order");
+const QString get_control_info = QStringLiteral("get_control_info");
+const QString sleep_time_get = QStringLiteral("sleep.time.get");
+const QString volume = QStringLiteral("volume");
+const QString video_group_data = QStringLiteral("video_group_data");
+// Served on the media database port.
+const QString media_provider_get = QStringLiteral("media.provider.get");
+
+// "http://<device IP>:<control port>/<endpoint>" for the current device;
+// an endpoint may also be given with its leading "/" ("/music.rate.get").
+QUrl controlUrl(const QString &p_endpoint);
+// The same for another address (the device search probes).
+QUrl controlUrl(const QString &p_deviceIP, const QString &p_endpoint);
+
+// A file stored on the current device, from its file server. The path must
+// begin with "/"; anything else gives an invalid URL.
+QUrl fileUrl(const QString &p_path);
+
+// The device's media database.
+QUrl mediaDbUrl();
+
+} // namespace DeviceApi

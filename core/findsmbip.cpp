@@ -1,0 +1,104 @@
+#include "core/findsmbip.h"
+
+#include "core/scanaddresssource.h"
+
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QTcpSocket>
+
+FindSMBIP::FindSMBIP(QObject *parent)
+    : QObject(parent)
+{
+}
+
+FindSMBIP::~FindSMBIP()
+{
+    dropSockets();
+}
+
+void FindSMBIP::setData(qlonglong uuid, QString myIP)
+{
+    this->uuid = uuid;
+    const int lastDot = myIP.lastIndexOf('.');
+    ipPrefix = lastDot < 0 ? QString() : myIP.left(lastDot + 1);
+}
+
+void FindSMBIP::setPort(quint16 p_port)
+{
+    port = p_port;
+}
+
+void FindSMBIP::findNetworkHost()
+{
+    // Probes of an earlier scan are aborted, so they can neither report into
+    // this one nor end it early.
+    dropSockets();
+    count = 0;
+    addresses = ScanAddressSource::candidates(ipPrefix, 0, 255);
+    if (addresses.isEmpty()) {
+        emit signal_endedFind();
+        return;
+    }
+    for (const QString &ip : qAsConst(addresses)) {
+        auto *socket = new QTcpSocket(this);
+        sockets.append(socket);
+        connect(socket, &QTcpSocket::connected, this, &FindSMBIP::connectedSocket);
+        connect(socket, &QAbstractSocket::errorOccurred, this, &FindSMBIP::errorSocket);
+        socket->connectToHost(QHostAddress(ip), port, QIODevice::ReadWrite);
+    }
+}
+
+void FindSMBIP::connectedSocket()
+{
+    const int index = sockets.indexOf(qobject_cast<QTcpSocket *>(sender()));
+    if (index < 0)
+        return;
+    const QString ip = addresses.at(index);
+    endProbe(index);
+    // The port is open: the host is reachable. Its shares are opened only
+    // once the user picks it, never while scanning.
+    emit signal_findedSMBIP(uuid, ip, hostNameOf(ip), true);
+    if (count == addresses.size())
+        emit signal_endedFind();
+}
+
+void FindSMBIP::errorSocket(QAbstractSocket::SocketError)
+{
+    const int index = sockets.indexOf(qobject_cast<QTcpSocket *>(sender()));
+    if (index < 0)
+        return;
+    endProbe(index);
+    if (count == addresses.size())
+        emit signal_endedFind();
+}
+
+void FindSMBIP::endProbe(int p_index)
+{
+    QTcpSocket *socket = sockets.at(p_index);
+    socket->disconnect(this);
+    socket->close();
+    socket->deleteLater();
+    sockets[p_index] = nullptr;
+    ++count;
+}
+
+void FindSMBIP::dropSockets()
+{
+    for (QTcpSocket *socket : qAsConst(sockets)) {
+        if (!socket)
+            continue;
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+    }
+    sockets.clear();
+}
+
+QString FindSMBIP::hostNameOf(const QString &p_ip) const
+{
+    // Loopback stand-ins are not looked up: the resolver may sit off the machine.
+    if (ScanAddressSource::isLoopbackOnly())
+        return p_ip;
+    const QString name = QHostInfo::fromName(p_ip).hostName();
+    return name.isEmpty() ? p_ip : name;
+}

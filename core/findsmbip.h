@@ -1,0 +1,46 @@
+#pragma once
+// Looks for machines that accept connections on the SMB port, among the
+// addresses the scan source gives for the PC's network. Lives on a worker
+// thread of its owner; every result carries the owner's scan id.
+#include <QAbstractSocket>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QTcpSocket;
+
+class FindSMBIP : public QObject {
+    Q_OBJECT
+public:
+    explicit FindSMBIP(QObject *parent = nullptr);
+    ~FindSMBIP() override;
+
+    void setData(qlonglong uuid, QString myIP);
+    // 445 in the product.
+    void setPort(quint16 p_port);
+
+signals:
+    void signal_startFind();
+    void signal_findedSMBIP(qlonglong p_uuid, QString p_ip, QString p_hostName, bool flagOn);
+    void signal_endedFind();
+
+public slots:
+    void findNetworkHost();
+
+private slots:
+    void connectedSocket();
+    void errorSocket(QAbstractSocket::SocketError);
+
+private:
+    void endProbe(int p_index);
+    void dropSockets();
+    QString hostNameOf(const QString &p_ip) const;
+
+    qlonglong uuid = 0;
+    QString ipPrefix;
+    QList<QTcpSocket *> sockets;
+    QStringList addresses; // the address of each probe, same order as sockets
+    int count = 0;
+    quint16 port = 445;
+};

@@ -1,0 +1,111 @@
+#pragma once
+// The one process-wide state: the current device, the member and service
+// sessions, the device ports, every outside base address and the service
+// client identifiers. Everything is a plain public member; every source file
+// reaches the object through the file-level reference `global` below.
+#include <QString>
+
+#include "core/datadevice.h"
+#include "core/datauser.h"
+#include "core/datauser_forbugs.h"
+#include "core/datauser_forqobuz.h"
+#include "core/datauser_fortidal.h"
+#include "home/appsettings.h" // before `global`, whose construction reads it
+
+class Global {
+public:
+    Global();
+    Global(const Global &) = delete;
+    Global &operator=(const Global &) = delete;
+
+    DataDevice device;
+    DataUser user;
+    DataUser_forTIDAL user_forTidal;
+    DataUser_forQOBUZ user_forQobuz;
+    DataUser_forBugs user_forBugs;
+
+    QString port;     // device control port
+    QString port_img; // device file server port
+
+    QString api_legacyV3_beta;
+    QString api_legacyV3;
+    QString api_legacyMod_beta;
+    QString api_legacyMod;
+    QString api_rest;
+    QString api_itunesSearch;
+    QString api_newpipe;
+
+    QString tidal_api; // read by the TIDAL search only
+    QString tidal_token;
+    QString tidal_clientId;
+    QString tidal_loginUrl;
+    QString tidal_authUrl;
+    QString tidal_api2; // read by every other TIDAL request
+    QString redirectUrl;
+    QString tidal_codeValue;
+
+    QString qobuz_api;
+    QString qobuz_appId;
+
+    QString bugs_secureUrl;
+    QString bugs_redirectUrl;
+    QString bugs_api;
+    QString bugs_apiVersion;
+    QString bugs_clientId;
+    QString bugs_clientSecret;
+    struct {
+        QString kind;
+        QString name;
+        QString version;
+    } bugs_clientInfo;
+
+    QString lang;
+
+    struct {
+        int no;
+        int id;
+    } tube_menuNo;
+
+    struct {
+        int width;
+        int height;
+        int x;
+        int y;
+    } windowGeometry;
+
+    bool flagConnected;
+
+    // Fixed paths joined to a base with "%1%2"; the two "/music.rate" paths
+    // are device endpoints, the others cloud paths.
+    struct {
+        QString album_isFavorite;
+        QString playlist_create;
+        QString album_favoriteDelete;
+        QString album_favoriteAdd;
+        QString track_isFavorite;
+        QString track_favoriteDelete;
+        QString track_favoriteAdd;
+        QString music_rateGet;
+        QString music_rateSet;
+        QString playlist_favoritesAdd;
+        QString playlist_favoritesDelete;
+    } cloudPaths;
+
+    // Row index (0 to 8) of the left-menu entry chosen last.
+    int currMainMenuCode;
+
+    // Addresses the sections use besides those above, kept here so that
+    // every address can be changed at run time.
+    QString port_db;        // device media database port
+    QString api_suggestion; // search-suggestion service ("%1/complete/search")
+};
+
+// Built on first use under the thread-safe guard of local statics and
+// destroyed at process exit.
+inline Global &getGlobal()
+{
+    static Global instance;
+    return instance;
+}
+
+[[maybe_unused]] static Global &global = getGlobal();

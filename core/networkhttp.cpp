@@ -1,0 +1,467 @@
+#include "core/networkhttp.h"
+
+#include "bugs/procbugsapi.h"
+#include "core/cloudapi.h"
+#include "core/global.h"
+#include "core/urlutil.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QUrl>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcHttp, "lirk.http")
+
+const QByteArray kUserAgent = "Lirk Desktop";
+const QByteArray kTypeJson = "application/json; charset=utf-8;";
+const QByteArray kTypeForm = "application/x-www-form-urlencoded; charset=utf-8;";
+
+// TIDAL answers some refusals with a status of its own and a JSON body that
+// says why; that body is read although the request failed.
+bool isTidalFailureWithBody(int p_status)
+{
+    switch (p_status) {
+    case 6001:
+    case 11001:
+    case 11002:
+    case 11003:
+    case 11101:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QJsonObject makeReplyObject(bool p_flagOk, const QByteArray &p_body)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(p_body);
+    if (doc.isObject()) {
+        QJsonObject obj = doc.object();
+        obj.insert(QStringLiteral("flagOk"), p_flagOk);
+        return obj;
+    }
+    if (doc.isArray())
+        return QJsonObject{{QStringLiteral("array"), doc.array()}, {QStringLiteral("flagOk"), p_flagOk}};
+    return QJsonObject{{QStringLiteral("flagOk"), false}};
+}
+
+QByteArray jsonBody(const QJsonObject &p_json)
+{
+    return QJsonDocument(p_json).toJson(QJsonDocument::Indented);
+}
+
+QNetworkRequest makeRequest(const QUrl &p_url, const QByteArray &p_contentType, bool p_withUserAgent)
+{
+    QNetworkRequest request(p_url);
+    if (p_withUserAgent)
+        request.setRawHeader("User-Agent", kUserAgent);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, p_contentType);
+    return request;
+}
+
+void addTidalHeaders(QNetworkRequest &p_request, NetworkHttp::HeaderOption p_option)
+{
+    switch (p_option) {
+    case NetworkHttp::Tidal_X_Token:
+        p_request.setRawHeader("X-Tidal-Token", global.tidal_token.toUtf8());
+        break;
+    case NetworkHttp::Tidal_X_Session:
+    case NetworkHttp::Tidal_X_Session_with_IF_None_Match:
+        p_request.setRawHeader("X-Tidal-SessionId", global.user_forTidal.getSessionId().toUtf8());
+        break;
+    case NetworkHttp::Tidal_AccessToken:
+    case NetworkHttp::Tidal_AccessToken_with_IF_None_Match:
+        p_request.setRawHeader("Authorization", "Bearer " + global.user_forTidal.accessToken.toUtf8());
+        break;
+    case NetworkHttp::Tidal_RefreshToken:
+    case NetworkHttp::Tidal_ReqAccessToken:
+        break;
+    }
+    if (p_option == NetworkHttp::Tidal_X_Session_with_IF_None_Match
+        || p_option == NetworkHttp::Tidal_AccessToken_with_IF_None_Match)
+        p_request.setRawHeader("If-None-Match", "*");
+}
+
+void addQobuzHeaders(QNetworkRequest &p_request, NetworkHttp::HeaderOption_forQobuz p_option)
+{
+    if (p_option == NetworkHttp::X_App_Id || p_option == NetworkHttp::Qobuz_X_Session)
+        p_request.setRawHeader("X-App-Id", global.qobuz_appId.toUtf8());
+    if (p_option == NetworkHttp::Qobuz_X_Session || p_option == NetworkHttp::Qobuz_X_Session_with_IF_None_Match)
+        p_request.setRawHeader("X-User-Auth-Token", global.user_forQobuz.getUserAuthToken().toUtf8());
+    if (p_option == NetworkHttp::Qobuz_X_Session_with_IF_None_Match)
+        p_request.setRawHeader("If-None-Match", "*");
+}
+
+void addBugsHeaders(QNetworkRequest &p_request, NetworkHttp::HeaderOption_forBugs p_option)
+{
+    if (p_option != NetworkHttp::Bugs_AccessToken)
+        return;
+    p_request.setRawHeader("Authorization", "Bearer " + global.user_forBugs.accessToken.toUtf8());
+    p_request.setRawHeader("User-Agent", bugs::ProcBugsAPI::makeClientInfo().toUtf8());
+}
+
+const char *operationName(QNetworkAccessManager::Operation p_operation)
+{
+    switch (p_operation) {
+    case QNetworkAccessManager::GetOperation:
+        return "GET";
+    case QNetworkAccessManager::PostOperation:
+        return "POST";
+    case QNetworkAccessManager::PutOperation:
+        return "PUT";
+    case QNetworkAccessManager::DeleteOperation:
+        return "DELETE";
+    default:
+        return "OTHER";
+    }
+}
+
+} // namespace
+
+NetworkHttp::NetworkHttp(QObject *parent)
+    : QObject(parent)
+{
+}
+
+// ---- request operations -------------------------------------------------
+
+void NetworkHttp::request(const int &p_id, QString url, QJsonObject json, bool flagPost, bool flagAuth)
+{
+    id = p_id;
+    slotRequestHttp(url, json, flagPost, flagAuth);
+}
+
+void NetworkHttp::request(const int &p_id, QString url, QUrlQuery param, bool flagPost, bool flagAuth)
+{
+    id = p_id;
+    slotRequestHttp(url, param, flagPost, flagAuth);
+}
+
+void NetworkHttp::requestPut(const int &p_id, QString url, QJsonObject json, bool flagAuth)
+{
+    id = p_id;
+    slotRequestHttpPut(url, json, flagAuth);
+}
+
+void NetworkHttp::request_forTidal(const int &p_id, QString url, HeaderOption p_option, QUrlQuery p_urlQuery,
+                                   QUrlQuery p_body, bool flag)
+{
+    id = p_id;
+    this->flag = flag;
+    slotRequestHttp_forTidal(url, p_option, p_urlQuery, p_body);
+}
+
+void NetworkHttp::request_forTidal(const int &p_id, QString url, HeaderOption p_option, QUrlQuery p_query,
+                                   RequestMethod p_method, bool flag, QJsonObject passData)
+{
+    id = p_id;
+    this->flag = flag;
+    this->passData = passData;
+    slotRequestHttp_forTidal(url, p_option, p_query, p_method);
+}
+
+void NetworkHttp::request_forQobuz(const int &p_id, QString url, HeaderOption_forQobuz p_option,
+                                   QUrlQuery p_urlQuery, QUrlQuery p_body, bool flag)
+{
+    id = p_id;
+    this->flag = flag;
+    slotRequestHttp_forQobuz(url, p_option, p_urlQuery, p_body);
+}
+
+void NetworkHttp::request_forQobuz(const int &p_id, QString url, HeaderOption_forQobuz p_option, QUrlQuery p_query,
+                                   RequestMethod p_method, bool flag, QJsonObject passData)
+{
+    id = p_id;
+    this->flag = flag;
+    this->passData = passData;
+    slotRequestHttp_forQobuz(url, p_option, p_query, p_method);
+}
+
+void NetworkHttp::request_forBugs(const int &p_id, QString url, HeaderOption_forBugs p_option, QUrlQuery p_query,
+                                  RequestMethod p_method, bool flag, QJsonObject passData)
+{
+    id = p_id;
+    this->flag = flag;
+    this->passData = passData;
+    slotRequestHttp_forBugs(url, p_option, p_query, p_method);
+}
+
+// ---- request slots ------------------------------------------------------
+
+void NetworkHttp::slotRequestHttp(QString url, QJsonObject param, bool flagPost, bool flagAuth)
+{
+    if (flagPost)
+        sendJson(url, "POST", param, flagAuth);
+    else
+        sendJson(url, "GET", QJsonObject(), flagAuth);
+}
+
+void NetworkHttp::slotRequestHttp(QString url, QUrlQuery param, bool flagPost, bool flagAuth)
+{
+    if (flagPost) {
+        QNetworkRequest request = makeRequest(QUrl(url), kTypeForm, true);
+        addMemberAuthorization(request, flagAuth);
+        send(request, "POST", UrlUtil::encodeQuery(param), Variant::Common);
+    } else {
+        QNetworkRequest request = makeRequest(UrlUtil::withQuery(QUrl(url), param), kTypeForm, true);
+        addMemberAuthorization(request, flagAuth);
+        send(request, "GET", QByteArray(), Variant::Common);
+    }
+}
+
+void NetworkHttp::slotRequestHttpPut(QString url, QJsonObject param, bool flagAuth)
+{
+    sendJson(url, "PUT", param, flagAuth);
+}
+
+void NetworkHttp::slotRequestHttp_forTidal(QString url, NetworkHttp::HeaderOption p_option, QUrlQuery p_urlQuery,
+                                           QUrlQuery p_body)
+{
+    QNetworkRequest request = makeRequest(QUrl(url), kTypeForm, true);
+    addTidalHeaders(request, p_option);
+    sendFormTwoQueries(request, p_urlQuery, p_body, Variant::Tidal);
+}
+
+void NetworkHttp::slotRequestHttp_forTidal(QString url, NetworkHttp::HeaderOption p_option, QUrlQuery p_query,
+                                           NetworkHttp::RequestMethod p_method)
+{
+    QNetworkRequest request = makeRequest(QUrl(url), kTypeForm, true);
+    addTidalHeaders(request, p_option);
+    sendFormByMethod(request, p_query, p_method, false, Variant::Tidal);
+}
+
+void NetworkHttp::slotRequestHttp_forQobuz(QString url, NetworkHttp::HeaderOption_forQobuz p_option,
+                                           QUrlQuery p_urlQuery, QUrlQuery p_body)
+{
+    QNetworkRequest request = makeRequest(QUrl(url), kTypeForm, true);
+    addQobuzHeaders(request, p_option);
+    sendFormTwoQueries(request, p_urlQuery, p_body, Variant::Qobuz);
+}
+
+void NetworkHttp::slotRequestHttp_forQobuz(QString url, NetworkHttp::HeaderOption_forQobuz p_option,
+                                           QUrlQuery p_query, NetworkHttp::RequestMethod p_method)
+{
+    QNetworkRequest request = makeRequest(QUrl(url), kTypeForm, true);
+    addQobuzHeaders(request, p_option);
+    sendFormByMethod(request, p_query, p_method, false, Variant::Qobuz);
+}
+
+void NetworkHttp::slotRequestHttp_forBugs(QString url, NetworkHttp::HeaderOption_forBugs p_option,
+                                          QUrlQuery p_query, NetworkHttp::RequestMethod p_method)
+{
+    QNetworkRequest request = makeRequest(QUrl(url), kTypeForm, false);
+    addBugsHeaders(request, p_option);
+    sendFormByMethod(request, p_query, p_method, true, Variant::Bugs);
+}
+
+void NetworkHttp::slotRequestHttp(QString url, QUrlQuery param, bool flagPost)
+{
+    slotRequestHttp(url, param, flagPost, false);
+}
+
+void NetworkHttp::slotRequestHttp(QString url, QJsonObject param, bool flagPost)
+{
+    slotRequestHttp(url, param, flagPost, false);
+}
+
+void NetworkHttp::slotRequestHttpPut(QString url, QJsonObject param)
+{
+    slotRequestHttpPut(url, param, false);
+}
+
+// ---- sending ------------------------------------------------------------
+
+void NetworkHttp::sendJson(const QString &p_url, const QByteArray &p_verb, const QJsonObject &p_json, bool p_flagAuth)
+{
+    QNetworkRequest request = makeRequest(QUrl(p_url), kTypeJson, true);
+    addMemberAuthorization(request, p_flagAuth);
+    QByteArray body;
+    if (p_verb != "GET") {
+        body = jsonBody(p_json);
+        request.setHeader(QNetworkRequest::ContentLengthHeader, QByteArray::number(body.size()));
+    }
+    send(request, p_verb, body, Variant::Common);
+}
+
+void NetworkHttp::sendFormByMethod(QNetworkRequest &p_request, const QUrlQuery &p_query, RequestMethod p_method,
+                                   bool p_deleteWithQuery, Variant p_variant)
+{
+    switch (p_method) {
+    case Get:
+        p_request.setUrl(UrlUtil::withQuery(p_request.url(), p_query));
+        send(p_request, "GET", QByteArray(), p_variant);
+        break;
+    case Post:
+        send(p_request, "POST", UrlUtil::encodeQuery(p_query), p_variant);
+        break;
+    case Delete:
+        if (p_deleteWithQuery)
+            p_request.setUrl(UrlUtil::withQuery(p_request.url(), p_query));
+        send(p_request, "DELETE", QByteArray(), p_variant);
+        break;
+    }
+}
+
+void NetworkHttp::sendFormTwoQueries(QNetworkRequest &p_request, const QUrlQuery &p_urlQuery,
+                                     const QUrlQuery &p_body, Variant p_variant)
+{
+    p_request.setUrl(UrlUtil::withQuery(p_request.url(), p_urlQuery));
+    send(p_request, "POST", UrlUtil::encodeQuery(p_body), p_variant);
+}
+
+void NetworkHttp::addMemberAuthorization(QNetworkRequest &p_request, bool p_flagAuth) const
+{
+    if (!p_flagAuth)
+        return;
+    // The member's token goes only to the cloud service, never to the device
+    // or any other host.
+    if (!CloudApi::isCloudUrl(p_request.url())) {
+        qCWarning(lcHttp) << "member authorisation withheld from" << UrlUtil::forLog(p_request.url());
+        return;
+    }
+    p_request.setRawHeader("Authorization",
+                           (global.user.getTokenType() + QLatin1Char(' ') + global.user.getAccessToken()).toUtf8());
+}
+
+void NetworkHttp::send(QNetworkRequest &p_request, const QByteArray &p_verb, const QByteArray &p_body,
+                       Variant p_variant)
+{
+    auto *manager = new QNetworkAccessManager(this);
+    connect(manager, &QNetworkAccessManager::finished, this, &NetworkHttp::replyFinished);
+
+    if (p_verb == "GET")
+        reply = manager->get(p_request);
+    else if (p_verb == "POST")
+        reply = manager->post(p_request, p_body);
+    else if (p_verb == "PUT")
+        reply = manager->put(p_request, p_body);
+    else
+        reply = manager->deleteResource(p_request);
+
+    switch (p_variant) {
+    case Variant::Common:
+        connect(reply, &QNetworkReply::readyRead, this, &NetworkHttp::slotReadyRead);
+        connect(reply, &QNetworkReply::errorOccurred, this, &NetworkHttp::slotError);
+        connect(reply, &QNetworkReply::sslErrors, this, &NetworkHttp::slotSslErrors);
+        break;
+    case Variant::Tidal:
+        connect(reply, &QNetworkReply::readyRead, this, &NetworkHttp::slotReadyRead_forTidal);
+        connect(reply, &QNetworkReply::errorOccurred, this, &NetworkHttp::slot_occurError_forTidal);
+        connect(reply, &QNetworkReply::sslErrors, this, &NetworkHttp::slot_occur_sslError_forTidal);
+        break;
+    case Variant::Qobuz:
+        connect(reply, &QNetworkReply::readyRead, this, &NetworkHttp::slotReadyRead_forQobuz);
+        connect(reply, &QNetworkReply::errorOccurred, this, &NetworkHttp::slot_occurError_forQobuz);
+        connect(reply, &QNetworkReply::sslErrors, this, &NetworkHttp::slot_occur_sslError_forQobuz);
+        break;
+    case Variant::Bugs:
+        connect(reply, &QNetworkReply::readyRead, this, &NetworkHttp::slotReadyRead_forBugs);
+        connect(reply, &QNetworkReply::errorOccurred, this, &NetworkHttp::slot_occurError_forBugs);
+        connect(reply, &QNetworkReply::sslErrors, this, &NetworkHttp::slot_occur_sslError_forBugs);
+        break;
+    }
+}
+
+// ---- reply --------------------------------------------------------------
+
+void NetworkHttp::noteStatus(Variant p_variant)
+{
+    auto *current = qobject_cast<QNetworkReply *>(sender());
+    if (!current)
+        current = reply;
+    if (!current)
+        return;
+    const int status = current->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status == 200) {
+        flagOk = true;
+        flagReadBody = true;
+    } else if (p_variant == Variant::Tidal && isTidalFailureWithBody(status)) {
+        flagReadBody = true;
+    }
+}
+
+void NetworkHttp::slotReadyRead()
+{
+    noteStatus(Variant::Common);
+}
+
+void NetworkHttp::slotReadyRead_forTidal()
+{
+    noteStatus(Variant::Tidal);
+}
+
+void NetworkHttp::slotReadyRead_forQobuz()
+{
+    noteStatus(Variant::Qobuz);
+}
+
+void NetworkHttp::slotReadyRead_forBugs()
+{
+    noteStatus(Variant::Bugs);
+}
+
+void NetworkHttp::slotError(QNetworkReply::NetworkError)
+{
+    flagOk = false;
+}
+
+void NetworkHttp::slot_occurError_forTidal(QNetworkReply::NetworkError)
+{
+    flagOk = false;
+}
+
+void NetworkHttp::slot_occurError_forQobuz(QNetworkReply::NetworkError)
+{
+    flagOk = false;
+}
+
+void NetworkHttp::slot_occurError_forBugs(QNetworkReply::NetworkError)
+{
+    flagOk = false;
+}
+
+// No SSL error is ignored: a certificate problem fails the request.
+void NetworkHttp::slotSslErrors(QList<QSslError>)
+{
+    flagOk = false;
+}
+
+void NetworkHttp::slot_occur_sslError_forTidal(QList<QSslError>)
+{
+    flagOk = false;
+}
+
+void NetworkHttp::slot_occur_sslError_forQobuz(QList<QSslError>)
+{
+    flagOk = false;
+}
+
+void NetworkHttp::slot_occur_sslError_forBugs(QList<QSslError>)
+{
+    flagOk = false;
+}
+
+void NetworkHttp::replyFinished(QNetworkReply *reply)
+{
+    if (reply->error() != QNetworkReply::NoError)
+        flagOk = false;
+    if (flagReadBody)
+        buffer = reply->readAll();
+    const QJsonObject replyObject = makeReplyObject(flagOk, buffer);
+
+    // Never the body, the query or a header: they may carry tokens.
+    qCDebug(lcHttp).noquote() << operationName(reply->operation()) << UrlUtil::forLog(reply->url())
+                              << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+
+    reply->close();
+    reply->deleteLater();
+    if (auto *manager = qobject_cast<QNetworkAccessManager *>(sender()))
+        manager->deleteLater();
+    if (this->reply == reply)
+        this->reply = nullptr;
+    emit response(id, replyObject);
+}

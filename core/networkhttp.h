@@ -1,0 +1,138 @@
+#pragma once
+// The one HTTP client: one object sends one request (to the device, the
+// cloud service or a streaming service) and reports the answer once through
+// response(id, reply object). The reply object carries "flagOk", true only
+// for HTTP status 200; a JSON array body arrives under "array"; anything
+// else that failed is {"flagOk": false}. No retry, no queue, no time-out.
+// The receiver deletes the object after its reply (sender()->deleteLater()).
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QNetworkReply>
+#include <QObject>
+#include <QSslError>
+#include <QString>
+#include <QUrlQuery>
+
+class QNetworkRequest;
+
+class NetworkHttp : public QObject {
+    Q_OBJECT
+public:
+    enum HeaderOption {
+        Tidal_X_Token = 0,
+        Tidal_X_Session = 1,
+        Tidal_X_Session_with_IF_None_Match = 2,
+        Tidal_AccessToken = 3,
+        Tidal_AccessToken_with_IF_None_Match = 4,
+        Tidal_RefreshToken = 5,
+        Tidal_ReqAccessToken = 6,
+    };
+    Q_ENUM(HeaderOption)
+
+    enum HeaderOption_forQobuz {
+        X_App_Id = 0,
+        Qobuz_X_Session = 1,
+        Qobuz_X_Session_with_IF_None_Match = 2,
+    };
+    Q_ENUM(HeaderOption_forQobuz)
+
+    enum HeaderOption_forBugs {
+        Request_AccessToken = 0,
+        Bugs_AccessToken = 1,
+        Bugs_RefreshToken = 2,
+    };
+    Q_ENUM(HeaderOption_forBugs)
+
+    enum RequestMethod {
+        Get = 0,
+        Post = 1,
+        Delete = 2,
+    };
+    Q_ENUM(RequestMethod)
+
+    explicit NetworkHttp(QObject *parent = nullptr);
+
+    // JSON: POST of the object when flagPost, else GET of the URL as given.
+    // flagAuth adds the member's Authorization, on cloud URLs only.
+    void request(const int &p_id, QString url, QJsonObject json, bool flagPost, bool flagAuth);
+    // Form: POST of the fully encoded query to the URL as given, or GET with
+    // the query as the URL's query.
+    void request(const int &p_id, QString url, QUrlQuery param, bool flagPost, bool flagAuth);
+    void requestPut(const int &p_id, QString url, QJsonObject json, bool flagAuth);
+
+    // Always POST: p_urlQuery becomes the URL's query, p_body the form body.
+    void request_forTidal(const int &p_id, QString url, HeaderOption p_option, QUrlQuery p_urlQuery,
+                          QUrlQuery p_body, bool flag);
+    // Get: query on the URL; Post: query as the form body; Delete: URL alone.
+    void request_forTidal(const int &p_id, QString url, HeaderOption p_option, QUrlQuery p_query,
+                          RequestMethod p_method, bool flag, QJsonObject passData);
+    void request_forQobuz(const int &p_id, QString url, HeaderOption_forQobuz p_option, QUrlQuery p_urlQuery,
+                          QUrlQuery p_body, bool flag);
+    void request_forQobuz(const int &p_id, QString url, HeaderOption_forQobuz p_option, QUrlQuery p_query,
+                          RequestMethod p_method, bool flag, QJsonObject passData);
+    // As TIDAL, except that Delete carries the query on the URL.
+    void request_forBugs(const int &p_id, QString url, HeaderOption_forBugs p_option, QUrlQuery p_query,
+                         RequestMethod p_method, bool flag, QJsonObject passData);
+
+    // What the streaming-service requests stored for their receiver, which
+    // reads it back from sender() while it handles the reply.
+    bool getFlag() const { return flag; }
+    QJsonObject getPassData() const { return passData; }
+
+signals:
+    void response(int p_id, QJsonObject json);
+
+private slots:
+    void slotReadyRead();
+    void slotReadyRead_forTidal();
+    void slotReadyRead_forQobuz();
+    void slotReadyRead_forBugs();
+    void slotError(QNetworkReply::NetworkError p_error);
+    void slot_occurError_forTidal(QNetworkReply::NetworkError p_error);
+    void slot_occurError_forQobuz(QNetworkReply::NetworkError p_error);
+    void slot_occurError_forBugs(QNetworkReply::NetworkError p_error);
+    void slotSslErrors(QList<QSslError> p_errors);
+    void slot_occur_sslError_forTidal(QList<QSslError> p_errors);
+    void slot_occur_sslError_forQobuz(QList<QSslError> p_errors);
+    void slot_occur_sslError_forBugs(QList<QSslError> p_errors);
+    void replyFinished(QNetworkReply *reply);
+
+    void slotRequestHttp(QString url, QJsonObject param, bool flagPost, bool flagAuth);
+    void slotRequestHttp(QString url, QUrlQuery param, bool flagPost, bool flagAuth);
+    void slotRequestHttpPut(QString url, QJsonObject param, bool flagAuth);
+    void slotRequestHttp_forTidal(QString url, NetworkHttp::HeaderOption p_option, QUrlQuery p_urlQuery,
+                                  QUrlQuery p_body);
+    void slotRequestHttp_forTidal(QString url, NetworkHttp::HeaderOption p_option, QUrlQuery p_query,
+                                  NetworkHttp::RequestMethod p_method);
+    void slotRequestHttp_forQobuz(QString url, NetworkHttp::HeaderOption_forQobuz p_option, QUrlQuery p_urlQuery,
+                                  QUrlQuery p_body);
+    void slotRequestHttp_forQobuz(QString url, NetworkHttp::HeaderOption_forQobuz p_option, QUrlQuery p_query,
+                                  NetworkHttp::RequestMethod p_method);
+    void slotRequestHttp_forBugs(QString url, NetworkHttp::HeaderOption_forBugs p_option, QUrlQuery p_query,
+                                 NetworkHttp::RequestMethod p_method);
+    void slotRequestHttp(QString url, QUrlQuery param, bool flagPost);
+    void slotRequestHttp(QString url, QJsonObject param, bool flagPost);
+    void slotRequestHttpPut(QString url, QJsonObject param);
+
+private:
+    // Which family of ready-read, error and SSL-error slots a reply uses.
+    enum class Variant { Common, Tidal, Qobuz, Bugs };
+
+    void send(QNetworkRequest &p_request, const QByteArray &p_verb, const QByteArray &p_body, Variant p_variant);
+    void sendJson(const QString &p_url, const QByteArray &p_verb, const QJsonObject &p_json, bool p_flagAuth);
+    void sendFormByMethod(QNetworkRequest &p_request, const QUrlQuery &p_query, RequestMethod p_method,
+                          bool p_deleteWithQuery, Variant p_variant);
+    void sendFormTwoQueries(QNetworkRequest &p_request, const QUrlQuery &p_urlQuery, const QUrlQuery &p_body,
+                            Variant p_variant);
+    void addMemberAuthorization(QNetworkRequest &p_request, bool p_flagAuth) const;
+    void noteStatus(Variant p_variant);
+
+    QNetworkReply *reply = nullptr;
+    QByteArray buffer;
+    int id = 1;
+    bool flagOk = false;
+    bool flagReadBody = false;
+    bool flag = false;
+    QJsonObject passData;
+};

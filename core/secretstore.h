@@ -1,0 +1,36 @@
+#pragma once
+// Stored secrets (password digest, service tokens, passwords) live in the
+// operating system's credential store; the SQLite column keeps only a
+// marker that names the secret. A value found without the marker was
+// written before and is moved into the store when it is read.
+#include <QString>
+
+class SecretStore {
+public:
+    // The value to write into the column for p_secret, which goes into the
+    // store under p_name. An empty secret removes the stored one and gives
+    // an empty column. On failure p_columnValue is empty: nothing is kept
+    // in clear.
+    static bool protect(const QString &p_name, const QString &p_secret, QString &p_columnValue);
+    static QString protect(const QString &p_name, const QString &p_secret);
+
+    // The secret behind a column value: the stored one for a marker (empty
+    // when the store does not have it), the value itself otherwise.
+    static QString reveal(const QString &p_columnValue);
+
+    // Reads the secret column of the one-row table p_table on the open
+    // SQLite connection p_connection; a plain value is moved into the store
+    // at once and the column rewritten with its marker.
+    static QString readColumn(const QString &p_connection, const QString &p_table,
+                              const QString &p_column, const QString &p_name);
+
+    static bool isMarker(const QString &p_columnValue);
+    static QString markerFor(const QString &p_name);
+    static bool remove(const QString &p_name);
+
+    SecretStore() = delete;
+
+private:
+    static bool writeSecret(const QString &p_name, const QString &p_secret);
+    static bool readSecret(const QString &p_name, QString &p_secret);
+};

@@ -1,0 +1,42 @@
+#pragma once
+// Short-lived access to one of the local SQLite files: create, open the
+// connection, run a few statements, close, remove the connection by name.
+// Outside values reach a statement only as bound "?" placeholders.
+#include <QObject>
+#include <QSqlError>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVector>
+
+class SqliteHelper : public QObject {
+    Q_OBJECT
+public:
+    // Values bound in order to the placeholders. A type apart from the
+    // result list, so that a list of values can never be taken for it.
+    using Values = QVector<QVariant>;
+
+    explicit SqliteHelper(QObject *parent = nullptr);
+
+    QSqlError addConnectionLocal();
+    QSqlError addConnectionLirk();
+    QSqlError addConnectionLirk_tmp();
+    QSqlError addConnection(QString p_driver, QString p_path, QString p_connectionName);
+
+    bool exec(QString p_sql, const Values &p_values = Values());
+    bool exec(QString p_sql, QVariantList &p_rows, const Values &p_values = Values());
+
+    void close();
+    QString getConnectionName() const { return connectionName; }
+
+    // The folder of the three files and their paths.
+    static QString configFolder();
+    static QString pathLocal();
+    static QString pathLirk();
+    static QString pathLirk_tmp();
+
+private:
+    bool execute(const QString &p_sql, const Values &p_values, QVariantList *p_rows);
+
+    QString connectionName;
+};

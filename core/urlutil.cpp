@@ -1,0 +1,43 @@
+#include "core/urlutil.h"
+
+#include <QList>
+#include <QPair>
+
+namespace UrlUtil {
+
+QByteArray encodeQuery(const QUrlQuery &p_query)
+{
+    QByteArray out;
+    const auto items = p_query.queryItems(QUrl::FullyDecoded);
+    for (const auto &item : items) {
+        if (!out.isEmpty())
+            out += '&';
+        out += QUrl::toPercentEncoding(item.first);
+        out += '=';
+        out += QUrl::toPercentEncoding(item.second);
+    }
+    return out;
+}
+
+QUrl withQuery(const QUrl &p_url, const QUrlQuery &p_query)
+{
+    QUrl url(p_url);
+    const QByteArray encoded = encodeQuery(p_query);
+    if (!encoded.isEmpty())
+        url.setQuery(QString::fromLatin1(encoded), QUrl::TolerantMode);
+    return url;
+}
+
+QString pathSegment(const QString &p_value)
+{
+    if (p_value.isEmpty() || p_value == QLatin1String(".") || p_value == QLatin1String(".."))
+        return QString();
+    return QString::fromLatin1(QUrl::toPercentEncoding(p_value));
+}
+
+QString forLog(const QUrl &p_url)
+{
+    return p_url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
+}
+
+} // namespace UrlUtil

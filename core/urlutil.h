@@ -1,0 +1,25 @@
+#pragma once
+// URL pieces built from outside text: form values are encoded in full ("+"
+// included, which a server would read as a blank) and path values stay one
+// segment, so typed text arrives as typed and cannot add fields or steps.
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace UrlUtil {
+
+// "k=v&k2=v2" with every character but the unreserved ones percent-encoded.
+QByteArray encodeQuery(const QUrlQuery &p_query);
+
+// The URL with its query replaced by the fully encoded query; an empty
+// query leaves the URL as it was given.
+QUrl withQuery(const QUrl &p_url, const QUrlQuery &p_query);
+
+// One encoded path segment; empty when the value is empty, "." or "..".
+QString pathSegment(const QString &p_value);
+
+// The URL without query, fragment and user info, as debug lines show it.
+QString forLog(const QUrl &p_url);
+
+} // namespace UrlUtil

@@ -1,0 +1,121 @@
+#include "home/profilerowbtn.h"
+
+#include "core/filedownloader.h"
+#include "core/global.h"
+#include "core/jsonutil.h"
+#include "widget/uiutil.h"
+
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace {
+
+const int AVATAR_SIZE = 30;
+
+QPixmap roundAvatar(const QImage &p_image)
+{
+    QPixmap pixmap(AVATAR_SIZE, AVATAR_SIZE);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPainterPath path;
+    path.addRoundedRect(0, 0, AVATAR_SIZE, AVATAR_SIZE, AVATAR_SIZE / 2, AVATAR_SIZE / 2);
+    painter.setClipPath(path);
+    painter.drawImage(0, 0, p_image.scaled(AVATAR_SIZE, AVATAR_SIZE, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return pixmap;
+}
+
+} // namespace
+
+ProfileRowBtn::ProfileRowBtn(QWidget *parent)
+    : QPushButton(parent)
+{
+    setFixedHeight(60);
+    setCursor(Qt::PointingHandCursor);
+    setStyleSheet("background-color:transparent;");
+
+    lb_avatar = new QLabel();
+    lb_avatar->setFixedSize(AVATAR_SIZE, AVATAR_SIZE);
+    // Shown until a picture has loaded, and kept when none does.
+    lb_avatar->setPixmap(QPixmap(":images/profile_def_30.png"));
+    lb_name = new QLabel();
+    lb_name->setStyleSheet("font-size:14px;color:#E5E5E4;font:bold;");
+    btn_open = createArrowButton("btn_open", ":/images/icon_open_w_30.png", "open");
+    btn_close = createArrowButton("btn_close", ":/images/icon_hide_w_30.png", "hide");
+    btn_close->hide();
+
+    auto *hl_row = new QHBoxLayout(this);
+    hl_row->setContentsMargins(25, 0, 0, 0);
+    hl_row->setSpacing(0);
+    hl_row->setAlignment(Qt::AlignLeft);
+    hl_row->addWidget(lb_avatar);
+    hl_row->addSpacing(10);
+    hl_row->addWidget(lb_name, 1);
+    hl_row->addWidget(btn_open);
+    hl_row->addWidget(btn_close);
+    hl_row->addSpacing(5);
+}
+
+QPushButton *ProfileRowBtn::createArrowButton(const QString &p_objectName, const QString &p_imagePath,
+                                              const QString &p_arrowType)
+{
+    QPushButton *button = UiUtil::createImageButton(p_objectName, p_imagePath, this);
+    button->setProperty("arrowType", p_arrowType);
+    button->setFixedSize(30, 30);
+    button->setCursor(Qt::PointingHandCursor);
+    connect(button, &QPushButton::clicked, this, &ProfileRowBtn::clicked);
+    return button;
+}
+
+bool ProfileRowBtn::isWideWindow()
+{
+    return global.windowGeometry.width > 1200;
+}
+
+void ProfileRowBtn::setData(QJsonObject p_data)
+{
+    lb_name->clear();
+    if (p_data.contains("username"))
+        lb_name->setText(JsonUtil::getString(p_data, "username"));
+
+    const QString imageUrl = JsonUtil::getString(p_data, "main_profileimg");
+    if (!imageUrl.isEmpty()) {
+        if (fileDownloader)
+            fileDownloader->deleteLater();
+        fileDownloader = new FileDownloader(this);
+        connect(fileDownloader, &FileDownloader::downloaded, this, &ProfileRowBtn::slot_loadImageMainProfile);
+        fileDownloader->setImageURL(QUrl(imageUrl));
+    } else {
+        lb_avatar->setPixmap(QPixmap(":images/profile_def_30.png"));
+    }
+    setTextInfoVisible(isWideWindow());
+}
+
+void ProfileRowBtn::slot_loadImageMainProfile()
+{
+    auto *downloader = qobject_cast<FileDownloader *>(sender());
+    if (!downloader)
+        return;
+    QImage image;
+    if (downloader == fileDownloader && image.loadFromData(downloader->downloadedData()))
+        lb_avatar->setPixmap(roundAvatar(image));
+    downloader->deleteLater();
+}
+
+void ProfileRowBtn::toggleOpened()
+{
+    flagOpened = !flagOpened;
+    btn_close->setVisible(flagOpened);
+    btn_open->setVisible(!flagOpened);
+}
+
+void ProfileRowBtn::setTextInfoVisible(bool p_flagVisible)
+{
+    lb_name->setVisible(p_flagVisible);
+    btn_close->setVisible(p_flagVisible && flagOpened);
+    btn_open->setVisible(p_flagVisible && !flagOpened);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The floating remote control of the device: the connected device, a picker
+// of other devices, the device's remote keys, the sleep timer, the output
+// resolution and the volume. Every key is one request to the device.
+#include "home/volumebox.h"
+
+#include <QJsonObject>
+#include <QWidget>
+
+class Linker;
+class QLabel;
+class QLayout;
+class QVBoxLayout;
+class RemoteBtnItem;
+class SearchDeviceWidget;
+
+class RemoteWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit RemoteWidget(QWidget *parent = nullptr);
+
+signals:
+    void clickedVolumnSlide(int pvalue);
+    void connectNewDevice(QString p_ip);
+    void clickedRemoteVU();
+    void clickedRemoteEXTE();
+    void clickedRemoteEXTH();
+    void clickedRemoteEXTT();
+
+public slots:
+    void clickedRemoteItem();
+    void setValueVolumn();
+    void setTextVolumn(int p_value);
+    void slot_responseHttp(int p_id, QJsonObject p_jsonObject);
+    void slot_connectedDevice();
+
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QLayout *createDeviceColumn();
+    QWidget *createDeviceBox();
+    QLayout *createKeyColumn();
+    QLayout *createVolumeColumn();
+    RemoteBtnItem *createKey(int p_httpId);
+    QLayout *createKeyRow(std::initializer_list<int> p_httpIds);
+    void sendRemoteBarOrder(int p_httpId, const QString &p_code);
+    void sendPlayState(int p_httpId, const QString &p_state);
+    void requestDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body);
+    void hideAndEmit(void (RemoteWidget::*p_signal)());
+
+    Linker *linker = nullptr;
+    QLabel *lb_deviceImg = nullptr;
+    QLabel *lb_deviceName = nullptr;
+    QLabel *lb_deviceType = nullptr;
+    QLabel *lb_deviceIP = nullptr;
+    SearchDeviceWidget *searchDeviceWidget = nullptr;
+    VolumeBox::Parts volume; // value label, slider, plus and minus
+    RemoteBtnItem *btn_timer = nullptr;
+    RemoteBtnItem *btn_resolution = nullptr;
+};

@@ -1,0 +1,148 @@
+#include "home/searchremotebar.h"
+
+#include "core/global.h"
+#include "core/linker.h"
+#include "core/networkhttp.h"
+#include "widget/customlineedit.h"
+#include "widget/uiutil.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+const int REQ_SUGGESTIONS = 3;
+const int BAR_MAX_WIDTH = 577;
+const int BAR_REMOTE_WIDTH = 77;
+const char *const IMG_REMOTE = "/images/icon_remote.png";
+const char *const IMG_REMOTE_GOLD = "/images/icon_remote_gold.png";
+const char *const PROP_GENERATION = "suggestionGeneration";
+}
+
+SearchRemoteBar::SearchRemoteBar(QWidget *parent) : QWidget(parent)
+{
+    linker = Linker::getInstance();
+
+    le_search = new CustomLineEdit;
+    le_search->setObjectName("le_search");
+    le_search->setStyleSheet("#le_search { background-color:white; border-radius:20px; font-size:15px; "
+                             "color:#333333; padding-left:35px;}");
+    le_search->setMaxLength(50);
+    le_search->setFixedSize(500, 40);
+
+    QLabel *lb_magnifier = UiUtil::createImageLabel(":/images/icon_ser.png", le_search);
+    lb_magnifier->setStyleSheet("background-color:rgba(0,0,0,0);margin-bottom:30px;");
+    lb_magnifier->move(0, 0);
+
+    btn_remote = UiUtil::createImageButton("btn_remote", QString(":") + IMG_REMOTE, nullptr);
+    btn_remote->setFixedSize(80, 70);
+    btn_remote->setCursor(Qt::PointingHandCursor);
+
+    auto *hl = new QHBoxLayout;
+    hl->setContentsMargins(0, 0, 0, 0);
+    hl->setSpacing(0);
+    hl->addWidget(le_search);
+    hl->addWidget(btn_remote);
+
+    auto *widget_bar = new QWidget;
+    widget_bar->setObjectName("searchRemoteBar");
+    widget_bar->setStyleSheet("#searchRemoteBar { background-color:transparent; }");
+    widget_bar->setLayout(hl);
+
+    auto *vl = new QVBoxLayout(this);
+    vl->setContentsMargins(0, 0, 0, 0);
+    vl->setSpacing(0);
+    vl->addWidget(widget_bar);
+    setFixedSize(BAR_MAX_WIDTH, 69);
+
+    connect(btn_remote, SIGNAL(clicked()), this, SLOT(clickedRemoteBtn()));
+    connect(le_search, SIGNAL(signal_textChanged(QString)), this, SLOT(slot_textChanged(QString)));
+    connect(le_search, SIGNAL(signal_clickedEnter(QString)), this, SLOT(slot_returnPressed(QString)));
+}
+
+void SearchRemoteBar::setRemoteIcon(bool flagGold)
+{
+    QString style = btn_remote->styleSheet();
+    if (flagGold)
+        style.replace(IMG_REMOTE, IMG_REMOTE_GOLD);
+    else
+        style.replace(IMG_REMOTE_GOLD, IMG_REMOTE);
+    btn_remote->setStyleSheet(style);
+}
+
+void SearchRemoteBar::setSelectedRemoteBtn()
+{
+    flagSelectedRemote = true;
+    setRemoteIcon(true);
+}
+
+void SearchRemoteBar::setUnselectedRemoteBtn()
+{
+    if (!flagSelectedRemote)
+        return;
+    flagSelectedRemote = false;
+    setRemoteIcon(false);
+}
+
+void SearchRemoteBar::setBarWidth(int width)
+{
+    const int capped = qMin(width, BAR_MAX_WIDTH);
+    le_search->setFixedWidth(capped - BAR_REMOTE_WIDTH);
+    setFixedWidth(capped);
+}
+
+void SearchRemoteBar::clickedRemoteBtn()
+{
+    flagSelectedRemote = !flagSelectedRemote;
+    setRemoteIcon(flagSelectedRemote);
+    emit clickedRemote(flagSelectedRemote);
+}
+
+void SearchRemoteBar::slot_textChanged(QString p_text)
+{
+    // Every change makes the replies for earlier texts stale.
+    ++suggestionGeneration;
+    if (!p_text.trimmed().isEmpty())
+        requestSuggestions(p_text);
+    else if (le_search->hasFocus())
+        emit linker->signal_searchSuggestionsChanged(QJsonObject());
+}
+
+void SearchRemoteBar::requestSuggestions(const QString &p_text)
+{
+    // The typed text is encoded in full beforehand: QUrlQuery would keep "+"
+    // (read as a blank) and take "%2B" typed by the user as an encoded "+".
+    QUrlQuery query;
+    query.addQueryItem("client", "firefox");
+    query.addQueryItem("q", QString::fromLatin1(QUrl::toPercentEncoding(p_text)));
+    query.addQueryItem("ds", "yt");
+    query.addQueryItem("hl", "kr");
+
+    auto *http = new NetworkHttp(this);
+    http->setProperty(PROP_GENERATION, suggestionGeneration);
+    connect(http, SIGNAL(response(int, QJsonObject)), this, SLOT(slot_responseHttp(int, QJsonObject)));
+    http->request(REQ_SUGGESTIONS, global.api_suggestion + "/complete/search", query, false, false);
+}
+
+void SearchRemoteBar::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
+{
+    QObject *http = sender();
+    if (http)
+        http->deleteLater();
+    if (p_id != REQ_SUGGESTIONS || !le_search->hasFocus())
+        return;
+    if (le_search->text().isEmpty()) {
+        emit linker->signal_searchSuggestionsChanged(QJsonObject());
+        return;
+    }
+    if (http && http->property(PROP_GENERATION).toULongLong() != suggestionGeneration)
+        return; // answers a text that has been changed since
+    emit linker->signal_searchSuggestionsChanged(p_jsonObject);
+}
+
+void SearchRemoteBar::slot_returnPressed(QString p_text)
+{
+    emit linker->signal_search(p_text);
+}

@@ -1,0 +1,70 @@
+#include "home/volumncontrol.h"
+
+#include "core/deviceapi.h"
+#include "core/global.h"
+#include "core/networkhttp.h"
+#include "home/remotebtnitem.h"
+#include "home/volumebox.h"
+
+#include <QLabel>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace {
+
+const int HTTP_VOLUME_GET = 12;
+const int HTTP_VOLUME_SET = 13;
+const int kWidth = 90;
+const int kHeight = 556;
+
+} // namespace
+
+VolumnControl::VolumnControl(QWidget *parent)
+    : QWidget(parent)
+{
+    volume = VolumeBox::create(kWidth, tr("Volume"));
+
+    auto *box = new QVBoxLayout();
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    box->addWidget(volume.box);
+    setLayout(box);
+    setFixedSize(kWidth, kHeight);
+
+    connect(volume.slider, &QSlider::valueChanged, this, &VolumnControl::setTextVolumn);
+    connect(volume.btn_plus, &RemoteBtnItem::clicked, this, &VolumnControl::setValueVolumn);
+    connect(volume.btn_minus, &RemoteBtnItem::clicked, this, &VolumnControl::setValueVolumn);
+}
+
+void VolumnControl::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (global.device.getDeviceIP().isEmpty())
+        return;
+    requestVolume(HTTP_VOLUME_GET, VolumeBox::bodyGet());
+}
+
+void VolumnControl::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
+{
+    if (p_id == HTTP_VOLUME_GET && p_jsonObject.contains("volumeValue"))
+        VolumeBox::showDeviceValue(this, volume, p_jsonObject.value("volumeValue").toInt());
+    sender()->deleteLater();
+}
+
+void VolumnControl::setValueVolumn()
+{
+    VolumeBox::step(volume.slider, sender()->property("httpId").toInt());
+}
+
+void VolumnControl::setTextVolumn(int p_value)
+{
+    volume.lb_value->setText(QString::number(p_value));
+    requestVolume(HTTP_VOLUME_SET, VolumeBox::bodySet(p_value));
+}
+
+void VolumnControl::requestVolume(int p_id, const QJsonObject &p_body)
+{
+    auto *network = new NetworkHttp(this);
+    connect(network, &NetworkHttp::response, this, &VolumnControl::slot_responseHttp);
+    network->request(p_id, DeviceApi::controlUrl(DeviceApi::volume).toString(), p_body, true, false);
+}

@@ -1,0 +1,871 @@
+#include "playback/optionpopup.h"
+
+#include "core/cloudapi.h"
+#include "core/constants.h"
+#include "core/datapopup.h"
+#include "core/deviceapi.h"
+#include "core/filedownloader.h"
+#include "core/global.h"
+#include "core/jsonutil.h"
+#include "core/linker.h"
+#include "core/networkhttp.h"
+#include "playback/popuputil.h"
+#include "widget/clickablelabel.h"
+#include "widget/toastmsg.h"
+#include "widget/uiutil.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QVBoxLayout>
+
+namespace {
+
+// Device play commands.
+const QString EP_MUSIC_SONG = QStringLiteral("music_song");
+const QString EP_MUSIC_NETWORK_PLAY = QStringLiteral("music_network_play");
+const QString EP_EXTERNAL_USB = QStringLiteral("external_usb");
+const QString EP_RADIO_PLAY = QStringLiteral("radioPlay");
+const QString EP_YOUTUBE_PLAY = QStringLiteral("youtubePlay");
+const QString EP_YOUTUBE_PLAYLIST_ADD = QStringLiteral("youtubePlay.playlist.add");
+
+// Request ids.
+enum HttpId {
+    Http_PlayNow = 10,
+    Http_NetworkPlay = 11,
+    Http_GetDeviceStar = 12,
+    Http_SetDeviceStar = 13,
+    Http_GetPlaylistStar = 15,
+    Http_SetPlaylistStar = 16,
+    Http_AddLast = 20,
+    Http_AddEmpty = 21,
+    Http_AddCurrNext = 22,
+    Http_DeletePlaylistTrack = 57,
+    Http_DeletePlaylist = 58,
+    Http_DeleteFavoriteTrack = 59,
+    Http_GetTubeTrackStar = 71,
+    Http_GetTubePlaylistStar = 72,
+    Http_SetTubeTrackStar = 76,
+    Http_SetTubePlaylistStar = 77,
+};
+
+// Source codes ("mainMenuCode") of the items.
+enum SourceCode {
+    Source_Music = 1,
+    Source_Network = 3,
+    Source_VideoAlbum = 4,
+    Source_Radio = 5,
+    Source_TubeVideo = 6,
+    Source_TubePlaylist = 7,
+};
+
+const int STAR_COUNT = 5;
+const int MENU_WIDTH_FULL = 300;
+const int MENU_WIDTH_COMPACT = 180;
+
+const QString STYLE_MENU_RULES = QStringLiteral(
+    "QMenu { font-size:14px;color:#CCCCCC;background-color:transparent; } "
+    "QMenu::item { padding-left:25px;padding-top:12px;padding-bottom:12px;background-color:transparent; } "
+    "QMenu::item:selected { background-color:#4D4D4D; }");
+
+// How an item kind's popup looks and what its menu holds.
+enum class Layout { Full, NoStar, Compact };
+enum class Queue { Q3, Q6, EmptySub, NoPlay };
+enum class Entry { GoAlbum, GoArtist, AddPlaylist, GoPlaylist, Delete, MetaInfo, SubscribeInfo };
+
+struct MenuShape {
+    Layout layout;
+    Queue queue;
+    QList<Entry> entries;
+};
+
+MenuShape menuShape(int p_opType)
+{
+    using E = Entry;
+    switch (p_opType) {
+    case 0:
+    case 1:
+    case 11:
+        return {Layout::Full, Queue::Q3, {E::GoAlbum, E::GoArtist, E::AddPlaylist}};
+    case 2:
+    case 23:
+        return {Layout::Full, Queue::Q3, {E::GoPlaylist, E::Delete}};
+    case 3:
+        return {Layout::NoStar, Queue::Q3, {E::GoPlaylist}};
+    case 4:
+    case 7:
+        return {Layout::NoStar, Queue::Q3, {E::GoArtist, E::AddPlaylist}};
+    case 5:
+        return {Layout::Full, Queue::Q3, {E::GoAlbum, E::GoArtist, E::MetaInfo}};
+    case 6:
+    case 8:
+        return {Layout::NoStar, Queue::Q3, {E::AddPlaylist}};
+    case 9:
+        return {Layout::Full, Queue::Q3, {E::Delete}};
+    case 10:
+        return {Layout::Compact, Queue::Q3, {E::Delete}};
+    case 12:
+    case 18:
+        return {Layout::Compact, Queue::Q6, {}};
+    case 14:
+        return {Layout::Full, Queue::Q6, {E::GoArtist, E::MetaInfo}};
+    case 15:
+        return {Layout::Full, Queue::Q6, {E::GoAlbum, E::MetaInfo}};
+    case 16:
+    case 25:
+    case 28:
+        return {Layout::Compact, Queue::Q3, {}};
+    case 17:
+        return {Layout::Full, Queue::Q6, {E::Delete}};
+    case 19:
+        return {Layout::Compact, Queue::Q3, {E::GoAlbum, E::GoArtist, E::MetaInfo}};
+    case 20:
+        return {Layout::NoStar, Queue::Q3, {}};
+    case 21:
+        return {Layout::Full, Queue::Q3, {E::GoAlbum, E::GoArtist, E::AddPlaylist, E::MetaInfo}};
+    case 22:
+        return {Layout::Full, Queue::Q3, {E::AddPlaylist, E::SubscribeInfo}};
+    case 24:
+        return {Layout::Full, Queue::Q3, {E::GoPlaylist}};
+    case 26:
+        return {Layout::Full, Queue::Q3, {E::SubscribeInfo, E::Delete}};
+    case 27:
+        return {Layout::Full, Queue::Q3, {E::SubscribeInfo}};
+    case 29:
+        return {Layout::Full, Queue::EmptySub, {E::GoAlbum, E::GoArtist, E::MetaInfo}};
+    case 30:
+        return {Layout::NoStar, Queue::Q6, {E::GoArtist, E::AddPlaylist}};
+    case 31:
+        return {Layout::NoStar, Queue::Q6, {E::GoAlbum, E::GoArtist, E::AddPlaylist}};
+    case 32:
+        return {Layout::Compact, Queue::NoPlay, {E::GoAlbum, E::GoArtist, E::MetaInfo}};
+    default:
+        return {Layout::Full, Queue::Q3, {}};
+    }
+}
+
+// "Play Now" of these kinds only reports the click to the page.
+bool playNowOnlySignals(int p_opType)
+{
+    return p_opType == 30 || p_opType == 31;
+}
+
+// Kinds whose "op_albumImg" is a full address rather than a device path.
+bool coverIsFullUrl(int p_opType)
+{
+    switch (p_opType) {
+    case 2:
+    case 3:
+    case 17:
+    case 22:
+    case 23:
+    case 24:
+    case 26:
+    case 27:
+    case 30:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A rating change counts once the device answers with a status, or the
+// cloud with the status "ok".
+bool isAccepted(const QJsonObject &p_reply, bool p_flagCloud)
+{
+    if (!JsonUtil::isFlagOk(p_reply) || !p_reply.contains("status"))
+        return false;
+    return !p_flagCloud
+           || p_reply.value("status").toString().compare(QLatin1String("ok"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+OptionPopup::OptionPopup(QWidget *parent)
+    : QDialog(parent)
+    , linker(Linker::getInstance())
+{
+    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setUIControl();
+    hide();
+}
+
+OptionPopup::~OptionPopup()
+{
+    // Requests still under way finish on their own and delete themselves.
+    const QList<NetworkHttp *> pending = findChildren<NetworkHttp *>(QString(), Qt::FindDirectChildrenOnly);
+    for (NetworkHttp *http : pending)
+        http->setParent(nullptr);
+}
+
+QAction *OptionPopup::newAction(const QString &p_text, void (OptionPopup::*p_slot)(), const QString &p_pageCode)
+{
+    auto *action = new QAction(p_text, this);
+    if (!p_pageCode.isEmpty())
+        action->setProperty(KEY_PAGE_CODE.toUtf8().constData(), p_pageCode);
+    connect(action, &QAction::triggered, this, p_slot);
+    return action;
+}
+
+void OptionPopup::setUIControl()
+{
+    act_play = newAction(tr("Play Now"), &OptionPopup::slot_clickedPlay);
+    act_addPlayList = newAction(tr("Add to a Playlist"), &OptionPopup::slot_clickedAddPlayList);
+    act_metaInfo = newAction(tr("Meta Info"), &OptionPopup::slot_gotoPage, PAGECODE_M_METAINFO);
+    act_goArtist = newAction(tr("Go to Artist"), &OptionPopup::slot_gotoPage, PAGECODE_M_ARTISTINFO);
+    act_goAlbum = newAction(tr("Go to Album"), &OptionPopup::slot_gotoPage, PAGECODE_M_ALBUMINFO);
+    act_goPlayList = newAction(tr("Go to PlayList"), &OptionPopup::slot_gotoPage, PAGECODE_M_PLAYLISTINFO);
+    act_subscribeInfo = newAction(tr("Subscribe Info"), &OptionPopup::slot_gotoPage, PAGECODE_LT_SUB_CHANNEL);
+    act_delete = newAction(tr("Delete"), &OptionPopup::slot_clickedDelete);
+    act_subAddLast = newAction(tr("Add to end of Queue"), &OptionPopup::slot_clicked_subAddLast);
+    act_subAddEmpty = newAction(tr("Empty Play Queue and Add a song"), &OptionPopup::slot_clicked_subAddEmpty);
+    act_subAddCurrNext = newAction(tr("Add Next to be queued up after the current song"),
+                                   &OptionPopup::slot_clicked_subAddCurrNext);
+    act_subPlayFromCurr = newAction(tr("Play from here"), &OptionPopup::slot_clicked_subPlayFromCurr);
+    act_subPlayFromCurrEmpty =
+        newAction(tr("Empty Queue and Play from here"), &OptionPopup::slot_clicked_subPlayFromCurrEmpty);
+    act_subPlayFromCurrLast =
+        newAction(tr("Add to end of Queue from here"), &OptionPopup::slot_clicked_subPlayFromCurrLast);
+
+    pixmap_albumImgDefault = UiUtil::loadPixmap(QStringLiteral(":/images/def_mus_60.png"));
+    fileDownloader = new FileDownloader(this);
+    connect(fileDownloader, &FileDownloader::downloaded, this, &OptionPopup::slot_loadImage);
+
+    lb_albumImg = new QLabel();
+    lb_albumImg->setFixedSize(60, 60);
+    lb_albumImg->setScaledContents(true);
+    lb_albumImg->setStyleSheet(QStringLiteral("background-color:#000000;"));
+
+    lb_title = new QLabel();
+    lb_title->setStyleSheet(QStringLiteral("font-size:18px;color:white;"));
+    lb_title->setFixedWidth(190);
+    lb_subTitle = new QLabel();
+    lb_subTitle->setStyleSheet(QStringLiteral("font-size:16px;color:#777777;"));
+    lb_subTitle->setFixedWidth(190);
+    lb_subTitle->setContentsMargins(0, 3, 0, 0);
+
+    auto *vl_titles = new QVBoxLayout();
+    vl_titles->setContentsMargins(0, 0, 0, 0);
+    vl_titles->setSpacing(0);
+    vl_titles->addWidget(lb_title, 0, Qt::AlignVCenter);
+    vl_titles->addWidget(lb_subTitle, 0, Qt::AlignVCenter);
+
+    auto *hl_header = new QHBoxLayout();
+    hl_header->setContentsMargins(0, 0, 0, 0);
+    hl_header->setSpacing(0);
+    hl_header->setSizeConstraint(QLayout::SetFixedSize);
+    hl_header->addSpacing(21);
+    hl_header->addWidget(lb_albumImg);
+    hl_header->addSpacing(8);
+    hl_header->addLayout(vl_titles);
+    hl_header->addSpacing(8);
+
+    widget_topAlbumInfo = new QWidget();
+    widget_topAlbumInfo->setObjectName(QStringLiteral("widget_topAlbumInfo"));
+    widget_topAlbumInfo->setFixedHeight(90);
+    widget_topAlbumInfo->setStyleSheet(
+        QStringLiteral("#widget_topAlbumInfo { border-bottom:1px solid #4D4D4D; border-radius:0px; }"));
+    widget_topAlbumInfo->setLayout(hl_header);
+
+    auto *hl_star = new QHBoxLayout();
+    hl_star->setSpacing(20);
+    hl_star->setContentsMargins(0, 1, 0, 1);
+    hl_star->setAlignment(Qt::AlignCenter);
+    for (int i = 0; i < STAR_COUNT; ++i) {
+        auto *star = new ClickableLabel();
+        star->setCursor(Qt::PointingHandCursor);
+        connect(star, &ClickableLabel::signal_clicked, this, &OptionPopup::slot_clickedStar);
+        hl_star->addWidget(star);
+        list_star.append(star);
+    }
+    widget_star = new QWidget();
+    widget_star->setObjectName(QStringLiteral("widget_star"));
+    widget_star->setFixedHeight(40);
+    widget_star->setStyleSheet(QStringLiteral("#widget_star { border-bottom:1px solid #4D4D4D; border-radius:0px; }"));
+    widget_star->setLayout(hl_star);
+
+    // The menu lives inside the frame; closing it in any way closes the popup.
+    menu = new QMenu();
+    menu->setWindowFlags(Qt::Widget);
+    menu->setFixedWidth(MENU_WIDTH_FULL);
+    menu->setContentsMargins(0, 0, 0, 0);
+    menu->setCursor(Qt::PointingHandCursor);
+    subMenu = menu->addMenu(QStringLiteral("Submenu"));
+    connect(menu, &QMenu::aboutToHide, this, &OptionPopup::hide);
+
+    auto *vl_frame = new QVBoxLayout();
+    vl_frame->setContentsMargins(0, 0, 0, 0);
+    vl_frame->setSpacing(0);
+    vl_frame->setSizeConstraint(QLayout::SetFixedSize);
+    vl_frame->addWidget(widget_topAlbumInfo);
+    vl_frame->addWidget(widget_star);
+    vl_frame->addWidget(menu);
+
+    auto *widget_total = new QWidget();
+    widget_total->setObjectName(QStringLiteral("widget_total"));
+    widget_total->setStyleSheet(
+        QStringLiteral("#widget_total { background-color:#333333;border-radius:5px;border:1px solid #4D4D4D; } ")
+        + STYLE_MENU_RULES + QStringLiteral(" QMenu::indicator { color:red; background-color:yellow } "));
+    widget_total->setLayout(vl_frame);
+
+    auto *vl_popup = new QVBoxLayout(this);
+    vl_popup->setContentsMargins(0, 0, 0, 0);
+    vl_popup->setSpacing(0);
+    vl_popup->setSizeConstraint(QLayout::SetFixedSize);
+    vl_popup->addWidget(widget_total);
+}
+
+// ---- loading ----------------------------------------------------------
+
+void OptionPopup::setDataPopup(QJsonObject p_data)
+{
+    parseData(p_data);
+    setHeader();
+    setMenu();
+    requestRating();
+}
+
+void OptionPopup::parseData(const QJsonObject &p_data)
+{
+    mainMenuCode = JsonUtil::getInt(p_data, KEY_MAIN_CODE);
+    op_type = JsonUtil::getInt(p_data, KEY_OP_TYPE);
+    albumImg = JsonUtil::getString(p_data, KEY_OP_ALBUM_IMG);
+    cntStar = JsonUtil::getInt(p_data, KEY_OP_CNT_STAR);
+    mainTitle = JsonUtil::getString(p_data, KEY_OP_TITLE_MAIN);
+    subTitle = JsonUtil::getString(p_data, KEY_OP_TITLE_SUB);
+    playurl = JsonUtil::getString(p_data, KEY_OP_PLAYURL);
+    isAlbum = JsonUtil::getBool(p_data, QStringLiteral("isAlbum"));
+    if (p_data.contains(KEY_OP_PLAYLISTNO)) {
+        playListNo = JsonUtil::getInt(p_data, KEY_OP_PLAYLISTNO);
+        flagPlayListMy = JsonUtil::getBool(p_data, QStringLiteral("flagPlayListMy"));
+    }
+    jsonObj_data = JsonUtil::getJsonObject(p_data, KEY_DATA);
+    jsonObj_playListInfo = JsonUtil::getJsonObject(p_data, QStringLiteral("playList_info"));
+    jsonArr_playlistAdd = JsonUtil::getJsonArray(p_data, KEY_OP_MUSIC_PLAYLIST_ADD_DATA);
+
+    qDeleteAll(list_data);
+    list_data.clear();
+    const QJsonArray items = JsonUtil::getJsonArray(p_data, KEY_OP_DATA);
+    for (const QJsonValue &item : items) {
+        auto *record = new DataPopup(this);
+        record->setJsonData(item.toObject());
+        list_data.append(record);
+    }
+}
+
+void OptionPopup::setHeader()
+{
+    setCover();
+    lb_title->setText(UiUtil::elidedText(mainTitle, lb_title->width(), lb_title->font()));
+    lb_subTitle->setText(UiUtil::elidedText(subTitle, lb_subTitle->width(), lb_subTitle->font()));
+    lb_subTitle->setVisible(!subTitle.isEmpty());
+    paintStars();
+}
+
+void OptionPopup::setCover()
+{
+    lb_albumImg->setPixmap(pixmap_albumImgDefault);
+    if (albumImg.isEmpty())
+        return;
+    // A device path goes to the device's file server; the downloader
+    // fetches nothing but http and https.
+    fileDownloader->setImageURL(coverIsFullUrl(op_type) ? QUrl(albumImg) : DeviceApi::fileUrl(albumImg));
+}
+
+void OptionPopup::slot_loadImage()
+{
+    const QPixmap cover = PopupUtil::coverPixmap(fileDownloader->downloadedData());
+    if (!cover.isNull())
+        lb_albumImg->setPixmap(cover);
+}
+
+void OptionPopup::paintStars()
+{
+    const QPixmap on = UiUtil::loadPixmap(QStringLiteral(":/images/pop_star_icon_on.png"));
+    const QPixmap off = UiUtil::loadPixmap(QStringLiteral(":/images/pop_star_icon_off.png"));
+    for (int i = 0; i < list_star.size(); ++i)
+        list_star.at(i)->setPixmap(i < cntStar ? on : off);
+}
+
+void OptionPopup::setMenu()
+{
+    const MenuShape shape = menuShape(op_type);
+
+    menu->setFixedWidth(shape.layout == Layout::Compact ? MENU_WIDTH_COMPACT : MENU_WIDTH_FULL);
+    subMenu->clear();
+    menu->clear();
+    widget_topAlbumInfo->setVisible(shape.layout != Layout::Compact);
+    // Stars only where the rating of the item can be read and written.
+    widget_star->setVisible(shape.layout == Layout::Full && ratingTarget() != RatingTarget::None);
+
+    if (shape.queue != Queue::NoPlay) {
+        menu->addAction(act_play);
+        delete subMenu;
+        subMenu = menu->addMenu(tr("Add a Playlist"));
+        subMenu->setFixedWidth(388);
+        subMenu->setContentsMargins(0, 0, 0, 0);
+        subMenu->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+        subMenu->setAttribute(Qt::WA_TranslucentBackground);
+        subMenu->setObjectName(QStringLiteral("menu_subAddPlayList"));
+        subMenu->setStyleSheet(
+            QStringLiteral("#menu_subAddPlayList { background-color:#333333;border-radius:5px;"
+                           "border:1px solid #4D4D4D; } ")
+            + STYLE_MENU_RULES);
+        if (shape.queue == Queue::Q3 || shape.queue == Queue::Q6)
+            subMenu->addActions({act_subAddLast, act_subAddEmpty, act_subAddCurrNext});
+        if (shape.queue == Queue::Q6)
+            subMenu->addActions({act_subPlayFromCurr, act_subPlayFromCurrEmpty, act_subPlayFromCurrLast});
+    }
+
+    for (Entry entry : shape.entries) {
+        switch (entry) {
+        case Entry::GoAlbum:
+            menu->addAction(act_goAlbum);
+            break;
+        case Entry::GoArtist:
+            menu->addAction(act_goArtist);
+            break;
+        case Entry::AddPlaylist:
+            menu->addAction(act_addPlayList);
+            break;
+        case Entry::GoPlaylist:
+            menu->addAction(act_goPlayList);
+            break;
+        case Entry::Delete:
+            menu->addAction(act_delete);
+            break;
+        case Entry::MetaInfo:
+            menu->addAction(act_metaInfo);
+            break;
+        case Entry::SubscribeInfo:
+            menu->addAction(act_subscribeInfo);
+            break;
+        }
+    }
+
+    disconnect(act_play, &QAction::triggered, this, &OptionPopup::slot_clickedPlay);
+    disconnect(act_play, &QAction::triggered, this, &OptionPopup::signal_clicked_play);
+    if (playNowOnlySignals(op_type))
+        connect(act_play, &QAction::triggered, this, &OptionPopup::signal_clicked_play);
+    else
+        connect(act_play, &QAction::triggered, this, &OptionPopup::slot_clickedPlay);
+}
+
+void OptionPopup::showPopup(int x, int y)
+{
+    move(x, y);
+    show();
+}
+
+QJsonObject OptionPopup::getDataJson() const
+{
+    QJsonArray items;
+    for (const DataPopup *record : list_data)
+        items.append(record->getJsonData());
+    return QJsonObject{
+        {KEY_OP_TITLE_MAIN, mainTitle}, {KEY_OP_TITLE_SUB, subTitle}, {KEY_OP_TYPE, op_type},
+        {KEY_OP_ALBUM_IMG, albumImg},   {KEY_OP_CNT_STAR, cntStar},   {KEY_OP_DATA, items},
+        {QStringLiteral("isAlbum"), isAlbum}, {KEY_OP_PLAYLISTNO, playListNo},
+    };
+}
+
+// ---- play commands ------------------------------------------------------
+
+void OptionPopup::slot_clickedPlay()
+{
+    sendPlay(PlayAction::Now);
+}
+
+void OptionPopup::slot_clicked_subAddLast()
+{
+    sendPlay(PlayAction::AddLast);
+}
+
+void OptionPopup::slot_clicked_subAddEmpty()
+{
+    sendPlay(PlayAction::AddEmpty);
+}
+
+void OptionPopup::slot_clicked_subAddCurrNext()
+{
+    sendPlay(PlayAction::AddCurrNext);
+}
+
+void OptionPopup::slot_clicked_subPlayFromCurr()
+{
+    sendPlay(PlayAction::FromCurr);
+}
+
+void OptionPopup::slot_clicked_subPlayFromCurrEmpty()
+{
+    sendPlay(PlayAction::FromCurrEmpty);
+}
+
+void OptionPopup::slot_clicked_subPlayFromCurrLast()
+{
+    sendPlay(PlayAction::FromCurrLast);
+}
+
+OptionPopup::PlaySpec OptionPopup::playSpec(PlayAction p_action)
+{
+    const QList<int> codesQueue{Source_Music, Source_Network, Source_TubeVideo, Source_TubePlaylist};
+    const QList<int> codesFromHere{Source_Music, Source_Network};
+    switch (p_action) {
+    case PlayAction::Now:
+        return {15, Http_PlayNow, tr("OptionPopup 의 [바로 듣기] 미구현... "),
+                {Source_Music, Source_Network, Source_VideoAlbum, Source_Radio, Source_TubeVideo,
+                 Source_TubePlaylist}};
+    case PlayAction::AddLast:
+        return {13, Http_AddLast, tr("OptionPopup 의 [큐 끝에 추가] 미구현..."), codesQueue};
+    case PlayAction::AddEmpty:
+        return {12, Http_AddEmpty, tr("OptionPopup 의 [큐 비우고 추가] 미구현..."), codesQueue};
+    case PlayAction::AddCurrNext:
+        return {16, Http_AddCurrNext, tr("OptionPopup 의 [현재 재생곡 다음추가] 미구현..."), codesQueue};
+    case PlayAction::FromCurr:
+        return {15, Http_AddCurrNext, tr("OptionPopup 의 [여기부터 재생] 미구현..."), codesFromHere};
+    case PlayAction::FromCurrEmpty:
+        return {12, Http_AddCurrNext, tr("OptionPopup 의 [큐 비우고 여기부터 재생] 미구현..."), codesFromHere};
+    case PlayAction::FromCurrLast:
+        break;
+    }
+    return {13, Http_AddCurrNext, tr("OptionPopup 의 [여기부터 큐 끝에 추가] 미구현..."), codesFromHere};
+}
+
+void OptionPopup::sendPlay(PlayAction p_action)
+{
+    const PlaySpec spec = playSpec(p_action);
+    if (p_action == PlayAction::Now)
+        hide();
+    if (!spec.codes.contains(mainMenuCode)) {
+        ToastMsg::show(this, QString(), spec.unserved);
+        return;
+    }
+    // The device is never sent an empty list.
+    if (list_data.isEmpty()) {
+        ToastMsg::show(this, QString(), tr("There are no tracks to play."));
+        return;
+    }
+
+    const QString token = global.device.getDeviceLirkToken();
+    int requestId = spec.requestId;
+    QString endpoint;
+    QJsonObject body;
+    switch (mainMenuCode) {
+    case Source_Music:
+        endpoint = EP_MUSIC_SONG;
+        body = {{"musicPlayType", spec.mode}, {"music", playItems(false, false)}};
+        break;
+    case Source_Network:
+        endpoint = EP_MUSIC_NETWORK_PLAY;
+        requestId = Http_NetworkPlay;
+        body = {{"musicPlayType", spec.mode}, {"playType", 20}, {"shuffle", 0},
+                {"lirkToken", token},         {"music", playItems(false, true)}};
+        break;
+    case Source_VideoAlbum:
+        endpoint = EP_EXTERNAL_USB;
+        body = {{"musicType", 11}, {"playType", 21}, {"music", playItems(true, false)}};
+        break;
+    case Source_Radio:
+        endpoint = EP_RADIO_PLAY;
+        body = {{"radio", playItems(false, false)}};
+        break;
+    case Source_TubeVideo:
+        if (p_action == PlayAction::Now) {
+            endpoint = EP_YOUTUBE_PLAY;
+            body = {{"youtube", playItems(false, false)}};
+            break;
+        }
+        Q_FALLTHROUGH();
+    case Source_TubePlaylist:
+        endpoint = EP_YOUTUBE_PLAYLIST_ADD;
+        body = {{"youtubePlayType", spec.mode}, {"youtube", playItems(false, false)}};
+        break;
+    }
+    if (mainMenuCode != Source_Network) {
+        body.insert("currentPosition", 0);
+        body.insert("lirkToken", token);
+    }
+    sendJson(requestId, DeviceApi::controlUrl(endpoint), body);
+}
+
+QJsonArray OptionPopup::playItems(bool p_flagForUsb, bool p_flagForNetwork) const
+{
+    QJsonArray items;
+    for (const DataPopup *record : list_data) {
+        QJsonObject item = p_flagForNetwork ? record->getJsonData_forNetworkFolder() : record->getJsonData();
+        if (p_flagForUsb) {
+            item.insert("isFile", true);
+            item.insert("path", record->getFilePath());
+        }
+        items.append(item);
+    }
+    return items;
+}
+
+// ---- star rating --------------------------------------------------------
+
+OptionPopup::RatingTarget OptionPopup::ratingTarget() const
+{
+    switch (mainMenuCode) {
+    case Source_Music:
+    case Source_Network:
+        if (op_type == 2)
+            return RatingTarget::CloudPlaylist;
+        return deviceRatingId() > 0 ? RatingTarget::Device : RatingTarget::None;
+    case Source_TubeVideo:
+        return RatingTarget::TubeTrack;
+    case Source_TubePlaylist:
+        return (op_type == 26 || op_type == 27) ? RatingTarget::TubeTrack : RatingTarget::TubePlaylist;
+    default:
+        return RatingTarget::None;
+    }
+}
+
+// The library id the device keys its ratings by: the album's for an album,
+// else the first track's; 0 when there is no such positive number.
+int OptionPopup::deviceRatingId() const
+{
+    if (list_data.isEmpty())
+        return 0;
+    if (isAlbum)
+        return qMax(0, list_data.first()->getAlbum_id());
+    bool ok = false;
+    const int id = list_data.first()->getId().toInt(&ok);
+    return ok && id > 0 ? id : 0;
+}
+
+QJsonObject OptionPopup::deviceIdentity() const
+{
+    return QJsonObject{{"local_ip", global.device.getDeviceIP()}, {"mac_address", global.device.getDeviceID()}};
+}
+
+void OptionPopup::requestRating()
+{
+    const bool flagDeviceKnown = !global.device.getDeviceIP().isEmpty() && !global.device.getDeviceID().isEmpty();
+    const QString userName = global.user.getUserName();
+    switch (ratingTarget()) {
+    case RatingTarget::CloudPlaylist:
+        if (flagDeviceKnown) {
+            QJsonObject body = deviceIdentity();
+            body.insert("permission", "1");
+            sendJson(Http_GetPlaylistStar, CloudApi::playlist(global.api_legacyV3, QString::number(playListNo)), body,
+                     starGeneration);
+        }
+        break;
+    case RatingTarget::Device:
+        sendJson(Http_GetDeviceStar, DeviceApi::controlUrl(global.cloudPaths.music_rateGet),
+                 {{"id", deviceRatingId()}, {"isAlbum", isAlbum}}, starGeneration);
+        break;
+    case RatingTarget::TubeTrack:
+        if (!userName.isEmpty() && !playurl.isEmpty()) {
+            QUrlQuery form;
+            form.addQueryItem("playurl", playurl);
+            form.addQueryItem("username", userName);
+            sendForm(Http_GetTubeTrackStar, CloudApi::url(global.api_legacyMod, "/playlist/track/get"), form,
+                     starGeneration);
+        }
+        break;
+    case RatingTarget::TubePlaylist:
+        if (!userName.isEmpty() && playListNo > 0) {
+            QUrlQuery form;
+            form.addQueryItem("no", QString::number(playListNo));
+            form.addQueryItem("star_fav", "1");
+            form.addQueryItem("username", userName);
+            sendForm(Http_GetTubePlaylistStar, CloudApi::url(global.api_legacyMod, "/playlist/fetch"), form,
+                     starGeneration);
+        }
+        break;
+    case RatingTarget::None:
+        break;
+    }
+}
+
+void OptionPopup::slot_clickedStar()
+{
+    const int rating = list_star.indexOf(qobject_cast<ClickableLabel *>(sender())) + 1;
+    requestSetRating(rating);
+}
+
+void OptionPopup::requestSetRating(int p_rating)
+{
+    const int generation = ++starGeneration;
+    const bool flagDeviceKnown = !global.device.getDeviceIP().isEmpty() && !global.device.getDeviceID().isEmpty();
+    const QString userName = global.user.getUserName();
+    int id = 0;
+    QUrl url;
+    QJsonObject body;
+    QUrlQuery form;
+
+    switch (ratingTarget()) {
+    case RatingTarget::CloudPlaylist:
+        if (!flagDeviceKnown)
+            return;
+        id = Http_SetPlaylistStar;
+        url = CloudApi::url(global.api_legacyV3, "/playlist/star");
+        body = deviceIdentity();
+        body.insert("id", QString::number(playListNo));
+        body.insert("star", p_rating);
+        break;
+    case RatingTarget::Device:
+        id = Http_SetDeviceStar;
+        url = DeviceApi::controlUrl(global.cloudPaths.music_rateSet);
+        body = {{"starRate", p_rating}, {"id", deviceRatingId()}, {"isAlbum", isAlbum}};
+        break;
+    case RatingTarget::TubeTrack:
+        if (playurl.isEmpty())
+            return;
+        id = Http_SetTubeTrackStar;
+        url = CloudApi::url(global.api_legacyMod, "/playlist/track/star");
+        form.addQueryItem("star", QString::number(p_rating));
+        form.addQueryItem("playurl", playurl);
+        break;
+    case RatingTarget::TubePlaylist:
+        if (userName.isEmpty() || playListNo <= 0)
+            return;
+        id = Http_SetTubePlaylistStar;
+        url = CloudApi::url(global.api_legacyMod, "/playlist/star/modify");
+        form.addQueryItem("no", QString::number(playListNo));
+        form.addQueryItem("star", QString::number(p_rating));
+        form.addQueryItem("username", userName);
+        break;
+    case RatingTarget::None:
+        return;
+    }
+
+    // The stars change only once the answer accepts the new rating.
+    NetworkHttp *http = form.isEmpty() ? sendJson(id, url, body, generation) : sendForm(id, url, form, generation);
+    http->setProperty("starRate", p_rating);
+}
+
+void OptionPopup::applyStar(int p_star)
+{
+    cntStar = p_star;
+    paintStars();
+}
+
+// ---- page jumps, playlists, deletes -------------------------------------
+
+void OptionPopup::slot_gotoPage()
+{
+    hide();
+    QJsonObject data = getDataJson();
+    data.insert(KEY_PAGE_CODE, sender()->property(KEY_PAGE_CODE.toUtf8().constData()).toString());
+    data.insert("flagPlayListMy", flagPlayListMy);
+    data.insert(KEY_DATA, jsonObj_data);
+    data.insert("playList_info", jsonObj_playListInfo);
+    if (op_type == 19)
+        emit signal_clickedMovePage_mustMainMenu(Source_Music, data);
+    else if (op_type == 32)
+        emit signal_clickedMovePage_mustMainMenu(mainMenuCode, data);
+    else
+        emit signal_clickedMovePage(data);
+}
+
+void OptionPopup::slot_clickedAddPlayList()
+{
+    QJsonObject data = getDataJson();
+    data.insert(KEY_OP_MUSIC_PLAYLIST_ADD_DATA, jsonArr_playlistAdd);
+    data.insert(KEY_OP_PLAYURL, playurl);
+    emit linker->signal_clickedHoverItem(QStringLiteral("addPlayList"), data);
+}
+
+void OptionPopup::slot_clickedDelete()
+{
+    QJsonArray ids;
+    for (const DataPopup *record : list_data)
+        ids.append(record->getFavorite_id());
+    const QString playlist = QString::number(playListNo);
+    QJsonObject body = deviceIdentity();
+
+    switch (op_type) {
+    case 9:
+    case 10:
+        body.insert("ids", ids);
+        sendJson(Http_DeleteFavoriteTrack, CloudApi::url(global.api_legacyV3, "/playlist/0/track/delete"), body);
+        break;
+    case 17:
+    case 26:
+        body.insert("ids", ids);
+        sendJson(Http_DeletePlaylistTrack,
+                 CloudApi::url(global.api_legacyV3, "/playlist/" + playlist + "/track/delete"), body);
+        break;
+    case 2:
+    case 23:
+        sendJson(Http_DeletePlaylist, CloudApi::url(global.api_legacyV3, "/playlist/" + playlist + "/delete"), body);
+        break;
+    default:
+        break;
+    }
+    hide();
+}
+
+// ---- requests and replies -----------------------------------------------
+
+NetworkHttp *OptionPopup::newRequest(int p_generation)
+{
+    auto *http = new NetworkHttp(this);
+    http->setProperty("starGeneration", p_generation);
+    connect(http, &NetworkHttp::response, this, &OptionPopup::slot_responseHttp);
+    connect(http, &NetworkHttp::response, http, &QObject::deleteLater);
+    return http;
+}
+
+NetworkHttp *OptionPopup::sendJson(int p_id, const QUrl &p_url, const QJsonObject &p_body, int p_generation)
+{
+    NetworkHttp *http = newRequest(p_generation);
+    http->request(p_id, p_url.toString(QUrl::FullyEncoded), p_body, true, true);
+    return http;
+}
+
+NetworkHttp *OptionPopup::sendForm(int p_id, const QUrl &p_url, const QUrlQuery &p_form, int p_generation)
+{
+    NetworkHttp *http = newRequest(p_generation);
+    http->request(p_id, p_url.toString(QUrl::FullyEncoded), p_form, true, true);
+    return http;
+}
+
+void OptionPopup::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
+{
+    QObject *http = sender();
+    // A star answer that a later star click overtook says nothing any more.
+    const bool flagCurrentStar = http && http->property("starGeneration").toInt() == starGeneration;
+
+    switch (p_id) {
+    case Http_GetDeviceStar:
+        if (flagCurrentStar && p_jsonObject.contains("starRate"))
+            applyStar(JsonUtil::getInt(p_jsonObject, "starRate"));
+        break;
+    case Http_GetPlaylistStar: {
+        const QJsonObject playlist = JsonUtil::getJsonObject(p_jsonObject, "playlist");
+        if (flagCurrentStar && playlist.contains("star"))
+            applyStar(JsonUtil::getInt(playlist, "star"));
+        break;
+    }
+    case Http_GetTubeTrackStar:
+    case Http_GetTubePlaylistStar:
+        if (flagCurrentStar && p_jsonObject.contains("star"))
+            applyStar(JsonUtil::getInt(p_jsonObject, "star"));
+        break;
+    case Http_SetDeviceStar:
+    case Http_SetPlaylistStar:
+    case Http_SetTubeTrackStar:
+    case Http_SetTubePlaylistStar:
+        if (flagCurrentStar && isAccepted(p_jsonObject, p_id != Http_SetDeviceStar))
+            applyStar(http->property("starRate").toInt());
+        break;
+    case Http_DeletePlaylistTrack:
+        emit linker->signal_myPlaylistChanged();
+        emit linker->signal_myPlaylistTrackChanged();
+        break;
+    case Http_DeletePlaylist:
+        emit linker->signal_myPlaylistChanged();
+        break;
+    case Http_DeleteFavoriteTrack:
+        emit linker->signal_favoriteTrackChanged();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,396 @@
+// The HTTP client end to end against the loopback fakes: what goes out on
+// the wire for each variant, and the reply object every caller relies on.
+#include "fakedevice.h"
+#include "fakehttpserver.h"
+#include "testregistry.h"
+
+#include "bugs/procbugsapi.h"
+#include "core/deviceapi.h"
+#include "core/global.h"
+#include "core/networkhttp.h"
+
+#include <QJsonArray>
+#include <QLoggingCategory>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// Sends through a fresh client and waits for its one answer.
+struct Answer {
+    bool arrived = false;
+    int id = -1;
+    QJsonObject json;
+};
+
+Answer await(NetworkHttp &p_http, int p_timeoutMs = 5000)
+{
+    QSignalSpy spy(&p_http, &NetworkHttp::response);
+    Answer a;
+    a.arrived = spy.wait(p_timeoutMs);
+    if (a.arrived) {
+        a.id = spy.first().at(0).toInt();
+        a.json = spy.first().at(1).toJsonObject();
+    }
+    return a;
+}
+
+void logInMember(const QString &p_token)
+{
+    global.user.setData(QJsonObject{{"flagOk", true},
+                                    {"email", "m@example.invalid"},
+                                    {"userName", "member"},
+                                    {"access_token", p_token}});
+}
+
+// "name=value" expects the header, "name=" expects it absent.
+void checkHeaders(const FakeHttpServer::Request &p_request, const QStringList &p_expected)
+{
+    for (const QString &line : p_expected) {
+        const int eq = line.indexOf('=');
+        const QByteArray name = line.left(eq).toUtf8();
+        const QByteArray value = line.mid(eq + 1).toUtf8();
+        if (value.isEmpty())
+            QVERIFY2(!p_request.headers.contains(name.toLower()), name.constData());
+        else
+            QCOMPARE(p_request.header(name), value);
+    }
+}
+
+QStringList messages;
+void collect(QtMsgType, const QMessageLogContext &, const QString &p_text)
+{
+    messages << p_text;
+}
+
+} // namespace
+
+class TestNetworkHttp : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        global.tidal_token = "tidal-app-token";
+        global.qobuz_appId = "123456789";
+        global.user_forTidal.setSessionInfo("tidal-session", "US", 7, "t@example.invalid", false);
+        global.user_forTidal.accessToken = "tidal-access";
+        global.user_forQobuz.setLoginInfo("qobuz-user-token", "q@example.invalid", "42", false);
+        global.user_forBugs.accessToken = "bugs-access";
+        logInMember("member-token");
+    }
+
+    void devicePostCarriesTheBodyAsGivenAndNoMemberToken()
+    {
+        FakeDevice device;
+        QVERIFY(device.start());
+        global.device.setData(QJsonObject{{"deviceIP", device.ip()}, {"deviceVersion", "1.2"}});
+        global.port = device.portText();
+
+        NetworkHttp http;
+        const QJsonObject body{{"connectIP", "127.0.0.1"}};
+        // Even a caller that asks for authorisation gets none on the device.
+        http.request(100, DeviceApi::controlUrl(DeviceApi::device_connected).toString(), body, true, true);
+        const Answer a = await(http);
+        QVERIFY(a.arrived);
+        QCOMPARE(a.id, 100);
+        QCOMPARE(a.json.value("flagOk").toBool(), true);
+        QCOMPARE(a.json.value("data").toObject().value("deviceIP").toString(), device.ip());
+
+        const auto got = device.last(DeviceApi::device_connected);
+        QCOMPARE(got.method, QByteArray("POST"));
+        QCOMPARE(got.jsonDocument().object(), body);
+        QCOMPARE(got.header("content-length"), QByteArray::number(got.body.size()));
+        checkHeaders(got, {"User-Agent=Lirk Desktop", "Content-Type=application/json; charset=utf-8;",
+                           "Authorization="});
+    }
+
+    void replyObject_data()
+    {
+        QTest::addColumn<bool>("viaTidal");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QJsonObject>("expected");
+
+        const QJsonObject failed{{"flagOk", false}};
+        QTest::newRow("200 object, server flagOk overwritten")
+            << false << 200 << QByteArray(R"({"code":"G0000","flagOk":false})") << false
+            << QJsonObject{{"code", "G0000"}, {"flagOk", true}};
+        QTest::newRow("200 array") << false << 200 << QByteArray(R"([1,{"a":2}])") << false
+                                   << QJsonObject{{"array", QJsonArray{1, QJsonObject{{"a", 2}}}}, {"flagOk", true}};
+        QTest::newRow("201") << false << 201 << QByteArray(R"({"code":"x"})") << false << failed;
+        QTest::newRow("204") << false << 204 << QByteArray() << false << failed;
+        QTest::newRow("404 with JSON") << false << 404 << QByteArray(R"({"code":"x"})") << false << failed;
+        QTest::newRow("200 not JSON") << false << 200 << QByteArray("<html>busy</html>") << false << failed;
+        QTest::newRow("200 JSON scalar") << false << 200 << QByteArray("42") << false << failed;
+        QTest::newRow("refused") << false << 200 << QByteArray() << true << failed;
+        QTest::newRow("TIDAL refusal body is read") << true << 11002 << QByteArray(R"({"subStatus":11002})")
+                                                    << false << QJsonObject{{"subStatus", 11002}, {"flagOk", false}};
+        QTest::newRow("same status elsewhere") << false << 11002 << QByteArray(R"({"subStatus":11002})") << false
+                                               << failed;
+        QTest::newRow("TIDAL 401 body unread") << true << 401 << QByteArray(R"({"subStatus":11002})") << false
+                                               << failed;
+    }
+    void replyObject()
+    {
+        QFETCH(bool, viaTidal);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, refused);
+        QFETCH(QJsonObject, expected);
+
+        FakeHttpServer server;
+        QVERIFY(server.listen());
+        server.route("/r", FakeHttpServer::Reply::bytes(body, "application/json", status));
+        QString url = server.baseUrl() + "/r";
+        if (refused)
+            server.close();
+
+        NetworkHttp http;
+        if (viaTidal)
+            http.request_forTidal(5, url, NetworkHttp::Tidal_AccessToken, QUrlQuery(), NetworkHttp::Get, false,
+                                  QJsonObject());
+        else
+            http.request(5, url, QJsonObject{{"k", 1}}, true, false);
+        const Answer a = await(http);
+        QVERIFY(a.arrived);
+        QCOMPARE(a.id, 5);
+        QCOMPARE(a.json, expected);
+    }
+
+    void headerOptions_data()
+    {
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QStringList>("headers");
+
+        QTest::newRow("Tidal_X_Token") << "tidal" << int(NetworkHttp::Tidal_X_Token)
+                                       << QStringList{"X-Tidal-Token=tidal-app-token", "User-Agent=Lirk Desktop",
+                                                      "Authorization="};
+        QTest::newRow("Tidal_X_Session_with_IF_None_Match")
+            << "tidal" << int(NetworkHttp::Tidal_X_Session_with_IF_None_Match)
+            << QStringList{"X-Tidal-SessionId=tidal-session", "If-None-Match=*"};
+        QTest::newRow("Tidal_AccessToken") << "tidal" << int(NetworkHttp::Tidal_AccessToken)
+                                           << QStringList{"Authorization=Bearer tidal-access", "If-None-Match="};
+        QTest::newRow("Tidal_RefreshToken") << "tidal" << int(NetworkHttp::Tidal_RefreshToken)
+                                            << QStringList{"Authorization=", "X-Tidal-Token=",
+                                                           "Content-Type=application/x-www-form-urlencoded; "
+                                                           "charset=utf-8;"};
+        QTest::newRow("Qobuz_X_Session") << "qobuz" << int(NetworkHttp::Qobuz_X_Session)
+                                         << QStringList{"X-App-Id=123456789", "X-User-Auth-Token=qobuz-user-token",
+                                                        "If-None-Match="};
+        QTest::newRow("Qobuz_X_Session_with_IF_None_Match")
+            << "qobuz" << int(NetworkHttp::Qobuz_X_Session_with_IF_None_Match)
+            << QStringList{"X-App-Id=", "X-User-Auth-Token=qobuz-user-token", "If-None-Match=*"};
+        QTest::newRow("Bugs_AccessToken") << "bugs" << int(NetworkHttp::Bugs_AccessToken)
+                                          << QStringList{"Authorization=Bearer bugs-access",
+                                                         "User-Agent=CLIENT|LIRK|1.0.0|dev-token|1.2|PC|COMPANY"};
+        QTest::newRow("Bugs_RefreshToken") << "bugs" << int(NetworkHttp::Bugs_RefreshToken)
+                                           << QStringList{"Authorization="};
+    }
+    void headerOptions()
+    {
+        QFETCH(QString, service);
+        QFETCH(int, option);
+        QFETCH(QStringList, headers);
+
+        global.device.setData(QJsonObject{{"deviceLirkToken", "dev-token"}, {"deviceVersion", "1.2"}});
+        FakeHttpServer server;
+        QVERIFY(server.listen());
+        server.route("/h", FakeHttpServer::Reply::json(QJsonObject()));
+        const QString url = server.baseUrl() + "/h";
+
+        NetworkHttp http;
+        if (service == "tidal")
+            http.request_forTidal(1, url, NetworkHttp::HeaderOption(option), QUrlQuery(), NetworkHttp::Get, false, {});
+        else if (service == "qobuz")
+            http.request_forQobuz(1, url, NetworkHttp::HeaderOption_forQobuz(option), QUrlQuery(), NetworkHttp::Get,
+                                  false, {});
+        else
+            http.request_forBugs(1, url, NetworkHttp::HeaderOption_forBugs(option), QUrlQuery(), NetworkHttp::Get,
+                                 false, {});
+        QVERIFY(await(http).arrived);
+        checkHeaders(server.last("/h"), headers);
+    }
+
+    void methodsAndPlacement_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("rawQuery");
+        QTest::addColumn<QByteArray>("body");
+
+        // The query is always {"q": "a+b c&d=e", "n": "1"}; the URL has "?old=1".
+        const QString q = "q=a%2Bb%20c%26d%3De&n=1";
+        QTest::newRow("form POST") << "formPost" << QByteArray("POST") << "old=1" << q.toLatin1();
+        QTest::newRow("form GET replaces query") << "formGet" << QByteArray("GET") << q << QByteArray();
+        QTest::newRow("JSON GET ignores the object") << "jsonGet" << QByteArray("GET") << "old=1" << QByteArray();
+        QTest::newRow("TIDAL GET") << "tidalGet" << QByteArray("GET") << q << QByteArray();
+        QTest::newRow("TIDAL POST") << "tidalPost" << QByteArray("POST") << "old=1" << q.toLatin1();
+        QTest::newRow("TIDAL DELETE drops query") << "tidalDelete" << QByteArray("DELETE") << "old=1" << QByteArray();
+        QTest::newRow("TIDAL two queries") << "tidalTwo" << QByteArray("POST") << "x=%2B" << q.toLatin1();
+        QTest::newRow("Qobuz DELETE drops query") << "qobuzDelete" << QByteArray("DELETE") << "old=1" << QByteArray();
+        QTest::newRow("Qobuz two queries") << "qobuzTwo" << QByteArray("POST") << "x=%2B" << q.toLatin1();
+        QTest::newRow("Bugs DELETE carries query") << "bugsDelete" << QByteArray("DELETE") << q << QByteArray();
+        QTest::newRow("Bugs POST") << "bugsPost" << QByteArray("POST") << "old=1" << q.toLatin1();
+        QTest::newRow("PUT") << "put" << QByteArray("PUT") << "old=1" << QByteArray();
+    }
+    void methodsAndPlacement()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, rawQuery);
+        QFETCH(QByteArray, body);
+
+        FakeHttpServer server;
+        QVERIFY(server.listen());
+        server.route("/m", FakeHttpServer::Reply::json(QJsonObject()));
+        const QString url = server.baseUrl() + "/m?old=1";
+        QUrlQuery query;
+        query.addQueryItem("q", "a+b c&d=e");
+        query.addQueryItem("n", "1");
+        QUrlQuery plus;
+        plus.addQueryItem("x", "+");
+        const QJsonObject json{{"k", "v"}};
+
+        NetworkHttp http;
+        if (kind == "formPost")
+            http.request(1, url, query, true, false);
+        else if (kind == "formGet")
+            http.request(1, url, query, false, false);
+        else if (kind == "jsonGet")
+            http.request(1, url, json, false, false);
+        else if (kind == "tidalGet")
+            http.request_forTidal(1, url, NetworkHttp::Tidal_X_Token, query, NetworkHttp::Get, false, {});
+        else if (kind == "tidalPost")
+            http.request_forTidal(1, url, NetworkHttp::Tidal_X_Token, query, NetworkHttp::Post, false, {});
+        else if (kind == "tidalDelete")
+            http.request_forTidal(1, url, NetworkHttp::Tidal_X_Token, query, NetworkHttp::Delete, false, {});
+        else if (kind == "tidalTwo")
+            http.request_forTidal(1, url, NetworkHttp::Tidal_AccessToken, plus, query, false);
+        else if (kind == "qobuzDelete")
+            http.request_forQobuz(1, url, NetworkHttp::X_App_Id, query, NetworkHttp::Delete, false, {});
+        else if (kind == "qobuzTwo")
+            http.request_forQobuz(1, url, NetworkHttp::X_App_Id, plus, query, false);
+        else if (kind == "bugsDelete")
+            http.request_forBugs(1, url, NetworkHttp::Bugs_AccessToken, query, NetworkHttp::Delete, false, {});
+        else if (kind == "bugsPost")
+            http.request_forBugs(1, url, NetworkHttp::Bugs_AccessToken, query, NetworkHttp::Post, false, {});
+        else if (kind == "put")
+            http.requestPut(1, url, json, false);
+        QVERIFY(await(http).arrived);
+
+        const auto got = server.last("/m");
+        QCOMPARE(got.method, method);
+        QCOMPARE(got.rawQuery, rawQuery);
+        if (kind == "put") {
+            QCOMPARE(got.jsonDocument().object(), json);
+            QCOMPARE(got.header("content-length"), QByteArray::number(got.body.size()));
+        } else {
+            QCOMPARE(got.body, body);
+        }
+        if (method == "GET" || method == "DELETE")
+            QVERIFY(got.header("content-length").isEmpty() || got.header("content-length") == "0");
+        if (!body.isEmpty())
+            QCOMPARE(got.form().queryItemValue("q", QUrl::FullyDecoded), QString("a+b c&d=e"));
+    }
+
+    void passDataAndFlagTravelWithTheRequest()
+    {
+        FakeHttpServer server;
+        QVERIFY(server.listen());
+        server.route("/p", FakeHttpServer::Reply::json(QJsonObject()));
+        NetworkHttp http;
+        const QJsonObject pass{{"playlist_uuid_target", "u-1"}};
+        http.request_forBugs(27, server.baseUrl() + "/p", NetworkHttp::Request_AccessToken, QUrlQuery(),
+                             NetworkHttp::Post, true, pass);
+        QVERIFY(await(http).arrived);
+        QCOMPARE(http.getPassData(), pass);
+        QCOMPARE(http.getFlag(), true);
+    }
+
+    void memberAuthorizationOnlyToCloudBases_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QByteArray>("authorization");
+        QTest::newRow("cloud base") << "cloud" << QByteArray("Bearer member-token");
+        QTest::newRow("same host, other port") << "otherPort" << QByteArray();
+        QTest::newRow("other scheme") << "otherScheme" << QByteArray();
+    }
+    void memberAuthorizationOnlyToCloudBases()
+    {
+        QFETCH(QString, base);
+        QFETCH(QByteArray, authorization);
+
+        FakeHttpServer cloud;
+        QVERIFY(cloud.listen(QHostAddress("127.0.0.2")));
+        cloud.route("/legacy/v3/user/get", FakeHttpServer::Reply::json(QJsonObject()));
+        FakeHttpServer other;
+        QVERIFY(other.listen(QHostAddress("127.0.0.2")));
+        global.api_legacyV3 = cloud.baseUrl() + "/legacy/v3";
+        if (base == "otherPort")
+            global.api_legacyV3 = other.baseUrl() + "/legacy/v3";
+        if (base == "otherScheme")
+            global.api_legacyV3 = "https://127.0.0.2:" + QString::number(cloud.port()) + "/legacy/v3";
+
+        for (bool form : {false, true}) {
+            NetworkHttp http;
+            const QString url = cloud.baseUrl() + "/legacy/v3/user/get";
+            if (form)
+                http.request(1, url, QUrlQuery("a=1"), true, true);
+            else
+                http.request(1, url, QJsonObject(), true, true);
+            QVERIFY(await(http).arrived);
+            QCOMPARE(cloud.last().header("authorization"), authorization);
+        }
+    }
+
+    void debugLinesHoldNoSecrets()
+    {
+        FakeHttpServer cloud;
+        QVERIFY(cloud.listen());
+        cloud.route("/legacy/v3/auth/login", FakeHttpServer::Reply::json(QJsonObject{{"access_token", "reply-secret"}}));
+        global.api_legacyV3 = cloud.baseUrl() + "/legacy/v3";
+
+        QLoggingCategory::setFilterRules("lirk.*=true");
+        messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collect);
+        NetworkHttp http;
+        http.request(1, cloud.baseUrl() + "/legacy/v3/auth/login?token=query-secret",
+                     QUrlQuery("password=body-secret"), true, true);
+        const Answer a = await(http);
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+
+        QVERIFY(a.arrived);
+        const QString log = messages.join('\n');
+        QVERIFY2(log.contains("POST") && log.contains("/legacy/v3/auth/login") && log.contains("200"),
+                 qPrintable(log));
+        for (const char *secret : {"query-secret", "body-secret", "reply-secret", "member-token"})
+            QVERIFY2(!log.contains(secret), secret);
+    }
+
+    void sameIdOnManyObjects()
+    {
+        FakeHttpServer server;
+        QVERIFY(server.listen());
+        server.route("/slow", [](const FakeHttpServer::Request &) {
+            FakeHttpServer::Reply r = FakeHttpServer::Reply::json(QJsonObject{{"who", "slow"}});
+            r.delayMs = 150;
+            return r;
+        });
+        server.route("/fast", FakeHttpServer::Reply::json(QJsonObject{{"who", "fast"}}));
+        NetworkHttp slow, fast;
+        QSignalSpy slowSpy(&slow, &NetworkHttp::response);
+        QSignalSpy fastSpy(&fast, &NetworkHttp::response);
+        slow.request(9, server.baseUrl() + "/slow", QJsonObject(), true, false);
+        fast.request(9, server.baseUrl() + "/fast", QJsonObject(), true, false);
+        QTRY_COMPARE(slowSpy.count(), 1);
+        QCOMPARE(fastSpy.count(), 1);
+        QCOMPARE(slowSpy.first().at(1).toJsonObject().value("who").toString(), QString("slow"));
+        QCOMPARE(fastSpy.first().at(1).toJsonObject().value("who").toString(), QString("fast"));
+    }
+};
+
+LIRK_TEST(TestNetworkHttp)
+#include "tst_networkhttp.moc"

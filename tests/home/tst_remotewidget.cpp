@@ -1,0 +1,385 @@
+// The remote panel and the volume control against a fake device: what each
+// key sends, what a showing asks and how the answers are shown, and the
+// volume that is shown without being sent back.
+#include "fakedevice.h"
+#include "fakedeviceplaystate.h"
+#include "fakedeviceremote.h"
+#include "requestidspy.h"
+#include "testregistry.h"
+
+#include "core/global.h"
+#include "core/linker.h"
+#include "core/scanaddresssource.h"
+#include "home/remotebtnitem.h"
+#include "home/remotewidget.h"
+#include "home/volumncontrol.h"
+#include "widget/clickablewidget.h"
+
+#include <QLabel>
+#include <QSlider>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+RemoteBtnItem *keyOf(QWidget *p_panel, int p_httpId)
+{
+    for (RemoteBtnItem *key : p_panel->findChildren<RemoteBtnItem *>()) {
+        if (key->property("httpId").toInt() == p_httpId)
+            return key;
+    }
+    return nullptr;
+}
+
+QString captionOf(QWidget *p_panel, int p_httpId)
+{
+    return keyOf(p_panel, p_httpId)->findChild<QLabel *>("lb_text")->text();
+}
+
+bool showsText(QWidget *p_panel, const QString &p_text)
+{
+    for (QLabel *label : p_panel->findChildren<QLabel *>()) {
+        if (label->text() == p_text)
+            return true;
+    }
+    return false;
+}
+
+QSlider *sliderOf(QWidget *p_panel)
+{
+    return p_panel->findChild<QSlider *>("slider_vol");
+}
+
+QList<int> volumeSets(FakeDevice &p_device)
+{
+    QList<int> values;
+    for (const FakeHttpServer::Request &request : p_device.requests("volume")) {
+        if (request.json().value("volumeType") == "volume_set")
+            values << request.json().value("volumeValue").toInt(-1);
+    }
+    return values;
+}
+
+// A device on loopback that the program takes as its current device.
+std::unique_ptr<FakeDevice> startCurrentDevice()
+{
+    auto device = std::make_unique<FakeDevice>();
+    if (!device->start(QHostAddress("127.0.0.1")))
+        return nullptr;
+    installPlayState(*device);
+    installRemote(*device);
+    global.port = device->portText();
+    global.device.setData(device->deviceData());
+    global.device.playType = "NONE";
+    ScanAddressSource::setTestAddresses(device->ip());
+    return device;
+}
+
+void forgetCurrentDevice()
+{
+    global.device.setData(QJsonObject{{"deviceIP", QString()}, {"deviceLirkToken", QString()}});
+    ScanAddressSource::clearTestAddresses();
+}
+
+} // namespace
+
+class TestRemoteWidget : public QObject {
+    Q_OBJECT
+    std::unique_ptr<FakeDevice> device;
+
+    // Shows the panel and waits until the answers of the showing are in.
+    void showAndSettle(RemoteWidget &p_remote, RequestIdSpy &p_spy)
+    {
+        p_remote.show();
+        p_spy.capture();
+        QTRY_COMPARE(p_spy.pending(), 0);
+    }
+
+private slots:
+    void init()
+    {
+        device = startCurrentDevice();
+        QVERIFY(device);
+    }
+    void cleanup()
+    {
+        device.reset();
+        forgetCurrentDevice();
+        QVERIFY(ScanAddressSource::refusedAddresses().isEmpty());
+    }
+
+    void showingAsksTheDeviceAndShowsItsAnswers_data()
+    {
+        QTest::addColumn<int>("timer");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("timer set") << 45 << "Timer:45Min";
+        QTest::newRow("timer off") << 0 << "Timer";
+    }
+    void showingAsksTheDeviceAndShowsItsAnswers()
+    {
+        QFETCH(int, timer);
+        QFETCH(QString, caption);
+        setSleepTimer(*device, timer);
+        setDisplayInfo(*device, "4K 60Hz");
+        setVolume(*device, 37);
+        RemoteWidget remote;
+        QVERIFY(remote.isHidden());
+        RequestIdSpy spy(&remote);
+        remote.show();
+        QCOMPARE(spy.capture(), 3);
+        QTRY_COMPARE(spy.pending(), 0);
+        QList<int> ids = spy.ids();
+        std::sort(ids.begin(), ids.end());
+        QCOMPARE(ids, (QList<int>{23, 25, 99}));
+
+        QVERIFY(device->last("get_control_info").json().isEmpty());
+        QVERIFY(device->last("sleep.time.get").json().isEmpty());
+        QCOMPARE(device->last("volume").json(), (QJsonObject{{"volumeType", "volume_get"}}));
+        QCOMPARE(captionOf(&remote, 23), caption);
+        QCOMPARE(captionOf(&remote, 25), QString("4K 60Hz"));
+        QCOMPARE(sliderOf(&remote)->value(), 37);
+        QVERIFY(showsText(&remote, "37"));
+        QCOMPARE(device->requests("volume").size(), 1);
+
+        // The picker was empty, so the showing also searched for devices.
+        QTRY_COMPARE(device->requests("device_name").size(), 1);
+    }
+
+    void everyShowingScansWhileNoDeviceIsFound()
+    {
+        device->route("device_name", FakeHttpServer::Reply::withStatus(404));
+        RemoteWidget remote;
+        remote.show();
+        QVERIFY(device->waitFor("device_name", 1));
+        remote.hide();
+        remote.show();
+        QVERIFY(device->waitFor("device_name", 2));
+    }
+
+    void noDeviceNoQuestions()
+    {
+        forgetCurrentDevice();
+        ScanAddressSource::setTestAddresses("127.0.0.1");
+        RemoteWidget remote;
+        RequestIdSpy spy(&remote);
+        remote.show();
+        QCOMPARE(spy.capture(), 0);
+        QVERIFY(showsText(&remote, "There are no devices connected."));
+    }
+
+    void keysSendTheirCommands_data()
+    {
+        QTest::addColumn<int>("httpId");
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QJsonObject>("body");
+        QTest::addColumn<QString>("toast");
+        const auto bar = [](const QString &p_code) {
+            return QJsonObject{{"barControl", p_code}, {"value", "-1"}};
+        };
+        const auto play = [](const QString &p_code) { return QJsonObject{{"currentPlayState", p_code}}; };
+        QTest::newRow("power") << 10 << "remote_bar_order" << bar("remote_bar_order_sleep_on_off")
+                               << "Power On or Power Off";
+        QTest::newRow("screen") << 11 << "remote_bar_order" << bar("remote_bar_order.screen_onoff") << "choose Screen";
+        QTest::newRow("back") << 15 << "remote_bar_order" << bar("remote_bar_order.back") << "choose Previous";
+        QTest::newRow("reboot") << 16 << "remote_bar_order" << bar("remote_bar_order.reboot") << "choose Reboot";
+        QTest::newRow("home") << 17 << "remote_bar_order" << bar("remote_bar_order.home") << "choose LIRK Home";
+        QTest::newRow("clock") << 18 << "remote_bar_order" << bar("remote_bar_order.clock") << "choose Clock";
+        QTest::newRow("previous") << 19 << "current_play_state" << play("19") << "choose previous song";
+        QTest::newRow("play") << 20 << "current_play_state" << play("17") << "choose Play/Pause";
+        QTest::newRow("next") << 21 << "current_play_state" << play("18") << "choose Next song";
+        QTest::newRow("dlna") << 24 << "remote_bar_order" << bar("remote_bar_order_dlna_restart")
+                              << "DLNA service is restarting.";
+        QTest::newRow("airplay") << 26 << "remote_bar_order" << bar("remote_bar_order_airplay_restart")
+                                 << "Airplay service will restart after a while.";
+        QTest::newRow("mute") << 27 << "remote_bar_order" << bar("remote_bar_order.mute") << "You have selelcted mute.";
+    }
+    void keysSendTheirCommands()
+    {
+        QFETCH(int, httpId);
+        QFETCH(QString, endpoint);
+        QFETCH(QJsonObject, body);
+        QFETCH(QString, toast);
+        RemoteWidget remote;
+        RequestIdSpy spy(&remote);
+        showAndSettle(remote, spy);
+        device->server().clearRequests();
+        QSignalSpy powered(Linker::getInstance(), &Linker::signal_devicePowerChanged);
+
+        QTest::mouseClick(keyOf(&remote, httpId), Qt::LeftButton);
+        QVERIFY(showsText(&remote, toast));
+        QCOMPARE(spy.capture(), 1);
+        QTRY_COMPARE(spy.ids().size(), 4);
+        QCOMPARE(spy.ids().last(), httpId);
+        body.insert("lirkToken", device->token());
+        QCOMPARE(device->requests(endpoint).size(), 1);
+        QCOMPARE(device->last(endpoint).json(), body);
+        QCOMPARE(powered.size(), httpId == 10 ? 1 : 0);
+        QVERIFY(remote.isVisible());
+    }
+
+    void pageKeysHideThePanel_data()
+    {
+        QTest::addColumn<int>("httpId");
+        QTest::addColumn<QString>("playType");
+        QTest::addColumn<QString>("signal");
+        QTest::newRow("VU during music") << 12 << "MUSIC" << SIGNAL(clickedRemoteVU());
+        QTest::newRow("VU during TIDAL video") << 12 << "TIDAL_VIDEO" << QString();
+        QTest::newRow("VU during YouTube") << 12 << "YOUTUBE" << QString();
+        QTest::newRow("external input") << 22 << "VIDEO" << SIGNAL(clickedRemoteEXTE());
+        QTest::newRow("timer") << 23 << "MUSIC" << SIGNAL(clickedRemoteEXTT());
+        QTest::newRow("resolution") << 25 << "MUSIC" << SIGNAL(clickedRemoteEXTH());
+    }
+    void pageKeysHideThePanel()
+    {
+        QFETCH(int, httpId);
+        QFETCH(QString, playType);
+        QFETCH(QString, signal);
+        RemoteWidget remote;
+        RequestIdSpy spy(&remote);
+        showAndSettle(remote, spy);
+        global.device.playType = playType;
+        QList<QSignalSpy *> spies;
+        for (const char *name : {SIGNAL(clickedRemoteVU()), SIGNAL(clickedRemoteEXTE()), SIGNAL(clickedRemoteEXTT()),
+                                 SIGNAL(clickedRemoteEXTH())})
+            spies << new QSignalSpy(&remote, name);
+
+        QTest::mouseClick(keyOf(&remote, httpId), Qt::LeftButton);
+        QCOMPARE(spy.capture(), 0);
+        int emitted = 0;
+        for (QSignalSpy *each : qAsConst(spies)) {
+            emitted += each->size();
+            if (each->signal() == signal.toLatin1().mid(1))
+                QCOMPARE(each->size(), 1);
+        }
+        qDeleteAll(spies);
+        QCOMPARE(emitted, signal.isEmpty() ? 0 : 1);
+        QCOMPARE(remote.isVisible(), signal.isEmpty());
+        QCOMPARE(showsText(&remote, "Not supported in current mode."), signal.isEmpty());
+    }
+
+    void volumeStepsStayInRange_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("httpId");
+        QTest::addColumn<QList<int>>("sent");
+        QTest::newRow("plus at 100") << 100 << 13 << QList<int>();
+        QTest::newRow("minus at 1") << 1 << 14 << QList<int>{0};
+        QTest::newRow("minus at 0") << 0 << 14 << QList<int>();
+        QTest::newRow("plus at 41") << 41 << 13 << QList<int>{42};
+    }
+    void volumeStepsStayInRange()
+    {
+        QFETCH(int, start);
+        QFETCH(int, httpId);
+        QFETCH(QList<int>, sent);
+        setVolume(*device, start);
+        RemoteWidget remote;
+        RequestIdSpy spy(&remote);
+        showAndSettle(remote, spy);
+        QCOMPARE(sliderOf(&remote)->value(), start);
+        QSignalSpy slid(&remote, &RemoteWidget::clickedVolumnSlide);
+
+        QTest::mouseClick(keyOf(&remote, httpId), Qt::LeftButton);
+        QCOMPARE(spy.capture(), sent.size());
+        QTRY_COMPARE(spy.pending(), 0);
+        QCOMPARE(volumeSets(*device), sent);
+        QCOMPARE(slid.size(), sent.size());
+        if (!sent.isEmpty())
+            QCOMPARE(spy.ids().last(), 13);
+    }
+
+    void connectedDeviceIsShownAndThePickerSwitches()
+    {
+        global.device.setData(QJsonObject{{"deviceName", "Study"}, {"deviceType", "DV237"}});
+        RemoteWidget remote;
+        QSignalSpy switched(&remote, &RemoteWidget::connectNewDevice);
+        emit Linker::getInstance()->signal_connected();
+        QVERIFY(showsText(&remote, "Study"));
+        QVERIFY(showsText(&remote, "DV237"));
+        QVERIFY(showsText(&remote, device->ip()));
+
+        remote.show();
+        ClickableWidget *row = nullptr;
+        QTRY_VERIFY((row = remote.findChild<ClickableWidget *>("wg_deviceTotal")));
+        QTest::mouseClick(row, Qt::LeftButton);
+        QCOMPARE(switched.size(), 1);
+        QCOMPARE(switched.first().first().toString(), device->ip());
+    }
+};
+
+class TestVolumnControl : public QObject {
+    Q_OBJECT
+    std::unique_ptr<FakeDevice> device;
+
+private slots:
+    void init()
+    {
+        device = startCurrentDevice();
+        QVERIFY(device);
+    }
+    void cleanup()
+    {
+        device.reset();
+        forgetCurrentDevice();
+    }
+
+    void noDeviceSendsNothing()
+    {
+        forgetCurrentDevice();
+        VolumnControl control;
+        RequestIdSpy spy(&control);
+        control.show();
+        QCOMPARE(spy.capture(), 0);
+        QCOMPARE(sliderOf(&control)->value(), 0);
+    }
+
+    void showsTheDeviceVolumeThenSendsEveryStep()
+    {
+        setVolume(*device, 55);
+        VolumnControl control;
+        RequestIdSpy spy(&control);
+        QSignalSpy slid(&control, &VolumnControl::clickedVolumnSlide);
+        control.show();
+        QCOMPARE(spy.capture(), 1);
+        QTRY_COMPARE(spy.ids(), QList<int>{12});
+        const FakeHttpServer::Request asked = device->last("volume");
+        QCOMPARE(asked.json(), (QJsonObject{{"volumeType", "volume_get"}}));
+        QSlider *slider = sliderOf(&control);
+        QCOMPARE(slider->value(), 55);
+        QVERIFY(showsText(&control, "55"));
+        QVERIFY(volumeSets(*device).isEmpty());
+
+        // Dragging moves the slider one value at a time.
+        for (int value = 56; value <= 60; ++value)
+            slider->setValue(value);
+        QCOMPARE(spy.capture(), 5);
+        QTRY_COMPARE(spy.ids().size(), 6);
+        QCOMPARE(spy.ids().mid(1), (QList<int>{13, 13, 13, 13, 13}));
+        QList<int> sent = volumeSets(*device);
+        std::sort(sent.begin(), sent.end());
+        QCOMPARE(sent, (QList<int>{56, 57, 58, 59, 60}));
+        QCOMPARE(slid.size(), 5);
+        QVERIFY(!device->last("volume").json().contains("lirkToken"));
+        QVERIFY(showsText(&control, "60"));
+    }
+
+    void minusAtZeroSendsNothing()
+    {
+        setVolume(*device, 0);
+        VolumnControl control;
+        RequestIdSpy spy(&control);
+        control.show();
+        spy.capture();
+        QTRY_COMPARE(spy.pending(), 0);
+        RemoteBtnItem *minus = keyOf(&control, 14);
+        QTest::mouseClick(minus, Qt::LeftButton);
+        QCOMPARE(spy.capture(), 0);
+        QCOMPARE(sliderOf(&control)->value(), 0);
+        QCOMPARE(device->requests("volume").size(), 1);
+    }
+};
+
+LIRK_TEST(TestRemoteWidget)
+LIRK_TEST(TestVolumnControl)
+#include "tst_remotewidget.moc"

@@ -1,0 +1,385 @@
+// The now-playing bar against the fake device: the one-second poll, what it
+// shows, the transport commands, the covers, the standby notice and a device
+// that stops answering.
+#include "testregistry.h"
+
+#include "core/global.h"
+#include "core/linker.h"
+#include "dialoghook.h"
+#include "fakedevice.h"
+#include "fakedeviceplaystate.h"
+#include "home/dialogwakeup.h"
+#include "home/sectionbottom.h"
+#include "requestidspy.h"
+#include "widget/clickablelabel.h"
+#include "widget/uiutil.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QJsonArray>
+#include <QPushButton>
+#include <QSlider>
+#include <QtTest>
+
+namespace {
+
+const QString POLL = "get_current_state";
+const QString PLAY_STATE = "current_play_state";
+const int FAST_POLL_MS = 40;
+const int FAST_TIMEOUT_MS = 300;
+const QString EMPTY_TEXT = "The selected playlist is empty.";
+
+QByteArray pngBytes()
+{
+    QImage image(20, 20, QImage::Format_ARGB32);
+    image.fill(Qt::green);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QImage imageOf(const QPixmap &p_pixmap)
+{
+    return p_pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QJsonObject musicTrack(const QString &p_title)
+{
+    return QJsonObject{{"playType", "MUSIC"},         {"titleName", p_title}, {"artistName", "Artist"},
+                       {"duration", "300000"},        {"curPosition", "1000"}, {"isPlaying", false},
+                       {"repeatMode", 0},             {"shuffleMode", 0}};
+}
+
+} // namespace
+
+class TestSectionBottom : public QObject {
+    Q_OBJECT
+private:
+    FakeDevice *device = nullptr;
+    SectionBottom *bar = nullptr;
+
+    void makeBar(bool p_flagFast = true)
+    {
+        bar = new SectionBottom;
+        if (p_flagFast)
+            bar->setPollTiming(FAST_POLL_MS, FAST_TIMEOUT_MS);
+    }
+
+    // With one poll in flight at most, the reply to poll n has been applied
+    // once poll n + 1 has arrived.
+    bool waitPolls(int p_more)
+    {
+        return device->waitFor(POLL, device->requests(POLL).size() + p_more, 5000);
+    }
+
+    ClickableLabel *label(const QString &p_text) const
+    {
+        for (ClickableLabel *lb : bar->findChildren<ClickableLabel *>())
+            if (lb->text() == p_text)
+                return lb;
+        return nullptr;
+    }
+
+    ClickableLabel *cover() const
+    {
+        for (ClickableLabel *lb : bar->findChildren<ClickableLabel *>())
+            if (lb->minimumSize() == QSize(79, 79) && lb->maximumSize() == QSize(79, 79))
+                return lb;
+        return nullptr;
+    }
+
+    QPushButton *button(const QString &p_type) const
+    {
+        for (QPushButton *btn : bar->findChildren<QPushButton *>())
+            if (btn->property("type").toString() == p_type)
+                return btn;
+        return nullptr;
+    }
+
+    QPixmap coverPixmap() const { return cover()->pixmap(Qt::ReturnByValue); }
+
+    QSlider *slider() const { return bar->findChild<QSlider *>(); }
+
+    bool coverShows(const QString &p_resource) const
+    {
+        return cover() && imageOf(coverPixmap()) == imageOf(UiUtil::loadPixmap(p_resource));
+    }
+
+private slots:
+    void init()
+    {
+        device = new FakeDevice;
+        QVERIFY(device->start());
+        installPlayState(*device);
+        global.device.setData(device->deviceData());
+        global.port = device->portText();
+        global.port_img = device->portText();
+        DialogHook::reset();
+    }
+
+    void cleanup()
+    {
+        delete bar;
+        bar = nullptr;
+        delete device;
+        device = nullptr;
+        DialogHook::reset();
+    }
+
+    void pollsEverySecondAndShowsTheState()
+    {
+        setNowPlaying(*device, musicTrack("Song A"));
+        QElapsedTimer clock;
+        clock.start();
+        makeBar(false);
+
+        QVERIFY(device->waitFor(POLL, 1, 3000));
+        const qint64 first = clock.elapsed();
+        QVERIFY2(first >= 900, qPrintable(QString::number(first)));
+        QCOMPARE(device->last(POLL).json(),
+                 QJsonObject({{"lirkToken", device->token()}, {"currentPlayState", ""}}));
+
+        QTRY_VERIFY(label("Song A"));
+        QVERIFY(label("Artist")->isVisibleTo(bar));
+        QCOMPARE(slider()->maximum(), 300000);
+        QCOMPARE(slider()->value(), 1000);
+        QCOMPARE(global.device.playType, QString("MUSIC"));
+
+        QVERIFY(device->waitFor(POLL, 2, 3000));
+        QVERIFY(clock.elapsed() - first >= 900);
+        QCOMPARE(device->last(POLL).json().value("currentPlayState").toString(), QString("MUSIC"));
+    }
+
+    void withoutDeviceAddressNothingIsSent()
+    {
+        global.device.setData(QJsonObject{{"deviceIP", ""}});
+        makeBar();
+        QTest::qWait(10 * FAST_POLL_MS);
+        QCOMPARE(device->requests(POLL).size(), 0);
+        QVERIFY(label(EMPTY_TEXT));
+        QVERIFY(coverShows(":/images/def_mus_75.png"));
+    }
+
+    void trackChangeIsSignalledOnce_data()
+    {
+        QTest::addColumn<QJsonObject>("before");
+        QTest::addColumn<QJsonObject>("after");
+        QTest::addColumn<bool>("flagSignal");
+
+        const QJsonObject music = musicTrack("Song A");
+        QJsonObject musicB = music;
+        musicB["titleName"] = "Song B";
+        QTest::newRow("title A to B") << music << musicB << true;
+        QJsonObject musicOtherAlbum = music;
+        musicOtherAlbum["albumName"] = "Other album";
+        QTest::newRow("music album alone") << music << musicOtherAlbum << false;
+
+        const QJsonObject tube{{"playType", "YOUTUBE"}, {"titleName", "Clip"}, {"albumName", "id-1"},
+                               {"artistName", "Channel"}};
+        QJsonObject tubeB = tube;
+        tubeB["albumName"] = "id-2";
+        QTest::newRow("youtube album alone") << tube << tubeB << true;
+
+        const QJsonObject tidal{{"playType", "TIDAL"}, {"titleName", "Same"},
+                                {"subAppCurrentData", R"({"id": 11, "title": "Same"})"}};
+        QJsonObject tidalB = tidal;
+        tidalB["subAppCurrentData"] = R"({"id": 12, "title": "Same"})";
+        QTest::newRow("tidal track id") << tidal << tidalB << true;
+
+        QJsonObject withAudio = music;
+        withAudio["thumbnail"] = QJsonArray{"", "", "isShareFile:false", "", "audioId:5"};
+        QJsonObject otherAudio = withAudio;
+        otherAudio["thumbnail"] = QJsonArray{"", "", "isShareFile:false", "", "audioId:6"};
+        QTest::newRow("library audio id") << withAudio << otherAudio << true;
+    }
+
+    void trackChangeIsSignalledOnce()
+    {
+        QFETCH(QJsonObject, before);
+        QFETCH(QJsonObject, after);
+        QFETCH(bool, flagSignal);
+        setNowPlaying(*device, before);
+        makeBar();
+        QSignalSpy changed(bar, &SectionBottom::signal_changedCurrPlayTrack);
+        QVERIFY(waitPolls(3));
+        // A first service item differs from the empty one, which counts.
+        const int before_count = changed.count();
+        QVERIFY(waitPolls(3));
+        QCOMPARE(changed.count(), before_count);
+
+        setNowPlaying(*device, after);
+        QVERIFY(waitPolls(4));
+        QCOMPARE(changed.count() - before_count, flagSignal ? 1 : 0);
+        if (flagSignal) {
+            const QJsonObject sent = changed.last().first().toJsonObject();
+            QCOMPARE(sent.value("data").toObject(), after);
+            QCOMPARE(sent.value("code").toString(), QString("G0000"));
+        }
+        if (after.value("playType") == "YOUTUBE")
+            QVERIFY(!label("Channel") || !label("Channel")->isVisibleTo(bar));
+    }
+
+    void transportCommandsReachTheDevice()
+    {
+        setNowPlaying(*device, musicTrack("Song A"));
+        setQueueTitles(*device, {"Song A", "Song B"});
+        makeBar();
+        QTRY_VERIFY(label("Song A"));
+        QVERIFY(button("pause")->styleSheet().contains("/images/play_icon.png"));
+
+        RequestIdSpy ids(bar);
+        button("pause")->click();
+        ids.capture();
+        QVERIFY(device->waitFor(PLAY_STATE, 1));
+        QCOMPARE(device->last(PLAY_STATE).json(),
+                 QJsonObject({{"currentPlayState", "17"}, {"lirkToken", device->token()}}));
+        QTRY_VERIFY(button("pause")->styleSheet().contains("play_pause_icon.png"));
+
+        button("next")->click();
+        ids.capture();
+        QTRY_VERIFY(label("Song B"));
+
+        // Moving the handle without a release seeks nothing.
+        slider()->setSliderDown(true);
+        slider()->setValue(42000);
+        QCOMPARE(device->requests(PLAY_STATE).size(), 2);
+        slider()->setSliderDown(false);
+        ids.capture();
+        QVERIFY(device->waitFor(PLAY_STATE, 3));
+        const QJsonObject seek = device->last(PLAY_STATE).json();
+        QCOMPARE(seek, QJsonObject({{"currentPlaySeekto", 42000}, {"currentPlayState", 22},
+                                    {"lirkToken", device->token()}}));
+        QVERIFY(seek.value("currentPlayState").isDouble());
+        QTRY_COMPARE(ids.ids(), QList<int>({17, 18, 77}));
+        QTRY_COMPARE(slider()->value(), 42000);
+    }
+
+    void radioCannotRepeatNorSeek()
+    {
+        setNowPlaying(*device, QJsonObject{{"playType", "RADIO"}, {"titleName", "Jazz_FM"},
+                                           {"thumbnail", QJsonArray{""}}});
+        makeBar();
+        QTRY_VERIFY(label("Jazz_FM"));
+        QVERIFY(slider()->styleSheet().contains("QSlider::handle:horizontal { width:0px;"));
+        QVERIFY(coverShows(":/images/radio_thumd_play_75.png"));
+        QLabel *coverText = cover()->findChild<QLabel *>();
+        QCOMPARE(coverText->text(), QString("Jazz FM"));
+        QVERIFY(coverText->isVisibleTo(bar));
+
+        button("rep")->click();
+        slider()->setSliderDown(true);
+        slider()->setValue(5000);
+        slider()->setSliderDown(false);
+        QVERIFY(waitPolls(3));
+        QCOMPARE(device->requests(PLAY_STATE).size(), 0);
+    }
+
+    void coverComesFromTheFileServer_data()
+    {
+        QTest::addColumn<QString>("playType");
+        QTest::addColumn<QString>("thumbnail");
+        QTest::addColumn<QString>("fetchedPath"); // empty: nothing may be fetched
+        QTest::addColumn<bool>("flagPicture");
+
+        QTest::newRow("device path") << "MUSIC" << "/a/b.jpg" << "/a/b.jpg" << true;
+        QTest::newRow("not a picture") << "MUSIC" << "/a/broken.jpg" << "/a/broken.jpg" << false;
+        QTest::newRow("web address") << "YOUTUBE" << "http://127.0.0.1:%1/tube/c.png" << "/tube/c.png" << true;
+        QTest::newRow("relative path") << "MUSIC" << "a/b.jpg" << "" << false;
+        QTest::newRow("other scheme") << "POD" << "file:///etc/passwd" << "" << false;
+    }
+
+    void coverComesFromTheFileServer()
+    {
+        QFETCH(QString, playType);
+        QFETCH(QString, thumbnail);
+        QFETCH(QString, fetchedPath);
+        QFETCH(bool, flagPicture);
+        for (const QString &path : {"/a/b.jpg", "/tube/c.png"})
+            device->server().route(path, FakeHttpServer::Reply::bytes(pngBytes(), "image/png"));
+        device->server().route("/a/broken.jpg", FakeHttpServer::Reply::bytes("not a picture", "image/jpeg"));
+
+        QJsonObject data = musicTrack("Song A");
+        data["playType"] = playType;
+        if (thumbnail.contains("%1"))
+            thumbnail = thumbnail.arg(device->port());
+        data["thumbnail"] = QJsonArray{thumbnail};
+        setNowPlaying(*device, data);
+        makeBar();
+        QVERIFY(waitPolls(5));
+
+        int fetched = 0;
+        for (const auto &request : device->server().requests())
+            fetched += request.path.startsWith("/a/") || request.path.startsWith("/tube/") ? 1 : 0;
+        if (fetchedPath.isEmpty()) {
+            QCOMPARE(fetched, 0);
+        } else {
+            QTRY_COMPARE(device->server().count(fetchedPath), 1);
+            QCOMPARE(fetched, 1);
+            QCOMPARE(device->server().last(fetchedPath).localPort, device->port());
+        }
+        if (flagPicture) {
+            QTRY_COMPARE(coverPixmap().size(), QSize(79, 79));
+            QTRY_VERIFY(!coverShows(":/images/def_mus_75.png"));
+        } else {
+            QTRY_VERIFY(coverShows(":/images/def_mus_75.png"));
+        }
+    }
+
+    void standbyOpensTheNoticeOnce()
+    {
+        setNowPlaying(*device, musicTrack("Song A"));
+        setAsleep(*device, true);
+        QSignalSpy powered(Linker::getInstance(), &Linker::signal_devicePowerChanged);
+        makeBar();
+        RequestIdSpy ids(bar, true);
+        DialogHook::answerNext([&ids](QDialog *p_dialog) {
+            for (QPushButton *btn : p_dialog->findChildren<QPushButton *>())
+                if (btn->text() == "Power On")
+                    btn->click();
+            ids.capture();
+        });
+
+        QTRY_COMPARE(DialogHook::seen().size(), 1);
+        QCOMPARE(DialogHook::seen().first().className, QString("DialogWakeUp"));
+        QVERIFY(DialogHook::seen().first().text.contains("Power Standby"));
+        QVERIFY(DialogHook::seen().first().text.contains(device->state().value("deviceName").toString()));
+        QCOMPARE(device->last("remote_bar_order").json(),
+                 QJsonObject({{"barControl", "remote_bar_order_sleep_on_off"}, {"value", "-1"},
+                              {"lirkToken", device->token()}}));
+        QTRY_VERIFY(!bar->findChild<DialogWakeUp *>()->isVisible());
+        QCOMPARE(ids.ids(), QList<int>({10}));
+        QCOMPARE(powered.count(), 1);
+        QTRY_VERIFY(label("Song A"));
+
+        // Asleep again at once: no second notice within ten seconds. The
+        // spare answer would close a notice that opened all the same.
+        setAsleep(*device, true);
+        DialogHook::answerNext(DialogHook::Reject);
+        QVERIFY(waitPolls(10));
+        QCOMPARE(DialogHook::pending(), 1);
+        QCOMPARE(DialogHook::seen().size(), 1);
+        QCOMPARE(device->requests("remote_bar_order").size(), 1);
+    }
+
+    void lostRepliesDoNotPileUp()
+    {
+        device->route(POLL, FakeHttpServer::Reply::hang());
+        makeBar();
+        QTest::qWait(25 * FAST_POLL_MS);
+        // 25 ticks, but a new poll only once the one before was given up.
+        const int sent = device->requests(POLL).size();
+        QVERIFY2(sent >= 2 && sent <= 5, qPrintable(QString::number(sent)));
+        QVERIFY(device->server().openConnections() <= 1);
+
+        // The device answers again: the bar is not stuck.
+        setNowPlaying(*device, musicTrack("Back again"));
+        installPlayState(*device);
+        QTRY_VERIFY_WITH_TIMEOUT(label("Back again"), 3000);
+    }
+};
+
+LIRK_TEST(TestSectionBottom)
+#include "tst_sectionbottom.moc"

@@ -1,0 +1,83 @@
+#include "fakecloud.h"
+
+#include "core/global.h"
+
+namespace {
+
+QString prefix(FakeCloud::Base p_base)
+{
+    switch (p_base) {
+    case FakeCloud::LegacyV3:
+        return QStringLiteral("/legacy/v3");
+    case FakeCloud::LegacyV3Beta:
+        return QStringLiteral("/beta/legacy/v3");
+    case FakeCloud::LegacyMod:
+        return QStringLiteral("/legacy/mod");
+    case FakeCloud::LegacyModBeta:
+        return QStringLiteral("/beta/legacy/mod");
+    }
+    return QString();
+}
+
+} // namespace
+
+FakeCloud::FakeCloud(QObject *parent)
+    : QObject(parent)
+{
+}
+
+bool FakeCloud::start()
+{
+    if (!m_server.listen(QHostAddress::LocalHost, 0))
+        return false;
+    pointGlobal();
+    return true;
+}
+
+void FakeCloud::stop()
+{
+    m_server.close();
+}
+
+void FakeCloud::pointGlobal() const
+{
+    global.api_legacyV3 = baseUrl(LegacyV3);
+    global.api_legacyV3_beta = baseUrl(LegacyV3Beta);
+    global.api_legacyMod = baseUrl(LegacyMod);
+    global.api_legacyMod_beta = baseUrl(LegacyModBeta);
+}
+
+QString FakeCloud::path(Base p_base, const QString &p_path)
+{
+    return prefix(p_base) + (p_path.startsWith('/') ? p_path : '/' + p_path);
+}
+
+QString FakeCloud::baseUrl(Base p_base) const
+{
+    return m_server.baseUrl() + prefix(p_base);
+}
+
+void FakeCloud::route(Base p_base, const QString &p_path, FakeHttpServer::Handler p_handler)
+{
+    m_server.route(path(p_base, p_path), std::move(p_handler));
+}
+
+void FakeCloud::route(Base p_base, const QString &p_path, const FakeHttpServer::Reply &p_reply)
+{
+    m_server.route(path(p_base, p_path), p_reply);
+}
+
+QList<FakeHttpServer::Request> FakeCloud::requests(Base p_base, const QString &p_path) const
+{
+    return m_server.requests(path(p_base, p_path));
+}
+
+FakeHttpServer::Request FakeCloud::last(Base p_base, const QString &p_path) const
+{
+    return m_server.last(path(p_base, p_path));
+}
+
+bool FakeCloud::waitFor(Base p_base, const QString &p_path, int p_count, int p_timeoutMs)
+{
+    return m_server.waitFor(path(p_base, p_path), p_count, p_timeoutMs);
+}

@@ -1,0 +1,134 @@
+#include "core/global.h"
+#include "testregistry.h"
+#include "testscreen.h"
+#include "widget/textlonganimation.h"
+#include "widget/toastmsg.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QtTest>
+
+namespace {
+
+const QRect kScreen(0, 0, 1920, 1200);
+const QRect kFreeArea(0, 30, 1920, 1130); // a 40-px task bar at the bottom, 30 px at the top
+
+QList<QDialog *> toastsOf(QWidget *p_parent)
+{
+    return p_parent->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+class TestToastMsg : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestScreen::setPrimaryGeometry(kScreen, kFreeArea); }
+
+    void init()
+    {
+        m_window.reset(new QWidget);
+        m_window->setGeometry(100, 0, 1200, 1000);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+        global.windowGeometry = {1200, 1000, 100, 0};
+    }
+
+    void sitsAboveTheWindowBottom()
+    {
+        ToastMsg::show(m_window.data(), "Some title", "Added to playlist.");
+        ToastMsg::show(m_window.data(), QString(), "Second");
+        const QList<QDialog *> toasts = toastsOf(m_window.data());
+        QCOMPARE(toasts.size(), 2);
+        for (QDialog *toast : toasts) {
+            QVERIFY(toast->isVisible());
+            // Top edge at window height - own height - 100 (825 for a 75-px toast).
+            QCOMPARE(toast->y(), 1000 - toast->height() - 100);
+            QVERIFY(qAbs(toast->geometry().center().x() - m_window->geometry().center().x()) <= 3);
+        }
+        QStringList texts;
+        for (QLabel *label : toasts.first()->findChildren<QLabel *>())
+            texts << label->text();
+        QCOMPARE(texts, QStringList{"Added to playlist."});
+    }
+
+    void staysInsideScreen_data()
+    {
+        QTest::addColumn<int>("windowHeight");
+        QTest::newRow("window not sized yet") << 0;
+        QTest::newRow("taller than the screen") << 5000;
+    }
+    void staysInsideScreen()
+    {
+        QFETCH(int, windowHeight);
+        global.windowGeometry.height = windowHeight;
+        ToastMsg::show(m_window.data(), QString(), "Failed to connect.");
+        QDialog *toast = toastsOf(m_window.data()).value(0);
+        QVERIFY(toast);
+        QVERIFY2(kFreeArea.contains(toast->frameGeometry()),
+                 qPrintable(QString("toast at y %1").arg(toast->y())));
+    }
+
+    void fadesAndHidesAfterItsTime()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        ToastMsg::showWithDuration(m_window.data(), QString(), "Please wait.", 4000);
+        QDialog *toast = toastsOf(m_window.data()).value(0);
+        QVERIFY(toast && toast->isVisible());
+        auto *fade = toast->findChild<QPropertyAnimation *>();
+        QVERIFY(fade);
+        QCOMPARE(fade->propertyName(), QByteArray("windowOpacity"));
+        QCOMPARE(fade->duration(), 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(!toast->isVisible(), 6000);
+        QVERIFY(clock.elapsed() >= 4000);
+        QTRY_VERIFY(qAbs(toast->windowOpacity() - 0.3) < 0.01);
+        QTRY_VERIFY(!toast->findChild<QPropertyAnimation *>());
+        QCOMPARE(toast->parent(), m_window.data());
+    }
+
+    void longTextRunsShortTextStands()
+    {
+        TextLongAnimation title(550, 100, 30);
+        title.setStyleSheet("font-size:26px;color:#FFFFFF;");
+        title.setText("A title of some length to run");
+        auto *label = title.findChild<QLabel *>();
+        title.ensurePolished();
+        label->ensurePolished();
+        const int textWidth = title.layout()->sizeHint().width();
+
+        title.resize(textWidth - 9, 30); // area width = text width + 1: fits
+        title.grab();
+        QCOMPARE(label->styleSheet(), QString("color:white;"));
+
+        title.resize(textWidth - 10, 30); // area width = text width: runs
+        int lastRight = -1;
+        for (int paint = 0; paint < 40; ++paint) {
+            // The text's end comes in from the right, one pixel per paint.
+            const int right = rightmostInk(title.grab().toImage());
+            if (lastRight >= 0 && lastRight < title.width() - 1)
+                QCOMPARE(right, lastRight - 1);
+            lastRight = right;
+        }
+        QVERIFY(lastRight >= 0 && lastRight < title.width() - 20);
+        QCOMPARE(label->styleSheet(), QString("color:transparent;"));
+    }
+
+private:
+    static int rightmostInk(const QImage &p_image)
+    {
+        const QRgb background = p_image.pixel(p_image.width() - 1, 0);
+        for (int x = p_image.width() - 1; x >= 0; --x)
+            for (int y = 0; y < p_image.height(); ++y)
+                if (p_image.pixel(x, y) != background)
+                    return x;
+        return -1;
+    }
+
+    QScopedPointer<QWidget> m_window;
+};
+
+LIRK_TEST(TestToastMsg)
+#include "tst_toastmsg.moc"

@@ -1,0 +1,25 @@
+#pragma once
+// The program's modal question (kind 0: close, "Confirm", "Cancel") or
+// notice (any other kind: "Confirm" only). exec() gives 1 for "Confirm".
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+class DialogConfirm : public QDialog {
+    Q_OBJECT
+public:
+    explicit DialogConfirm(QWidget *parent = nullptr, int p_kind = 0);
+
+    void setTitle(const QString &p_title);
+    void setText(const QString &p_text);
+
+private:
+    QWidget *createTopBar();
+    QLayout *createButtonRow();
+
+    int m_kind;
+    QLabel *m_title;
+    QLabel *m_text;
+    QPushButton *m_cancel = nullptr;
+};

@@ -1,0 +1,123 @@
+#include "widget/uiutil.h"
+
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+
+namespace UiUtil {
+
+void clearLayout(QLayout *p_layout)
+{
+    if (!p_layout)
+        return;
+    while (QLayoutItem *item = p_layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+
+void clearLayoutDeep(QLayout *p_layout)
+{
+    if (!p_layout)
+        return;
+    while (QLayoutItem *item = p_layout->takeAt(0)) {
+        if (QWidget *widget = item->widget())
+            widget->deleteLater();
+        clearLayoutDeep(item->layout());
+        delete item;
+    }
+}
+
+QString formatDuration(int p_value, bool p_flagMilliseconds)
+{
+    const qint64 ms = p_flagMilliseconds ? qint64(p_value) : qint64(p_value) * 1000;
+    if (ms < 0)
+        return QString();
+    const qint64 seconds = ms / 1000;
+    const QString minSec = QString("%1:%2")
+                               .arg((seconds / 60) % 60, 2, 10, QChar('0'))
+                               .arg(seconds % 60, 2, 10, QChar('0'));
+    // Hours are never dropped, also past a day.
+    if (ms < 3600000)
+        return minSec;
+    return QString("%1:%2").arg(seconds / 3600).arg(minSec);
+}
+
+QWidget *createLine(const QString &p_colour, int p_height)
+{
+    auto *line = new QWidget;
+    line->setFixedHeight(p_height);
+    line->setStyleSheet("background-color:" + p_colour + ";");
+    return line;
+}
+
+QString elidedText(const QString &p_text, int p_width, const QFont &p_font)
+{
+    const int width = p_width < 6 ? p_width : p_width - 5;
+    return QFontMetrics(p_font).elidedText(p_text, Qt::ElideRight, width);
+}
+
+QPushButton *createImageButton(const QString &p_objectName, const QString &p_imagePath, QWidget *p_parent)
+{
+    auto *button = new QPushButton(p_parent);
+    button->setObjectName(p_objectName);
+    button->setStyleSheet("#" + p_objectName
+                          + " { background-color:rgba(0,0,0,0); background-image: url('" + p_imagePath
+                          + "'); background-repeat:no-repeat; background-position:center center; } ");
+    return button;
+}
+
+void setButtonImage(QWidget *p_button, const QString &p_imagePath)
+{
+    p_button->setStyleSheet(".QPushButton { background-color:rgba(0,0,0,0);background-image: url('" + p_imagePath
+                            + "');background-repeat:no-repeat; background-position:center center; } ");
+}
+
+QWidget *createTitleWidget(const QString &p_title)
+{
+    auto *label = new QLabel(p_title);
+    label->setStyleSheet("color:#E5E5E4;font-size:18px;font:bold;");
+
+    auto *widget = new QWidget;
+    widget->setObjectName("widget_title");
+    widget->setContentsMargins(0, 0, 0, 0);
+    widget->setStyleSheet("#widget_title { background-color:#333333; } QLabel { background-color:transparent; }");
+
+    auto *row = new QHBoxLayout(widget);
+    row->setContentsMargins(33, 15, 33, 15);
+    row->setSpacing(0);
+    row->addWidget(label);
+    return widget;
+}
+
+QPixmap loadPixmap(const QString &p_path)
+{
+    QImage image;
+    if (image.load(p_path))
+        return QPixmap::fromImage(image);
+    QMessageBox::about(nullptr, "Image load Error", "Image load Error[Common]...Retry.. (p_url :" + p_path);
+    return QPixmap();
+}
+
+QLabel *createImageLabel(const QString &p_path, QWidget *p_parent)
+{
+    const QPixmap pixmap = loadPixmap(p_path);
+    auto *label = new QLabel(p_parent);
+    label->setPixmap(pixmap);
+    label->resize(pixmap.size());
+    return label;
+}
+
+bool fileExists(const QString &p_path)
+{
+    const QFileInfo info(p_path);
+    return info.exists() && info.isFile();
+}
+
+} // namespace UiUtil

@@ -1,0 +1,32 @@
+#pragma once
+// Shared builders of the user interface: image buttons and labels styled
+// through style sheets, titles, separators, text elision, duration texts and
+// emptying layouts. Stateless.
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+
+class QLabel;
+class QLayout;
+class QPushButton;
+class QWidget;
+
+namespace UiUtil {
+
+void clearLayout(QLayout *p_layout);
+void clearLayoutDeep(QLayout *p_layout);
+
+QString formatDuration(int p_value, bool p_flagMilliseconds);
+
+QWidget *createLine(const QString &p_colour, int p_height);
+QString elidedText(const QString &p_text, int p_width, const QFont &p_font);
+
+QPushButton *createImageButton(const QString &p_objectName, const QString &p_imagePath, QWidget *p_parent);
+void setButtonImage(QWidget *p_button, const QString &p_imagePath);
+QWidget *createTitleWidget(const QString &p_title);
+
+QPixmap loadPixmap(const QString &p_path);
+QLabel *createImageLabel(const QString &p_path, QWidget *p_parent);
+bool fileExists(const QString &p_path);
+
+} // namespace UiUtil
