@@ -46,6 +46,8 @@ void FileDownloader::setImageURL(QUrl p_imageUrl)
 void FileDownloader::fileDownloaded(QNetworkReply *pReply)
 {
     m_DownloadedData = pReply->readAll();
+    m_statusCode = pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    m_flagError = pReply->error() != QNetworkReply::NoError;
     if (pReply == m_reply)
         m_reply = nullptr;
     pReply->deleteLater();

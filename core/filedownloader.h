@@ -17,6 +17,10 @@ public:
     ~FileDownloader() override;
 
     QByteArray downloadedData() const;
+    // HTTP status of the finished request, 0 when none arrived; true only
+    // for 200 without a transport error.
+    int statusCode() const { return m_statusCode; }
+    bool isSucceeded() const { return m_statusCode == 200 && !m_flagError; }
 
 signals:
     void downloaded();
@@ -32,4 +36,6 @@ private:
     QNetworkAccessManager m_WebCtrl;
     QNetworkReply *m_reply = nullptr;
     QByteArray m_DownloadedData;
+    int m_statusCode = 0;
+    bool m_flagError = false;
 };

@@ -64,23 +64,24 @@ bool configuredList(QString &p_list)
     return false;
 }
 
-void refuse(const QString &p_ip)
+void refuse(const QStringList &p_addresses)
 {
-    qWarning("scan address refused (loopback only): %s", qPrintable(p_ip));
+    if (p_addresses.isEmpty())
+        return;
+    qWarning("scan addresses refused (loopback only): %d, first %s", p_addresses.size(),
+             qPrintable(p_addresses.first()));
     SourceState &s = state();
     QMutexLocker lock(&s.mutex);
-    s.refused.append(p_ip);
+    s.refused.append(p_addresses);
 }
 
 QStringList loopbackOnly(const QStringList &p_addresses)
 {
     QStringList result;
-    for (const QString &ip : p_addresses) {
-        if (ScanAddressSource::isLoopback(ip))
-            result.append(ip);
-        else
-            refuse(ip);
-    }
+    QStringList refused;
+    for (const QString &ip : p_addresses)
+        (ScanAddressSource::isLoopback(ip) ? result : refused).append(ip);
+    refuse(refused);
     return result;
 }
 
@@ -110,7 +111,7 @@ bool ScanAddressSource::permits(const QString &p_ip)
 {
     if (!isLoopbackOnly() || isLoopback(p_ip))
         return true;
-    refuse(p_ip);
+    refuse({p_ip});
     return false;
 }
 

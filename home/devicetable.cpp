@@ -87,3 +87,10 @@ bool DeviceTable::readDbFileSize(qint64 &p_size)
     p_size = rows.first().toMap().value(QStringLiteral("dbFileSize")).toLongLong();
     return true;
 }
+
+bool DeviceTable::writeDbFileSize(qint64 p_size)
+{
+    return withLocalDatabase([&](SqliteHelper &helper) {
+        return helper.exec(QStringLiteral("UPDATE Device SET dbFileSize = ?"), SqliteHelper::Values{p_size});
+    });
+}

@@ -17,6 +17,9 @@ public:
 
     // The media database size stored at the last connection.
     static bool readDbFileSize(qint64 &p_size);
+    // Sets the stored media database size alone: written once a download
+    // has replaced the local copy, so that a failed one is tried again.
+    static bool writeDbFileSize(qint64 p_size);
 
     DeviceTable() = delete;
 };

@@ -289,7 +289,7 @@ void SectionBottom::slot_timePlayValue()
 {
     // One poll at a time: a device that is slow to answer is not flooded,
     // and the watchdog gives up on a lost one.
-    if (global.device.getDeviceIP().isEmpty())
+    if (global.device.getDeviceIP().isEmpty() || http_poll)
         return;
 
     QJsonObject json;
@@ -384,7 +384,7 @@ void SectionBottom::resetPlayState()
 bool SectionBottom::runWakeUpDialog()
 {
     if (dlg_wakeUp->isVisible()
-        )
+        || QDateTime::currentSecsSinceEpoch() <= lastWakeUpTime + WAKE_UP_PAUSE_SECS)
         return true;
 
     // The name of the device asked now, not of the one known at start.

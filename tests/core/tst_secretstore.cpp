@@ -5,6 +5,7 @@
 #include "core/secretstore.h"
 #include "core/sqlitehelper.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QUuid>
@@ -53,6 +54,7 @@ private slots:
 
     void init()
     {
+        QDir().mkpath(SqliteHelper::configFolder());
         db = new SqliteHelper;
         QCOMPARE(db->addConnectionLocal().type(), QSqlError::NoError);
         QVERIFY(db->exec("DROP TABLE IF EXISTS User_Test"));

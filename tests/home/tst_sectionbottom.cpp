@@ -355,11 +355,13 @@ private slots:
         QTRY_VERIFY(label("Song A"));
 
         // Asleep again at once: no second notice within ten seconds. The
-        // spare answer would close a notice that opened all the same.
+        // spare answers would close notices that opened all the same.
         setAsleep(*device, true);
-        DialogHook::answerNext(DialogHook::Reject);
+        const int spare = 12;
+        for (int i = 0; i < spare; ++i)
+            DialogHook::answerNext(DialogHook::Reject);
         QVERIFY(waitPolls(10));
-        QCOMPARE(DialogHook::pending(), 1);
+        QCOMPARE(DialogHook::pending(), spare);
         QCOMPARE(DialogHook::seen().size(), 1);
         QCOMPARE(device->requests("remote_bar_order").size(), 1);
     }

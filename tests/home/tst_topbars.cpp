@@ -94,7 +94,11 @@ private slots:
 
         QCOMPARE(lastResponse.count(), 1);
         QCOMPARE(lastResponse.first().at(0).toInt(), 3);
-        const FakeHttpServer::Request sent = fake.server.last("/complete/search");
+        // The three requests travel on parallel connections: find the last text's.
+        FakeHttpServer::Request sent;
+        for (const auto &r : fake.server.requests("/complete/search"))
+            if (r.query.queryItemValue("q") == "abc")
+                sent = r;
         QCOMPARE(sent.method, QByteArray("GET"));
         QCOMPARE(sent.rawQuery, QString("client=firefox&q=abc&ds=yt&hl=kr"));
         QVERIFY(sent.header("authorization").isEmpty());

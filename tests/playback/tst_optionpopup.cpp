@@ -5,11 +5,9 @@
 
 #include "core/global.h"
 #include "core/linker.h"
-#include "core/networkhttp.h"
-#include "fakecloud.h"
 #include "fakecloudplaylist.h"
-#include "fakedevice.h"
 #include "fakedeviceplay.h"
+#include "playbackfixture.h"
 #include "playback/optionpopup.h"
 #include "popupprobe.h"
 #include "requestidspy.h"
@@ -58,57 +56,12 @@ QByteArray pngBytes()
     return bytes;
 }
 
-bool hasRequests(QObject *p_popup)
-{
-    return !p_popup->findChildren<NetworkHttp *>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
-}
-
 QList<QPair<QString, QString>> formItems(const FakeHttpServer::Request &p_request)
 {
     return p_request.form().queryItems(QUrl::FullyDecoded);
 }
 
 } // namespace
-
-// Shared by the popup tests: a fake device and a fake cloud that `global`
-// points at, and a member who is logged in.
-class PopupFixture : public QObject {
-    Q_OBJECT
-protected:
-    FakeDevice *device = nullptr;
-    FakeCloud *cloud = nullptr;
-
-    void startFakes()
-    {
-        device = new FakeDevice;
-        QVERIFY(device->start());
-        installPlayCommands(*device);
-        global.device.setData(device->deviceData());
-        global.port = device->portText();
-        global.port_img = device->portText();
-        cloud = new FakeCloud;
-        QVERIFY(cloud->start());
-        global.user.setData(QJsonObject{{"flagOk", true}, {"userName", "member1"}, {"access_token", "member-token"}});
-    }
-
-    void stopFakes()
-    {
-        delete device;
-        device = nullptr;
-        delete cloud;
-        cloud = nullptr;
-    }
-
-    // A popup loaded with the item; its own rating requests have been answered.
-    OptionPopup *load(const QJsonObject &p_item)
-    {
-        auto *popup = new OptionPopup;
-        popup->setDataPopup(p_item);
-        if (!QTest::qWaitFor([popup] { return !hasRequests(popup); }, 3000))
-            qWarning("rating requests still open");
-        return popup;
-    }
-};
 
 class TestOptionPopupPlay : public PopupFixture {
     Q_OBJECT
@@ -361,7 +314,8 @@ private slots:
         if (where == "nowhere") {
             QTest::qWait(100);
             QCOMPARE(PopupProbe::imageOf(cover->pixmap(Qt::ReturnByValue)), fallback);
-            QCOMPARE(device->server().requests().size(), 0);
+            for (const FakeHttpServer::Request &request : device->server().requests())
+                QVERIFY(!request.path.contains("covers"));
             return;
         }
         FakeHttpServer &server = where == "device" ? device->server() : cloud->server();

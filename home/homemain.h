@@ -1,0 +1,142 @@
+#pragma once
+// The home layout: the left menu beside the current section, the
+// now-playing bar below and the panels that float over the content. It also
+// connects the device, brings the member's session along and keeps the
+// local copy of the device's media database current.
+#include <QJsonObject>
+#include <QMutex>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class AbstractMainContent;
+class DialogConfirm;
+class DownloadProgress;
+class FileDownloader;
+class Linker;
+class NetUtil;
+class QHBoxLayout;
+class QueuePlayList;
+class RemoteWidget;
+class SectionBottom;
+class SectionLeft;
+class SettingMain;
+class SqliteViewToTable;
+class SuggestionsBar;
+class VolumnControl;
+
+class HomeMain : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit HomeMain(QWidget *parent = nullptr);
+    ~HomeMain() override;
+
+    void resizeForWindow(int p_width);
+    // The media database size stored at the last good download, 0 when none.
+    qint64 getStoredDbFileSize();
+
+public slots:
+    void changedLeftMainMenu(QString p_menuCode);
+    void connectDevice(QString p_ip);
+    void slot_responseHttp(int p_id, QJsonObject p_jsonObject);
+    void slot_startDownloadDB();
+    void downloadingDB(qint64 p_received, qint64 p_total);
+    void downloadedDB();
+    void slot_completedViewToTable();
+    void clickedBottomQueueIcon(bool p_flagShow);
+    void slot_clickedBottomVolumn(bool p_flagShow);
+    void showRemote(bool p_flagShow);
+    void slot_changedPageSetting_VU();
+    void slot_changedPageSetting_InputOutput();
+    void slot_changedPageSetting_HDMI();
+    void slot_changedPageSetting_Timer();
+    void slot_search(QString p_text);
+    void slot_searchSuggestionsChanged(QJsonObject p_jsonObject);
+    void slot_changedLoginInfo();
+    void slot_changedDevicePower();
+    void slot_changedSubMenu();
+    void slot_changePagePlayList(QJsonObject p_jsonObject);
+    void slot_changedMainMenuAndMovePage(int p_mainMenuCode, QJsonObject p_jsonObject);
+    void slot_getCurrPlayData();
+    void slot_clickedDBRefreshBtn();
+    void slot_showPlayFullScreen(QJsonObject p_jsonData);
+    void slot_changedCurrPlayTrack(QJsonObject p_jsonData);
+    void slot_showDlgOfDisconnect();
+    void slot_searchBarFocusChanged(bool p_flagHasFocus);
+    void slot_change_device_state();
+    void slot_sectionleft_active();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void setUIControl();
+    AbstractMainContent *createSection(const QString &p_menuCode);
+    AbstractMainContent *currentSectionInLayout() const;
+    void selectMenu(const QString &p_menuCode);
+    void moveToPageOfMenu(const QString &p_menuCode, const QJsonObject &p_jsonObject);
+    void changePageSetting(void (SettingMain::*p_change)());
+    void setContentRemoteBtnSelected(bool p_flagSelected);
+    void hideQueuePanel();
+    void hideVolumnPanel();
+    void hideRemotePanel();
+    void closeFloatingPanels();
+    void showRemotePanel();
+    void placeSuggestions();
+    void placeRemote();
+    void placeQueue();
+    void placeVolumn();
+    void startServiceSessions();
+
+    void sendRequest(int p_id, const QString &p_url, const QJsonObject &p_json);
+    QString deviceUrl(const QString &p_ip, const QString &p_endpoint) const;
+    void responseDeviceConnected(const QJsonObject &p_jsonObject);
+    void saveDeviceTable();
+    void requestGetLirkUserInfo();
+    void responseGetLirkUserInfo(const QJsonObject &p_jsonObject);
+    void requestUserGet();
+    void responseUserGet(const QJsonObject &p_jsonObject);
+    void autoLogin();
+    void responseAuthLogin(const QJsonObject &p_jsonObject);
+    void requestSetLirkUserInfo();
+    void refuseMemberSession();
+    bool isStoredDevice() const;
+
+    static bool hasLocalDb();
+    void emitConnected();
+    void failDownload();
+    bool isDownloadUsable(const FileDownloader *p_downloader) const;
+    static bool passesQuickCheck(const QString &p_path);
+    static void dropDatabaseConnection(const QString &p_connectionName);
+    static bool replaceFile(const QString &p_from, const QString &p_to);
+
+    Linker *linker = nullptr;
+    NetUtil *netUtil = nullptr;
+    SectionLeft *sectionLeft = nullptr;
+    SectionBottom *sectionBottom = nullptr;
+    QHBoxLayout *hl_content = nullptr;
+    DownloadProgress *downloadProgress = nullptr;
+    RemoteWidget *remoteWidget = nullptr;
+    SuggestionsBar *suggestionsBar = nullptr;
+    QueuePlayList *queuePlayList = nullptr;
+    VolumnControl *volumnControl = nullptr;
+    AbstractMainContent *currentContent = nullptr;
+    bool flagTidalSessionAnswered = false;
+    bool flagQobuzSessionAnswered = false;
+    QString currMenuCode;
+    DialogConfirm *dlg_disconnect = nullptr;
+    QMutex mutex;
+
+    // One download (and its conversion) at a time.
+    bool flagDownloadRunning = false;
+    // The converted file is ready to replace the local copy.
+    bool flagConvertedReady = false;
+    // The size the device reported for the file being downloaded; stored
+    // only once that file has replaced the local copy.
+    qint64 downloadDbFileSize = 0;
+    QPointer<SqliteViewToTable> viewToTable;
+    // The device whose stored member session was asked for.
+    QString requestedUserInfoDeviceID;
+};

@@ -1,0 +1,161 @@
+#include "home/mainwindow.h"
+
+#include "core/global.h"
+#include "core/linker.h"
+#include "core/sqlitehelper.h"
+#include "home/appsettings.h"
+#include "home/homemain.h"
+#include "intro/introregister.h"
+#include "intro/introwelcome.h"
+#include "intro/introwifi.h"
+#include "widget/uiutil.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QStackedWidget>
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    linker = Linker::getInstance();
+    setMinimumSize(1024, 800);
+    setWindowTitle(AppSettings::applicationName + " " + AppSettings::applicationVersion);
+    setApplicationFont();
+    settings = new QSettings(AppSettings::organizationName, AppSettings::applicationName, this);
+    QDir().mkpath(SqliteHelper::configFolder());
+
+    if (settings->value(AppSettings::key_tutorial, true).toBool())
+        showIntro();
+    else {
+        loadDeviceFromDB();
+        showHome();
+    }
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setApplicationFont()
+{
+    const QString path = QCoreApplication::applicationDirPath() + "/font/NanumSquareR.ttf";
+    if (UiUtil::fileExists(path)) {
+        // A file that exists but cannot be added gives no family: fall back.
+        const int id = QFontDatabase::addApplicationFont(path);
+        const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+        if (!families.isEmpty()) {
+            QApplication::setFont(QFont(families.first(), 16, 75, false));
+            return;
+        }
+    }
+    QApplication::setFont(QFont(QStringLiteral("나눔스퀘어")));
+}
+
+void MainWindow::showIntro()
+{
+    stackedWidget_intro = new QStackedWidget(this);
+    auto *welcome = new IntroWelcome(this);
+    auto *wifi = new IntroWifi(this);
+    introRegister = new IntroRegister(this);
+    stackedWidget_intro->addWidget(welcome);
+    stackedWidget_intro->addWidget(wifi);
+    stackedWidget_intro->addWidget(introRegister);
+    setCentralWidget(stackedWidget_intro);
+    connect(welcome, &AbstractIntroPage::clickedNext, this, &MainWindow::changedIntroPage);
+    connect(wifi, &AbstractIntroPage::clickedNext, this, &MainWindow::changedIntroPage);
+    connect(introRegister, &AbstractIntroPage::clickedNext, this, &MainWindow::changedIntroPage);
+}
+
+void MainWindow::showHome()
+{
+    home = new HomeMain(this);
+    setCentralWidget(home);
+    home->resizeForWindow(width());
+    home->connectDevice(global.device.getDeviceIP());
+}
+
+void MainWindow::loadDeviceFromDB()
+{
+    if (!global.device.getDeviceIP().isEmpty() && !global.device.getDeviceLirkToken().isEmpty())
+        return;
+    auto *sqlite = new SqliteHelper();
+    if (sqlite->addConnectionLocal().type() == QSqlError::NoError) {
+        QVariantList rows;
+        sqlite->exec("SELECT * FROM Device", rows);
+        global.device.setData(rows);
+    }
+    const QString connection = sqlite->getConnectionName();
+    sqlite->close();
+    delete sqlite;
+    QSqlDatabase::removeDatabase(connection);
+}
+
+void MainWindow::changedIntroPage()
+{
+    if (!stackedWidget_intro)
+        return;
+    const int next = stackedWidget_intro->currentIndex() + 1;
+    if (next < stackedWidget_intro->count()) {
+        stackedWidget_intro->setCurrentIndex(next);
+        if (next == 2)
+            introRegister->startSearch();
+        return;
+    }
+    settings->setValue(AppSettings::key_tutorial, false);
+    // A new device: its media database is downloaded afresh.
+    QFile::remove(SqliteHelper::pathLirk());
+    introRegister->saveSelectedDevice();
+    loadDeviceFromDB();
+
+    QStackedWidget *intro = stackedWidget_intro;
+    stackedWidget_intro = nullptr;
+    introRegister = nullptr;
+    takeCentralWidget();
+    showHome();
+    intro->hide();
+    intro->deleteLater();
+}
+
+void MainWindow::restoreWindowSize()
+{
+    const int w = settings->value(AppSettings::key_width, 0).toInt();
+    const int h = settings->value(AppSettings::key_height, 800).toInt();
+    if (w <= 0)
+        setWindowState(Qt::WindowMaximized);
+    else
+        resize(w, h);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    settings->setValue(AppSettings::key_width, width());
+    settings->setValue(AppSettings::key_height, height());
+    settings->sync();
+    event->accept();
+}
+
+void MainWindow::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    global.windowGeometry.x = x();
+    global.windowGeometry.y = y();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (home)
+        home->resizeForWindow(width());
+    copyGeometryToGlobal();
+}
+
+void MainWindow::copyGeometryToGlobal()
+{
+    global.windowGeometry.width = width();
+    global.windowGeometry.height = height();
+    global.windowGeometry.x = x();
+    global.windowGeometry.y = y();
+}

@@ -1,0 +1,6 @@
+#include "playback/queueplaylist.h"
+
+QueuePlayList::QueuePlayList(QWidget *parent)
+    : QWidget(parent)
+{
+}

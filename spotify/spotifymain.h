@@ -1,0 +1,13 @@
+#pragma once
+// Section of main-menu code 12: Spotify, a top menu only.
+#include "core/abstractmaincontent.h"
+
+class SpotifyMain : public AbstractMainContent
+{
+    Q_OBJECT
+public:
+    explicit SpotifyMain(QWidget *parent = nullptr);
+
+protected:
+    void movePageOnly(QString pageCode, QJsonObject data) override;
+};
