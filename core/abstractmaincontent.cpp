@@ -321,6 +321,7 @@ void AbstractMainContent::slot_clickedHoverItem(QString p_code, QJsonObject p_js
 void AbstractMainContent::showPopupAtCursor(OptionPopup *p_popup)
 {
     const QPoint cursor = QCursor::pos();
+    p_popup->ensurePolished(); // its size follows its style sheet
     const QPoint topLeft = PopupUtil::atCursor(cursor, p_popup->sizeHint(), PopupUtil::windowArea(cursor), 0);
     p_popup->showPopup(topLeft.x(), topLeft.y());
 }

@@ -145,6 +145,8 @@ QString SecretStore::readColumn(const QString &p_connection, const QString &p_ta
     // Written before the store was used: move it there now.
     QString marker;
     if (protect(p_name, value, marker)) {
+        // Overwrite the freed page too, so that the old text leaves the file.
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA secure_delete = ON"));
         QSqlQuery update(db);
         update.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(table, column));
         update.addBindValue(marker);

@@ -101,7 +101,7 @@ HomeMain::HomeMain(QWidget *parent)
         startServiceSessions();
         QTimer::singleShot(15000, this, &HomeMain::slot_sectionleft_active);
     } else {
-        QTimer::singleShot(5000, this, &HomeMain::slot_showDlgOfDisconnect);
+        QTimer::singleShot(5000, Qt::PreciseTimer, this, &HomeMain::slot_showDlgOfDisconnect);
     }
 
     setUIControl();
@@ -489,7 +489,7 @@ void HomeMain::connectDevice(QString p_ip)
         return;
     sendRequest(HTTP_DEVICE_CONNECTED, deviceUrl(p_ip, QStringLiteral("device_connected")),
                 QJsonObject{{"connectIP", netUtil->localIPv4()}});
-    QTimer::singleShot(5000, this, &HomeMain::slot_showDlgOfDisconnect);
+    QTimer::singleShot(5000, Qt::PreciseTimer, this, &HomeMain::slot_showDlgOfDisconnect);
 }
 
 void HomeMain::slot_responseHttp(int p_id, QJsonObject p_jsonObject)

@@ -3,7 +3,6 @@
 #include "core/jsonutil.h"
 #include "widget/uiutil.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -39,7 +38,6 @@ PlayListRowBtn::PlayListRowBtn(QWidget *parent)
     lb_title = new QLabel();
     lb_title->setMaximumWidth(180);
     lb_title->setStyleSheet("font-size:14px;color:#E5E5E4;");
-    lb_title->installEventFilter(this);
 
     auto *hl_row = new QHBoxLayout();
     hl_row->setContentsMargins(25, 15, 0, 15);
@@ -73,19 +71,5 @@ void PlayListRowBtn::setData(QJsonObject p_data)
         totalcount = JsonUtil::getInt(p_data, "totalcount");
 
     lb_icon->setPixmap(QPixmap(typeIconPath(type)));
-    showElidedTitle();
-}
-
-void PlayListRowBtn::showElidedTitle()
-{
     lb_title->setText(UiUtil::elidedText(title, lb_title->width(), lb_title->font()));
-}
-
-// The title label gets its real width only when it is laid out: the title
-// is cut to the width it has then, not to that of a label never shown.
-bool PlayListRowBtn::eventFilter(QObject *p_watched, QEvent *p_event)
-{
-    if (p_watched == lb_title && p_event->type() == QEvent::Resize)
-        showElidedTitle();
-    return QPushButton::eventFilter(p_watched, p_event);
 }

@@ -20,12 +20,7 @@ public:
     int getTotalcount() const { return totalcount; }
     QLabel *getTitleLabel() const { return lb_title; }
 
-protected:
-    bool eventFilter(QObject *p_watched, QEvent *p_event) override;
-
 private:
-    void showElidedTitle();
-
     int no = 0;
     QString title;
     QString type;

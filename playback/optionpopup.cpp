@@ -64,11 +64,6 @@ const int STAR_COUNT = 5;
 const int MENU_WIDTH_FULL = 300;
 const int MENU_WIDTH_COMPACT = 180;
 
-const QString STYLE_MENU_RULES = QStringLiteral(
-    "QMenu { font-size:14px;color:#CCCCCC;background-color:transparent; } "
-    "QMenu::item { padding-left:25px;padding-top:12px;padding-bottom:12px;background-color:transparent; } "
-    "QMenu::item:selected { background-color:#4D4D4D; }");
-
 // How an item kind's popup looks and what its menu holds.
 enum class Layout { Full, NoStar, Compact };
 enum class Queue { Q3, Q6, EmptySub, NoPlay };
@@ -233,17 +228,9 @@ void OptionPopup::setUIControl()
     fileDownloader = new FileDownloader(this);
     connect(fileDownloader, &FileDownloader::downloaded, this, &OptionPopup::slot_loadImage);
 
-    lb_albumImg = new QLabel();
-    lb_albumImg->setFixedSize(60, 60);
-    lb_albumImg->setScaledContents(true);
-    lb_albumImg->setStyleSheet(QStringLiteral("background-color:#000000;"));
-
-    lb_title = new QLabel();
-    lb_title->setStyleSheet(QStringLiteral("font-size:18px;color:white;"));
-    lb_title->setFixedWidth(190);
-    lb_subTitle = new QLabel();
-    lb_subTitle->setStyleSheet(QStringLiteral("font-size:16px;color:#777777;"));
-    lb_subTitle->setFixedWidth(190);
+    lb_albumImg = PopupUtil::newCoverLabel();
+    lb_title = PopupUtil::newTitleLabel();
+    lb_subTitle = PopupUtil::newSubTitleLabel();
     lb_subTitle->setContentsMargins(0, 3, 0, 0);
 
     auto *vl_titles = new QVBoxLayout();
@@ -251,23 +238,7 @@ void OptionPopup::setUIControl()
     vl_titles->setSpacing(0);
     vl_titles->addWidget(lb_title, 0, Qt::AlignVCenter);
     vl_titles->addWidget(lb_subTitle, 0, Qt::AlignVCenter);
-
-    auto *hl_header = new QHBoxLayout();
-    hl_header->setContentsMargins(0, 0, 0, 0);
-    hl_header->setSpacing(0);
-    hl_header->setSizeConstraint(QLayout::SetFixedSize);
-    hl_header->addSpacing(21);
-    hl_header->addWidget(lb_albumImg);
-    hl_header->addSpacing(8);
-    hl_header->addLayout(vl_titles);
-    hl_header->addSpacing(8);
-
-    widget_topAlbumInfo = new QWidget();
-    widget_topAlbumInfo->setObjectName(QStringLiteral("widget_topAlbumInfo"));
-    widget_topAlbumInfo->setFixedHeight(90);
-    widget_topAlbumInfo->setStyleSheet(
-        QStringLiteral("#widget_topAlbumInfo { border-bottom:1px solid #4D4D4D; border-radius:0px; }"));
-    widget_topAlbumInfo->setLayout(hl_header);
+    widget_topAlbumInfo = PopupUtil::newHeaderRow(lb_albumImg, vl_titles);
 
     auto *hl_star = new QHBoxLayout();
     hl_star->setSpacing(20);
@@ -287,34 +258,15 @@ void OptionPopup::setUIControl()
     widget_star->setLayout(hl_star);
 
     // The menu lives inside the frame; closing it in any way closes the popup.
-    menu = new QMenu();
-    menu->setWindowFlags(Qt::Widget);
-    menu->setFixedWidth(MENU_WIDTH_FULL);
-    menu->setContentsMargins(0, 0, 0, 0);
-    menu->setCursor(Qt::PointingHandCursor);
+    menu = PopupUtil::newEmbeddedMenu(MENU_WIDTH_FULL);
     subMenu = menu->addMenu(QStringLiteral("Submenu"));
     connect(menu, &QMenu::aboutToHide, this, &OptionPopup::hide);
 
-    auto *vl_frame = new QVBoxLayout();
-    vl_frame->setContentsMargins(0, 0, 0, 0);
-    vl_frame->setSpacing(0);
-    vl_frame->setSizeConstraint(QLayout::SetFixedSize);
+    QVBoxLayout *vl_frame = PopupUtil::newColumn();
     vl_frame->addWidget(widget_topAlbumInfo);
     vl_frame->addWidget(widget_star);
     vl_frame->addWidget(menu);
-
-    auto *widget_total = new QWidget();
-    widget_total->setObjectName(QStringLiteral("widget_total"));
-    widget_total->setStyleSheet(
-        QStringLiteral("#widget_total { background-color:#333333;border-radius:5px;border:1px solid #4D4D4D; } ")
-        + STYLE_MENU_RULES + QStringLiteral(" QMenu::indicator { color:red; background-color:yellow } "));
-    widget_total->setLayout(vl_frame);
-
-    auto *vl_popup = new QVBoxLayout(this);
-    vl_popup->setContentsMargins(0, 0, 0, 0);
-    vl_popup->setSpacing(0);
-    vl_popup->setSizeConstraint(QLayout::SetFixedSize);
-    vl_popup->addWidget(widget_total);
+    PopupUtil::setFrame(this, vl_frame);
 }
 
 // ---- loading ----------------------------------------------------------
@@ -404,15 +356,7 @@ void OptionPopup::setMenu()
         menu->addAction(act_play);
         delete subMenu;
         subMenu = menu->addMenu(tr("Add a Playlist"));
-        subMenu->setFixedWidth(388);
-        subMenu->setContentsMargins(0, 0, 0, 0);
-        subMenu->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
-        subMenu->setAttribute(Qt::WA_TranslucentBackground);
-        subMenu->setObjectName(QStringLiteral("menu_subAddPlayList"));
-        subMenu->setStyleSheet(
-            QStringLiteral("#menu_subAddPlayList { background-color:#333333;border-radius:5px;"
-                           "border:1px solid #4D4D4D; } ")
-            + STYLE_MENU_RULES);
+        PopupUtil::styleQueueMenu(subMenu);
         if (shape.queue == Queue::Q3 || shape.queue == Queue::Q6)
             subMenu->addActions({act_subAddLast, act_subAddEmpty, act_subAddCurrNext});
         if (shape.queue == Queue::Q6)

@@ -10,18 +10,12 @@
 
 #include <QAction>
 #include <QCursor>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
-
-const QString STYLE_MENU_RULES = QStringLiteral(
-    "QMenu { font-size:14px;color:#CCCCCC;background-color:transparent; } "
-    "QMenu::item { padding-left:25px;padding-top:12px;padding-bottom:12px;background-color:transparent; } "
-    "QMenu::item:selected { background-color:#4D4D4D; }");
 
 // The popup stays this far inside the main window's right and bottom edges.
 const int WINDOW_MARGIN = 10;
@@ -187,17 +181,9 @@ void OptMorePopup::setUIControl()
     fileDownloader = new FileDownloader(this);
     connect(fileDownloader, &FileDownloader::downloaded, this, &OptMorePopup::slot_loadImage);
 
-    lb_albumImg = new QLabel();
-    lb_albumImg->setFixedSize(60, 60);
-    lb_albumImg->setScaledContents(true);
-    lb_albumImg->setStyleSheet(QStringLiteral("background-color:#000000;"));
-
-    lb_title = new QLabel();
-    lb_title->setStyleSheet(QStringLiteral("font-size:18px;color:white;"));
-    lb_title->setFixedWidth(190);
-    lb_subTitle = new QLabel();
-    lb_subTitle->setStyleSheet(QStringLiteral("font-size:16px;color:#777777;"));
-    lb_subTitle->setFixedWidth(190);
+    lb_albumImg = PopupUtil::newCoverLabel();
+    lb_title = PopupUtil::newTitleLabel();
+    lb_subTitle = PopupUtil::newSubTitleLabel();
 
     auto *vl_text = new QVBoxLayout();
     vl_text->setContentsMargins(0, 0, 0, 0);
@@ -208,68 +194,22 @@ void OptMorePopup::setUIControl()
     vl_text->addSpacing(3);
     vl_text->addWidget(lb_subTitle, 0, Qt::AlignTop);
 
-    auto *hl_albumInfo = new QHBoxLayout();
-    hl_albumInfo->setContentsMargins(0, 0, 0, 0);
-    hl_albumInfo->setSpacing(0);
-    hl_albumInfo->addSpacing(21);
-    hl_albumInfo->addWidget(lb_albumImg);
-    hl_albumInfo->addSpacing(8);
-    hl_albumInfo->addLayout(vl_text);
-    hl_albumInfo->addSpacing(8);
-
-    auto *widget_topAlbumInfo = new QWidget();
-    widget_topAlbumInfo->setObjectName(QStringLiteral("widget_topAlbumInfo"));
-    widget_topAlbumInfo->setFixedHeight(90);
-    widget_topAlbumInfo->setStyleSheet(
-        QStringLiteral("#widget_topAlbumInfo { border-bottom:1px solid #4D4D4D; border-radius:0px; }"));
-    widget_topAlbumInfo->setLayout(hl_albumInfo);
-
     starPointWidget = new StarPointWidget();
     connect(starPointWidget, &StarPointWidget::signal_clicked, this, &OptMorePopup::slot_clicked_starPoint);
 
-    auto *vl_header = new QVBoxLayout();
-    vl_header->setContentsMargins(0, 0, 0, 0);
-    vl_header->setSpacing(0);
-    vl_header->setSizeConstraint(QLayout::SetFixedSize);
-    vl_header->addWidget(widget_topAlbumInfo);
+    QVBoxLayout *vl_header = PopupUtil::newColumn();
+    vl_header->addWidget(PopupUtil::newHeaderRow(lb_albumImg, vl_text));
     vl_header->addWidget(starPointWidget);
 
-    menu = new QMenu();
-    menu->setWindowFlags(Qt::Widget);
-    menu->setFixedWidth(300);
-    menu->setContentsMargins(0, 0, 0, 0);
-    menu->setCursor(Qt::PointingHandCursor);
+    menu = PopupUtil::newEmbeddedMenu(300);
     connect(menu, &QMenu::aboutToHide, this, [this] { done(0); });
-
     subMenu = new QMenu(tr("Add Playlist"), menu);
-    subMenu->setFixedWidth(388);
-    subMenu->setContentsMargins(0, 0, 0, 0);
-    subMenu->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
-    subMenu->setAttribute(Qt::WA_TranslucentBackground);
-    subMenu->setObjectName(QStringLiteral("menu_subAddPlayList"));
-    subMenu->setStyleSheet(
-        QStringLiteral(" #menu_subAddPlayList { background-color:#333333;border-radius:5px;border:1px solid #4D4D4D; } ")
-        + STYLE_MENU_RULES);
+    PopupUtil::styleQueueMenu(subMenu);
 
-    auto *vl_total = new QVBoxLayout();
-    vl_total->setContentsMargins(0, 0, 0, 0);
-    vl_total->setSpacing(0);
-    vl_total->setSizeConstraint(QLayout::SetFixedSize);
+    QVBoxLayout *vl_total = PopupUtil::newColumn();
     vl_total->addLayout(vl_header);
     vl_total->addWidget(menu);
-
-    auto *widget_total = new QWidget();
-    widget_total->setObjectName(QStringLiteral("widget_total"));
-    widget_total->setStyleSheet(
-        QStringLiteral("#widget_total { background-color:#333333;border-radius:5px;border:1px solid #4D4D4D; } ")
-        + STYLE_MENU_RULES + QStringLiteral(" QMenu::indicator { color:red; background-color:yellow } "));
-    widget_total->setLayout(vl_total);
-
-    auto *vl_popup = new QVBoxLayout(this);
-    vl_popup->setContentsMargins(0, 0, 0, 0);
-    vl_popup->setSpacing(0);
-    vl_popup->setSizeConstraint(QLayout::SetFixedSize);
-    vl_popup->addWidget(widget_total);
+    PopupUtil::setFrame(this, vl_total);
 }
 
 void OptMorePopup::setMenuData(PopupMenuMode p_mode, HeaderData p_header, int p_index, int p_section,
@@ -449,6 +389,7 @@ void OptMorePopup::applyFavoriteIds(const QJsonObject &p_jsonObj, const QString 
 void OptMorePopup::showPopup_atCursor()
 {
     const QPoint cursor = QCursor::pos();
+    ensurePolished(); // its size follows its style sheet
     move(PopupUtil::atCursor(cursor, sizeHint(), PopupUtil::windowArea(cursor), WINDOW_MARGIN));
     connect(this, &OptMorePopup::signal_menuClicked, this, [this] { done(0); });
     show();

@@ -2,17 +2,36 @@
 
 #include "core/global.h"
 
+#include <QDialog>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QImage>
+#include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QVBoxLayout>
 
 namespace PopupUtil {
 
 namespace {
 const int kCoverSize = 60;
 const int kCoverRadius = 2;
+const int kTextWidth = 190;
+
+const QString kMenuRules = QStringLiteral(
+    "QMenu { font-size:14px;color:#CCCCCC;background-color:transparent; } "
+    "QMenu::item { padding-left:25px;padding-top:12px;padding-bottom:12px;background-color:transparent; } "
+    "QMenu::item:selected { background-color:#4D4D4D; }");
+
+QLabel *newTextLabel(const QString &p_style)
+{
+    auto *label = new QLabel();
+    label->setStyleSheet(p_style);
+    label->setFixedWidth(kTextWidth);
+    return label;
+}
 } // namespace
 
 QRect windowArea(const QPoint &p_cursor)
@@ -61,6 +80,90 @@ QPixmap coverPixmap(const QByteArray &p_bytes)
     painter.drawPixmap(0, (kCoverSize - scaled.height()) / 2, scaled);
     painter.end();
     return canvas;
+}
+
+QLabel *newCoverLabel()
+{
+    auto *label = new QLabel();
+    label->setFixedSize(kCoverSize, kCoverSize);
+    label->setScaledContents(true);
+    label->setStyleSheet(QStringLiteral("background-color:#000000;"));
+    return label;
+}
+
+QLabel *newTitleLabel()
+{
+    return newTextLabel(QStringLiteral("font-size:18px;color:white;"));
+}
+
+QLabel *newSubTitleLabel()
+{
+    return newTextLabel(QStringLiteral("font-size:16px;color:#777777;"));
+}
+
+QWidget *newHeaderRow(QLabel *p_cover, QLayout *p_texts)
+{
+    auto *row = new QHBoxLayout();
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->setSizeConstraint(QLayout::SetFixedSize);
+    row->addSpacing(21);
+    row->addWidget(p_cover);
+    row->addSpacing(8);
+    row->addLayout(p_texts);
+    row->addSpacing(8);
+
+    auto *header = new QWidget();
+    header->setObjectName(QStringLiteral("widget_topAlbumInfo"));
+    header->setFixedHeight(90);
+    header->setStyleSheet(QStringLiteral("#widget_topAlbumInfo { border-bottom:1px solid #4D4D4D; border-radius:0px; }"));
+    header->setLayout(row);
+    return header;
+}
+
+QVBoxLayout *newColumn()
+{
+    auto *column = new QVBoxLayout();
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    return column;
+}
+
+QMenu *newEmbeddedMenu(int p_width)
+{
+    auto *menu = new QMenu();
+    menu->setWindowFlags(Qt::Widget);
+    menu->setFixedWidth(p_width);
+    menu->setContentsMargins(0, 0, 0, 0);
+    menu->setCursor(Qt::PointingHandCursor);
+    return menu;
+}
+
+void styleQueueMenu(QMenu *p_menu)
+{
+    p_menu->setFixedWidth(388);
+    p_menu->setContentsMargins(0, 0, 0, 0);
+    p_menu->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    p_menu->setAttribute(Qt::WA_TranslucentBackground);
+    p_menu->setObjectName(QStringLiteral("menu_subAddPlayList"));
+    p_menu->setStyleSheet(
+        QStringLiteral("#menu_subAddPlayList { background-color:#333333;border-radius:5px;border:1px solid #4D4D4D; } ")
+        + kMenuRules);
+}
+
+void setFrame(QDialog *p_popup, QLayout *p_content)
+{
+    auto *frame = new QWidget();
+    frame->setObjectName(QStringLiteral("widget_total"));
+    frame->setStyleSheet(
+        QStringLiteral("#widget_total { background-color:#333333;border-radius:5px;border:1px solid #4D4D4D; } ")
+        + kMenuRules + QStringLiteral(" QMenu::indicator { color:red; background-color:yellow } "));
+    frame->setLayout(p_content);
+
+    QVBoxLayout *outer = newColumn();
+    outer->addWidget(frame);
+    p_popup->setLayout(outer);
 }
 
 } // namespace PopupUtil

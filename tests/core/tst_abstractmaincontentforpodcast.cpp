@@ -48,7 +48,7 @@ private slots:
         emit Linker::getInstance()->signal_showPodcastBG(picture(Qt::blue));
         QVERIFY(band->isVisible() && shade->isVisible());
         // Scaled to the section's width and a height of 1000, keeping the aspect.
-        QCOMPARE(band->pixmap()->size(), QSize(2000, 1000));
+        QCOMPARE(band->pixmap(Qt::ReturnByValue).size(), QSize(2000, 1000));
         QCOMPARE(section.topArea()->styleSheet(), QString("#widget_lirkTubeBG {background-color:transparent;}"));
         QVERIFY(!section.fullScreenBackground()->isVisible());
 
@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(section.topArea()->styleSheet(), QString("#widget_lirkTubeBG {background-color:#171717;}"));
         emit Linker::getInstance()->signal_showPodcastBG(QPixmap());
         QVERIFY(band->isVisible());
-        QCOMPARE(band->pixmap()->toImage().pixelColor(10, 10), QColor(Qt::blue));
+        QCOMPARE(band->pixmap(Qt::ReturnByValue).toImage().pixelColor(10, 10), QColor(Qt::blue));
 
         section.resize(1300, 800);
         QTRY_COMPARE(band->size(), QSize(1300, 480));

@@ -189,6 +189,16 @@ private slots:
         tidalB["subAppCurrentData"] = R"({"id": 12, "title": "Same"})";
         QTest::newRow("tidal track id") << tidal << tidalB << true;
 
+        // Bugs sends its ids as numbers or as decimal texts.
+        const QJsonObject bugs{{"playType", "BUGS"}, {"titleName", "Same"},
+                               {"subAppCurrentData", R"({"track_id": "7"})"}};
+        QJsonObject bugsB = bugs;
+        bugsB["subAppCurrentData"] = R"({"track_id": 8})";
+        QTest::newRow("bugs track id as text") << bugs << bugsB << true;
+        QJsonObject bugsSame = bugs;
+        bugsSame["subAppCurrentData"] = R"({"track_id": 7, "track_title": "Same"})";
+        QTest::newRow("bugs same id") << bugs << bugsSame << false;
+
         QJsonObject withAudio = music;
         withAudio["thumbnail"] = QJsonArray{"", "", "isShareFile:false", "", "audioId:5"};
         QJsonObject otherAudio = withAudio;

@@ -94,14 +94,16 @@ private slots:
 
         QCOMPARE(lastResponse.count(), 1);
         QCOMPARE(lastResponse.first().at(0).toInt(), 3);
-        // The three requests travel on parallel connections: find the last text's.
-        FakeHttpServer::Request sent;
-        for (const auto &r : fake.server.requests("/complete/search"))
-            if (r.query.queryItemValue("q") == "abc")
-                sent = r;
-        QCOMPARE(sent.method, QByteArray("GET"));
-        QCOMPARE(sent.rawQuery, QString("client=firefox&q=abc&ds=yt&hl=kr"));
-        QVERIFY(sent.header("authorization").isEmpty());
+        // One request per key; they may reach the server in any order.
+        QStringList queries;
+        for (const FakeHttpServer::Request &sent : fake.server.requests("/complete/search")) {
+            QCOMPARE(sent.method, QByteArray("GET"));
+            QVERIFY(sent.header("authorization").isEmpty());
+            queries << sent.rawQuery;
+        }
+        queries.sort();
+        QCOMPARE(queries, (QStringList{"client=firefox&q=a&ds=yt&hl=kr", "client=firefox&q=ab&ds=yt&hl=kr",
+                                       "client=firefox&q=abc&ds=yt&hl=kr"}));
 
         const QJsonArray shown = lastObject(suggestions).value("array").toArray();
         QCOMPARE(shown.at(0).toString(), QString("abc"));

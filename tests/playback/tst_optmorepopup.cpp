@@ -109,8 +109,11 @@ private slots:
         QMenu *sub = PopupProbe::subMenu(&popup);
         QCOMPARE(sub ? allTexts(sub) : QStringList(), queue);
         // Only the TIDAL kinds with favourites ask TIDAL.
-        QTest::qWait(50);
         const bool flagAsks = mode == M::Tidal_Track && !noFavorite;
+        if (flagAsks)
+            QVERIFY(tidal.waitFor("/v1/users/77/favorites/ids"));
+        else
+            QTest::qWait(50);
         QCOMPARE(tidal.count("/v1/users/77/favorites/ids"), flagAsks ? 1 : 0);
     }
 
@@ -219,10 +222,11 @@ private slots:
     {
         M popup;
         popup.setMenuData(M::Tidal_Track, header(), 0, 0, true);
-        const QSize size = popup.sizeHint();
         const QPoint pointer(1100 - 100, 850 - 20); // 100 px from the right edge, 20 px from the bottom
         QCursor::setPos(pointer);
         popup.showPopup_atCursor();
+        const QSize size = popup.size();
+        QVERIFY(size.width() > 100 && size.height() > 20);
         QCOMPARE(popup.pos(), QPoint(pointer.x() - size.width(), 850 - 10 - size.height()));
     }
 };

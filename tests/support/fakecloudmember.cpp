@@ -6,33 +6,32 @@ namespace FakeCloudMember {
 
 namespace {
 
-bool isAuthorized(const FakeHttpServer::Request &p_request, const QString &p_token)
-{
-    return p_request.header("Authorization") == "Bearer " + p_token.toUtf8();
-}
-
 FakeHttpServer::Reply refused()
 {
     return FakeHttpServer::Reply::json(QJsonObject{{"message", "unauthorized"}}, 401);
 }
 
-FakeHttpServer::Handler memberHandler(const QString &p_name, const QString &p_token, QJsonDocument p_reply,
-                                      int p_delayMs)
+bool isMembersRequest(FakeCloud *p_cloud, const FakeHttpServer::Request &p_request)
 {
-    return [=](const FakeHttpServer::Request &p_request) {
-        if (!isAuthorized(p_request, p_token)
-            || p_request.form().queryItemValue("username", QUrl::FullyDecoded) != p_name)
-            return refused();
-        FakeHttpServer::Reply reply = FakeHttpServer::Reply::bytes(p_reply.toJson(), "application/json");
-        reply.delayMs = p_delayMs;
-        return reply;
-    };
+    const QJsonObject member = p_cloud->state().value("member").toObject();
+    const QString token = p_cloud->state().value("memberToken").toString();
+    const QByteArray authorization = p_request.header("Authorization");
+    if (authorization.isEmpty() || (!token.isEmpty() && authorization != "Bearer " + token.toUtf8()))
+        return false;
+    return member.contains("username")
+           && p_request.form().queryItemValue("username", QUrl::FullyDecoded) == member.value("username").toString();
+}
+
+FakeHttpServer::Reply delayed(FakeHttpServer::Reply p_reply, FakeCloud *p_cloud)
+{
+    p_reply.delayMs = p_cloud->state().value("memberDelayMs").toInt();
+    return p_reply;
 }
 
 FakeHttpServer::Handler playlistHandler(const QString &p_token, const QJsonArray &p_playlists)
 {
     return [=](const FakeHttpServer::Request &p_request) {
-        if (!isAuthorized(p_request, p_token))
+        if (p_request.header("Authorization") != "Bearer " + p_token.toUtf8())
             return refused();
         const int page = qMax(0, pageOf(p_request));
         const int size = p_request.query.queryItemValue("size").toInt();
@@ -45,6 +44,50 @@ FakeHttpServer::Handler playlistHandler(const QString &p_token, const QJsonArray
 }
 
 } // namespace
+
+void install(FakeCloud &p_cloud)
+{
+    FakeCloud *cloud = &p_cloud;
+    p_cloud.route(FakeCloud::LegacyMod, "/user/get", [cloud](const FakeHttpServer::Request &p_request) {
+        if (!isMembersRequest(cloud, p_request))
+            return refused();
+        QJsonObject reply = cloud->state().value("member").toObject();
+        reply.insert("member", cloud->state().value("member").toObject());
+        return delayed(FakeHttpServer::Reply::json(reply), cloud);
+    });
+    p_cloud.route(FakeCloud::LegacyMod, "/user/friend/fetch", [cloud](const FakeHttpServer::Request &p_request) {
+        if (!isMembersRequest(cloud, p_request))
+            return refused();
+        return delayed(FakeHttpServer::Reply::json(cloud->state().value("friends").toArray()), cloud);
+    });
+    p_cloud.route(FakeCloud::LegacyV3, "/auth/login", [cloud](const FakeHttpServer::Request &p_request) {
+        const QJsonObject login = cloud->state().value("login").toObject();
+        const QJsonObject body = p_request.json();
+        if (login.isEmpty() || body.value("user_name") != login.value("email")
+            || body.value("password") != login.value("password"))
+            return FakeHttpServer::Reply::json(QJsonObject{{"result", "fail"}, {"message", "wrong login"}});
+        return FakeHttpServer::Reply::json(QJsonObject{{"result", "success"},
+                                                       {"email", login.value("email")},
+                                                       {"userName", login.value("userName")},
+                                                       {"accesskey", login.value("accesskey")},
+                                                       {"token_type", "Bearer"}});
+    });
+}
+
+void setMember(FakeCloud &p_cloud, const QString &p_userName)
+{
+    p_cloud.state().insert("member", QJsonObject{{"username", p_userName}});
+    p_cloud.state().remove("memberToken");
+}
+
+void setLogin(FakeCloud &p_cloud, const QString &p_email, const QString &p_password, const QString &p_userName,
+              const QString &p_accessKey)
+{
+    p_cloud.state().insert("login", QJsonObject{{"email", p_email},
+                                                {"password", p_password},
+                                                {"userName", p_userName},
+                                                {"accesskey", p_accessKey}});
+}
 
 void logIn(const QString &p_name, const QString &p_token)
 {
@@ -63,16 +106,21 @@ void logOut()
 void serveMember(FakeCloud &p_cloud, const QString &p_name, const QString &p_token, const QJsonObject &p_profile,
                  const QJsonArray &p_friends, int p_delayMs)
 {
-    p_cloud.route(FakeCloud::LegacyMod, "/user/get", memberHandler(p_name, p_token, QJsonDocument(p_profile), p_delayMs));
-    p_cloud.route(FakeCloud::LegacyMod, "/user/friend/fetch",
-                  memberHandler(p_name, p_token, QJsonDocument(p_friends), p_delayMs));
+    install(p_cloud);
+    QJsonObject member = p_profile;
+    member.insert("username", p_name);
+    p_cloud.state().insert("member", member);
+    p_cloud.state().insert("memberToken", p_token);
+    p_cloud.state().insert("memberDelayMs", p_delayMs);
+    p_cloud.state().insert("friends", p_friends);
 }
 
 QJsonArray makePlaylists(int p_count, const QString &p_type, int p_firstNo)
 {
     QJsonArray playlists;
     for (int no = p_firstNo; no < p_firstNo + p_count; no++)
-        playlists.append(QJsonObject{{"title", QString("List %1").arg(no)}, {"type", p_type}, {"no", no}, {"totalcount", 3}});
+        playlists.append(
+            QJsonObject{{"title", QString("List %1").arg(no)}, {"type", p_type}, {"no", no}, {"totalcount", 3}});
     return playlists;
 }
 

@@ -1,8 +1,17 @@
 #pragma once
-// Member routes of the fake cloud: the member's profile and friend list
-// (form POSTs below the legacy mod base) and the member's and friends'
-// playlists, ten a page (JSON POSTs below the legacy v3 base). Each route
-// answers 401 unless the request carries "Bearer <token>" of the member.
+// Member routes of the fake cloud, answered from its state at request time:
+// - "/auth/login" (legacy v3, JSON): the member login;
+// - "/user/get" and "/user/friend/fetch" (legacy mod, form): the member's
+//   profile (its fields at the top level and again under "member") and the
+//   friend list; both answer 401 unless the form's username is the
+//   member's and an Authorization is sent ("Bearer <token>" exactly when a
+//   token was given);
+// - "/playlist/all/mod/" and "/playlist/friend/mod/<no>" (legacy v3, JSON):
+//   the member's and a friend's playlists, paged by the query, with their
+//   number as the text "totalcount", for "Bearer <token>" only.
+//
+// State keys: "member" (profile object), "memberToken", "memberDelayMs",
+// "friends" (array), "login" (email, password, userName, accesskey).
 #include "fakecloud.h"
 
 #include <QJsonArray>
@@ -11,13 +20,22 @@
 
 namespace FakeCloudMember {
 
+// Installs the login, profile and friend routes (the playlist routes come
+// with their serve functions).
+void install(FakeCloud &p_cloud);
+// "/user/get" accepts the session of p_userName.
+void setMember(FakeCloud &p_cloud, const QString &p_userName);
+// "/auth/login" logs in p_email with p_password as p_userName, key p_accessKey.
+void setLogin(FakeCloud &p_cloud, const QString &p_email, const QString &p_password, const QString &p_userName,
+              const QString &p_accessKey);
+
 // Fills `global.user` as a login reply would: logged in as p_name.
 void logIn(const QString &p_name, const QString &p_token);
 // Empties `global.user`: nobody is logged in.
 void logOut();
 
-// "/user/get" answers p_profile, "/user/friend/fetch" the array p_friends,
-// both only for the form field username = p_name. p_delayMs delays both.
+// Installs the routes and serves p_profile and p_friends to p_name holding
+// p_token; p_delayMs delays both replies.
 void serveMember(FakeCloud &p_cloud, const QString &p_name, const QString &p_token, const QJsonObject &p_profile,
                  const QJsonArray &p_friends, int p_delayMs = 0);
 
@@ -25,10 +43,7 @@ void serveMember(FakeCloud &p_cloud, const QString &p_name, const QString &p_tok
 // "List <no>".
 QJsonArray makePlaylists(int p_count, const QString &p_type = QStringLiteral("music"), int p_firstNo = 1);
 
-// "/playlist/all/mod/" pages p_playlists by the query's page and size and
-// reports their number as the text "totalcount".
 void serveMyPlaylists(FakeCloud &p_cloud, const QString &p_token, const QJsonArray &p_playlists);
-// The same for "/playlist/friend/mod/<p_friendNo>".
 void serveFriendPlaylists(FakeCloud &p_cloud, const QString &p_token, int p_friendNo,
                           const QJsonArray &p_playlists);
 

@@ -1,0 +1,516 @@
+#include "testregistry.h"
+
+#include "core/abstractmaincontent.h"
+#include "core/global.h"
+#include "core/linker.h"
+#include "core/netutil.h"
+#include "core/sqlitehelper.h"
+#include "dialoghook.h"
+#include "fakecloud.h"
+#include "fakecloudmember.h"
+#include "fakedevice.h"
+#include "fakedevicemediadb.h"
+#include "fakedevicemember.h"
+#include "home/appsettings.h"
+#include "home/devicetable.h"
+#include "home/homemain.h"
+#include "home/remotewidget.h"
+#include "home/sectionbottom.h"
+#include "home/sectionleft.h"
+#include "home/volumncontrol.h"
+#include "lirktube/lirktubemain.h"
+#include "mediadbgenerator.h"
+#include "music/musicmain.h"
+#include "playback/queueplaylist.h"
+#include "tidal/tidalmain.h"
+#include "widget/dialogconfirm.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+QString code(int p_number)
+{
+    return QString(QChar(p_number));
+}
+
+bool showsText(QWidget *p_widget, const QString &p_text)
+{
+    for (QLabel *label : p_widget->findChildren<QLabel *>())
+        if (label->text() == p_text && label->window()->isVisible())
+            return true;
+    return false;
+}
+
+QByteArray readFile(const QString &p_path)
+{
+    QFile file(p_path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &p_path, const QByteArray &p_bytes)
+{
+    QDir().mkpath(QFileInfo(p_path).absolutePath());
+    QFile file(p_path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(p_bytes);
+}
+
+// The fake device with its member and media database ports, the fake cloud,
+// and `global` pointed at them.
+struct Fixture {
+    FakeDevice device;
+    FakeDeviceMediaDb mediaDb;
+    FakeCloud cloud;
+
+    bool start()
+    {
+        if (!device.start() || !mediaDb.start() || !cloud.start())
+            return false;
+        FakeDeviceMember::install(device);
+        FakeCloudMember::install(cloud);
+        global.port = device.portText();
+        // A known address: no "no device" dialog at construction.
+        global.device.setData(QJsonObject{{"deviceIP", device.ip()}});
+        return true;
+    }
+};
+
+} // namespace
+
+// Sections, page messages and floating panels.
+class TestHomeMainLayout : public QObject {
+    Q_OBJECT
+private:
+    Fixture *fx = nullptr;
+    HomeMain *home = nullptr;
+
+    template <class T>
+    int countOf() const
+    {
+        return home->findChildren<T *>(QString(), Qt::FindDirectChildrenOnly).size();
+    }
+    QList<AbstractMainContent *> sections() const
+    {
+        return home->findChildren<AbstractMainContent *>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+private slots:
+    void init()
+    {
+        fx = new Fixture;
+        QVERIFY(fx->start());
+        home = new HomeMain();
+        home->resize(1600, 1000);
+        home->show();
+    }
+    void cleanup()
+    {
+        delete home;
+        delete fx;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void switchingReplacesTheSectionAndClosesPanels()
+    {
+        QCOMPARE(sections().size(), 1);
+        QVERIFY(qobject_cast<MusicMain *>(sections().first()));
+        QPointer<AbstractMainContent> music = sections().first();
+
+        home->showRemote(true);
+        auto *remote = home->findChild<RemoteWidget *>();
+        QVERIFY(remote->isVisible());
+
+        home->changedLeftMainMenu(code(9));
+        QCOMPARE(countOf<tidal::TidalMain>(), 1);
+        QVERIFY(!remote->isVisible());
+        QVERIFY(!home->findChild<QueuePlayList *>()->isVisible());
+        QVERIFY(!home->findChild<VolumnControl *>()->isVisible());
+
+        // The old section no longer talks to the shell and goes with the next pass.
+        QVERIFY(music);
+        emit music->showRemoteWidget(true);
+        QVERIFY(!remote->isVisible());
+        QTRY_VERIFY(!music);
+        QCOMPARE(sections().size(), 1);
+
+        // The section already shown: nothing new is created.
+        QPointer<AbstractMainContent> tidal = sections().first();
+        home->changedLeftMainMenu(code(9));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(sections().size(), 1);
+        QCOMPARE(sections().first(), tidal.data());
+    }
+
+    void pageMessageSwitchesSectionAndOpensPage()
+    {
+        auto *left = home->findChild<SectionLeft *>();
+        emit left->signal_goPagePlayListDetail(QJsonObject{{"mainMenuCode", 6}, {"pageCode", "playlistDetail"}});
+        QCOMPARE(countOf<LirkTubeMain>(), 1);
+        auto *tube = home->findChild<LirkTubeMain *>();
+        QVERIFY(tube->getHistoryPageCodes().contains("playlistDetail"));
+    }
+
+    void pageMessageWithoutSectionKeepsCurrent()
+    {
+        QPointer<AbstractMainContent> music = sections().first();
+        auto *left = home->findChild<SectionLeft *>();
+        emit left->signal_goPagePlayListDetail(QJsonObject{{"pageCode", "playlistDetail"}});
+        home->slot_changedMainMenuAndMovePage(3, QJsonObject{{"pageCode", "other"}});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(music);
+        QCOMPARE(sections().size(), 1);
+        QVERIFY(music->getHistoryPageCodes().contains("playlistDetail"));
+        QVERIFY(music->getHistoryPageCodes().contains("other"));
+    }
+
+    void panelGeometry()
+    {
+        home->resize(1600, 1000);
+        home->resizeForWindow(1201);
+        const int w = home->width();
+        const int h = home->height();
+        QCOMPARE(home->findChild<RemoteWidget *>()->geometry(), QRect(w - 953, 70, 953, 767));
+        QCOMPARE(home->findChild<QueuePlayList *>()->x(), w - 550);
+        QCOMPARE(home->findChild<VolumnControl *>()->geometry(), QRect(w - 90, h - 666, 90, 556));
+
+        home->clickedBottomQueueIcon(true);
+        auto *queue = home->findChild<QueuePlayList *>();
+        QVERIFY(queue->isVisible());
+        QVERIFY(queue->flagSyncSourceWithMenu);
+        home->slot_clickedBottomVolumn(true);
+        QVERIFY(!queue->isVisible());
+        QVERIFY(home->findChild<VolumnControl *>()->isVisible());
+    }
+
+    void menuFormFollowsWindowWidth()
+    {
+        const auto hasLabel = [this](const QString &p_text) {
+            for (QLabel *label : home->findChild<SectionLeft *>()->findChildren<QLabel *>())
+                if (label->text() == p_text)
+                    return true;
+            return false;
+        };
+        home->resizeForWindow(1201);
+        QVERIFY(hasLabel("Friend Playlist"));
+        home->resizeForWindow(1200);
+        QVERIFY(hasLabel("friend"));
+    }
+};
+
+// The connection, the failure dialog and the member session.
+class TestHomeMainConnection : public QObject {
+    Q_OBJECT
+private:
+    Fixture *fx = nullptr;
+    HomeMain *home = nullptr;
+
+    void serveCurrentLibrary()
+    {
+        // A current copy: equal sizes and a non-empty lirk.db.
+        fx->device.state()["dbFileSize"] = 1234;
+        writeFile(SqliteHelper::pathLirk(), "local copy");
+        DataDevice stored;
+        stored.setData(fx->device.deviceData());
+        QVERIFY(DeviceTable::save(stored));
+    }
+
+private slots:
+    void init()
+    {
+        fx = new Fixture;
+        QVERIFY(fx->start());
+        global.user.setData(QJsonObject());
+        QSettings(AppSettings::organizationName, AppSettings::applicationName).clear();
+        DialogHook::reset();
+        DialogHook::setTimeout(8000);
+        serveCurrentLibrary();
+        home = new HomeMain();
+    }
+    void cleanup()
+    {
+        delete home;
+        delete fx;
+        QFile::remove(SqliteHelper::pathLirk());
+    }
+
+    void goodReplySavesDeviceAndAsksForMember()
+    {
+        QSignalSpy connected(Linker::getInstance(), &Linker::signal_connected);
+        home->connectDevice(fx->device.ip());
+        QVERIFY(fx->device.waitFor("device_connected"));
+        QCOMPARE(fx->device.last("device_connected").json(), (QJsonObject{{"connectIP", NetUtil().localIPv4()}}));
+        QVERIFY(fx->device.waitFor("get_lirk_user_info"));
+        QCOMPARE(connected.size(), 1);
+        QVERIFY(global.flagConnected);
+        DataDevice stored;
+        QVERIFY(DeviceTable::load(stored));
+        QCOMPARE(stored.getDeviceID(), QString("FAKE-0001"));
+        QCOMPARE(stored.getDbFileSize(), qint64(1234));
+        QCOMPARE(fx->mediaDb.count(), 0);
+    }
+
+    void emptyAddressSendsNothing()
+    {
+        home->connectDevice(QString());
+        QTest::qWait(50);
+        QCOMPARE(fx->device.requests("device_connected").size(), 0);
+    }
+
+    void silentDeviceOpensDialogOnceAndLateAnswerClosesIt()
+    {
+        FakeHttpServer::Reply late = FakeHttpServer::Reply::json(
+            QJsonObject{{"status", QJsonObject()}, {"data", fx->device.deviceData()}});
+        late.delayMs = 6500;
+        fx->device.route("device_connected", late);
+        QElapsedTimer clock;
+        qint64 openedAt = -1;
+        DialogHook::answerNext([&](QDialog *) { openedAt = clock.elapsed(); });
+        clock.start();
+        home->connectDevice(fx->device.ip());
+        auto *dialog = home->findChild<DialogConfirm *>();
+        QTRY_VERIFY_WITH_TIMEOUT(openedAt >= 0, 7000);
+        QVERIFY2(openedAt >= 4900, qPrintable(QString::number(openedAt)));
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 5000);
+        const DialogHook::Seen seen = DialogHook::seen().value(0);
+        QVERIFY(seen.text.contains("LIRK equipmemnt connection failure"));
+        QVERIFY(seen.text.contains("Plase activate the network connection of the purchased LIRK device."));
+        QVERIFY(global.flagConnected);
+
+        // Shown once a run: a second failure opens nothing.
+        fx->device.route("device_connected", FakeHttpServer::Reply::withStatus(500));
+        home->connectDevice(fx->device.ip());
+        QVERIFY(fx->device.waitFor("device_connected", 2));
+        QTest::qWait(100);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(DialogHook::seen().size(), 1);
+    }
+
+    void confirmedSessionLogsIn()
+    {
+        FakeDeviceMember::setMember(fx->device, "a@b.c", "alice", "key-1");
+        FakeCloudMember::setMember(fx->cloud, "alice");
+        QSignalSpy logined(Linker::getInstance(), &Linker::signal_logined);
+        home->connectDevice(fx->device.ip());
+        QVERIFY(fx->cloud.waitFor(FakeCloud::LegacyMod, "/user/get"));
+        QTRY_COMPARE(logined.size(), 1);
+        QCOMPARE(fx->cloud.last(FakeCloud::LegacyMod, "/user/get").form().queryItemValue("username"),
+                 QString("alice"));
+        QVERIFY(global.user.isLogined());
+    }
+
+    void refusedSessionLogsOutAndLogsInAgain()
+    {
+        FakeDeviceMember::setMember(fx->device, "a@b.c", "alice", "key-1");
+        FakeCloudMember::setMember(fx->cloud, "someone-else");
+        FakeCloudMember::setLogin(fx->cloud, "a@b.c", "digest", "alice", "key-2");
+        QSettings(AppSettings::organizationName, AppSettings::applicationName)
+            .setValue(AppSettings::key_autoLogin, true);
+        {
+            SqliteHelper sqlite;
+            QCOMPARE(sqlite.addConnectionLocal().type(), QSqlError::NoError);
+            QVERIFY(sqlite.exec("CREATE TABLE IF NOT EXISTS User (email VARCHAR(50), pw TEXT)"));
+            QVERIFY(sqlite.exec("INSERT INTO User (email, pw) VALUES (?, ?)", {"a@b.c", "digest"}));
+            sqlite.close();
+        }
+        QSqlDatabase::removeDatabase("lirk_desktop");
+
+        home->connectDevice(fx->device.ip());
+        QVERIFY(fx->cloud.waitFor(FakeCloud::LegacyMod, "/user/get"));
+        QTRY_VERIFY(showsText(home, "Your account information has been changed.\nPlease log in again"));
+        QVERIFY(fx->cloud.waitFor(FakeCloud::LegacyV3, "/auth/login"));
+        QCOMPARE(fx->cloud.last(FakeCloud::LegacyV3, "/auth/login").json(),
+                 (QJsonObject{{"user_name", "a@b.c"}, {"password", "digest"}}));
+        QVERIFY(fx->device.waitFor("set_lirk_user_info"));
+        QCOMPARE(fx->device.last("set_lirk_user_info").json(),
+                 (QJsonObject{{"userName", "alice"}, {"email", "a@b.c"}, {"accesskey", "key-2"}}));
+    }
+
+    void refusedSessionWithoutAutoLoginStaysLoggedOut()
+    {
+        FakeDeviceMember::setMember(fx->device, "a@b.c", "alice", "key-1");
+        home->connectDevice(fx->device.ip());
+        QVERIFY(fx->cloud.waitFor(FakeCloud::LegacyMod, "/user/get"));
+        QTRY_VERIFY(!global.user.isLogined());
+        QTest::qWait(100);
+        QCOMPARE(fx->cloud.requests(FakeCloud::LegacyV3, "/auth/login").size(), 0);
+    }
+};
+
+// The media database download, its checks and the replacement of lirk.db.
+class TestHomeMainMediaDb : public QObject {
+    Q_OBJECT
+private:
+    Fixture *fx = nullptr;
+    HomeMain *home = nullptr;
+
+    void storeDevice(qint64 p_dbFileSize)
+    {
+        DataDevice stored;
+        QJsonObject data = fx->device.deviceData();
+        data["dbFileSize"] = p_dbFileSize;
+        stored.setData(data);
+        QVERIFY(DeviceTable::save(stored));
+    }
+
+    static QStringList masterNames(const QString &p_type)
+    {
+        QStringList names;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "tst_read");
+            db.setDatabaseName(SqliteHelper::pathLirk());
+            if (db.open()) {
+                QSqlQuery query(db);
+                query.exec(QString("SELECT name FROM sqlite_master WHERE type='%1'").arg(p_type));
+                while (query.next())
+                    names << query.value(0).toString();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("tst_read");
+        return names;
+    }
+
+private slots:
+    void init()
+    {
+        fx = new Fixture;
+        QVERIFY(fx->start());
+        QFile::remove(SqliteHelper::pathLirk());
+        QFile::remove(SqliteHelper::pathLirk_tmp());
+        home = new HomeMain();
+        home->resize(1600, 1000);
+        home->show();
+    }
+    void cleanup()
+    {
+        delete home;
+        delete fx;
+    }
+
+    void staleCopyIsReplacedByConvertedTables()
+    {
+        const qint64 size = fx->mediaDb.serveGenerated();
+        fx->device.state()["dbFileSize"] = size;
+        writeFile(SqliteHelper::pathLirk(), "old copy");
+        storeDevice(1);
+        QSignalSpy connected(Linker::getInstance(), &Linker::signal_connected);
+
+        home->connectDevice(fx->device.ip());
+        QVERIFY(fx->mediaDb.server().waitFor(FakeDeviceMediaDb::path()));
+        QCOMPARE(fx->mediaDb.server().last().method, QByteArray("GET"));
+        QVERIFY(showsText(home, "DB is being updated."));
+        // An old copy is in use: the pages hear of the connection at once and
+        // again after the replacement.
+        QTRY_COMPARE_WITH_TIMEOUT(connected.size(), 2, 15000);
+        QVERIFY(!QFile::exists(SqliteHelper::pathLirk_tmp()));
+        QVERIFY(masterNames("view").isEmpty());
+        const QStringList tables = masterNames("table");
+        for (const QString &view : MediaDbGenerator::viewNames())
+            QVERIFY2(tables.contains(view), qPrintable(view));
+        QVERIFY(masterNames("index").contains("idx_audio_id"));
+        QCOMPARE(home->getStoredDbFileSize(), size);
+    }
+
+    void currentCopyIsNotDownloaded()
+    {
+        fx->mediaDb.serveGenerated();
+        fx->device.state()["dbFileSize"] = 777;
+        writeFile(SqliteHelper::pathLirk(), "current copy");
+        storeDevice(777);
+        home->connectDevice(fx->device.ip());
+        QVERIFY(fx->device.waitFor("get_lirk_user_info"));
+        QTest::qWait(100);
+        QCOMPARE(fx->mediaDb.count(), 0);
+    }
+
+    void emptyCopyIsDownloaded()
+    {
+        fx->mediaDb.serveGenerated();
+        fx->device.state()["dbFileSize"] = 777;
+        writeFile(SqliteHelper::pathLirk(), QByteArray());
+        storeDevice(777);
+        home->connectDevice(fx->device.ip());
+        QVERIFY(fx->mediaDb.server().waitFor(FakeDeviceMediaDb::path()));
+    }
+
+    void badDownloadKeepsOldCopy_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("html error page") << 0;
+        QTest::newRow("truncated") << 1;
+        QTest::newRow("dropped") << 2;
+        QTest::newRow("status 500 with a database") << 3;
+    }
+    void badDownloadKeepsOldCopy()
+    {
+        QFETCH(int, kind);
+        const qint64 size = fx->mediaDb.serveGenerated();
+        const QByteArray good = fx->mediaDb.servedBytes();
+        FakeHttpServer::Reply reply = FakeHttpServer::Reply::bytes(good);
+        if (kind == 0)
+            reply = FakeHttpServer::Reply::bytes("<html><body>Error</body></html>", "text/html");
+        else if (kind == 1)
+            reply.mode = FakeHttpServer::Mode::Truncate;
+        else if (kind == 2)
+            reply = FakeHttpServer::Reply::drop();
+        else
+            reply.status = 500;
+        fx->mediaDb.serve(reply);
+        fx->device.state()["dbFileSize"] = size;
+        const QByteArray old = "old copy that must stay";
+        writeFile(SqliteHelper::pathLirk(), old);
+        storeDevice(1);
+
+        home->connectDevice(fx->device.ip());
+        QVERIFY(fx->mediaDb.server().waitFor(FakeDeviceMediaDb::path()));
+        QTRY_VERIFY(showsText(home, "DB download failed."));
+        QCOMPARE(readFile(SqliteHelper::pathLirk()), old);
+        QVERIFY(!QFile::exists(SqliteHelper::pathLirk_tmp()));
+        QCOMPARE(home->getStoredDbFileSize(), qint64(1));
+
+        // The next connection tries again.
+        home->connectDevice(fx->device.ip());
+        QVERIFY(fx->mediaDb.server().waitFor(FakeDeviceMediaDb::path(), 2));
+    }
+
+    void firstDownloadEndsWithToastAndMember()
+    {
+        fx->device.state()["dbFileSize"] = fx->mediaDb.serveGenerated();
+        QSignalSpy finished(Linker::getInstance(), &Linker::signal_finishedViewToTable);
+        home->connectDevice(fx->device.ip());
+        QVERIFY(fx->device.waitFor("device_connected"));
+        QVERIFY(fx->mediaDb.server().waitFor(FakeDeviceMediaDb::path()));
+        // No library yet: the member is asked for only after the conversion.
+        QCOMPARE(fx->device.requests("get_lirk_user_info").size(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(showsText(home, "DB download complete."), 15000);
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(QFileInfo(SqliteHelper::pathLirk()).size() > 0);
+        QVERIFY(fx->device.waitFor("get_lirk_user_info"));
+    }
+
+    void requestWhileDownloadingIsIgnored()
+    {
+        FakeHttpServer::Reply slow = FakeHttpServer::Reply::bytes("x");
+        slow.delayMs = 300;
+        fx->mediaDb.serve(slow);
+        global.device.setData(fx->device.deviceData());
+        emit Linker::getInstance()->signal_requestDownloadDB();
+        emit Linker::getInstance()->signal_requestDownloadDB();
+        QTRY_VERIFY(showsText(home, "DB download failed."));
+        QCOMPARE(fx->mediaDb.count(), 1);
+    }
+};
+
+LIRK_TEST(TestHomeMainLayout)
+LIRK_TEST(TestHomeMainConnection)
+LIRK_TEST(TestHomeMainMediaDb)
+
+#include "tst_homemain.moc"
