@@ -1,6 +1,7 @@
 #include "core/cloudapi.h"
 
 #include "core/global.h"
+#include "core/jsonutil.h"
 #include "core/urlutil.h"
 
 #include <QStringList>
@@ -95,6 +96,18 @@ bool isCloudUrl(const QUrl &p_url)
             return true;
     }
     return false;
+}
+
+bool isResultSuccess(const QJsonObject &p_reply)
+{
+    return JsonUtil::isFlagOk(p_reply)
+           && JsonUtil::getString(p_reply, QStringLiteral("result")).compare(QLatin1String("success"), Qt::CaseInsensitive) == 0;
+}
+
+QString refusalMessage(const QJsonObject &p_reply, const QString &p_default)
+{
+    const QString message = JsonUtil::isFlagOk(p_reply) ? JsonUtil::getString(p_reply, QStringLiteral("message")) : QString();
+    return message.isEmpty() ? p_default : message;
 }
 
 } // namespace CloudApi

@@ -2,6 +2,7 @@
 // What the program fixes of the maker's cloud service: its bases (held in
 // `global`), the paths below them, the URLs built from both, and the test
 // that decides which requests may carry the member's Authorization.
+#include <QJsonObject>
 #include <QString>
 #include <QUrl>
 #include <QUrlQuery>
@@ -34,5 +35,11 @@ QUrl playlistTrackFetch(const QString &p_base, int p_rangeEnd);
 // True when scheme, host and port of p_url are those of one of the four
 // cloud bases: only such requests may carry the member's Authorization.
 bool isCloudUrl(const QUrl &p_url);
+
+// A change the cloud accepted: "flagOk" and a "result" of "success" in any case.
+bool isResultSuccess(const QJsonObject &p_reply);
+// The cloud's "message" on a refused change; p_default when the exchange
+// failed or the cloud gave none.
+QString refusalMessage(const QJsonObject &p_reply, const QString &p_default);
 
 } // namespace CloudApi

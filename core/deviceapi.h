@@ -20,6 +20,13 @@ const QString get_control_info = QStringLiteral("get_control_info");
 const QString sleep_time_get = QStringLiteral("sleep.time.get");
 const QString volume = QStringLiteral("volume");
 const QString video_group_data = QStringLiteral("video_group_data");
+// Play commands, by the source of the items.
+const QString music_song = QStringLiteral("music_song");
+const QString music_network_play = QStringLiteral("music_network_play");
+const QString external_usb = QStringLiteral("external_usb");
+const QString radioPlay = QStringLiteral("radioPlay");
+const QString youtubePlay = QStringLiteral("youtubePlay");
+const QString youtubePlay_playlist_add = QStringLiteral("youtubePlay.playlist.add");
 // Served on the media database port.
 const QString media_provider_get = QStringLiteral("media.provider.get");
 

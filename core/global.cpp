@@ -47,8 +47,9 @@ Global::Global()
 {
     SettingsReader settings;
 
-    port = "9283";
-    port_img = "8192";
+    // The device's ports are settings too, so a local fake can serve on free ones.
+    port = settings.endpoint("port", "9283");
+    port_img = settings.endpoint("port_img", "8192");
 
     api_legacyV3_beta = settings.endpoint("api_legacyV3_beta", join(cloudBeta, "/legacy/v3"));
     api_legacyV3 = settings.endpoint("api_legacyV3", join(cloudRelease, "/legacy/v3"));
@@ -93,7 +94,7 @@ Global::Global()
     cloudPaths.playlist_favoritesAdd = "/playlist/favorites/add";
     cloudPaths.playlist_favoritesDelete = "/playlist/favorites/delete";
 
-    port_db = "9286";
+    port_db = settings.endpoint("port_db", "9286");
     api_suggestion = settings.endpoint("api_suggestion", "https://suggestqueries.google.com");
 
     tube_menuNo = {0, 0};

@@ -1,9 +1,17 @@
 #pragma once
-// Adds one video to the member's LirkTube playlists through its playlist
-// dialogs. Smallest form: the interface and signals the main content uses;
-// the dialogs and cloud requests come with the LirkTube section.
+// Adds one video to one of the member's LirkTube playlists, or creates a
+// new LirkTube playlist holding it, through the playlist chooser and the
+// name dialog. The owner connects the two signals and answers them (a
+// number above 0 adds, any other number asks for a name, a name creates).
+#include <QJsonObject>
 #include <QString>
 #include <QWidget>
+
+class Linker;
+
+namespace Dialog {
+class Dialog_Playlist;
+}
 
 class Proc_AddLirktubeInPlayList : public QWidget
 {
@@ -15,14 +23,23 @@ public:
     QString getPlayUrl() const { return playUrl; }
     void showDlgOfPlaylist();
     void showDlgOfNewPlaylist();
-    void requestAddPlaylistTrack(int p_playlistno, QString p_playUrl);
+    void requestAddPlaylistTrack(int p_playlistno, QString p_playurl);
     void requestNewPlaylistTrack(QString p_name);
+    void requestNewPlaylist(QString p_title, QString p_playurl);
 
 signals:
-    // 0 or less stands for the dialog's new-playlist entry.
+    // -1 stands for the chooser's new-playlist row.
     void signal_playlistClicked(int p_playlistno);
     void signal_newPlaylistNameEdited(QString p_name);
 
+private slots:
+    void slot_responseHttp(int p_id, QJsonObject p_jsonObject);
+
 private:
+    const int HTTP_NEW_PLAYLIST = 88;
+    const int HTTP_INSERT_TRACK = 89;
+
     QString playUrl;
+    Dialog::Dialog_Playlist *dlg_playlist = nullptr;
+    Linker *linker = nullptr;
 };

@@ -1,26 +1,197 @@
 #include "music/proc_addtackinplaylist.h"
 
+#include "core/cloudapi.h"
+#include "core/deviceapi.h"
+#include "core/filedownloader.h"
+#include "core/global.h"
+#include "core/jsonutil.h"
+#include "core/linker.h"
+#include "core/networkhttp.h"
+#include "music/dialog_newplaylist.h"
+#include "music/dialog_playlist.h"
+#include "music/thumbnailupload.h"
+#include "widget/toastmsg.h"
+
+#include <QDateTime>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTemporaryFile>
+
+namespace {
+
+// What a creation carries from its request to its reply: the tracks and
+// name asked for, and the thumbnail to upload with its play URL.
+const char *PROP_NAME = "name";
+const char *PROP_URL = "url";
+const char *PROP_TRACKS = "tracks";
+const char *PROP_THUMBNAIL = "thumbnail";
+
+QJsonObject deviceBody()
+{
+    return QJsonObject{{"local_ip", global.device.getDeviceIP()}, {"mac_address", global.device.getDeviceID()}};
+}
+
+} // namespace
+
 Proc_AddTackInPlayList::Proc_AddTackInPlayList(QWidget *parent)
     : QWidget(parent)
+    , linker(Linker::getInstance())
 {
     // Only its dialogs are ever shown, never the holder itself.
     hide();
+    dlg_playlist = new Dialog::Dialog_Playlist(Dialog::Dialog_Playlist::Music, this);
+    connect(dlg_playlist, &Dialog::Dialog_Playlist::signal_clickedPlaylist, this,
+            &Proc_AddTackInPlayList::signal_playlistClicked);
 }
 
 void Proc_AddTackInPlayList::showDlgOfPlaylist()
 {
+    dlg_playlist->requestPlaylist();
+    dlg_playlist->show();
 }
 
 void Proc_AddTackInPlayList::showDlgOfNewPlaylist()
 {
+    QString name;
+    if (Dialog::Dialog_NewPlaylist::askName(this, name))
+        emit signal_newPlaylistNameEdited(name);
 }
 
 void Proc_AddTackInPlayList::requestAddPlaylistTrack(int p_playlistno)
 {
-    Q_UNUSED(p_playlistno)
+    requestAddTracks(p_playlistno, jsonArr_tracks);
+}
+
+void Proc_AddTackInPlayList::requestAddTracks(int p_playlistno, QJsonArray p_tracks)
+{
+    QJsonObject body = deviceBody();
+    body.insert("tracks", p_tracks);
+    auto *http = new NetworkHttp(this);
+    connect(http, &NetworkHttp::response, this, &Proc_AddTackInPlayList::slot_responseHttp);
+    const QString path = QStringLiteral("/playlist/%1/track/add").arg(p_playlistno);
+    http->request(HTTP_ADD_TRACKS, CloudApi::url(global.api_legacyV3, path).toString(QUrl::FullyEncoded), body, true,
+                  true);
 }
 
 void Proc_AddTackInPlayList::requestNewPlaylistTrack(QString p_name)
 {
-    Q_UNUSED(p_name)
+    if (jsonArr_tracks.isEmpty())
+        return;
+    const QJsonObject firstTrack = jsonArr_tracks.first().toObject();
+    const QString playUrl = JsonUtil::getString(firstTrack, "url");
+    const QJsonObject firstThumbnail = JsonUtil::getJsonArray(firstTrack, "thumbnails").first().toObject();
+    const QString cover = JsonUtil::getString(firstThumbnail, "url");
+    if (cover.isEmpty()) {
+        requestCreatePlaylist(QPixmap(), QString(), p_name, jsonArr_tracks);
+        return;
+    }
+    // One downloader per creation, so that two creations waiting for their
+    // covers keep their own names and tracks.
+    auto *downloader = new FileDownloader(this);
+    downloader->setProperty(PROP_NAME, p_name);
+    downloader->setProperty(PROP_URL, playUrl);
+    downloader->setProperty(PROP_TRACKS, jsonArr_tracks.toVariantList());
+    connect(downloader, &FileDownloader::downloaded, this, &Proc_AddTackInPlayList::slot_loadImage);
+    downloader->setImageURL(DeviceApi::fileUrl(cover));
+}
+
+void Proc_AddTackInPlayList::slot_loadImage()
+{
+    auto *downloader = qobject_cast<FileDownloader *>(sender());
+    if (!downloader)
+        return;
+    downloader->deleteLater();
+    QPixmap thumbnail;
+    if (!downloader->isSucceeded() || !thumbnail.loadFromData(downloader->downloadedData()))
+        thumbnail = QPixmap(QStringLiteral(":images/def_mus_200.png"));
+    requestCreatePlaylist(thumbnail, downloader->property(PROP_URL).toString(),
+                          downloader->property(PROP_NAME).toString(),
+                          QJsonArray::fromVariantList(downloader->property(PROP_TRACKS).toList()));
+}
+
+void Proc_AddTackInPlayList::requestCreatePlaylist(QString p_name, QJsonArray p_tracks)
+{
+    requestCreatePlaylist(QPixmap(), QString(), p_name, p_tracks);
+}
+
+void Proc_AddTackInPlayList::requestCreatePlaylist(QPixmap p_thumbnail, QString p_playUrl, QString p_name,
+                                                   QJsonArray p_tracks)
+{
+    const QJsonObject playlist{{"isFavorite", false},
+                               {"isFavoriteTrack", false},
+                               {"local_key", QString::number(QDateTime::currentMSecsSinceEpoch())},
+                               {"memo", ""},
+                               {"name", p_name},
+                               {"share", "2"},
+                               {"tags", ""},
+                               {"star", 0},
+                               {"totalcount", 0},
+                               {"tracks", p_tracks}};
+    QJsonObject body = deviceBody();
+    body.insert("playlist", playlist);
+
+    auto *http = new NetworkHttp(this);
+    // Each reply uploads the thumbnail of its own creation.
+    http->setProperty(PROP_THUMBNAIL, p_thumbnail);
+    http->setProperty(PROP_URL, p_playUrl);
+    connect(http, &NetworkHttp::response, this, &Proc_AddTackInPlayList::slot_responseHttp);
+    http->request(HTTP_CREATE_PLAYLIST,
+                  CloudApi::url(global.api_legacyV3, QStringLiteral("/playlist/create")).toString(QUrl::FullyEncoded),
+                  body, true, true);
+}
+
+void Proc_AddTackInPlayList::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
+{
+    QObject *http = sender();
+    http->deleteLater();
+    if (p_id != HTTP_CREATE_PLAYLIST && p_id != HTTP_ADD_TRACKS)
+        return;
+
+    if (!CloudApi::isResultSuccess(p_jsonObject)) {
+        const QString fallback =
+            p_id == HTTP_ADD_TRACKS ? tr("It cannot be added to the playlist.") : tr("You cannot create a playlist.");
+        ToastMsg::show(this, QString(), CloudApi::refusalMessage(p_jsonObject, fallback));
+        return;
+    }
+
+    const QString playUrl = http->property(PROP_URL).toString();
+    if (p_id == HTTP_CREATE_PLAYLIST && !playUrl.isEmpty())
+        uploadThumbnail(http->property(PROP_THUMBNAIL).value<QPixmap>(), playUrl);
+    else
+        emit linker->signal_myPlaylistChanged();
+}
+
+void Proc_AddTackInPlayList::uploadThumbnail(const QPixmap &p_thumbnail, const QString &p_playUrl)
+{
+    QTemporaryFile *file = ThumbnailUpload::saveTemporary(p_thumbnail);
+    if (!file) {
+        // The playlist stands without its thumbnail.
+        emit linker->signal_myPlaylistChanged();
+        return;
+    }
+    auto *manager = new QNetworkAccessManager(this);
+    connect(manager, &QNetworkAccessManager::finished, this, &Proc_AddTackInPlayList::slot_networkManagerFinished);
+    QNetworkReply *reply = ThumbnailUpload::post(manager, QStringList{p_playUrl}, file);
+    connect(reply, &QNetworkReply::finished, this, &Proc_AddTackInPlayList::slot_replyFinished);
+}
+
+void Proc_AddTackInPlayList::slot_replyFinished()
+{
+    auto *reply = qobject_cast<QNetworkReply *>(sender());
+    if (!reply)
+        return;
+    if (auto *file = reply->findChild<QTemporaryFile *>()) {
+        file->close();
+        file->remove();
+    }
+}
+
+void Proc_AddTackInPlayList::slot_networkManagerFinished(QNetworkReply *p_reply)
+{
+    // The upload's outcome is not examined: the playlist exists either way.
+    if (auto *file = p_reply->findChild<QTemporaryFile *>())
+        file->close();
+    p_reply->deleteLater();
+    sender()->deleteLater();
+    emit linker->signal_myPlaylistChanged();
 }

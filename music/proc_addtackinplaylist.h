@@ -1,10 +1,21 @@
 #pragma once
-// Adds music tracks to the member's cloud playlists through its playlist
-// dialogs. Smallest form: the interface and signals the main content uses;
-// the dialogs and cloud requests come with the collections section.
+// Puts music tracks into one of the member's cloud playlists, or creates a
+// new playlist holding them, through its playlist chooser and name dialog.
+// A new playlist gets the cover of its first track as thumbnail. The owner
+// connects the two signals and answers them (a number above 0 adds, any
+// other number asks for a name, a name creates).
 #include <QJsonArray>
+#include <QJsonObject>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
+
+class Linker;
+class QNetworkReply;
+
+namespace Dialog {
+class Dialog_Playlist;
+}
 
 class Proc_AddTackInPlayList : public QWidget
 {
@@ -17,13 +28,30 @@ public:
     void showDlgOfPlaylist();
     void showDlgOfNewPlaylist();
     void requestAddPlaylistTrack(int p_playlistno);
+    void requestAddTracks(int p_playlistno, QJsonArray p_tracks);
     void requestNewPlaylistTrack(QString p_name);
+    // An empty play URL uploads no thumbnail.
+    void requestCreatePlaylist(QPixmap p_thumbnail, QString p_playUrl, QString p_name, QJsonArray p_tracks);
+    void requestCreatePlaylist(QString p_name, QJsonArray p_tracks);
 
 signals:
-    // 0 or less stands for the dialog's new-playlist entry.
+    // -1 stands for the chooser's new-playlist row.
     void signal_playlistClicked(int p_playlistno);
     void signal_newPlaylistNameEdited(QString p_name);
 
+private slots:
+    void slot_responseHttp(int p_id, QJsonObject p_jsonObject);
+    void slot_loadImage();
+    void slot_networkManagerFinished(QNetworkReply *p_reply);
+    void slot_replyFinished();
+
 private:
+    void uploadThumbnail(const QPixmap &p_thumbnail, const QString &p_playUrl);
+
+    const int HTTP_CREATE_PLAYLIST = 88;
+    const int HTTP_ADD_TRACKS = 89;
+
     QJsonArray jsonArr_tracks;
+    Dialog::Dialog_Playlist *dlg_playlist = nullptr;
+    Linker *linker = nullptr;
 };

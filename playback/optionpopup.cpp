@@ -22,14 +22,6 @@
 
 namespace {
 
-// Device play commands.
-const QString EP_MUSIC_SONG = QStringLiteral("music_song");
-const QString EP_MUSIC_NETWORK_PLAY = QStringLiteral("music_network_play");
-const QString EP_EXTERNAL_USB = QStringLiteral("external_usb");
-const QString EP_RADIO_PLAY = QStringLiteral("radioPlay");
-const QString EP_YOUTUBE_PLAY = QStringLiteral("youtubePlay");
-const QString EP_YOUTUBE_PLAYLIST_ADD = QStringLiteral("youtubePlay.playlist.add");
-
 // Request ids.
 enum HttpId {
     Http_PlayNow = 10,
@@ -498,32 +490,32 @@ void OptionPopup::sendPlay(PlayAction p_action)
     QJsonObject body;
     switch (mainMenuCode) {
     case Source_Music:
-        endpoint = EP_MUSIC_SONG;
+        endpoint = DeviceApi::music_song;
         body = {{"musicPlayType", spec.mode}, {"music", playItems(false, false)}};
         break;
     case Source_Network:
-        endpoint = EP_MUSIC_NETWORK_PLAY;
+        endpoint = DeviceApi::music_network_play;
         requestId = Http_NetworkPlay;
         body = {{"musicPlayType", spec.mode}, {"playType", 20}, {"shuffle", 0},
                 {"lirkToken", token},         {"music", playItems(false, true)}};
         break;
     case Source_VideoAlbum:
-        endpoint = EP_EXTERNAL_USB;
+        endpoint = DeviceApi::external_usb;
         body = {{"musicType", 11}, {"playType", 21}, {"music", playItems(true, false)}};
         break;
     case Source_Radio:
-        endpoint = EP_RADIO_PLAY;
+        endpoint = DeviceApi::radioPlay;
         body = {{"radio", playItems(false, false)}};
         break;
     case Source_TubeVideo:
         if (p_action == PlayAction::Now) {
-            endpoint = EP_YOUTUBE_PLAY;
+            endpoint = DeviceApi::youtubePlay;
             body = {{"youtube", playItems(false, false)}};
             break;
         }
         Q_FALLTHROUGH();
     case Source_TubePlaylist:
-        endpoint = EP_YOUTUBE_PLAYLIST_ADD;
+        endpoint = DeviceApi::youtubePlay_playlist_add;
         body = {{"youtubePlayType", spec.mode}, {"youtube", playItems(false, false)}};
         break;
     }

@@ -1,45 +1,42 @@
 // A fake streamer for running the application by hand, loopback only:
 //
 //   lirk-fake-device [--address 127.0.0.1] [--tracks 400] [--albums 40]
+//                    [--control-port 9283] [--db-port 9286] [--file-port 8192]
+//                    [--log-requests]
 //
-// Serves the control endpoints on port 9283, the media database on 9286 and
-// cover pictures on 8192 of that address, and keeps its play state.
+// Serves the control endpoints, the media database and cover pictures on
+// those ports of that address (0: any free port; the ready line names the
+// ports taken), and keeps its play state. With --log-requests every request
+// is written to standard output as "request <port> <path>".
 #include "fakedevice.h"
+#include "fakedevicefiles.h"
 #include "fakedeviceplay.h"
 #include "fakedeviceplaystate.h"
 #include "fakedeviceremote.h"
 #include "mediadbgenerator.h"
 
-#include <QBuffer>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
+#include <QJsonArray>
 #include <QTemporaryDir>
 
 #include <cstdio>
 
 namespace {
 
-QByteArray coverPicture(const QString &p_path)
+quint16 portOption(const QCommandLineParser &p_parser, const QString &p_name)
 {
-    // A plain coloured square, different for every path.
-    QImage image(300, 300, QImage::Format_RGB32);
-    const uint hash = qHash(p_path);
-    image.fill(QColor::fromHsv(hash % 360, 120, 170));
-    QPainter painter(&image);
-    painter.setBrush(QColor(255, 255, 255, 90));
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(QPoint(150, 150), 90, 90);
-    painter.setBrush(QColor(33, 33, 33));
-    painter.drawEllipse(QPoint(150, 150), 16, 16);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
+    return static_cast<quint16>(p_parser.value(p_name).toUInt());
+}
+
+void logRequests(FakeHttpServer &p_server)
+{
+    QObject::connect(&p_server, &FakeHttpServer::requestReceived, &p_server,
+                     [&p_server](const FakeHttpServer::Request &p_request) {
+                         printf("request %u %s\n", p_server.port(), qPrintable(p_request.path));
+                         fflush(stdout);
+                     });
 }
 
 } // namespace
@@ -54,6 +51,10 @@ int main(int argc, char **argv)
     parser.addOption({"address", "Loopback address to serve on.", "ip", "127.0.0.1"});
     parser.addOption({"tracks", "Tracks in the generated library.", "n", "400"});
     parser.addOption({"albums", "Albums in the generated library.", "n", "40"});
+    parser.addOption({"control-port", "Port of the control endpoints (0: any free one).", "port", "9283"});
+    parser.addOption({"db-port", "Port of the media database (0: any free one).", "port", "9286"});
+    parser.addOption({"file-port", "Port of the file server (0: any free one).", "port", "8192"});
+    parser.addOption({"log-requests", "Write every request received to standard output."});
     parser.process(app);
 
     const QHostAddress address(parser.value("address"));
@@ -78,8 +79,9 @@ int main(int argc, char **argv)
     const QByteArray dbBytes = db.readAll();
 
     FakeDevice device;
-    if (!device.start(address, 9283)) {
-        fprintf(stderr, "port 9283 of %s is taken\n", qPrintable(address.toString()));
+    if (!device.start(address, portOption(parser, "control-port"))) {
+        fprintf(stderr, "port %s of %s is taken\n", qPrintable(parser.value("control-port")),
+                qPrintable(address.toString()));
         return 1;
     }
     device.state()["deviceName"] = "Living room";
@@ -96,20 +98,27 @@ int main(int argc, char **argv)
     setNowPlayingValue(device, "playType", "MUSIC");
     setNowPlayingValue(device, "duration", "215000");
     setNowPlayingValue(device, "isPlaying", true);
-    setNowPlayingValue(device, "thumbnail", "/covers/album_1.jpg");
+    // Cover path, -, shared-file marker, -, library id: as the device sends it.
+    setNowPlayingValue(device, "thumbnail",
+                       QJsonArray{"/covers/album_1.jpg", QString(), "isShareFile:false", QString(), "audioId:1"});
 
     FakeHttpServer dbServer;
     dbServer.route("/media.provider.get", FakeHttpServer::Reply::bytes(dbBytes));
     FakeHttpServer fileServer;
-    fileServer.setFallback([](const FakeHttpServer::Request &p_request) {
-        return FakeHttpServer::Reply::bytes(coverPicture(p_request.path), "image/jpeg");
-    });
-    if (!dbServer.listen(address, 9286) || !fileServer.listen(address, 8192)) {
-        fprintf(stderr, "port 9286 or 8192 of %s is taken\n", qPrintable(address.toString()));
+    installCoverFiles(fileServer);
+    if (!dbServer.listen(address, portOption(parser, "db-port"))
+        || !fileServer.listen(address, portOption(parser, "file-port"))) {
+        fprintf(stderr, "the database or file port of %s is taken\n", qPrintable(address.toString()));
         return 1;
     }
-    printf("fake device \"%s\" on %s: control 9283, database 9286 (%d tracks), files 8192\n",
-           qPrintable(device.state().value("deviceName").toString()), qPrintable(address.toString()), spec.tracks);
+    if (parser.isSet("log-requests")) {
+        logRequests(device.server());
+        logRequests(dbServer);
+        logRequests(fileServer);
+    }
+    printf("fake device \"%s\" on %s: control %u, database %u (%d tracks), files %u\n",
+           qPrintable(device.state().value("deviceName").toString()), qPrintable(address.toString()), device.port(),
+           dbServer.port(), spec.tracks, fileServer.port());
     fflush(stdout);
     return app.exec();
 }

@@ -7,6 +7,7 @@
 #include "core/linker.h"
 #include "home/topmenubar.h"
 #include "lirktube/proc_addlirktubeinplaylist.h"
+#include "music/dialog_playlist.h"
 #include "music/proc_addtackinplaylist.h"
 #include "playbackfixture.h"
 #include "popupprobe.h"
@@ -44,6 +45,12 @@ void hover(const QString &p_code, const QJsonObject &p_data)
     emit Linker::getInstance()->signal_clickedHoverItem(p_code, p_data);
     // The popups replaced go now.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool chooserShown(QObject *p_adder)
+{
+    auto *chooser = p_adder->findChild<Dialog::Dialog_Playlist *>();
+    return chooser && chooser->isVisible();
 }
 
 QList<OptionPopup *> popups()
@@ -204,6 +211,7 @@ private slots:
         QTest::addColumn<int>("section");
         QTest::addColumn<bool>("music");
         QTest::addColumn<bool>("tube");
+        QTest::newRow("music") << 1 << true << false;
         QTest::newRow("LirkTube") << 6 << false << true;
         QTest::newRow("radio") << 5 << false << false;
     }
@@ -219,6 +227,9 @@ private slots:
         hover("addPlayList", record);
         QCOMPARE(content.musicAdder()->getTrackJsonArray().isEmpty(), !music);
         QCOMPARE(content.tubeAdder()->getPlayUrl(), tube ? record["playurl"].toString() : QString());
+        // The section's adder opens its chooser; the other stays closed.
+        QCOMPARE(chooserShown(content.musicAdder()), music);
+        QCOMPARE(chooserShown(content.tubeAdder()), tube);
         // The item's popup was made and filled, but not shown.
         QCOMPARE(popups().size(), 1);
         QVERIFY(!popups().first()->isVisible());

@@ -1,0 +1,116 @@
+#pragma once
+// What the whole-window tests of this area share: the fake device with its
+// media database and file ports, a loopback sink for every outside base,
+// `global` pointed at them, and small readers of what a window shows.
+#include "core/global.h"
+#include "core/scanaddresssource.h"
+#include "core/sqlitehelper.h"
+#include "fakedevice.h"
+#include "fakedevicefiles.h"
+#include "fakedevicemediadb.h"
+#include "fakedeviceplaystate.h"
+#include "home/devicetable.h"
+#include "loopbackbases.h"
+#include "toastprobe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+struct ShellFixture {
+    FakeDevice device;
+    FakeDeviceMediaDb mediaDb;
+    FakeHttpServer files;
+    FakeHttpServer outside; // answers 404 to everything
+
+    bool start(int p_tracks = 40)
+    {
+        if (!device.start() || !mediaDb.start() || !files.listen() || !outside.listen())
+            return false;
+        installPlayState(device);
+        installCoverFiles(files);
+        device.state()["dbFileSize"] = static_cast<double>(mediaDb.serveGenerated(p_tracks));
+        global.port = device.portText();
+        global.port_img = QString::number(files.port());
+        LoopbackBases::pointGlobalAt(outside.baseUrl());
+        ScanAddressSource::setTestAddresses(device.ip());
+        return true;
+    }
+    ~ShellFixture() { ScanAddressSource::clearTestAddresses(); }
+};
+
+namespace shell {
+
+inline void clearGlobalDevice()
+{
+    QJsonObject empty;
+    for (const char *key : {"deviceID", "deviceIP", "deviceName", "deviceLirkToken", "deviceType", "deviceVersion"})
+        empty.insert(key, QString());
+    empty.insert("dbFileSize", 0);
+    global.device.setData(empty);
+    global.flagConnected = false;
+}
+
+inline void writeFile(const QString &p_path, const QByteArray &p_bytes)
+{
+    QDir().mkpath(QFileInfo(p_path).absolutePath());
+    QFile file(p_path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(p_bytes);
+}
+
+inline bool showsLabel(QWidget *p_widget, const QString &p_text)
+{
+    for (QLabel *label : p_widget->findChildren<QLabel *>())
+        if (label->text() == p_text && label->isVisible())
+            return true;
+    return false;
+}
+
+// The first column of every row that p_sql gives on an SQLite file, read
+// without changing it; empty when the file is missing.
+inline QStringList firstColumn(const QString &p_path, const QString &p_sql)
+{
+    QStringList values;
+    if (!QFileInfo::exists(p_path))
+        return values;
+    const QString name = QStringLiteral("shell_probe");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setDatabaseName(p_path);
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.exec(p_sql);
+            while (query.next())
+                values << query.value(0).toString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return values;
+}
+
+inline QStringList tablesOf(const QString &p_path)
+{
+    return firstColumn(p_path, "SELECT name FROM sqlite_master WHERE type = 'table'");
+}
+
+inline QStringList storedDeviceIPs()
+{
+    return firstColumn(SqliteHelper::pathLocal(), "SELECT deviceIP FROM Device");
+}
+
+// Writes the device as the one row of table Device, as the device search does.
+inline bool storeDevice(const QJsonObject &p_data)
+{
+    QDir().mkpath(SqliteHelper::configFolder());
+    DataDevice record;
+    record.setData(p_data);
+    return DeviceTable::save(record);
+}
+
+} // namespace shell

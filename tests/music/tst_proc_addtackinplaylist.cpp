@@ -1,0 +1,599 @@
+// Putting tracks and videos into the member's cloud playlists: the chooser
+// filled from the cloud, the choice handed to the adders by the main
+// content, the add and create requests, the new playlist's thumbnail (cover
+// download and multipart upload) and the messages on refusal.
+#include "testregistry.h"
+
+#include "core/abstractmaincontent.h"
+#include "core/global.h"
+#include "core/linker.h"
+#include "core/networkhttp.h"
+#include "dialoghook.h"
+#include "fakecloud.h"
+#include "fakecloudaddplaylist.h"
+#include "fakecloudmember.h"
+#include "fakedevice.h"
+#include "fakedevicefiles.h"
+#include "lirktube/proc_addlirktubeinplaylist.h"
+#include "music/dialog_newplaylist.h"
+#include "music/dialog_playlist.h"
+#include "music/proc_addtackinplaylist.h"
+#include "music/thumbnailupload.h"
+#include "widget/imagelabel.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QtTest>
+
+using FakeCloudAddPlaylist::FormPart;
+
+namespace {
+
+const QString TOKEN = QStringLiteral("member-token");
+const QString MEMBER = QStringLiteral("member1");
+
+// A section as the routers make it, with the adders it owns.
+class Section : public AbstractMainContent
+{
+public:
+    explicit Section(int p_code) { mainMenuCode = p_code; }
+    Proc_AddTackInPlayList *musicAdder() const { return proc_addPlaylist_music; }
+    Proc_AddLirktubeInPlayList *tubeAdder() const { return proc_addPlaylist_lirktube; }
+};
+
+Dialog::Dialog_Playlist *chooserOf(QObject *p_adder)
+{
+    return p_adder->findChild<Dialog::Dialog_Playlist *>();
+}
+
+QList<QPushButton *> rowsOf(QWidget *p_chooser)
+{
+    return p_chooser->findChildren<QPushButton *>("wg_item");
+}
+
+QPushButton *rowOf(QWidget *p_chooser, int p_playlistno)
+{
+    for (QPushButton *row : rowsOf(p_chooser))
+        if (row->property("playlistno").toInt() == p_playlistno)
+            return row;
+    return nullptr;
+}
+
+// The texts the row shows: its name, then its count when that is shown.
+QStringList textsOf(QWidget *p_row)
+{
+    QStringList texts;
+    for (QLabel *label : p_row->findChildren<QLabel *>())
+        if (!label->text().isEmpty() && label->isVisibleTo(p_row))
+            texts << label->text();
+    return texts;
+}
+
+QImage coverOf(QWidget *p_row)
+{
+    return p_row->findChild<ImageLabel *>()->findChild<QLabel *>()->pixmap(Qt::ReturnByValue).toImage();
+}
+
+// True while p_owner waits for replies to its requests.
+bool hasRequests(QObject *p_owner)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return !p_owner->findChildren<NetworkHttp *>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
+}
+
+// A resource picture as a label shows it.
+QImage resourceImage(const QString &p_path)
+{
+    return QPixmap(p_path).toImage();
+}
+
+// Texts of the toasts over p_parent.
+QStringList toastsOf(QWidget *p_parent)
+{
+    QStringList texts;
+    for (QDialog *dialog : p_parent->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly))
+        if (QByteArray(dialog->metaObject()->className()) == "QDialog" && dialog->isVisible())
+            for (QLabel *label : dialog->findChildren<QLabel *>())
+                texts << label->text();
+    return texts;
+}
+
+QPushButton *buttonOf(QWidget *p_dialog, const QString &p_text)
+{
+    for (QPushButton *button : p_dialog->findChildren<QPushButton *>())
+        if (button->text() == p_text)
+            return button;
+    return nullptr;
+}
+
+// Answers the next name dialog with p_name typed and confirmed.
+void answerName(const QString &p_name)
+{
+    DialogHook::answerNext([p_name](QDialog *p_dialog) {
+        p_dialog->findChild<QLineEdit *>()->setText(p_name);
+        buttonOf(p_dialog, "Confirm")->click();
+    });
+}
+
+QStringList leftTemporaryFiles()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .entryList(QStringList{"tmp_thumb*"}, QDir::Files);
+}
+
+// What every test here stands on: the device (whose file server answers
+// covers for any path) and the cloud, with a member logged in.
+class AdderFixture : public QObject
+{
+    Q_OBJECT
+protected:
+    FakeDevice *device = nullptr;
+    FakeCloud *cloud = nullptr;
+
+    void startFakes()
+    {
+        device = new FakeDevice;
+        QVERIFY(device->start());
+        installCoverFiles(device->server());
+        global.device.setData(device->deviceData());
+        global.port_img = device->portText();
+        cloud = new FakeCloud;
+        QVERIFY(cloud->start());
+        FakeCloudMember::logIn(MEMBER, TOKEN);
+        global.windowGeometry = {1000, 800, 100, 50};
+        DialogHook::reset();
+    }
+
+    void stopFakes()
+    {
+        QCOMPARE(DialogHook::pending(), 0);
+        delete device;
+        delete cloud;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+QJsonObject deviceTrack(const QString &p_url, const QJsonValue &p_thumbnails)
+{
+    QJsonObject track{{"url", p_url}, {"title", "First"}, {"client_id", "31"}, {"type", "music"}};
+    if (!p_thumbnails.isUndefined())
+        track.insert("thumbnails", p_thumbnails);
+    return track;
+}
+
+} // namespace
+
+class TestProcAddTrackInPlaylist : public AdderFixture
+{
+    Q_OBJECT
+private slots:
+    void init() { startFakes(); }
+    void cleanup() { stopFakes(); }
+
+    void chooserListsTheMembersPlaylists()
+    {
+        const QString coverPath = "/covers/road.jpg";
+        FakeCloudAddPlaylist::serveMusicPlaylists(
+            *cloud, TOKEN,
+            QJsonArray{QJsonObject{{"id", 12}, {"name", "Road"}, {"totalcount", 7},
+                                   {"thumbnails", QJsonArray{QJsonObject{{"url", device->server().baseUrl() + coverPath}}}}},
+                       QJsonObject{{"id", 13}, {"name", "No cover"}, {"totalcount", 0}, {"thumbnails", QJsonArray()}},
+                       QJsonObject{{"id", 14}, {"name", "Lacks thumbnails"}, {"totalcount", 2}},
+                       QJsonObject{{"id", 15}, {"thumbnails", QJsonArray()}, {"totalcount", 2}}});
+        Proc_AddTackInPlayList adder;
+        adder.showDlgOfPlaylist();
+        Dialog::Dialog_Playlist *chooser = chooserOf(&adder);
+        QVERIFY(chooser->isVisible());
+
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/playlist"));
+        const FakeHttpServer::Request request = cloud->last(FakeCloud::LegacyV3, "/playlist");
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.rawQuery, QString("page=0&size=50"));
+        QCOMPARE(request.json(), (QJsonObject{{"local_ip", device->ip()}, {"mac_address", global.device.getDeviceID()}}));
+        QTRY_COMPARE(rowsOf(chooser).size(), 3);
+
+        const QList<QPushButton *> rows = rowsOf(chooser);
+        QCOMPARE(rows.at(0)->property("playlistno").toInt(), -1);
+        QCOMPARE(textsOf(rows.at(0)), QStringList{"Add a new playlist"});
+        QCOMPARE(coverOf(rows.at(0)), resourceImage(":/images/playlist_add_ico.png"));
+        QCOMPARE(rows.at(1)->property("playlistno").toInt(), 12);
+        QCOMPARE(textsOf(rows.at(1)), (QStringList{"Road", "7Song"}));
+        QCOMPARE(textsOf(rows.at(2)), (QStringList{"No cover", "0Song"}));
+        QCOMPARE(coverOf(rows.at(2)), resourceImage(":/images/def_mus_60.png"));
+        // The cover comes from the playlist's thumbnail address.
+        QVERIFY(device->server().waitFor(coverPath));
+        QTRY_VERIFY(coverOf(rows.at(1)) != resourceImage(":/images/def_mus_60.png"));
+    }
+
+    void chooserReloadKeepsOnlyTheNewestList()
+    {
+        int served = 0;
+        cloud->route(FakeCloud::LegacyV3, "/playlist", [&served](const FakeHttpServer::Request &) {
+            // The first list arrives after the second.
+            auto reply = FakeHttpServer::Reply::json(QJsonObject{
+                {"playlists", QJsonArray{QJsonObject{{"id", 20 + served}, {"name", "List"}, {"totalcount", 1},
+                                                     {"thumbnails", QJsonArray()}}}}});
+            reply.delayMs = served++ == 0 ? 300 : 0;
+            return reply;
+        });
+        Proc_AddTackInPlayList adder;
+        adder.showDlgOfPlaylist();
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/playlist"));
+        adder.showDlgOfPlaylist();
+        Dialog::Dialog_Playlist *chooser = chooserOf(&adder);
+        QTRY_VERIFY(rowOf(chooser, 21));
+        QTRY_VERIFY(!hasRequests(chooser));
+        QCOMPARE(rowsOf(chooser).size(), 2);
+        QVERIFY(!rowOf(chooser, 20));
+    }
+
+    void failedChooserListKeepsTheNewPlaylistRow()
+    {
+        FakeCloudAddPlaylist::serveMusicPlaylists(*cloud, "another-token", FakeCloudMember::makePlaylists(3));
+        Proc_AddTackInPlayList adder;
+        adder.showDlgOfPlaylist();
+        QTRY_VERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/playlist") && !hasRequests(chooserOf(&adder)));
+        QCOMPARE(rowsOf(chooserOf(&adder)).size(), 1);
+    }
+
+    void rowClickReportsTheNumberAndHides()
+    {
+        FakeCloudAddPlaylist::serveMusicPlaylists(
+            *cloud, TOKEN, QJsonArray{QJsonObject{{"id", 12}, {"name", "Road"}, {"totalcount", 7}, {"thumbnails", QJsonArray()}}});
+        Proc_AddTackInPlayList adder;
+        QSignalSpy clicked(&adder, &Proc_AddTackInPlayList::signal_playlistClicked);
+        for (int playlistno : {12, -1}) {
+            adder.showDlgOfPlaylist();
+            Dialog::Dialog_Playlist *chooser = chooserOf(&adder);
+            QTRY_VERIFY(rowOf(chooser, 12));
+            rowOf(chooser, playlistno)->click();
+            QVERIFY(!chooser->isVisible());
+            QCOMPARE(chooser->result(), 1);
+            QCOMPARE(clicked.takeFirst().at(0).toInt(), playlistno);
+        }
+    }
+
+    void choiceAboveZeroAddsTheTracks()
+    {
+        FakeCloudAddPlaylist::serveMusicPlaylists(
+            *cloud, TOKEN, QJsonArray{QJsonObject{{"id", 12}, {"name", "Road"}, {"totalcount", 7}, {"thumbnails", QJsonArray()}}});
+        FakeCloudAddPlaylist::serveChange(*cloud, FakeCloud::LegacyV3, "/playlist/12/track/add", TOKEN,
+                                          QJsonObject{{"result", "SUCCESS"}});
+        Section section(1);
+        const QJsonArray tracks{deviceTrack("/mnt/usb/a.flac", QJsonArray()), deviceTrack("/mnt/usb/b.flac", QJsonArray())};
+        emit Linker::getInstance()->signal_clickedHoverItem(
+            "addPlayList", QJsonObject{{"op_type", 11}, {"op_data", QJsonArray()}, {"music_plylist_add", tracks}});
+        Dialog::Dialog_Playlist *chooser = chooserOf(section.musicAdder());
+        QVERIFY(chooser->isVisible());
+        QTRY_VERIFY(rowOf(chooser, 12));
+
+        QSignalSpy changed(Linker::getInstance(), &Linker::signal_myPlaylistChanged);
+        rowOf(chooser, 12)->click();
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/playlist/12/track/add"));
+        const FakeHttpServer::Request request = cloud->last(FakeCloud::LegacyV3, "/playlist/12/track/add");
+        QCOMPARE(request.header("Authorization"), ("Bearer " + TOKEN).toUtf8());
+        QCOMPARE(request.json(), (QJsonObject{{"local_ip", device->ip()},
+                                              {"mac_address", global.device.getDeviceID()},
+                                              {"tracks", tracks}}));
+        QTRY_COMPARE(changed.count(), 1);
+        QVERIFY(toastsOf(section.musicAdder()).isEmpty());
+    }
+
+    void choiceOfZeroOrLessAsksForAName_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::newRow("new playlist row") << -1;
+        QTest::newRow("zero") << 0;
+    }
+    void choiceOfZeroOrLessAsksForAName()
+    {
+        QFETCH(int, choice);
+        Section section(1);
+        Proc_AddTackInPlayList *adder = section.musicAdder();
+        adder->setTrackJsonArray(QJsonArray{deviceTrack("/mnt/usb/a.flac", QJsonArray())});
+        QSignalSpy named(adder, &Proc_AddTackInPlayList::signal_newPlaylistNameEdited);
+        answerName("Evening");
+        emit adder->signal_playlistClicked(choice);
+        QCOMPARE(DialogHook::seen().value(0).className, QString("Dialog::Dialog_NewPlaylist"));
+        QCOMPARE(named.count(), 1);
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/playlist/create"));
+        QCOMPARE(cloud->requests(FakeCloud::LegacyV3, "/playlist/0/track/add").size(), 0);
+        QCOMPARE(cloud->last(FakeCloud::LegacyV3, "/playlist/create").json().value("playlist").toObject().value("name"),
+                 QJsonValue("Evening"));
+    }
+
+    void nameDialogAcceptsOnlyATypedName()
+    {
+        Proc_AddTackInPlayList adder;
+        QSignalSpy named(&adder, &Proc_AddTackInPlayList::signal_newPlaylistNameEdited);
+        bool openAfterEmpty = false;
+        bool openAfterReturn = false;
+        QStringList toasts;
+        int maxLength = 0;
+        DialogHook::answerNext([&](QDialog *p_dialog) {
+            auto *lineEdit = p_dialog->findChild<QLineEdit *>();
+            maxLength = lineEdit->maxLength();
+            buttonOf(p_dialog, "Confirm")->click();
+            openAfterEmpty = p_dialog->isVisible();
+            toasts = toastsOf(p_dialog);
+            lineEdit->setText("Night");
+            QTest::keyClick(lineEdit, Qt::Key_Return);
+            openAfterReturn = p_dialog->isVisible();
+            // Blanks are a name as typed.
+            lineEdit->setText("  ");
+            buttonOf(p_dialog, "Confirm")->click();
+        });
+        adder.showDlgOfNewPlaylist();
+        QVERIFY(openAfterEmpty);
+        QCOMPARE(toasts, QStringList{"Please enter a playlist name."});
+        QVERIFY(openAfterReturn);
+        QCOMPARE(maxLength, 30);
+        QCOMPARE(named.count(), 1);
+        QCOMPARE(named.at(0).at(0).toString(), QString("  "));
+        // The dialog lives only while it asks.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!adder.findChild<Dialog::Dialog_NewPlaylist *>());
+    }
+
+    void nameDialogClosedSaysNothing()
+    {
+        Proc_AddTackInPlayList adder;
+        QSignalSpy named(&adder, &Proc_AddTackInPlayList::signal_newPlaylistNameEdited);
+        DialogHook::answerNext([](QDialog *p_dialog) {
+            p_dialog->findChild<QLineEdit *>()->setText("Night");
+            QTest::keyClick(p_dialog, Qt::Key_Escape);
+        });
+        adder.showDlgOfNewPlaylist();
+        QCOMPARE(named.count(), 0);
+    }
+
+    void newPlaylistWithThumbnail_data()
+    {
+        QTest::addColumn<QJsonValue>("thumbnails");
+        QTest::addColumn<int>("coverStatus");
+        QTest::addColumn<int>("uploadedSize"); // 0: nothing uploaded
+        const QJsonArray cover{QJsonObject{{"url", "/covers/album_5.jpg"}}};
+        QTest::newRow("device cover") << QJsonValue(cover) << 200 << 300;
+        QTest::newRow("cover refused") << QJsonValue(cover) << 404 << 200;
+        QTest::newRow("empty thumbnails") << QJsonValue(QJsonArray()) << 200 << 0;
+        QTest::newRow("no thumbnails") << QJsonValue(QJsonValue::Undefined) << 200 << 0;
+    }
+    void newPlaylistWithThumbnail()
+    {
+        QFETCH(QJsonValue, thumbnails);
+        QFETCH(int, coverStatus);
+        QFETCH(int, uploadedSize);
+        if (coverStatus != 200)
+            device->server().route("/covers/album_5.jpg", FakeHttpServer::Reply::withStatus(coverStatus));
+        FakeCloudAddPlaylist::serveChange(*cloud, FakeCloud::LegacyV3, "/playlist/create", TOKEN,
+                                          QJsonObject{{"result", "success"}});
+        FakeCloudAddPlaylist::serveThumbnailUpload(*cloud, TOKEN);
+        const QJsonArray tracks{deviceTrack("/mnt/usb/Music/a b+c.flac", thumbnails), deviceTrack("/mnt/usb/x.flac", QJsonArray())};
+
+        Proc_AddTackInPlayList adder;
+        adder.setTrackJsonArray(tracks);
+        QSignalSpy changed(Linker::getInstance(), &Linker::signal_myPlaylistChanged);
+        adder.requestNewPlaylistTrack("Evening & more");
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/playlist/create"));
+        QCOMPARE(device->server().count("/covers/album_5.jpg"), uploadedSize ? 1 : 0);
+
+        const FakeHttpServer::Request create = cloud->last(FakeCloud::LegacyV3, "/playlist/create");
+        QCOMPARE(create.header("Authorization"), ("Bearer " + TOKEN).toUtf8());
+        QJsonObject playlist = create.json().value("playlist").toObject();
+        QVERIFY(QRegularExpression("^[0-9]{13}$").match(playlist.take("local_key").toString()).hasMatch());
+        QCOMPARE(playlist, (QJsonObject{{"isFavorite", false}, {"isFavoriteTrack", false}, {"memo", ""},
+                                        {"name", "Evening & more"}, {"share", "2"}, {"tags", ""}, {"star", 0},
+                                        {"totalcount", 0}, {"tracks", tracks}}));
+        QCOMPARE(create.json().value("mac_address").toString(), global.device.getDeviceID());
+
+        QTRY_COMPARE(changed.count(), 1);
+        const QList<FakeHttpServer::Request> uploads = cloud->requests(FakeCloud::LegacyV3, "/file/trackthumbnail");
+        if (!uploadedSize) {
+            QTest::qWait(50);
+            QCOMPARE(uploads.size(), 0);
+            return;
+        }
+        QCOMPARE(uploads.size(), 1);
+        const FakeHttpServer::Request upload = uploads.first();
+        QCOMPARE(upload.header("Authorization"), ("Bearer " + TOKEN).toUtf8());
+        QVERIFY(upload.header("Content-Type").startsWith("multipart/form-data; charset=utf-8; boundary=\""));
+        QVERIFY(QRegularExpression("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$")
+                    .match(FakeCloudAddPlaylist::boundaryOf(upload))
+                    .hasMatch());
+        const QList<FormPart> parts = FakeCloudAddPlaylist::multipartParts(upload);
+        QCOMPARE(parts.size(), 3);
+        QCOMPARE(parts.at(0).name, QByteArray("playUrl"));
+        QCOMPARE(parts.at(0).body, QByteArray("/mnt/usb/Music/a b+c.flac"));
+        QCOMPARE(parts.at(1).name, QByteArray("macAddress"));
+        QCOMPARE(parts.at(1).body, global.device.getDeviceID().toUtf8());
+        QCOMPARE(parts.at(2).name, QByteArray("file"));
+        QVERIFY(QRegularExpression("^[0-9]{13}\\.jpg$").match(parts.at(2).fileName).hasMatch());
+        QCOMPARE(parts.at(2).contentType, QByteArray("multipart/form-data"));
+        const QImage uploaded = QImage::fromData(parts.at(2).body, "JPG");
+        QCOMPARE(uploaded.size(), QSize(uploadedSize, uploadedSize));
+        QTRY_VERIFY(leftTemporaryFiles().isEmpty());
+    }
+
+    void twoCreationsWaitingForCoversKeepTheirNames()
+    {
+        device->server().route("/covers/slow.jpg", [](const FakeHttpServer::Request &p_request) {
+            auto reply = FakeHttpServer::Reply::bytes(fakeCoverPicture(p_request.path), "image/jpeg");
+            reply.delayMs = 200;
+            return reply;
+        });
+        FakeCloudAddPlaylist::serveChange(*cloud, FakeCloud::LegacyV3, "/playlist/create", TOKEN,
+                                          QJsonObject{{"result", "success"}});
+        FakeCloudAddPlaylist::serveThumbnailUpload(*cloud, TOKEN);
+        Proc_AddTackInPlayList adder;
+        adder.setTrackJsonArray({deviceTrack("/a.flac", QJsonArray{QJsonObject{{"url", "/covers/slow.jpg"}}})});
+        adder.requestNewPlaylistTrack("First");
+        adder.setTrackJsonArray({deviceTrack("/b.flac", QJsonArray{QJsonObject{{"url", "/covers/fast.jpg"}}})});
+        adder.requestNewPlaylistTrack("Second");
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/file/trackthumbnail", 2));
+        QMap<QString, QString> firstUrlByName;
+        for (const FakeHttpServer::Request &create : cloud->requests(FakeCloud::LegacyV3, "/playlist/create")) {
+            const QJsonObject playlist = create.json().value("playlist").toObject();
+            firstUrlByName.insert(playlist.value("name").toString(),
+                                  playlist.value("tracks").toArray().first().toObject().value("url").toString());
+        }
+        QCOMPARE(firstUrlByName, (QMap<QString, QString>{{"First", "/a.flac"}, {"Second", "/b.flac"}}));
+    }
+
+    void noPendingTracksSendNothing()
+    {
+        Proc_AddTackInPlayList adder;
+        adder.requestNewPlaylistTrack("Evening");
+        QTest::qWait(50);
+        QCOMPARE(cloud->server().requests().size(), 0);
+        QCOMPARE(device->server().requests().size(), 0);
+        QVERIFY(toastsOf(&adder).isEmpty());
+    }
+
+    void refusalsAreToldWithTheCloudsOrTheDefaultText_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QJsonObject>("reply");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("toast");
+        const QString add = "/playlist/12/track/add";
+        const QString create = "/playlist/create";
+        QTest::newRow("add refused") << add << QJsonObject{{"result", "fail"}} << 200
+                                     << "It cannot be added to the playlist.";
+        QTest::newRow("add refused with message") << add << QJsonObject{{"result", "fail"}, {"message", "Playlist full"}}
+                                                  << 200 << "Playlist full";
+        QTest::newRow("add failed") << add << QJsonObject{{"message", "Server says"}} << 500
+                                    << "It cannot be added to the playlist.";
+        QTest::newRow("create refused") << create << QJsonObject{{"result", "fail"}, {"message", ""}} << 200
+                                        << "You cannot create a playlist.";
+        QTest::newRow("create refused with message") << create << QJsonObject{{"result", "no"}, {"message", "Taken"}}
+                                                     << 200 << "Taken";
+    }
+    void refusalsAreToldWithTheCloudsOrTheDefaultText()
+    {
+        QFETCH(QString, path);
+        QFETCH(QJsonObject, reply);
+        QFETCH(int, status);
+        QFETCH(QString, toast);
+        FakeCloudAddPlaylist::serveChange(*cloud, FakeCloud::LegacyV3, path, TOKEN, reply, status);
+        Proc_AddTackInPlayList adder;
+        adder.setTrackJsonArray({deviceTrack("/a.flac", QJsonArray())});
+        QSignalSpy changed(Linker::getInstance(), &Linker::signal_myPlaylistChanged);
+        if (path.endsWith("/add"))
+            adder.requestAddPlaylistTrack(12);
+        else
+            adder.requestNewPlaylistTrack("Evening");
+        QTRY_COMPARE(toastsOf(&adder), QStringList{toast});
+        QCOMPARE(changed.count(), 0);
+        // The tracks stay for another try.
+        QCOMPARE(adder.getTrackJsonArray().size(), 1);
+    }
+};
+
+LIRK_TEST(TestProcAddTrackInPlaylist)
+
+class TestProcAddLirktubeInPlaylist : public AdderFixture
+{
+    Q_OBJECT
+private slots:
+    void init() { startFakes(); }
+    void cleanup() { stopFakes(); }
+
+    void chooserListsTheMembersLirkTubePlaylists()
+    {
+        FakeCloudAddPlaylist::serveTubePlaylists(
+            *cloud, TOKEN,
+            QJsonArray{QJsonObject{{"no", 41}, {"title", "Mixes"}, {"totalcount", 3}, {"coverimg", ""}, {"type", "youtube"}},
+                       QJsonObject{{"no", 42}, {"title", "No cover key"}, {"totalcount", 3}, {"type", "youtube"}},
+                       QJsonObject{{"no", 43}, {"title", "Music list"}, {"totalcount", 3}, {"coverimg", ""}, {"type", "music"}}});
+        Proc_AddLirktubeInPlayList adder;
+        adder.showDlgOfPlaylist();
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyMod, "/playlist/fetch"));
+        const FakeHttpServer::Request request = cloud->last(FakeCloud::LegacyMod, "/playlist/fetch");
+        QCOMPARE(request.rawQuery, QString("range_start=0&range_end=50"));
+        QCOMPARE(request.form().queryItemValue("type"), QString("youtube"));
+        QCOMPARE(request.form().queryItemValue("username"), MEMBER);
+        Dialog::Dialog_Playlist *chooser = chooserOf(&adder);
+        QVERIFY(chooser->isVisible());
+        QTRY_COMPARE(rowsOf(chooser).size(), 2);
+        QCOMPARE(textsOf(rowOf(chooser, 41)), (QStringList{"Mixes", "3Song"}));
+    }
+
+    void choicesAddOrCreateWithTheVideo_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("playlist") << 41 << "/playlist/track/insert";
+        QTest::newRow("new playlist row") << -1 << "/playlist/new";
+    }
+    void choicesAddOrCreateWithTheVideo()
+    {
+        QFETCH(int, choice);
+        QFETCH(QString, path);
+        FakeCloudAddPlaylist::serveTubePlaylists(
+            *cloud, TOKEN,
+            QJsonArray{QJsonObject{{"no", 41}, {"title", "Mixes"}, {"totalcount", 3}, {"coverimg", ""}, {"type", "youtube"}}});
+        FakeCloudAddPlaylist::serveChange(*cloud, FakeCloud::LegacyModBeta, path, TOKEN, QJsonObject{{"result", "Success"}});
+        const QString playUrl = "https://tube.invalid/watch?v=a+b&t=1";
+        Section section(6);
+        QSignalSpy changed(Linker::getInstance(), &Linker::signal_myPlaylistChanged);
+        emit Linker::getInstance()->signal_clickedHoverItem(
+            "addPlayList", QJsonObject{{"op_type", 22}, {"op_data", QJsonArray()}, {"playurl", playUrl}});
+        Dialog::Dialog_Playlist *chooser = chooserOf(section.tubeAdder());
+        QTRY_VERIFY(rowOf(chooser, 41));
+        if (choice < 0)
+            answerName("Evening & more");
+        rowOf(chooser, choice)->click();
+
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyModBeta, path));
+        const FakeHttpServer::Request request = cloud->last(FakeCloud::LegacyModBeta, path);
+        QCOMPARE(request.header("Authorization"), ("Bearer " + TOKEN).toUtf8());
+        const QUrlQuery form = request.form();
+        QCOMPARE(form.queryItemValue("playurl", QUrl::FullyDecoded), playUrl);
+        QCOMPARE(form.queryItemValue("username"), MEMBER);
+        if (choice > 0) {
+            QCOMPARE(form.queryItemValue("playlistno"), QString("41"));
+        } else {
+            QCOMPARE(form.queryItemValue("title", QUrl::FullyDecoded), QString("Evening & more"));
+            QCOMPARE(form.queryItemValue("type"), QString("youtube"));
+        }
+        QTRY_COMPARE(changed.count(), 1);
+        QVERIFY(toastsOf(section.tubeAdder()).isEmpty());
+    }
+
+    void refusalsAreTold_data()
+    {
+        QTest::addColumn<QJsonObject>("reply");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("refused") << QJsonObject{{"result", "fail"}} << 200 << "Unable to add to Playlist.";
+        QTest::newRow("refused with message") << QJsonObject{{"result", "fail"}, {"message", "Already there"}} << 200
+                                              << "Already there";
+        QTest::newRow("failed with message") << QJsonObject{{"message", "Server says"}} << 500
+                                             << "Unable to add to Playlist.";
+    }
+    void refusalsAreTold()
+    {
+        QFETCH(QJsonObject, reply);
+        QFETCH(int, status);
+        QFETCH(QString, toast);
+        FakeCloudAddPlaylist::serveChange(*cloud, FakeCloud::LegacyModBeta, "/playlist/new", TOKEN, reply, status);
+        Proc_AddLirktubeInPlayList adder;
+        QSignalSpy changed(Linker::getInstance(), &Linker::signal_myPlaylistChanged);
+        // Before any play URL was set: sent empty.
+        adder.requestNewPlaylistTrack("Evening");
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyModBeta, "/playlist/new"));
+        QVERIFY(cloud->last(FakeCloud::LegacyModBeta, "/playlist/new").form().hasQueryItem("playurl"));
+        QTRY_COMPARE(toastsOf(&adder), QStringList{toast});
+        QCOMPARE(changed.count(), 0);
+    }
+};
+
+LIRK_TEST(TestProcAddLirktubeInPlaylist)
+
+#include "tst_proc_addtackinplaylist.moc"
