@@ -91,11 +91,7 @@ QWidget *DialogWakeUp::createTopWidget()
 
 QPushButton *DialogWakeUp::createRoundButton(const QString &p_text, const QString &p_colourStyle)
 {
-    auto *btn = new QPushButton(p_text);
-    btn->setFixedSize(140, 40);
-    btn->setStyleSheet("font-size:18px;color:#FFFFFF;" + p_colourStyle);
-    btn->setCursor(Qt::PointingHandCursor);
-    return btn;
+    return UiUtil::createRoundButton(p_text, "font-size:18px;color:#FFFFFF;" + p_colourStyle);
 }
 
 QWidget *DialogWakeUp::createBodyWidget()

@@ -2,6 +2,7 @@
 
 #include "bugs/bugsmain.h"
 #include "core/abstractmaincontent.h"
+#include "core/cloudapi.h"
 #include "core/filedownloader.h"
 #include "core/global.h"
 #include "core/jsonutil.h"
@@ -608,7 +609,7 @@ void HomeMain::requestUserGet()
     query.addQueryItem(QStringLiteral("username"), global.user.getUserName());
     auto *http = new NetworkHttp(this);
     connect(http, &NetworkHttp::response, this, &HomeMain::slot_responseHttp);
-    http->request(HTTP_USER_GET, global.api_legacyMod + QStringLiteral("/user/get"), query, true, true);
+    http->request(HTTP_USER_GET, CloudApi::url(global.api_legacyMod, CloudApi::path_userGet).toString(QUrl::FullyEncoded), query, true, true);
 }
 
 void HomeMain::responseUserGet(const QJsonObject &p_jsonObject)
@@ -657,13 +658,13 @@ void HomeMain::autoLogin()
 
     if (email.isEmpty() || password.isEmpty())
         return;
-    sendRequest(HTTP_AUTH_LOGIN, global.api_legacyV3 + QStringLiteral("/auth/login"),
+    sendRequest(HTTP_AUTH_LOGIN, CloudApi::url(global.api_legacyV3, CloudApi::path_authLogin).toString(QUrl::FullyEncoded),
                 QJsonObject{{"user_name", email}, {"password", password}});
 }
 
 void HomeMain::responseAuthLogin(const QJsonObject &p_jsonObject)
 {
-    if (!JsonUtil::isFlagOk(p_jsonObject) || p_jsonObject.value("result").toString().toLower() != "success")
+    if (!CloudApi::isResultSuccess(p_jsonObject))
         return;
     global.user.setData(p_jsonObject);
     emit linker->signal_logined();

@@ -17,10 +17,7 @@ const int TITLE_HEIGHT = 70;
 
 QPushButton *createRoundButton(const QString &p_text, const QString &p_style)
 {
-    auto *button = new QPushButton(p_text);
-    button->setFixedSize(140, 40);
-    button->setStyleSheet(p_style);
-    button->setCursor(Qt::PointingHandCursor);
+    QPushButton *button = UiUtil::createRoundButton(p_text, p_style);
     // Return and Enter are the frame's to ignore, not a focused button's.
     button->setAutoDefault(false);
     return button;

@@ -19,15 +19,6 @@ QVBoxLayout *topAlignedColumn(QWidget *p_owner)
     return column;
 }
 
-QPushButton *createRoundButton(const QString &p_text, const QString &p_style)
-{
-    auto *button = new QPushButton(p_text);
-    button->setFixedSize(140, 40);
-    button->setStyleSheet(p_style);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
 } // namespace
 
 DialogConfirm::DialogConfirm(QWidget *parent, int p_kind)
@@ -86,7 +77,7 @@ QWidget *DialogConfirm::createTopBar()
 
 QLayout *DialogConfirm::createButtonRow()
 {
-    QPushButton *confirm = createRoundButton(
+    QPushButton *confirm = UiUtil::createRoundButton(
         tr("Confirm"), "font-size:18px;color:#FFFFFF;background-color:#B18658;border-radius:20px;");
     connect(confirm, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -96,7 +87,7 @@ QLayout *DialogConfirm::createButtonRow()
     row->addStretch(1);
     row->addWidget(confirm);
     if (m_kind == 0) {
-        m_cancel = createRoundButton(tr("Cancel"), "font-size:18px;color:#FFFFFF;background-color:transparent;"
+        m_cancel = UiUtil::createRoundButton(tr("Cancel"), "font-size:18px;color:#FFFFFF;background-color:transparent;"
                                                    "border-radius:20px;border:1px solid #4D4D4D;");
         connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
         row->addWidget(m_cancel);

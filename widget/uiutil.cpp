@@ -73,6 +73,15 @@ QPushButton *createImageButton(const QString &p_objectName, const QString &p_ima
     return button;
 }
 
+QPushButton *createRoundButton(const QString &p_text, const QString &p_style)
+{
+    auto *button = new QPushButton(p_text);
+    button->setFixedSize(140, 40);
+    button->setStyleSheet(p_style);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
 void setButtonImage(QWidget *p_button, const QString &p_imagePath)
 {
     p_button->setStyleSheet(".QPushButton { background-color:rgba(0,0,0,0);background-image: url('" + p_imagePath

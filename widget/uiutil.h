@@ -24,6 +24,8 @@ QString elidedText(const QString &p_text, int p_width, const QFont &p_font);
 QPushButton *createImageButton(const QString &p_objectName, const QString &p_imagePath, QWidget *p_parent);
 void setButtonImage(QWidget *p_button, const QString &p_imagePath);
 QWidget *createTitleWidget(const QString &p_title);
+// The 140 by 40 rounded text button of the dialogs.
+QPushButton *createRoundButton(const QString &p_text, const QString &p_style);
 
 QPixmap loadPixmap(const QString &p_path);
 QLabel *createImageLabel(const QString &p_path, QWidget *p_parent);

@@ -5,6 +5,7 @@
 #include "fakecloudmember.h"
 #include "requestidspy.h"
 #include "testregistry.h"
+#include "toastprobe.h"
 
 #include "core/global.h"
 #include "core/networkhttp.h"
@@ -29,15 +30,6 @@ const QString kName = QStringLiteral("jo+an&na");
 QString code(int p_number)
 {
     return QString(QChar(p_number));
-}
-
-QStringList toastTexts(QWidget *p_parent)
-{
-    QStringList texts;
-    for (QDialog *toast : p_parent->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly))
-        for (QLabel *label : toast->findChildren<QLabel *>())
-            texts << label->text();
-    return texts;
 }
 
 QList<int> selectedRows(const SectionLeft &p_menu)
@@ -182,11 +174,11 @@ private slots:
 
         if (toast.isEmpty()) {
             QCOMPARE(changed.count(), 1);
-            QVERIFY(toastTexts(ui.menu).isEmpty());
+            QVERIFY(ToastProbe::texts(ui.menu).isEmpty());
             return;
         }
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(toastTexts(ui.menu), QStringList{toast});
+        QCOMPARE(ToastProbe::texts(ui.menu), QStringList{toast});
         QCOMPARE(selectedRows(*ui.menu), QList<int>{2});
         QCOMPARE(global.currMainMenuCode, 2);
     }

@@ -2,6 +2,7 @@
 // Reading the item popups as a user sees them: the entries of their
 // embedded menu (and its sub-menu), the notices shown over them and the
 // stars of the option popup.
+#include "toastprobe.h"
 #include "widget/clickablelabel.h"
 #include "widget/uiutil.h"
 
@@ -54,15 +55,6 @@ inline QAction *action(QWidget *p_popup, const QString &p_text)
         if (action->text() == p_text && action->isVisible())
             return action;
     return nullptr;
-}
-
-inline QStringList toastTexts(QWidget *p_parent)
-{
-    QStringList texts;
-    for (QDialog *toast : p_parent->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly))
-        for (QLabel *label : toast->findChildren<QLabel *>())
-            texts << label->text();
-    return texts;
 }
 
 inline QImage imageOf(const QPixmap &p_pixmap)

@@ -179,7 +179,7 @@ private slots:
         global.user.setData(QJsonObject()); // no member: no LirkTube star request either
         QScopedPointer<OptionPopup> popup(load(item(code, 12)));
         PopupProbe::action(popup.data(), action)->trigger();
-        QCOMPARE(PopupProbe::toastTexts(popup.data()), QStringList{message});
+        QCOMPARE(ToastProbe::texts(popup.data()), QStringList{message});
         QVERIFY(!hasRequests(popup.data()));
     }
 
@@ -199,7 +199,7 @@ private slots:
         global.user.setData(QJsonObject());
         QScopedPointer<OptionPopup> popup(load(item(code, 12, QJsonArray())));
         PopupProbe::action(popup.data(), action)->trigger();
-        QCOMPARE(PopupProbe::toastTexts(popup.data()), QStringList{"There are no tracks to play."});
+        QCOMPARE(ToastProbe::texts(popup.data()), QStringList{"There are no tracks to play."});
         QVERIFY(!hasRequests(popup.data()));
     }
 
