@@ -10,6 +10,7 @@
 // is written to standard output as "request <port> <path>".
 #include "fakedevice.h"
 #include "fakedevicefiles.h"
+#include "fakedevicemember.h"
 #include "fakedeviceplay.h"
 #include "fakedeviceplaystate.h"
 #include "fakedeviceremote.h"
@@ -89,6 +90,8 @@ int main(int argc, char **argv)
     installPlayState(device);
     installPlayCommands(device);
     installRemote(device);
+    // No member session at first; the program stores one with "set_lirk_user_info".
+    FakeDeviceMember::install(device);
     QStringList queue;
     for (int i = 1; i <= qMin(spec.tracks, 20); ++i)
         queue << MediaDbGenerator::trackTitle(i);
