@@ -3,7 +3,7 @@
 #include "core/linker.h"
 
 PodCastMain::PodCastMain(QWidget *parent)
-    : AbstractMainContent(parent)
+    : AbstractMainContentForPodcast(parent)
 {
     mainMenuCode = 8;
     connect(linker, &Linker::signal_search, this, &PodCastMain::slot_search);
@@ -11,6 +11,8 @@ PodCastMain::PodCastMain(QWidget *parent)
 
 void PodCastMain::movePageOnly(QString pageCode, QJsonObject data)
 {
+    // A page shows the band only once it hands over a channel picture.
+    hidePodcastBackground();
     AbstractMainContent::movePageOnly(pageCode, data);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Section of main-menu code 8: podcasts.
-#include "core/abstractmaincontent.h"
+#include "core/abstractmaincontentforpodcast.h"
 
-class PodCastMain : public AbstractMainContent
+class PodCastMain : public AbstractMainContentForPodcast
 {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include "core/abstractmaincontentforpodcast.h"
 #include "core/linker.h"
 #include "home/topmenubar.h"
+#include "podcast/podcastmain.h"
 
 #include <QGraphicsBlurEffect>
 #include <QLabel>
@@ -63,6 +64,20 @@ private slots:
         section.resize(1300, 800);
         QTRY_COMPARE(band->size(), QSize(1300, 480));
         QCOMPARE(shade->size(), QSize(1300, 480));
+    }
+
+    void podcastSectionHidesTheBandBeforeEachPage()
+    {
+        PodCastMain section;
+        section.resize(1000, 800);
+        section.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&section));
+        auto *band = section.findChild<QLabel *>("lb_podcastBG");
+        QVERIFY(band);
+        emit Linker::getInstance()->signal_showPodcastBG(picture(Qt::blue));
+        QVERIFY(band->isVisible());
+        section.goToMoveNewOrderPage(QJsonObject{{"pageCode", "other"}});
+        QVERIFY(!band->isVisible());
     }
 };
 
