@@ -28,7 +28,6 @@ const QString STYLE_TOP_AREA_CLEAR = QStringLiteral("#widget_lirkTubeBG {backgro
 const QString STYLE_TOP_AREA_DARK_AGAIN = QStringLiteral("#widget_lirkTubeBG {background-color:#171717;}");
 const int BANNER_HEIGHT = 200;
 
-const QString EP_SET_RADIO_FAV = QStringLiteral("set.radio.fav.url");
 const int HTTP_RADIO_FAV_ADD = 97;
 const int HTTP_RADIO_FAV_DELETE = 98;
 const int MAINMENU_MUSIC = 1;
@@ -331,8 +330,8 @@ void AbstractMainContent::requestRadioFavorite(bool flag, QJsonObject fav)
     auto *http = new NetworkHttp(this);
     connect(http, &NetworkHttp::response, this, &AbstractMainContent::slot_responseHttp);
     http->request(flag ? HTTP_RADIO_FAV_ADD : HTTP_RADIO_FAV_DELETE,
-                  DeviceApi::controlUrl(EP_SET_RADIO_FAV).toString(QUrl::FullyEncoded), QJsonObject{{"fav", fav}},
-                  true, false);
+                  DeviceApi::controlUrl(DeviceApi::set_radio_fav_url).toString(QUrl::FullyEncoded),
+                  QJsonObject{{"fav", fav}}, true, false);
 }
 
 void AbstractMainContent::slot_responseHttp(int p_id, QJsonObject p_jsonObject)

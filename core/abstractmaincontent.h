@@ -76,6 +76,8 @@ protected:
     virtual void movePageOnly(QString pageCode, QJsonObject data);
     virtual void showBackground();
     virtual void hideBackground();
+    // The navigation and menu bars over a background picture, or dark.
+    void setTopAreaTransparent(bool flagTransparent);
 
     // Adds (flag true) or removes the radio channel fav on the device's
     // favourites; an accepted answer tells the radio pages.
@@ -122,6 +124,5 @@ private:
     void connectSignals();
     void addStackedPage(QWidget *p_page);
     void showHistoryEntry();
-    void setTopAreaTransparent(bool flagTransparent);
     void showPopupAtCursor(OptionPopup *p_popup);
 };

@@ -1,7 +1,6 @@
 #include "core/abstractmaincontentforpodcast.h"
 
 #include "core/linker.h"
-#include "home/topmenubar.h"
 
 #include <QGraphicsBlurEffect>
 #include <QLabel>
@@ -40,16 +39,14 @@ void AbstractMainContentForPodcast::slot_showBG(QPixmap pixmap)
             pixmap.scaled(width(), PICTURE_HEIGHT, Qt::KeepAspectRatioByExpanding, Qt::FastTransformation));
     lb_podcastBG->show();
     lb_podcastBGShade->show();
-    widget_lirkTubeBG->setStyleSheet("#widget_lirkTubeBG {background-color:transparent;}");
-    topMenuBar->setBGTransparent(true);
+    setTopAreaTransparent(true);
 }
 
 void AbstractMainContentForPodcast::hidePodcastBackground()
 {
     lb_podcastBG->hide();
     lb_podcastBGShade->hide();
-    widget_lirkTubeBG->setStyleSheet("#widget_lirkTubeBG {background-color:#171717;}");
-    topMenuBar->setBGTransparent(false);
+    setTopAreaTransparent(false);
 }
 
 void AbstractMainContentForPodcast::resizeEvent(QResizeEvent *event)

@@ -81,6 +81,11 @@ QUrl playlistTrackFetch(const QString &p_base, int p_rangeEnd)
     return url(p_base, QStringLiteral("/playlist/track/fetch"), query);
 }
 
+QJsonObject deviceIdentity()
+{
+    return QJsonObject{{"local_ip", global.device.getDeviceIP()}, {"mac_address", global.device.getDeviceID()}};
+}
+
 bool isCloudUrl(const QUrl &p_url)
 {
     if (!p_url.isValid() || p_url.host().isEmpty())

@@ -32,6 +32,10 @@ QUrl friendPlaylist(const QString &p_base, const QString &p_playlistNo);
 // "%1/playlist/track/fetch?range_start=0&range_end=%2"
 QUrl playlistTrackFetch(const QString &p_base, int p_rangeEnd);
 
+// {"local_ip": device IP, "mac_address": device ID}: how the cloud's
+// playlist requests name the device.
+QJsonObject deviceIdentity();
+
 // True when scheme, host and port of p_url are those of one of the four
 // cloud bases: only such requests may carry the member's Authorization.
 bool isCloudUrl(const QUrl &p_url);

@@ -1,6 +1,6 @@
 #include "core/datadevice.h"
 
-#include "core/jsonutil.h"
+#include "core/recordjson.h"
 
 #include <QJsonValue>
 #include <QVariant>
@@ -46,14 +46,10 @@ void DataDevice::setData(const QJsonObject &p_json)
 {
     if (p_json.contains("dbFileSize"))
         dbFileSize = jsonSize(p_json.value("dbFileSize"));
-    for (const auto &t : textFields()) {
-        if (p_json.contains(t.first))
-            *t.second = JsonUtil::getString(p_json, t.first);
-    }
-    if (p_json.contains("isDbScanning"))
-        isDbScanning = JsonUtil::getBool(p_json, "isDbScanning", false);
-    if (p_json.contains("musicPlaytype"))
-        musicPlaytype = JsonUtil::getInt(p_json, "musicPlaytype", 0);
+    for (const auto &t : textFields())
+        RecordJson::readString(p_json, t.first.toLatin1().constData(), *t.second);
+    RecordJson::readBool(p_json, "isDbScanning", isDbScanning);
+    RecordJson::readInt(p_json, "musicPlaytype", musicPlaytype);
 }
 
 void DataDevice::setData(const QVariantList &p_rows)

@@ -1,6 +1,7 @@
 #include "core/datauser.h"
 
 #include "core/jsonutil.h"
+#include "core/recordjson.h"
 
 #include <QByteArray>
 #include <QJsonDocument>
@@ -39,16 +40,12 @@ void DataUser::setData(const QJsonObject &p_json)
         return;
 
     email = JsonUtil::getString(p_json, "email");
-    if (p_json.contains("accesskey"))
-        accessToken = JsonUtil::getString(p_json, "accesskey");
-    else if (p_json.contains("access_token"))
-        accessToken = JsonUtil::getString(p_json, "access_token");
-    if (p_json.contains("userName"))
-        userName = JsonUtil::getString(p_json, "userName");
-    else if (p_json.contains("username"))
-        userName = JsonUtil::getString(p_json, "username");
-    if (p_json.contains("token_type"))
-        tokenType = JsonUtil::getString(p_json, "token_type");
+    // When both forms of a key come, the one read last (accesskey, userName) wins.
+    RecordJson::readString(p_json, "access_token", accessToken);
+    RecordJson::readString(p_json, "accesskey", accessToken);
+    RecordJson::readString(p_json, "username", userName);
+    RecordJson::readString(p_json, "userName", userName);
+    RecordJson::readString(p_json, "token_type", tokenType);
 
     if (!accessToken.isEmpty())
         readTokenClaims();
@@ -64,14 +61,10 @@ void DataUser::readTokenClaims()
     const QByteArray payload = QByteArray::fromBase64(
         parts.at(1).toLatin1(), QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
     const QJsonObject claims = QJsonDocument::fromJson(payload).object();
-    if (claims.contains("sub"))
-        sub = JsonUtil::getString(claims, "sub");
-    if (claims.contains("friend"))
-        friend_ = JsonUtil::getString(claims, "friend");
-    if (claims.contains("iat"))
-        iat = JsonUtil::getInt(claims, "iat", 0);
-    if (claims.contains("exp"))
-        exp = JsonUtil::getInt(claims, "exp", 0);
+    RecordJson::readString(claims, "sub", sub);
+    RecordJson::readString(claims, "friend", friend_);
+    RecordJson::readInt(claims, "iat", iat);
+    RecordJson::readInt(claims, "exp", exp);
     if (claims.contains("lirktubeRecentPlaylist"))
         lirktubeRecentPlaylist = claimText(claims.value("lirktubeRecentPlaylist"));
 }

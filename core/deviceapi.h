@@ -25,6 +25,7 @@ const QString music_song = QStringLiteral("music_song");
 const QString music_network_play = QStringLiteral("music_network_play");
 const QString external_usb = QStringLiteral("external_usb");
 const QString radioPlay = QStringLiteral("radioPlay");
+const QString set_radio_fav_url = QStringLiteral("set.radio.fav.url");
 const QString youtubePlay = QStringLiteral("youtubePlay");
 const QString youtubePlay_playlist_add = QStringLiteral("youtubePlay.playlist.add");
 // Served on the media database port.

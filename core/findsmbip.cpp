@@ -19,8 +19,7 @@ FindSMBIP::~FindSMBIP()
 void FindSMBIP::setData(qlonglong uuid, QString myIP)
 {
     this->uuid = uuid;
-    const int lastDot = myIP.lastIndexOf('.');
-    ipPrefix = lastDot < 0 ? QString() : myIP.left(lastDot + 1);
+    ipPrefix = ScanAddressSource::subnetPrefix(myIP);
 }
 
 void FindSMBIP::setPort(quint16 p_port)

@@ -313,7 +313,7 @@ void NetworkHttp::sendFormTwoQueries(QNetworkRequest &p_request, const QUrlQuery
     send(p_request, "POST", UrlUtil::encodeQuery(p_body), p_variant);
 }
 
-void NetworkHttp::addMemberAuthorization(QNetworkRequest &p_request, bool p_flagAuth) const
+void NetworkHttp::addMemberAuthorization(QNetworkRequest &p_request, bool p_flagAuth)
 {
     if (!p_flagAuth)
         return;

@@ -80,6 +80,10 @@ public:
     bool getFlag() const { return flag; }
     QJsonObject getPassData() const { return passData; }
 
+    // When p_flagAuth, adds the member's Authorization to a request for a
+    // cloud URL; any other request is left without it.
+    static void addMemberAuthorization(QNetworkRequest &p_request, bool p_flagAuth = true);
+
 signals:
     void response(int p_id, QJsonObject json);
 
@@ -125,7 +129,6 @@ private:
                           bool p_deleteWithQuery, Variant p_variant);
     void sendFormTwoQueries(QNetworkRequest &p_request, const QUrlQuery &p_urlQuery, const QUrlQuery &p_body,
                             Variant p_variant);
-    void addMemberAuthorization(QNetworkRequest &p_request, bool p_flagAuth) const;
     void noteStatus(Variant p_variant);
 
     QNetworkReply *reply = nullptr;

@@ -107,6 +107,12 @@ QStringList ScanAddressSource::candidates(const QString &p_prefix, int p_first, 
     return result;
 }
 
+QString ScanAddressSource::subnetPrefix(const QString &p_ip)
+{
+    const QStringList parts = p_ip.split('.');
+    return parts.size() == 4 ? QStringLiteral("%1.%2.%3.").arg(parts[0], parts[1], parts[2]) : QString();
+}
+
 bool ScanAddressSource::permits(const QString &p_ip)
 {
     if (!isLoopbackOnly() || isLoopback(p_ip))

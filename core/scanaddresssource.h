@@ -16,6 +16,10 @@ public:
     // otherwise the loopback list described above.
     static QStringList candidates(const QString &p_prefix, int p_first, int p_last);
 
+    // The /24 prefix ("192.168.0.") of a dotted address; empty for any
+    // text that is not four dotted parts.
+    static QString subnetPrefix(const QString &p_ip);
+
     // Whether one probe of p_ip may go out (a typed address, a scan host).
     static bool permits(const QString &p_ip);
 

@@ -1,5 +1,6 @@
 #include "core/secretstore.h"
 
+#include "core/sqlitehelper.h"
 #include "home/appsettings.h"
 
 #include <QEventLoop>
@@ -51,13 +52,6 @@ JobOutcome runJob(QKeychain::Job *p_job)
     else if (outcome->error != QKeychain::NoError && outcome->error != QKeychain::EntryNotFound)
         qCWarning(lcSecret) << "credential store failed:" << p_job->errorString();
     return *outcome;
-}
-
-QString quotedIdentifier(const QString &p_name)
-{
-    QString escaped = p_name;
-    escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
 } // namespace
@@ -133,8 +127,8 @@ QString SecretStore::readColumn(const QString &p_connection, const QString &p_ta
     QSqlDatabase db = QSqlDatabase::database(p_connection);
     if (!db.isOpen())
         return QString();
-    const QString table = quotedIdentifier(p_table);
-    const QString column = quotedIdentifier(p_column);
+    const QString table = SqliteHelper::quotedIdentifier(p_table);
+    const QString column = SqliteHelper::quotedIdentifier(p_column);
     QSqlQuery select(db);
     if (!select.exec(QStringLiteral("SELECT %1 FROM %2 LIMIT 1").arg(column, table)) || !select.next())
         return QString();

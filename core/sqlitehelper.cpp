@@ -132,3 +132,18 @@ void SqliteHelper::close()
         return;
     QSqlDatabase::database(connectionName, false).close();
 }
+
+void SqliteHelper::removeConnection(const QString &p_connectionName)
+{
+    if (p_connectionName.isEmpty() || !QSqlDatabase::contains(p_connectionName))
+        return;
+    QSqlDatabase::database(p_connectionName, false).close();
+    QSqlDatabase::removeDatabase(p_connectionName);
+}
+
+QString SqliteHelper::quotedIdentifier(const QString &p_name)
+{
+    QString escaped = p_name;
+    escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}

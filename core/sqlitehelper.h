@@ -29,6 +29,21 @@ public:
     void close();
     QString getConnectionName() const { return connectionName; }
 
+    // Opens the local database, runs p_work on it, closes and removes the
+    // connection. False when the database does not open or p_work fails.
+    template <typename Work>
+    static bool withLocal(Work p_work)
+    {
+        SqliteHelper helper;
+        const bool ok = helper.addConnectionLocal().type() == QSqlError::NoError && p_work(helper);
+        removeConnection(helper.getConnectionName());
+        return ok;
+    }
+    // Closes and removes a connection by name; nothing when there is none.
+    static void removeConnection(const QString &p_connectionName);
+    // A table or column name from outside, quoted for a statement.
+    static QString quotedIdentifier(const QString &p_name);
+
     // The folder of the three files and their paths.
     static QString configFolder();
     static QString pathLocal();

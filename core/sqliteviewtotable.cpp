@@ -7,17 +7,6 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-namespace {
-
-QString quotedIdentifier(const QString &p_name)
-{
-    QString escaped = p_name;
-    escaped.replace('"', "\"\"");
-    return '"' + escaped + '"';
-}
-
-} // namespace
-
 SqliteViewToTable::SqliteViewToTable(QObject *parent)
     : QObject(nullptr)
     , m_ownerThread(QThread::currentThread())
@@ -72,12 +61,12 @@ QString SqliteViewToTable::tableStatementFor(const QString &p_viewSql)
 void SqliteViewToTable::viewToTable()
 {
     m_succeeded = false;
-    auto *sqlite = new SqliteHelper();
-    const QSqlError err = sqlite->addConnectionLirk_tmp();
+    SqliteHelper sqlite;
+    const QSqlError err = sqlite.addConnectionLirk_tmp();
     if (err.type() == QSqlError::NoError) {
-        QSqlDatabase db = QSqlDatabase::database(sqlite->getConnectionName());
+        QSqlDatabase db = QSqlDatabase::database(sqlite.getConnectionName());
         QVariantList views;
-        sqlite->exec(" SELECT * FROM sqlite_master WHERE type='view'", views);
+        sqlite.exec(" SELECT * FROM sqlite_master WHERE type='view'", views);
 
         // One transaction: all tables or none, and far fewer syncs.
         db.transaction();
@@ -90,21 +79,17 @@ void SqliteViewToTable::viewToTable()
             const QString tableSql = tableStatementFor(view.value("sql").toString());
             if (tableSql.isEmpty())
                 continue;
-            sqlite->exec("DROP VIEW IF EXISTS " + quotedIdentifier(name));
-            sqlite->exec(tableSql);
+            sqlite.exec("DROP VIEW IF EXISTS " + SqliteHelper::quotedIdentifier(name));
+            sqlite.exec(tableSql);
             indexes << indexStatements(name);
         }
         // Indexes after every view is a table, so their order in the file
         // does not matter.
         for (const QString &sql : indexes)
-            sqlite->exec(sql);
+            sqlite.exec(sql);
         m_succeeded = db.commit();
-        db = QSqlDatabase();
     }
-    const QString connection = sqlite->getConnectionName();
-    sqlite->close();
-    delete sqlite;
-    QSqlDatabase::removeDatabase(connection);
+    SqliteHelper::removeConnection(sqlite.getConnectionName());
 
     // Hand the object back to its owner's thread so it can be deleted there.
     moveToThread(m_ownerThread);

@@ -4,7 +4,6 @@
 #include "core/sqlitehelper.h"
 
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -19,33 +18,15 @@ const QString kInsert = QStringLiteral(
     "INSERT INTO Device (deviceID, deviceIP, deviceName, deviceLirkToken, deviceType, deviceVersion, "
     "isDbScanning, musicPlaytype, dbFileSize) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
-// Opens the local database, runs p_work on it, closes and removes the
-// connection. False when the database does not open or p_work fails.
-template <typename Work>
-bool withLocalDatabase(Work p_work)
-{
-    QString connectionName;
-    bool ok = false;
-    {
-        SqliteHelper helper;
-        if (helper.addConnectionLocal().type() == QSqlError::NoError)
-            ok = p_work(helper);
-        helper.close();
-        connectionName = helper.getConnectionName();
-    }
-    if (!connectionName.isEmpty())
-        QSqlDatabase::removeDatabase(connectionName);
-    return ok;
-}
-
 bool readRows(const QString &p_sql, QVariantList &p_rows)
 {
-    return withLocalDatabase([&](SqliteHelper &helper) { return helper.exec(p_sql, p_rows) && !p_rows.isEmpty(); });
+    return SqliteHelper::withLocal(
+        [&](SqliteHelper &helper) { return helper.exec(p_sql, p_rows) && !p_rows.isEmpty(); });
 }
 
 } // namespace
 
-bool DeviceTable::save(const DataDevice &p_device)
+bool DeviceTable::save(const DataDevice &p_device, std::optional<qint64> p_dbFileSize)
 {
     const SqliteHelper::Values values{p_device.getDeviceID(),
                                       p_device.getDeviceIP(),
@@ -55,8 +36,8 @@ bool DeviceTable::save(const DataDevice &p_device)
                                       p_device.getDeviceVersion(),
                                       p_device.getIsDbScanning() ? 1 : 0,
                                       p_device.getMusicPlaytype(),
-                                      p_device.getDbFileSize()};
-    return withLocalDatabase([&](SqliteHelper &helper) {
+                                      p_dbFileSize.value_or(p_device.getDbFileSize())};
+    return SqliteHelper::withLocal([&](SqliteHelper &helper) {
         if (!helper.exec(kCreate))
             return false;
         // One transaction, so that a failed insert keeps the old row.
@@ -90,7 +71,7 @@ bool DeviceTable::readDbFileSize(qint64 &p_size)
 
 bool DeviceTable::writeDbFileSize(qint64 p_size)
 {
-    return withLocalDatabase([&](SqliteHelper &helper) {
+    return SqliteHelper::withLocal([&](SqliteHelper &helper) {
         return helper.exec(QStringLiteral("UPDATE Device SET dbFileSize = ?"), SqliteHelper::Values{p_size});
     });
 }

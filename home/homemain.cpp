@@ -3,6 +3,7 @@
 #include "bugs/bugsmain.h"
 #include "core/abstractmaincontent.h"
 #include "core/cloudapi.h"
+#include "core/deviceapi.h"
 #include "core/filedownloader.h"
 #include "core/global.h"
 #include "core/jsonutil.h"
@@ -219,13 +220,6 @@ void HomeMain::changedLeftMainMenu(QString p_menuCode)
     downloadProgress->raise();
 }
 
-AbstractMainContent *HomeMain::currentSectionInLayout() const
-{
-    if (hl_content->count() == 0)
-        return nullptr;
-    return qobject_cast<AbstractMainContent *>(hl_content->itemAt(0)->widget());
-}
-
 void HomeMain::selectMenu(const QString &p_menuCode)
 {
     if (p_menuCode != currMenuCode && hasSection(p_menuCode))
@@ -235,8 +229,8 @@ void HomeMain::selectMenu(const QString &p_menuCode)
 void HomeMain::moveToPageOfMenu(const QString &p_menuCode, const QJsonObject &p_jsonObject)
 {
     selectMenu(p_menuCode);
-    if (AbstractMainContent *content = currentSectionInLayout())
-        content->goToMoveNewOrderPage(p_jsonObject);
+    if (currentContent)
+        currentContent->goToMoveNewOrderPage(p_jsonObject);
 }
 
 void HomeMain::slot_changedMainMenuAndMovePage(int p_mainMenuCode, QJsonObject p_jsonObject)
@@ -252,7 +246,7 @@ void HomeMain::slot_changePagePlayList(QJsonObject p_jsonObject)
 void HomeMain::changePageSetting(void (SettingMain::*p_change)())
 {
     selectMenu(menuCode(13));
-    if (auto *setting = qobject_cast<SettingMain *>(currentSectionInLayout()))
+    if (auto *setting = qobject_cast<SettingMain *>(currentContent))
         (setting->*p_change)();
 }
 
@@ -313,8 +307,8 @@ void HomeMain::slot_changedSubMenu()
 
 void HomeMain::setContentRemoteBtnSelected(bool p_flagSelected)
 {
-    if (AbstractMainContent *content = currentSectionInLayout())
-        content->setRemoteBtnSelected(p_flagSelected);
+    if (currentContent)
+        currentContent->setRemoteBtnSelected(p_flagSelected);
 }
 
 void HomeMain::hideQueuePanel()
@@ -467,16 +461,6 @@ void HomeMain::resizeEvent(QResizeEvent *event)
 
 // ---- Device connection and member session -----------------------------------
 
-QString HomeMain::deviceUrl(const QString &p_ip, const QString &p_endpoint) const
-{
-    QUrl url;
-    url.setScheme(QStringLiteral("http"));
-    url.setHost(p_ip);
-    url.setPort(global.port.toInt());
-    url.setPath(QLatin1Char('/') + p_endpoint);
-    return url.toString();
-}
-
 void HomeMain::sendRequest(int p_id, const QString &p_url, const QJsonObject &p_json)
 {
     auto *http = new NetworkHttp(this);
@@ -488,7 +472,7 @@ void HomeMain::connectDevice(QString p_ip)
 {
     if (p_ip.isEmpty())
         return;
-    sendRequest(HTTP_DEVICE_CONNECTED, deviceUrl(p_ip, QStringLiteral("device_connected")),
+    sendRequest(HTTP_DEVICE_CONNECTED, DeviceApi::controlUrl(p_ip, DeviceApi::device_connected).toString(),
                 QJsonObject{{"connectIP", netUtil->localIPv4()}});
     QTimer::singleShot(5000, Qt::PreciseTimer, this, &HomeMain::slot_showDlgOfDisconnect);
 }
@@ -536,11 +520,9 @@ void HomeMain::responseDeviceConnected(const QJsonObject &p_jsonObject)
     const bool flagStale = storedSize != global.device.getDbFileSize() || !hasLocalDb();
     if (flagStale)
         slot_startDownloadDB();
-    saveDeviceTable();
     // The size is stored once a download has replaced the copy; until then
     // the old one stays, so that a failed download is tried again.
-    if (flagStale)
-        DeviceTable::writeDbFileSize(storedSize);
+    DeviceTable::save(global.device, flagStale ? std::optional<qint64>(storedSize) : std::nullopt);
 
     if (hasLocalDb())
         emitConnected();
@@ -554,17 +536,8 @@ void HomeMain::slot_showDlgOfDisconnect()
     dlg_disconnect->setProperty(PROPERTY_FLAG_SHOWN, true);
     if (dlg_disconnect->exec() != 1)
         return;
-    suggestionsBar->hide();
-    hideQueuePanel();
-    hideVolumnPanel();
-    remoteWidget->hide();
-    showRemotePanel();
+    showRemote(true);
     setContentRemoteBtnSelected(true);
-}
-
-void HomeMain::saveDeviceTable()
-{
-    DeviceTable::save(global.device);
 }
 
 void HomeMain::slot_changedDevicePower()
@@ -575,7 +548,7 @@ void HomeMain::slot_changedDevicePower()
 void HomeMain::requestGetLirkUserInfo()
 {
     requestedUserInfoDeviceID = global.device.getDeviceID();
-    sendRequest(HTTP_GET_LIRK_USER_INFO, deviceUrl(global.device.getDeviceIP(), QStringLiteral("get_lirk_user_info")),
+    sendRequest(HTTP_GET_LIRK_USER_INFO, DeviceApi::controlUrl(DeviceApi::get_lirk_user_info).toString(),
                 QJsonObject{{"connectIP", netUtil->localIPv4()}});
 }
 
@@ -640,21 +613,14 @@ void HomeMain::autoLogin()
 
     QString email;
     QString password;
-    QString connectionName;
-    {
-        SqliteHelper sqlite;
-        if (sqlite.addConnectionLocal().type() == QSqlError::NoError) {
-            QVariantList rows;
-            if (sqlite.exec(QStringLiteral("SELECT * FROM User"), rows) && !rows.isEmpty()) {
-                const QVariantMap row = rows.first().toMap();
-                email = row.value("email").toString();
-                password = SecretStore::reveal(row.value("pw").toString());
-            }
-        }
-        sqlite.close();
-        connectionName = sqlite.getConnectionName();
-    }
-    dropDatabaseConnection(connectionName);
+    SqliteHelper::withLocal([&](SqliteHelper &p_sqlite) {
+        QVariantList rows;
+        if (!p_sqlite.exec(QStringLiteral("SELECT * FROM User"), rows) || rows.isEmpty())
+            return false;
+        email = rows.first().toMap().value("email").toString();
+        password = SecretStore::reveal(rows.first().toMap().value("pw").toString());
+        return true;
+    });
 
     if (email.isEmpty() || password.isEmpty())
         return;
@@ -673,7 +639,7 @@ void HomeMain::responseAuthLogin(const QJsonObject &p_jsonObject)
 
 void HomeMain::requestSetLirkUserInfo()
 {
-    sendRequest(HTTP_SET_LIRK_USER_INFO, deviceUrl(global.device.getDeviceIP(), QStringLiteral("set_lirk_user_info")),
+    sendRequest(HTTP_SET_LIRK_USER_INFO, DeviceApi::controlUrl(DeviceApi::set_lirk_user_info).toString(),
                 QJsonObject{{"userName", global.user.getUserName()},
                             {"email", global.user.getEmail()},
                             {"accesskey", global.user.getAccessToken()}});
@@ -713,12 +679,7 @@ void HomeMain::slot_startDownloadDB()
     downloadProgress->show();
     downloadProgress->raise();
 
-    QUrl url;
-    url.setScheme(QStringLiteral("http"));
-    url.setHost(global.device.getDeviceIP());
-    url.setPort(global.port_db.toInt());
-    url.setPath(QStringLiteral("/media.provider.get"));
-    auto *downloader = new FileDownloader(url, this);
+    auto *downloader = new FileDownloader(DeviceApi::mediaDbUrl(), this);
     connect(downloader, &FileDownloader::signal_downloading, this, &HomeMain::downloadingDB);
     connect(downloader, &FileDownloader::downloaded, this, &HomeMain::downloadedDB);
 }
@@ -746,9 +707,8 @@ bool HomeMain::passesQuickCheck(const QString &p_path)
             ok = query.exec(QStringLiteral("PRAGMA quick_check")) && query.next()
                 && query.value(0).toString() == QLatin1String("ok");
         }
-        db.close();
     }
-    QSqlDatabase::removeDatabase(connectionName);
+    SqliteHelper::removeConnection(connectionName);
     return ok;
 }
 
@@ -785,7 +745,7 @@ void HomeMain::slot_completedViewToTable()
         viewToTable->deleteLater();
         viewToTable = nullptr;
     }
-    dropDatabaseConnection(QStringLiteral("lirk_old"));
+    SqliteHelper::removeConnection(QStringLiteral("lirk_old"));
     if (!succeeded) {
         QFile::remove(SqliteHelper::pathLirk_tmp());
         failDownload();
@@ -814,7 +774,7 @@ void HomeMain::slot_clickedDBRefreshBtn()
         return;
     flagConvertedReady = false;
 
-    dropDatabaseConnection(QStringLiteral("lirk"));
+    SqliteHelper::removeConnection(QStringLiteral("lirk"));
     if (!replaceFile(SqliteHelper::pathLirk_tmp(), SqliteHelper::pathLirk())) {
         QFile::remove(SqliteHelper::pathLirk_tmp());
         failDownload();
@@ -835,17 +795,6 @@ void HomeMain::failDownload()
     // Without a library the member session still comes along.
     if (flagFirst)
         requestGetLirkUserInfo();
-}
-
-void HomeMain::dropDatabaseConnection(const QString &p_connectionName)
-{
-    if (p_connectionName.isEmpty() || !QSqlDatabase::contains(p_connectionName))
-        return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(p_connectionName, false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(p_connectionName);
 }
 
 // Renames over the target in one step, so that readers see the old file or

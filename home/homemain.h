@@ -74,7 +74,6 @@ protected:
 private:
     void setUIControl();
     AbstractMainContent *createSection(const QString &p_menuCode);
-    AbstractMainContent *currentSectionInLayout() const;
     void selectMenu(const QString &p_menuCode);
     void moveToPageOfMenu(const QString &p_menuCode, const QJsonObject &p_jsonObject);
     void changePageSetting(void (SettingMain::*p_change)());
@@ -91,9 +90,7 @@ private:
     void startServiceSessions();
 
     void sendRequest(int p_id, const QString &p_url, const QJsonObject &p_json);
-    QString deviceUrl(const QString &p_ip, const QString &p_endpoint) const;
     void responseDeviceConnected(const QJsonObject &p_jsonObject);
-    void saveDeviceTable();
     void requestGetLirkUserInfo();
     void responseGetLirkUserInfo(const QJsonObject &p_jsonObject);
     void requestUserGet();
@@ -109,7 +106,6 @@ private:
     void failDownload();
     bool isDownloadUsable(const FileDownloader *p_downloader) const;
     static bool passesQuickCheck(const QString &p_path);
-    static void dropDatabaseConnection(const QString &p_connectionName);
     static bool replaceFile(const QString &p_from, const QString &p_to);
 
     Linker *linker = nullptr;

@@ -4,6 +4,7 @@
 #include "core/linker.h"
 #include "core/sqlitehelper.h"
 #include "home/appsettings.h"
+#include "home/devicetable.h"
 #include "home/homemain.h"
 #include "intro/introregister.h"
 #include "intro/introwelcome.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QSettings>
-#include <QSqlDatabase>
 #include <QStackedWidget>
 
 MainWindow::MainWindow(QWidget *parent)
@@ -81,16 +81,7 @@ void MainWindow::loadDeviceFromDB()
 {
     if (!global.device.getDeviceIP().isEmpty() && !global.device.getDeviceLirkToken().isEmpty())
         return;
-    auto *sqlite = new SqliteHelper();
-    if (sqlite->addConnectionLocal().type() == QSqlError::NoError) {
-        QVariantList rows;
-        sqlite->exec("SELECT * FROM Device", rows);
-        global.device.setData(rows);
-    }
-    const QString connection = sqlite->getConnectionName();
-    sqlite->close();
-    delete sqlite;
-    QSqlDatabase::removeDatabase(connection);
+    DeviceTable::load(global.device);
 }
 
 void MainWindow::changedIntroPage()

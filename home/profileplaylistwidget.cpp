@@ -129,12 +129,11 @@ void ProfilePlayListWidget::requestPage(int p_page, bool p_flagMore)
     else
         id = p_flagMore ? HTTP_FRIEND_MORE : HTTP_FRIEND_FIRST;
 
-    const QJsonObject body{{"local_ip", global.device.getDeviceIP()}, {"mac_address", global.device.getDeviceID()}};
     auto *network = new NetworkHttp(this);
     network->setProperty(PROPERTY_GENERATION, generation);
     connect(network, &NetworkHttp::response, this, &ProfilePlayListWidget::slot_responseHttp);
     flagRequesting = true;
-    network->request(id, url.toString(QUrl::FullyEncoded), body, true, true);
+    network->request(id, url.toString(QUrl::FullyEncoded), CloudApi::deviceIdentity(), true, true);
 }
 
 void ProfilePlayListWidget::slot_responseHttp(int p_id, QJsonObject p_jsonObject)

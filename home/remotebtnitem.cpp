@@ -36,17 +36,11 @@ RemoteBtnItem::RemoteBtnItem(QWidget *parent)
     setLayout(box);
 }
 
-RemoteBtnItem::~RemoteBtnItem()
-{
-    delete pixmap;
-}
-
 void RemoteBtnItem::setData(QString imagePath, QString text)
 {
-    delete pixmap;
-    pixmap = new QPixmap(UiUtil::loadPixmap(imagePath));
-    lb_img->setPixmap(*pixmap);
-    lb_img->resize(pixmap->size());
+    const QPixmap pixmap = UiUtil::loadPixmap(imagePath);
+    lb_img->setPixmap(pixmap);
+    lb_img->resize(pixmap.size());
     lb_text->setText(text);
     lb_text->setVisible(!text.isEmpty());
 }

@@ -6,14 +6,12 @@
 #include <QWidget>
 
 class QLabel;
-class QPixmap;
 class QVBoxLayout;
 
 class RemoteBtnItem : public QWidget {
     Q_OBJECT
 public:
     explicit RemoteBtnItem(QWidget *parent = nullptr);
-    ~RemoteBtnItem() override;
 
     // Call before setCircle or setRoundRect.
     void setData(QString imagePath, QString text);
@@ -33,7 +31,6 @@ private:
 
     QLabel *lb_img = nullptr;
     QLabel *lb_text = nullptr;
-    QPixmap *pixmap = nullptr;
     QWidget *btnImgText = nullptr;
     QVBoxLayout *box_inner = nullptr;
 };

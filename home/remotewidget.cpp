@@ -10,7 +10,6 @@
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -343,15 +342,10 @@ void RemoteWidget::requestDevice(int p_id, const QString &p_endpoint, const QJso
     network->request(p_id, DeviceApi::controlUrl(p_endpoint).toString(), p_body, true, false);
 }
 
-bool RemoteWidget::event(QEvent *event)
-{
-    if (event->type() == QEvent::Show && !searchDeviceWidget->hasFoundDevice())
-        searchDeviceWidget->searchDevice(QString());
-    return QWidget::event(event);
-}
-
 void RemoteWidget::showEvent(QShowEvent *event)
 {
+    if (!searchDeviceWidget->hasFoundDevice())
+        searchDeviceWidget->searchDevice(QString());
     QWidget::showEvent(event);
     if (global.device.getDeviceIP().isEmpty())
         return;

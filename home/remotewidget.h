@@ -35,7 +35,6 @@ public slots:
     void slot_connectedDevice();
 
 protected:
-    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 

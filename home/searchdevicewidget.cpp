@@ -180,9 +180,8 @@ void SearchDeviceWidget::searchDevice(QString ip)
         if (countOutstanding > kBusyOutstanding)
             return;
         resetSearch();
-        const QStringList parts = netUtil.localIPv4().split('.');
-        const QString prefix = parts.size() == 4 ? QString("%1.%2.%3.").arg(parts[0], parts[1], parts[2]) : QString();
-        const QStringList addresses = ScanAddressSource::candidates(prefix, 1, kScanHosts);
+        const QStringList addresses =
+            ScanAddressSource::candidates(ScanAddressSource::subnetPrefix(netUtil.localIPv4()), 1, kScanHosts);
         countProbes = addresses.size();
         progressBar->setMaximum(countProbes > 0 ? countProbes : kScanHosts);
         for (const QString &address : addresses)

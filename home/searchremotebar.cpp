@@ -64,12 +64,7 @@ SearchRemoteBar::SearchRemoteBar(QWidget *parent) : QWidget(parent)
 
 void SearchRemoteBar::setRemoteIcon(bool flagGold)
 {
-    QString style = btn_remote->styleSheet();
-    if (flagGold)
-        style.replace(IMG_REMOTE, IMG_REMOTE_GOLD);
-    else
-        style.replace(IMG_REMOTE_GOLD, IMG_REMOTE);
-    btn_remote->setStyleSheet(style);
+    UiUtil::swapStyleImage(btn_remote, flagGold, IMG_REMOTE, IMG_REMOTE_GOLD);
 }
 
 void SearchRemoteBar::setSelectedRemoteBtn()

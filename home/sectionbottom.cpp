@@ -70,18 +70,6 @@ QString bottomBtnStyle(const QString &p_imagePath)
         + "');background-repeat:no-repeat;background-position:center center; } ";
 }
 
-// Pictures and states live in the style sheet text: shows p_on there when
-// p_flagOn, else p_off.
-void showStyleState(QWidget *p_widget, bool p_flagOn, const QString &p_off, const QString &p_on)
-{
-    QString style = p_widget->styleSheet();
-    if (p_flagOn)
-        style.replace(p_off, p_on);
-    else
-        style.replace(p_on, p_off);
-    p_widget->setStyleSheet(style);
-}
-
 // An absolute address from a reply is used only when it is a valid web URL.
 QUrl webUrl(const QString &p_text)
 {
@@ -489,7 +477,7 @@ bool SectionBottom::readThumbnail(const QJsonObject &p_data)
 
 void SectionBottom::setUIPlayInfo()
 {
-    lb_title->setText(titleName);
+    lb_title->setText(titleName.isEmpty() ? tr("The selected playlist is empty.") : titleName);
     lb_artist->setText(artistName);
 
     slider_playbar->setMaximum(duration);
@@ -500,8 +488,6 @@ void SectionBottom::setUIPlayInfo()
     if (titleName.isEmpty()) {
         lb_playTypeIcon->clear();
         rememberedIconPath.clear();
-        lb_title->setText(tr("The selected playlist is empty."));
-        lb_artist->setText(artistName);
     }
     lb_artist->setVisible(!artistName.isEmpty());
     lb_coverText->hide();
@@ -582,13 +568,19 @@ void SectionBottom::showDefaultCover()
     // Forgotten, so that the real cover is fetched again once it is back.
     rememberedCoverUrl.clear();
     cancelCoverDownload();
-    const QPixmap picture =
-        UiUtil::loadPixmap(thumbnail.isEmpty() && playType == TYPE_RADIO ? IMG_RADIO_COVER : IMG_DEF_COVER);
+    // Each poll without a cover comes here: the default already up is not
+    // decoded, scaled and blurred again.
+    const QString path = thumbnail.isEmpty() && playType == TYPE_RADIO ? IMG_RADIO_COVER : IMG_DEF_COVER;
+    if (path == shownDefaultCover)
+        return;
+    const QPixmap picture = UiUtil::loadPixmap(path);
     showCoverPicture(picture, picture);
+    shownDefaultCover = path;
 }
 
 void SectionBottom::showCoverPicture(const QPixmap &p_picture, const QPixmap &p_shown)
 {
+    shownDefaultCover.clear();
     pixmap_cover = p_picture;
     lb_cover->setPixmap(p_shown);
     refreshBackground();
@@ -647,7 +639,7 @@ void SectionBottom::setUIPlayButtons()
     setSliderPosition(curPosition);
 
     // The pause picture while the device plays.
-    showStyleState(btn_pause, flagPlaying, IMG_PLAY, IMG_PAUSE);
+    UiUtil::swapStyleImage(btn_pause, flagPlaying, IMG_PLAY, IMG_PAUSE);
 
     setRepeatShuffleButtons();
 }
@@ -663,11 +655,6 @@ void SectionBottom::setRepeatShuffleButtons()
         {0, ":/images/playBar/play_shu2_icon.png"},
         {1, ":/images/playBar/play_shu1_icon.png"},
     };
-    if (repeatImages.contains(repeatMode))
-        btn_rep->setStyleSheet(bottomBtnStyle(repeatImages.value(repeatMode)));
-    if (shuffleImages.contains(shuffleMode))
-        btn_shu->setStyleSheet(bottomBtnStyle(shuffleImages.value(shuffleMode)));
-
     for (QPushButton *btn : {btn_rep, btn_shu}) {
         btn->setCursor(Qt::ArrowCursor);
         disconnect(btn, &QPushButton::clicked, this, &SectionBottom::clickedBtn);
@@ -678,10 +665,14 @@ void SectionBottom::setRepeatShuffleButtons()
     static const QStringList noneActive = {TYPE_VIDEO, TYPE_RADIO, TYPE_POD};
     const bool flagRepeat = bothActive.contains(playType);
     const bool flagShuffle = flagRepeat || playType == TYPE_YOUTUBE;
-    if (playType == TYPE_YOUTUBE || noneActive.contains(playType))
-        btn_rep->setStyleSheet(bottomBtnStyle(IMG_REP_OFF));
-    if (noneActive.contains(playType))
-        btn_shu->setStyleSheet(bottomBtnStyle(IMG_SHU_OFF));
+    // An unknown mode leaves the picture as it is.
+    const QString repImage = playType == TYPE_YOUTUBE || noneActive.contains(playType)
+        ? IMG_REP_OFF : repeatImages.value(repeatMode);
+    const QString shuImage = noneActive.contains(playType) ? IMG_SHU_OFF : shuffleImages.value(shuffleMode);
+    if (!repImage.isEmpty())
+        UiUtil::setStyleSheetIfChanged(btn_rep, bottomBtnStyle(repImage));
+    if (!shuImage.isEmpty())
+        UiUtil::setStyleSheetIfChanged(btn_shu, bottomBtnStyle(shuImage));
 
     const QList<QPair<QPushButton *, bool>> active = {{btn_rep, flagRepeat}, {btn_shu, flagShuffle}};
     for (const auto &entry : active) {
@@ -703,7 +694,7 @@ void SectionBottom::setSliderPosition(int p_value)
 
 void SectionBottom::setSliderSeekable(bool p_flagSeekable)
 {
-    showStyleState(slider_playbar, p_flagSeekable, HANDLE_HIDDEN, HANDLE_SHOWN);
+    UiUtil::swapStyleImage(slider_playbar, p_flagSeekable, HANDLE_HIDDEN, HANDLE_SHOWN);
     slider_playbar->setCursor(p_flagSeekable ? Qt::PointingHandCursor : Qt::ArrowCursor);
     disconnect(slider_playbar, nullptr, this, nullptr);
     if (p_flagSeekable)
@@ -743,11 +734,11 @@ void SectionBottom::clickedBtn()
         sendPlayState(code, json);
     } else if (type == "list") {
         flagQueueShown = !flagQueueShown;
-        showStyleState(btn_list, flagQueueShown, IMG_LIST_OFF, IMG_LIST_ON);
+        UiUtil::swapStyleImage(btn_list, flagQueueShown, IMG_LIST_OFF, IMG_LIST_ON);
         emit clickedQueuePlayList(flagQueueShown);
     } else if (type == "sound") {
         flagVolumnShown = !flagVolumnShown;
-        showStyleState(btn_sound, flagVolumnShown, IMG_SOUND_OFF, IMG_SOUND_ON);
+        UiUtil::swapStyleImage(btn_sound, flagVolumnShown, IMG_SOUND_OFF, IMG_SOUND_ON);
         emit clickedVolumn(flagVolumnShown);
     }
 }
@@ -784,11 +775,11 @@ void SectionBottom::slot_showPlayFullScreen()
 void SectionBottom::setQueueBtnOff()
 {
     flagQueueShown = false;
-    showStyleState(btn_list, false, IMG_LIST_OFF, IMG_LIST_ON);
+    UiUtil::swapStyleImage(btn_list, false, IMG_LIST_OFF, IMG_LIST_ON);
 }
 
 void SectionBottom::setVolumnBtnOff()
 {
     flagVolumnShown = false;
-    showStyleState(btn_sound, false, IMG_SOUND_OFF, IMG_SOUND_ON);
+    UiUtil::swapStyleImage(btn_sound, false, IMG_SOUND_OFF, IMG_SOUND_ON);
 }

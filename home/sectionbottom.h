@@ -110,6 +110,7 @@ private:
     QJsonObject jsonObj_serviceItem;
     QUrl rememberedCoverUrl;
     QString rememberedIconPath;
+    QString shownDefaultCover; // the default picture up, empty once a cover shows
     QPixmap pixmap_cover;
     qint64 lastWakeUpTime = 0;
 

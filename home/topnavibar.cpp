@@ -57,12 +57,7 @@ TopNaviBar::TopNaviBar(QWidget *parent) : QWidget(parent)
 void TopNaviBar::setButtonState(QPushButton *p_btn, bool flagEnabled, const QString &p_imgOff,
                                 const QString &p_imgOn)
 {
-    QString style = p_btn->styleSheet();
-    if (flagEnabled)
-        style.replace(p_imgOff, p_imgOn);
-    else
-        style.replace(p_imgOn, p_imgOff);
-    p_btn->setStyleSheet(style);
+    UiUtil::swapStyleImage(p_btn, flagEnabled, p_imgOff, p_imgOn);
     p_btn->setCursor(flagEnabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 

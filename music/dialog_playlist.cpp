@@ -95,11 +95,9 @@ void Dialog_Playlist::requestPlaylist()
         QUrlQuery page;
         page.addQueryItem(QStringLiteral("page"), QStringLiteral("0"));
         page.addQueryItem(QStringLiteral("size"), QStringLiteral("50"));
-        const QJsonObject body{{"local_ip", global.device.getDeviceIP()},
-                               {"mac_address", global.device.getDeviceID()}};
         http->request(HTTP_PLAYLIST_MUSIC,
                       CloudApi::url(global.api_legacyV3, QStringLiteral("/playlist"), page).toString(QUrl::FullyEncoded),
-                      body, true, true);
+                      CloudApi::deviceIdentity(), true, true);
     }
 }
 

@@ -26,11 +26,6 @@ const char *PROP_URL = "url";
 const char *PROP_TRACKS = "tracks";
 const char *PROP_THUMBNAIL = "thumbnail";
 
-QJsonObject deviceBody()
-{
-    return QJsonObject{{"local_ip", global.device.getDeviceIP()}, {"mac_address", global.device.getDeviceID()}};
-}
-
 } // namespace
 
 Proc_AddTackInPlayList::Proc_AddTackInPlayList(QWidget *parent)
@@ -64,7 +59,7 @@ void Proc_AddTackInPlayList::requestAddPlaylistTrack(int p_playlistno)
 
 void Proc_AddTackInPlayList::requestAddTracks(int p_playlistno, QJsonArray p_tracks)
 {
-    QJsonObject body = deviceBody();
+    QJsonObject body = CloudApi::deviceIdentity();
     body.insert("tracks", p_tracks);
     auto *http = new NetworkHttp(this);
     connect(http, &NetworkHttp::response, this, &Proc_AddTackInPlayList::slot_responseHttp);
@@ -127,7 +122,7 @@ void Proc_AddTackInPlayList::requestCreatePlaylist(QPixmap p_thumbnail, QString 
                                {"star", 0},
                                {"totalcount", 0},
                                {"tracks", p_tracks}};
-    QJsonObject body = deviceBody();
+    QJsonObject body = CloudApi::deviceIdentity();
     body.insert("playlist", playlist);
 
     auto *http = new NetworkHttp(this);
@@ -136,7 +131,7 @@ void Proc_AddTackInPlayList::requestCreatePlaylist(QPixmap p_thumbnail, QString 
     http->setProperty(PROP_URL, p_playUrl);
     connect(http, &NetworkHttp::response, this, &Proc_AddTackInPlayList::slot_responseHttp);
     http->request(HTTP_CREATE_PLAYLIST,
-                  CloudApi::url(global.api_legacyV3, QStringLiteral("/playlist/create")).toString(QUrl::FullyEncoded),
+                  CloudApi::url(global.api_legacyV3, global.cloudPaths.playlist_create).toString(QUrl::FullyEncoded),
                   body, true, true);
 }
 

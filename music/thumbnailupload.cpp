@@ -2,6 +2,7 @@
 
 #include "core/cloudapi.h"
 #include "core/global.h"
+#include "core/networkhttp.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -61,10 +62,7 @@ QNetworkReply *post(QNetworkAccessManager *p_manager, const QStringList &p_playU
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArray("multipart/form-data; charset=utf-8; boundary=\"" + boundary + "\""));
-    // The member's token goes to the cloud service only.
-    if (CloudApi::isCloudUrl(url))
-        request.setRawHeader("Authorization",
-                             (global.user.getTokenType() + QLatin1Char(' ') + global.user.getAccessToken()).toUtf8());
+    NetworkHttp::addMemberAuthorization(request);
 
     QNetworkReply *reply = p_manager->post(request, multiPart);
     multiPart->setParent(reply);

@@ -10,12 +10,11 @@
 #include "core/linker.h"
 #include "core/networkhttp.h"
 #include "playback/popuputil.h"
-#include "widget/clickablelabel.h"
+#include "widget/starpointwidget.h"
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -52,7 +51,6 @@ enum SourceCode {
     Source_TubePlaylist = 7,
 };
 
-const int STAR_COUNT = 5;
 const int MENU_WIDTH_FULL = 300;
 const int MENU_WIDTH_COMPACT = 180;
 
@@ -232,26 +230,15 @@ void OptionPopup::setUIControl()
     vl_titles->addWidget(lb_subTitle, 0, Qt::AlignVCenter);
     widget_topAlbumInfo = PopupUtil::newHeaderRow(lb_albumImg, vl_titles);
 
-    auto *hl_star = new QHBoxLayout();
-    hl_star->setSpacing(20);
-    hl_star->setContentsMargins(0, 1, 0, 1);
-    hl_star->setAlignment(Qt::AlignCenter);
-    for (int i = 0; i < STAR_COUNT; ++i) {
-        auto *star = new ClickableLabel();
-        star->setCursor(Qt::PointingHandCursor);
-        connect(star, &ClickableLabel::signal_clicked, this, &OptionPopup::slot_clickedStar);
-        hl_star->addWidget(star);
-        list_star.append(star);
-    }
-    widget_star = new QWidget();
-    widget_star->setObjectName(QStringLiteral("widget_star"));
-    widget_star->setFixedHeight(40);
-    widget_star->setStyleSheet(QStringLiteral("#widget_star { border-bottom:1px solid #4D4D4D; border-radius:0px; }"));
-    widget_star->setLayout(hl_star);
+    widget_star = new StarPointWidget();
+    // A subclass gets no styled background by itself; the row keeps its bottom border.
+    widget_star->setAttribute(Qt::WA_StyledBackground);
+    connect(widget_star, &StarPointWidget::signal_clicked, this, &OptionPopup::slot_clickedStar);
 
     // The menu lives inside the frame; closing it in any way closes the popup.
     menu = PopupUtil::newEmbeddedMenu(MENU_WIDTH_FULL);
-    subMenu = menu->addMenu(QStringLiteral("Submenu"));
+    subMenu = new QMenu(tr("Add a Playlist"), menu);
+    PopupUtil::styleQueueMenu(subMenu);
     connect(menu, &QMenu::aboutToHide, this, &OptionPopup::hide);
 
     QVBoxLayout *vl_frame = PopupUtil::newColumn();
@@ -305,7 +292,7 @@ void OptionPopup::setHeader()
     lb_title->setText(UiUtil::elidedText(mainTitle, lb_title->width(), lb_title->font()));
     lb_subTitle->setText(UiUtil::elidedText(subTitle, lb_subTitle->width(), lb_subTitle->font()));
     lb_subTitle->setVisible(!subTitle.isEmpty());
-    paintStars();
+    widget_star->setStarRate(cntStar);
 }
 
 void OptionPopup::setCover()
@@ -325,14 +312,6 @@ void OptionPopup::slot_loadImage()
         lb_albumImg->setPixmap(cover);
 }
 
-void OptionPopup::paintStars()
-{
-    const QPixmap on = UiUtil::loadPixmap(QStringLiteral(":/images/pop_star_icon_on.png"));
-    const QPixmap off = UiUtil::loadPixmap(QStringLiteral(":/images/pop_star_icon_off.png"));
-    for (int i = 0; i < list_star.size(); ++i)
-        list_star.at(i)->setPixmap(i < cntStar ? on : off);
-}
-
 void OptionPopup::setMenu()
 {
     const MenuShape shape = menuShape(op_type);
@@ -346,9 +325,7 @@ void OptionPopup::setMenu()
 
     if (shape.queue != Queue::NoPlay) {
         menu->addAction(act_play);
-        delete subMenu;
-        subMenu = menu->addMenu(tr("Add a Playlist"));
-        PopupUtil::styleQueueMenu(subMenu);
+        menu->addMenu(subMenu);
         if (shape.queue == Queue::Q3 || shape.queue == Queue::Q6)
             subMenu->addActions({act_subAddLast, act_subAddEmpty, act_subAddCurrNext});
         if (shape.queue == Queue::Q6)
@@ -572,11 +549,6 @@ int OptionPopup::deviceRatingId() const
     return ok && id > 0 ? id : 0;
 }
 
-QJsonObject OptionPopup::deviceIdentity() const
-{
-    return QJsonObject{{"local_ip", global.device.getDeviceIP()}, {"mac_address", global.device.getDeviceID()}};
-}
-
 void OptionPopup::requestRating()
 {
     const bool flagDeviceKnown = !global.device.getDeviceIP().isEmpty() && !global.device.getDeviceID().isEmpty();
@@ -584,7 +556,7 @@ void OptionPopup::requestRating()
     switch (ratingTarget()) {
     case RatingTarget::CloudPlaylist:
         if (flagDeviceKnown) {
-            QJsonObject body = deviceIdentity();
+            QJsonObject body = CloudApi::deviceIdentity();
             body.insert("permission", "1");
             sendJson(Http_GetPlaylistStar, CloudApi::playlist(global.api_legacyV3, QString::number(playListNo)), body,
                      starGeneration);
@@ -599,7 +571,7 @@ void OptionPopup::requestRating()
             QUrlQuery form;
             form.addQueryItem("playurl", playurl);
             form.addQueryItem("username", userName);
-            sendForm(Http_GetTubeTrackStar, CloudApi::url(global.api_legacyMod, "/playlist/track/get"), form,
+            sendForm(Http_GetTubeTrackStar, CloudApi::url(global.api_legacyMod, CloudApi::path_playlistTrackGet), form,
                      starGeneration);
         }
         break;
@@ -618,10 +590,9 @@ void OptionPopup::requestRating()
     }
 }
 
-void OptionPopup::slot_clickedStar()
+void OptionPopup::slot_clickedStar(int p_rating)
 {
-    const int rating = list_star.indexOf(qobject_cast<ClickableLabel *>(sender())) + 1;
-    requestSetRating(rating);
+    requestSetRating(p_rating);
 }
 
 void OptionPopup::requestSetRating(int p_rating)
@@ -640,7 +611,7 @@ void OptionPopup::requestSetRating(int p_rating)
             return;
         id = Http_SetPlaylistStar;
         url = CloudApi::url(global.api_legacyV3, "/playlist/star");
-        body = deviceIdentity();
+        body = CloudApi::deviceIdentity();
         body.insert("id", QString::number(playListNo));
         body.insert("star", p_rating);
         break;
@@ -678,7 +649,7 @@ void OptionPopup::requestSetRating(int p_rating)
 void OptionPopup::applyStar(int p_star)
 {
     cntStar = p_star;
-    paintStars();
+    widget_star->setStarRate(cntStar);
 }
 
 // ---- page jumps, playlists, deletes -------------------------------------
@@ -713,7 +684,7 @@ void OptionPopup::slot_clickedDelete()
     for (const DataPopup *record : list_data)
         ids.append(record->getFavorite_id());
     const QString playlist = QString::number(playListNo);
-    QJsonObject body = deviceIdentity();
+    QJsonObject body = CloudApi::deviceIdentity();
 
     switch (op_type) {
     case 9:

@@ -14,7 +14,6 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-class ClickableLabel;
 class DataPopup;
 class FileDownloader;
 class Linker;
@@ -22,6 +21,7 @@ class NetworkHttp;
 class QAction;
 class QLabel;
 class QMenu;
+class StarPointWidget;
 
 class OptionPopup : public QDialog
 {
@@ -46,7 +46,7 @@ public slots:
 private slots:
     void slot_responseHttp(int p_id, QJsonObject p_jsonObject);
     void slot_loadImage();
-    void slot_clickedStar();
+    void slot_clickedStar(int p_rating);
     void slot_gotoPage();
     void slot_clickedAddPlayList();
     void slot_clickedDelete();
@@ -68,7 +68,6 @@ private:
     void parseData(const QJsonObject &p_data);
     void setHeader();
     void setCover();
-    void paintStars();
     void setMenu();
     void setSubMenu(bool p_flagFromHere);
 
@@ -91,7 +90,6 @@ private:
     NetworkHttp *newRequest(int p_generation = 0);
     NetworkHttp *sendJson(int p_id, const QUrl &p_url, const QJsonObject &p_body, int p_generation = 0);
     NetworkHttp *sendForm(int p_id, const QUrl &p_url, const QUrlQuery &p_form, int p_generation = 0);
-    QJsonObject deviceIdentity() const;
 
     Linker *linker = nullptr;
 
@@ -120,8 +118,7 @@ private:
     QLabel *lb_title = nullptr;
     QLabel *lb_subTitle = nullptr;
     QWidget *widget_topAlbumInfo = nullptr;
-    QWidget *widget_star = nullptr;
-    QList<ClickableLabel *> list_star;
+    StarPointWidget *widget_star = nullptr;
     QMenu *menu = nullptr;
     QMenu *subMenu = nullptr;
 

@@ -287,15 +287,19 @@ void OptMorePopup::slot_clicked_starPoint(int starRate)
 void OptMorePopup::slot_procStarData_complete_getStarRate(int starRate)
 {
     Q_UNUSED(starRate)
-    starPointWidget->clearStarRate();
-    sender()->deleteLater();
+    finishStarRequest(sender());
 }
 
 void OptMorePopup::slot_procStarData_complete_setStarRate(int starRate)
 {
     Q_UNUSED(starRate)
+    finishStarRequest(sender());
+}
+
+void OptMorePopup::finishStarRequest(QObject *p_proc)
+{
     starPointWidget->clearStarRate();
-    sender()->deleteLater();
+    p_proc->deleteLater();
 }
 
 // ---- entries ------------------------------------------------------------

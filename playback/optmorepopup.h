@@ -120,6 +120,8 @@ private:
     void setHeaderUI();
     void setImage();
     void setStarRow();
+    // Both star answers leave the row unlit and end their request.
+    void finishStarRequest(QObject *p_proc);
     void setMenuItems();
     void addMenuItem(ClickMode p_clickMode);
     void addSubMenuItem(ClickMode p_clickMode);

@@ -10,6 +10,7 @@
 // is written to standard output as "request <port> <path>".
 #include "fakedevice.h"
 #include "fakedevicefiles.h"
+#include "fakedevicemediadb.h"
 #include "fakedevicemember.h"
 #include "fakedeviceplay.h"
 #include "fakedeviceplaystate.h"
@@ -17,10 +18,8 @@
 #include "mediadbgenerator.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -64,20 +63,17 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    QTemporaryDir folder;
-    const QString dbPath = folder.path() + "/media.db";
     MediaDbSpec spec;
     spec.tracks = parser.value("tracks").toInt();
     spec.albums = qMax(1, parser.value("albums").toInt());
     spec.artists = qMax(1, spec.albums / 3);
+    FakeDeviceMediaDb mediaDb;
     QString error;
-    if (!MediaDbGenerator::write(dbPath, spec, &error)) {
+    const qint64 dbFileSize = mediaDb.serveGenerated(spec, &error);
+    if (dbFileSize < 0) {
         fprintf(stderr, "cannot generate the library: %s\n", qPrintable(error));
         return 1;
     }
-    QFile db(dbPath);
-    db.open(QIODevice::ReadOnly);
-    const QByteArray dbBytes = db.readAll();
 
     FakeDevice device;
     if (!device.start(address, portOption(parser, "control-port"))) {
@@ -85,8 +81,7 @@ int main(int argc, char **argv)
                 qPrintable(address.toString()));
         return 1;
     }
-    device.state()["deviceName"] = "Living room";
-    device.state()["dbFileSize"] = static_cast<double>(dbBytes.size());
+    device.state()["dbFileSize"] = static_cast<double>(dbFileSize);
     installPlayState(device);
     installPlayCommands(device);
     installRemote(device);
@@ -105,23 +100,21 @@ int main(int argc, char **argv)
     setNowPlayingValue(device, "thumbnail",
                        QJsonArray{"/covers/album_1.jpg", QString(), "isShareFile:false", QString(), "audioId:1"});
 
-    FakeHttpServer dbServer;
-    dbServer.route("/media.provider.get", FakeHttpServer::Reply::bytes(dbBytes));
     FakeHttpServer fileServer;
     installCoverFiles(fileServer);
-    if (!dbServer.listen(address, portOption(parser, "db-port"))
+    if (!mediaDb.start(address, portOption(parser, "db-port"))
         || !fileServer.listen(address, portOption(parser, "file-port"))) {
         fprintf(stderr, "the database or file port of %s is taken\n", qPrintable(address.toString()));
         return 1;
     }
     if (parser.isSet("log-requests")) {
         logRequests(device.server());
-        logRequests(dbServer);
+        logRequests(mediaDb.server());
         logRequests(fileServer);
     }
     printf("fake device \"%s\" on %s: control %u, database %u (%d tracks), files %u\n",
            qPrintable(device.state().value("deviceName").toString()), qPrintable(address.toString()), device.port(),
-           dbServer.port(), spec.tracks, fileServer.port());
+           mediaDb.server().port(), spec.tracks, fileServer.port());
     fflush(stdout);
     return app.exec();
 }

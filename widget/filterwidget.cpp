@@ -32,9 +32,7 @@ FilterWidget::FilterWidget(QWidget *parent) : QWidget(parent), m_chips(new QHBox
 
 void FilterWidget::addFilter(const QString &p_key, const QString &p_text)
 {
-    m_keys.append(p_key);
-    m_texts.append(p_text);
-
+    Q_UNUSED(p_key) // a chip shows only the text
     auto *chip = new QLabel(p_text);
     chip->setContentsMargins(20, 6, 20, 6);
     chip->setStyleSheet("font-size:16px; background-color:transparent; color:#ffffff; border:1px solid #707070; "
@@ -44,8 +42,6 @@ void FilterWidget::addFilter(const QString &p_key, const QString &p_text)
 
 void FilterWidget::clearFilter()
 {
-    m_keys.clear();
-    m_texts.clear();
     UiUtil::clearLayout(m_chips);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Filter button followed by chips naming the filters in force.
-#include <QStringList>
+#include <QString>
 #include <QWidget>
 
 class QHBoxLayout;
@@ -20,7 +20,5 @@ private slots:
     void slot_btn_filterClicked(bool checked);
 
 private:
-    QStringList m_keys;
-    QStringList m_texts;
     QHBoxLayout *m_chips;
 };

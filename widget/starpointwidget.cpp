@@ -31,10 +31,16 @@ StarPointWidget::StarPointWidget(QWidget *parent) : QWidget(parent)
 
 void StarPointWidget::clearStarRate()
 {
-    m_rate = 0;
+    setStarRate(0);
+}
+
+void StarPointWidget::setStarRate(int p_rate)
+{
+    m_rate = p_rate;
+    const QPixmap on = UiUtil::loadPixmap(":/images/pop_star_icon_on.png");
     const QPixmap off = UiUtil::loadPixmap(":/images/pop_star_icon_off.png");
-    for (ClickableLabel *star : qAsConst(m_stars))
-        star->setPixmap(off);
+    for (int i = 0; i < m_stars.size(); ++i)
+        m_stars.at(i)->setPixmap(i < m_rate ? on : off);
 }
 
 void StarPointWidget::slot_clicked_starBtn()

@@ -11,6 +11,8 @@ public:
     explicit StarPointWidget(QWidget *parent = nullptr);
 
     void clearStarRate();
+    // Lights the first p_rate stars.
+    void setStarRate(int p_rate);
 
 signals:
     void signal_clicked(int starRate);

@@ -129,4 +129,20 @@ bool fileExists(const QString &p_path)
     return info.exists() && info.isFile();
 }
 
+void setStyleSheetIfChanged(QWidget *p_widget, const QString &p_style)
+{
+    if (p_widget->styleSheet() != p_style)
+        p_widget->setStyleSheet(p_style);
+}
+
+void swapStyleImage(QWidget *p_widget, bool p_flagOn, const QString &p_off, const QString &p_on)
+{
+    QString style = p_widget->styleSheet();
+    if (p_flagOn)
+        style.replace(p_off, p_on);
+    else
+        style.replace(p_on, p_off);
+    setStyleSheetIfChanged(p_widget, style);
+}
+
 } // namespace UiUtil

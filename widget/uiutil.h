@@ -31,4 +31,10 @@ QPixmap loadPixmap(const QString &p_path);
 QLabel *createImageLabel(const QString &p_path, QWidget *p_parent);
 bool fileExists(const QString &p_path);
 
+// Sets the style sheet only when its text changes: each set repolishes.
+void setStyleSheetIfChanged(QWidget *p_widget, const QString &p_style);
+// States live as picture paths in the style sheet text: shows p_on there when
+// p_flagOn, else p_off.
+void swapStyleImage(QWidget *p_widget, bool p_flagOn, const QString &p_off, const QString &p_on);
+
 } // namespace UiUtil

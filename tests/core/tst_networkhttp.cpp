@@ -1,5 +1,6 @@
 // The HTTP client end to end against the loopback fakes: what goes out on
 // the wire for each variant, and the reply object every caller relies on.
+#include "fakecloudmember.h"
 #include "fakedevice.h"
 #include "fakehttpserver.h"
 #include "testregistry.h"
@@ -35,14 +36,6 @@ Answer await(NetworkHttp &p_http, int p_timeoutMs = 5000)
     return a;
 }
 
-void logInMember(const QString &p_token)
-{
-    global.user.setData(QJsonObject{{"flagOk", true},
-                                    {"email", "m@example.invalid"},
-                                    {"userName", "member"},
-                                    {"access_token", p_token}});
-}
-
 // "name=value" expects the header, "name=" expects it absent.
 void checkHeaders(const FakeHttpServer::Request &p_request, const QStringList &p_expected)
 {
@@ -76,7 +69,7 @@ private slots:
         global.user_forTidal.accessToken = "tidal-access";
         global.user_forQobuz.setLoginInfo("qobuz-user-token", "q@example.invalid", "42", false);
         global.user_forBugs.accessToken = "bugs-access";
-        logInMember("member-token");
+        FakeCloudMember::logIn("member", "member-token");
     }
 
     void devicePostCarriesTheBodyAsGivenAndNoMemberToken()

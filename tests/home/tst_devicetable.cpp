@@ -5,9 +5,9 @@
 #include "core/datadevice.h"
 #include "core/sqlitehelper.h"
 #include "home/devicetable.h"
+#include "sqliteprobe.h"
 
 #include <QDir>
-#include <QSqlDatabase>
 #include <QtTest>
 
 namespace {
@@ -17,16 +17,6 @@ QJsonObject deviceJson(const QString &p_name, const QString &p_token)
     return QJsonObject{{"deviceID", "AA:BB"},       {"deviceIP", "127.0.0.1"},  {"deviceName", p_name},
                        {"deviceLirkToken", p_token}, {"deviceType", "DV468"},    {"deviceVersion", "4.1"},
                        {"isDbScanning", true},       {"musicPlaytype", 3},       {"dbFileSize", 123456}};
-}
-
-QVariantList rowsOf(const QString &p_sql)
-{
-    QVariantList rows;
-    SqliteHelper helper;
-    if (helper.addConnectionLocal().type() == QSqlError::NoError)
-        helper.exec(p_sql, rows);
-    helper.close();
-    return rows;
 }
 
 } // namespace
@@ -50,7 +40,7 @@ private slots:
         second.setData(deviceJson("Kid's \"room\"; DROP TABLE Device;--", "to'k2"));
         QVERIFY(DeviceTable::save(second));
 
-        const QVariantList rows = rowsOf("SELECT * FROM Device");
+        const QVariantList rows = SqliteProbe::rows(SqliteHelper::pathLocal(), "SELECT * FROM Device");
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first().toMap().value("isDbScanning").toInt(), 1);
 
@@ -94,7 +84,7 @@ private slots:
         DataDevice device;
         device.setData(deviceJson("New", "tok"));
         QVERIFY(!DeviceTable::save(device));
-        const QVariantList rows = rowsOf("SELECT * FROM Device");
+        const QVariantList rows = SqliteProbe::rows(SqliteHelper::pathLocal(), "SELECT * FROM Device");
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first().toMap().value("deviceID").toString(), QString("old"));
     }

@@ -6,6 +6,7 @@
 #include "fakedeviceremote.h"
 #include "requestidspy.h"
 #include "testregistry.h"
+#include "toastprobe.h"
 
 #include "core/global.h"
 #include "core/linker.h"
@@ -207,7 +208,7 @@ private slots:
         QSignalSpy powered(Linker::getInstance(), &Linker::signal_devicePowerChanged);
 
         QTest::mouseClick(keyOf(&remote, httpId), Qt::LeftButton);
-        QVERIFY(showsText(&remote, toast));
+        QVERIFY(ToastProbe::texts(&remote).contains(toast));
         QCOMPARE(spy.capture(), 1);
         QTRY_COMPARE(spy.ids().size(), 4);
         QCOMPARE(spy.ids().last(), httpId);
@@ -255,7 +256,7 @@ private slots:
         qDeleteAll(spies);
         QCOMPARE(emitted, signal.isEmpty() ? 0 : 1);
         QCOMPARE(remote.isVisible(), signal.isEmpty());
-        QCOMPARE(showsText(&remote, "Not supported in current mode."), signal.isEmpty());
+        QCOMPARE(ToastProbe::texts(&remote).contains("Not supported in current mode."), signal.isEmpty());
     }
 
     void volumeStepsStayInRange_data()

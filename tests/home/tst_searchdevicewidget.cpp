@@ -3,6 +3,7 @@
 // earlier search, the choice of a row and its storage in table Device.
 #include "fakedevice.h"
 #include "requestidspy.h"
+#include "sqliteprobe.h"
 #include "testregistry.h"
 
 #include "core/global.h"
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSqlDatabase>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -70,15 +70,7 @@ int progress(SearchDeviceWidget &p_widget)
 
 QVariantList storedDevices()
 {
-    QVariantList result;
-    {
-        SqliteHelper helper;
-        if (helper.addConnectionLocal().type() == QSqlError::NoError)
-            helper.exec("SELECT * FROM Device", result);
-        helper.close();
-    }
-    QSqlDatabase::removeDatabase("lirk_desktop");
-    return result;
+    return SqliteProbe::rows(SqliteHelper::pathLocal(), "SELECT * FROM Device");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/linker.h"
 #include "dialoghook.h"
 #include "fakedevice.h"
+#include "fakedevicefiles.h"
 #include "fakedeviceplaystate.h"
 #include "home/dialogwakeup.h"
 #include "home/sectionbottom.h"
@@ -14,7 +15,6 @@
 #include "widget/clickablelabel.h"
 #include "widget/uiutil.h"
 
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
@@ -29,17 +29,6 @@ const QString PLAY_STATE = "current_play_state";
 const int FAST_POLL_MS = 40;
 const int FAST_TIMEOUT_MS = 300;
 const QString EMPTY_TEXT = "The selected playlist is empty.";
-
-QByteArray pngBytes()
-{
-    QImage image(20, 20, QImage::Format_ARGB32);
-    image.fill(Qt::green);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 QImage imageOf(const QPixmap &p_pixmap)
 {
@@ -307,8 +296,9 @@ private slots:
         QFETCH(QString, thumbnail);
         QFETCH(QString, fetchedPath);
         QFETCH(bool, flagPicture);
+        const QByteArray picture = pictureBytes(QSize(20, 20), Qt::green);
         for (const QString &path : {"/a/b.jpg", "/tube/c.png"})
-            device->server().route(path, FakeHttpServer::Reply::bytes(pngBytes(), "image/png"));
+            device->server().route(path, FakeHttpServer::Reply::bytes(picture, "image/png"));
         device->server().route("/a/broken.jpg", FakeHttpServer::Reply::bytes("not a picture", "image/jpeg"));
 
         QJsonObject data = musicTrack("Song A");

@@ -1,6 +1,7 @@
 // The bars at the top of every section: the search field with its web
 // suggestions, the suggestion list, the sub-menu tabs and back/forward.
 #include "fakehttpserver.h"
+#include "requestidspy.h"
 #include "testregistry.h"
 
 #include "core/global.h"
@@ -60,7 +61,7 @@ struct FocusedBar {
         return QTest::qWaitFor([this] { return field()->hasFocus(); });
     }
     CustomLineEdit *field() const { return bar->getSearchField(); }
-    int requestsInFlight() const { return bar->findChildren<NetworkHttp *>().size(); }
+    int requestsInFlight() const { return RequestIdSpy::pendingOf(bar, true); }
 };
 
 QJsonObject lastObject(const QSignalSpy &p_spy)

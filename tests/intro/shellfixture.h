@@ -11,14 +11,13 @@
 #include "fakedeviceplaystate.h"
 #include "home/devicetable.h"
 #include "loopbackbases.h"
+#include "sqliteprobe.h"
 #include "toastprobe.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 struct ShellFixture {
     FakeDevice device;
@@ -70,38 +69,9 @@ inline bool showsLabel(QWidget *p_widget, const QString &p_text)
     return false;
 }
 
-// The first column of every row that p_sql gives on an SQLite file, read
-// without changing it; empty when the file is missing.
-inline QStringList firstColumn(const QString &p_path, const QString &p_sql)
-{
-    QStringList values;
-    if (!QFileInfo::exists(p_path))
-        return values;
-    const QString name = QStringLiteral("shell_probe");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
-        db.setDatabaseName(p_path);
-        db.setConnectOptions("QSQLITE_OPEN_READONLY");
-        if (db.open()) {
-            QSqlQuery query(db);
-            query.exec(p_sql);
-            while (query.next())
-                values << query.value(0).toString();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return values;
-}
-
-inline QStringList tablesOf(const QString &p_path)
-{
-    return firstColumn(p_path, "SELECT name FROM sqlite_master WHERE type = 'table'");
-}
-
 inline QStringList storedDeviceIPs()
 {
-    return firstColumn(SqliteHelper::pathLocal(), "SELECT deviceIP FROM Device");
+    return SqliteProbe::firstColumn(SqliteHelper::pathLocal(), "SELECT deviceIP FROM Device");
 }
 
 // Writes the device as the one row of table Device, as the device search does.

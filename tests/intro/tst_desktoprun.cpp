@@ -84,15 +84,10 @@ private:
                 return false;
         }
         // The row is written by the program's own table code here, then
-        // handed to the child's folder.
-        const bool flagStored = shell::storeDevice(QJsonObject{{"deviceID", "FAKE-0001"},
-                                                               {"deviceIP", kDeviceIP},
-                                                               {"deviceName", "Living room"},
-                                                               {"deviceLirkToken", "fake-token-0001"},
-                                                               {"deviceType", "DV468"},
-                                                               {"deviceVersion", "1.0.0"},
-                                                               {"dbFileSize", 0}});
-        if (!flagStored || !QDir().mkpath(appFolder()))
+        // handed to the child's folder: the fake program's device record.
+        QJsonObject record = FakeDevice().deviceData();
+        record["deviceIP"] = kDeviceIP;
+        if (!shell::storeDevice(record) || !QDir().mkpath(appFolder()))
             return false;
         return QFile::copy(SqliteHelper::pathLocal(), appFolder() + "/lirk_desktop.db");
     }
@@ -141,7 +136,7 @@ private slots:
         QVERIFY(app.waitForStarted(5000));
         QTRY_VERIFY_WITH_TIMEOUT(fakeRequests(ports.control, "/device_connected") >= 1, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(fakeRequests(ports.db, "/media.provider.get") >= 1, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!shell::tablesOf(appFolder() + "/lirk.db").isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!SqliteProbe::tables(appFolder() + "/lirk.db").isEmpty(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(fakeRequests(ports.control, "/get_current_state") >= 2, 5000);
         QCOMPARE(app.state(), QProcess::Running);
 

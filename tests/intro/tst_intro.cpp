@@ -173,7 +173,7 @@ private slots:
         QVERIFY(fx->device.last("device_connected").json().contains("connectIP"));
         // The old copy is gone, so the new device's database comes down.
         QTRY_COMPARE_WITH_TIMEOUT(fx->mediaDb.count(), 1, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!shell::tablesOf(SqliteHelper::pathLirk()).isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!SqliteProbe::tables(SqliteHelper::pathLirk()).isEmpty(), 15000);
 
         delete window;
         window = nullptr;

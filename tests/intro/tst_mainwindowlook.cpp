@@ -248,7 +248,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.homeMain());
-        QTRY_VERIFY_WITH_TIMEOUT(!shell::tablesOf(SqliteHelper::pathLirk()).isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!SqliteProbe::tables(SqliteHelper::pathLirk()).isEmpty(), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(shell::showsLabel(window.homeMain()->findChild<SectionBottom *>(), kTitle), 5000);
         // Covers come from the device's file server; let them settle.
         QTRY_VERIFY(fx.files.requests().size() > 0);

@@ -7,7 +7,6 @@
 #include "core/abstractmaincontent.h"
 #include "core/global.h"
 #include "core/linker.h"
-#include "core/networkhttp.h"
 #include "dialoghook.h"
 #include "fakecloud.h"
 #include "fakecloudaddplaylist.h"
@@ -19,6 +18,8 @@
 #include "music/dialog_playlist.h"
 #include "music/proc_addtackinplaylist.h"
 #include "music/thumbnailupload.h"
+#include "requestidspy.h"
+#include "toastprobe.h"
 #include "widget/imagelabel.h"
 
 #include <QDialog>
@@ -80,28 +81,10 @@ QImage coverOf(QWidget *p_row)
     return p_row->findChild<ImageLabel *>()->findChild<QLabel *>()->pixmap(Qt::ReturnByValue).toImage();
 }
 
-// True while p_owner waits for replies to its requests.
-bool hasRequests(QObject *p_owner)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return !p_owner->findChildren<NetworkHttp *>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
-}
-
 // A resource picture as a label shows it.
 QImage resourceImage(const QString &p_path)
 {
     return QPixmap(p_path).toImage();
-}
-
-// Texts of the toasts over p_parent.
-QStringList toastsOf(QWidget *p_parent)
-{
-    QStringList texts;
-    for (QDialog *dialog : p_parent->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly))
-        if (QByteArray(dialog->metaObject()->className()) == "QDialog" && dialog->isVisible())
-            for (QLabel *label : dialog->findChildren<QLabel *>())
-                texts << label->text();
-    return texts;
 }
 
 QPushButton *buttonOf(QWidget *p_dialog, const QString &p_text)
@@ -228,7 +211,7 @@ private slots:
         adder.showDlgOfPlaylist();
         Dialog::Dialog_Playlist *chooser = chooserOf(&adder);
         QTRY_VERIFY(rowOf(chooser, 21));
-        QTRY_VERIFY(!hasRequests(chooser));
+        QTRY_VERIFY(RequestIdSpy::pendingOf(chooser) == 0);
         QCOMPARE(rowsOf(chooser).size(), 2);
         QVERIFY(!rowOf(chooser, 20));
     }
@@ -238,7 +221,8 @@ private slots:
         FakeCloudAddPlaylist::serveMusicPlaylists(*cloud, "another-token", FakeCloudMember::makePlaylists(3));
         Proc_AddTackInPlayList adder;
         adder.showDlgOfPlaylist();
-        QTRY_VERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/playlist") && !hasRequests(chooserOf(&adder)));
+        QTRY_VERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/playlist")
+                    && RequestIdSpy::pendingOf(chooserOf(&adder)) == 0);
         QCOMPARE(rowsOf(chooserOf(&adder)).size(), 1);
     }
 
@@ -282,7 +266,7 @@ private slots:
                                               {"mac_address", global.device.getDeviceID()},
                                               {"tracks", tracks}}));
         QTRY_COMPARE(changed.count(), 1);
-        QVERIFY(toastsOf(section.musicAdder()).isEmpty());
+        QVERIFY(ToastProbe::texts(section.musicAdder()).isEmpty());
     }
 
     void choiceOfZeroOrLessAsksForAName_data()
@@ -321,7 +305,7 @@ private slots:
             maxLength = lineEdit->maxLength();
             buttonOf(p_dialog, "Confirm")->click();
             openAfterEmpty = p_dialog->isVisible();
-            toasts = toastsOf(p_dialog);
+            toasts = ToastProbe::texts(p_dialog);
             lineEdit->setText("Night");
             QTest::keyClick(lineEdit, Qt::Key_Return);
             openAfterReturn = p_dialog->isVisible();
@@ -452,7 +436,7 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(cloud->server().requests().size(), 0);
         QCOMPARE(device->server().requests().size(), 0);
-        QVERIFY(toastsOf(&adder).isEmpty());
+        QVERIFY(ToastProbe::texts(&adder).isEmpty());
     }
 
     void refusalsAreToldWithTheCloudsOrTheDefaultText_data()
@@ -488,7 +472,7 @@ private slots:
             adder.requestAddPlaylistTrack(12);
         else
             adder.requestNewPlaylistTrack("Evening");
-        QTRY_COMPARE(toastsOf(&adder), QStringList{toast});
+        QTRY_COMPARE(ToastProbe::texts(&adder), QStringList{toast});
         QCOMPARE(changed.count(), 0);
         // The tracks stay for another try.
         QCOMPARE(adder.getTrackJsonArray().size(), 1);
@@ -563,7 +547,7 @@ private slots:
             QCOMPARE(form.queryItemValue("type"), QString("youtube"));
         }
         QTRY_COMPARE(changed.count(), 1);
-        QVERIFY(toastsOf(section.tubeAdder()).isEmpty());
+        QVERIFY(ToastProbe::texts(section.tubeAdder()).isEmpty());
     }
 
     void refusalsAreTold_data()
@@ -589,7 +573,7 @@ private slots:
         adder.requestNewPlaylistTrack("Evening");
         QVERIFY(cloud->waitFor(FakeCloud::LegacyModBeta, "/playlist/new"));
         QVERIFY(cloud->last(FakeCloud::LegacyModBeta, "/playlist/new").form().hasQueryItem("playurl"));
-        QTRY_COMPARE(toastsOf(&adder), QStringList{toast});
+        QTRY_COMPARE(ToastProbe::texts(&adder), QStringList{toast});
         QCOMPARE(changed.count(), 0);
     }
 };

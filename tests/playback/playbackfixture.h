@@ -8,13 +8,14 @@
 #include "fakedevice.h"
 #include "fakedeviceplay.h"
 #include "playback/optionpopup.h"
+#include "requestidspy.h"
 
 #include <QtTest>
 
 // True while the object has request objects waiting for their reply.
 inline bool hasRequests(QObject *p_owner)
 {
-    return !p_owner->findChildren<NetworkHttp *>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
+    return RequestIdSpy::pendingOf(p_owner) > 0;
 }
 
 class PopupFixture : public QObject {

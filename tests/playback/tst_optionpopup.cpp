@@ -6,13 +6,13 @@
 #include "core/global.h"
 #include "core/linker.h"
 #include "fakecloudplaylist.h"
+#include "fakedevicefiles.h"
 #include "fakedeviceplay.h"
 #include "playbackfixture.h"
 #include "playback/optionpopup.h"
 #include "popupprobe.h"
 #include "requestidspy.h"
 
-#include <QBuffer>
 #include <QPointer>
 #include <QtTest>
 
@@ -43,17 +43,6 @@ QJsonObject item(int p_code, int p_opType, const QJsonArray &p_records = twoTrac
 {
     return QJsonObject{{"mainMenuCode", p_code}, {"op_type", p_opType}, {"op_mainTitle", "Album"},
                        {"op_subTitle", "Artist"}, {"op_data", p_records}};
-}
-
-QByteArray pngBytes()
-{
-    QImage image(30, 20, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 QList<QPair<QString, QString>> formItems(const FakeHttpServer::Request &p_request)
@@ -290,8 +279,9 @@ private slots:
         QFETCH(int, opType);
         QFETCH(QString, where);
         QFETCH(QString, path);
-        device->server().route("/covers/a b.png", FakeHttpServer::Reply::bytes(pngBytes(), "image/png"));
-        cloud->server().route("/img/tube.png", FakeHttpServer::Reply::bytes(pngBytes(), "image/png"));
+        const QByteArray picture = pictureBytes(QSize(30, 20), Qt::red);
+        device->server().route("/covers/a b.png", FakeHttpServer::Reply::bytes(picture, "image/png"));
+        cloud->server().route("/img/tube.png", FakeHttpServer::Reply::bytes(picture, "image/png"));
         QJsonObject data = item(1, opType);
         data["op_albumImg"] = where == "cloud" ? cloud->server().baseUrl() + path : path;
         data["op_mainTitle"] = QString(200, 'W');

@@ -34,11 +34,6 @@ bool FakeCloud::start()
     return true;
 }
 
-void FakeCloud::stop()
-{
-    m_server.close();
-}
-
 void FakeCloud::pointGlobal() const
 {
     global.api_legacyV3 = baseUrl(LegacyV3);
@@ -55,6 +50,20 @@ QString FakeCloud::path(Base p_base, const QString &p_path)
 QString FakeCloud::baseUrl(Base p_base) const
 {
     return m_server.baseUrl() + prefix(p_base);
+}
+
+FakeHttpServer::Reply FakeCloud::refused()
+{
+    return FakeHttpServer::Reply::json(QJsonObject{{"message", "unauthorized"}}, 401);
+}
+
+FakeHttpServer::Handler FakeCloud::bearerOnly(const QString &p_token, FakeHttpServer::Handler p_answer)
+{
+    return [p_token, p_answer](const FakeHttpServer::Request &p_request) {
+        if (p_request.header("Authorization") != "Bearer " + p_token.toUtf8())
+            return refused();
+        return p_answer(p_request);
+    };
 }
 
 void FakeCloud::route(Base p_base, const QString &p_path, FakeHttpServer::Handler p_handler)

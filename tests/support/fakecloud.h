@@ -23,7 +23,6 @@ public:
 
     // Listens on 127.0.0.1 (any free port) and points `global` at itself.
     bool start();
-    void stop();
     // Writes the four base addresses into `global` (again).
     void pointGlobal() const;
 
@@ -34,6 +33,11 @@ public:
     static QString path(Base p_base, const QString &p_path);
     // The full base address, as `global` holds it.
     QString baseUrl(Base p_base) const;
+
+    // The cloud's refusal: 401 {"message": "unauthorized"}.
+    static FakeHttpServer::Reply refused();
+    // p_answer for requests that carry "Bearer <p_token>", refused() for others.
+    static FakeHttpServer::Handler bearerOnly(const QString &p_token, FakeHttpServer::Handler p_answer);
 
     void route(Base p_base, const QString &p_path, FakeHttpServer::Handler p_handler);
     void route(Base p_base, const QString &p_path, const FakeHttpServer::Reply &p_reply);

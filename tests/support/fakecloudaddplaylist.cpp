@@ -9,18 +9,11 @@ namespace {
 using Reply = FakeHttpServer::Reply;
 using Request = FakeHttpServer::Request;
 
-FakeHttpServer::Handler authorized(const QString &p_token, std::function<Reply(const Request &)> p_answer)
+FakeHttpServer::Handler playlistsFor(const QString &p_token, const QJsonArray &p_playlists)
 {
-    return [p_token, p_answer](const Request &p_request) {
-        if (p_request.header("Authorization") != "Bearer " + p_token.toUtf8())
-            return Reply::json(QJsonObject{{"message", "unauthorized"}}, 401);
-        return p_answer(p_request);
-    };
-}
-
-Reply playlistReply(const QJsonArray &p_playlists)
-{
-    return Reply::json(QJsonObject{{"playlists", p_playlists}, {"totalcount", p_playlists.size()}});
+    return FakeCloud::bearerOnly(p_token, [p_playlists](const Request &) {
+        return Reply::json(QJsonObject{{"playlists", p_playlists}, {"totalcount", p_playlists.size()}});
+    });
 }
 
 // The value of p_key="..." (or p_key=...) in a header line.
@@ -61,21 +54,20 @@ FormPart readPart(const QByteArray &p_raw)
 
 void serveMusicPlaylists(FakeCloud &p_cloud, const QString &p_token, const QJsonArray &p_playlists)
 {
-    p_cloud.route(FakeCloud::LegacyV3, "/playlist",
-                  authorized(p_token, [p_playlists](const Request &) { return playlistReply(p_playlists); }));
+    p_cloud.route(FakeCloud::LegacyV3, "/playlist", playlistsFor(p_token, p_playlists));
 }
 
 void serveTubePlaylists(FakeCloud &p_cloud, const QString &p_token, const QJsonArray &p_playlists)
 {
-    p_cloud.route(FakeCloud::LegacyMod, "/playlist/fetch",
-                  authorized(p_token, [p_playlists](const Request &) { return playlistReply(p_playlists); }));
+    p_cloud.route(FakeCloud::LegacyMod, "/playlist/fetch", playlistsFor(p_token, p_playlists));
 }
 
 void serveChange(FakeCloud &p_cloud, FakeCloud::Base p_base, const QString &p_path, const QString &p_token,
                  const QJsonObject &p_reply, int p_status)
 {
-    p_cloud.route(p_base, p_path,
-                  authorized(p_token, [p_reply, p_status](const Request &) { return Reply::json(p_reply, p_status); }));
+    p_cloud.route(p_base, p_path, FakeCloud::bearerOnly(p_token, [p_reply, p_status](const Request &) {
+                      return Reply::json(p_reply, p_status);
+                  }));
 }
 
 void serveThumbnailUpload(FakeCloud &p_cloud, const QString &p_token)

@@ -6,11 +6,6 @@ namespace FakeCloudMember {
 
 namespace {
 
-FakeHttpServer::Reply refused()
-{
-    return FakeHttpServer::Reply::json(QJsonObject{{"message", "unauthorized"}}, 401);
-}
-
 bool isMembersRequest(FakeCloud *p_cloud, const FakeHttpServer::Request &p_request)
 {
     const QJsonObject member = p_cloud->state().value("member").toObject();
@@ -30,9 +25,7 @@ FakeHttpServer::Reply delayed(FakeHttpServer::Reply p_reply, FakeCloud *p_cloud)
 
 FakeHttpServer::Handler playlistHandler(const QString &p_token, const QJsonArray &p_playlists)
 {
-    return [=](const FakeHttpServer::Request &p_request) {
-        if (p_request.header("Authorization") != "Bearer " + p_token.toUtf8())
-            return refused();
+    return FakeCloud::bearerOnly(p_token, [p_playlists](const FakeHttpServer::Request &p_request) {
         const int page = qMax(0, pageOf(p_request));
         const int size = p_request.query.queryItemValue("size").toInt();
         QJsonArray slice;
@@ -40,7 +33,7 @@ FakeHttpServer::Handler playlistHandler(const QString &p_token, const QJsonArray
             slice.append(p_playlists.at(i));
         return FakeHttpServer::Reply::json(
             QJsonObject{{"totalcount", QString::number(p_playlists.size())}, {"playlists", slice}});
-    };
+    });
 }
 
 } // namespace
@@ -50,14 +43,14 @@ void install(FakeCloud &p_cloud)
     FakeCloud *cloud = &p_cloud;
     p_cloud.route(FakeCloud::LegacyMod, "/user/get", [cloud](const FakeHttpServer::Request &p_request) {
         if (!isMembersRequest(cloud, p_request))
-            return refused();
+            return FakeCloud::refused();
         QJsonObject reply = cloud->state().value("member").toObject();
         reply.insert("member", cloud->state().value("member").toObject());
         return delayed(FakeHttpServer::Reply::json(reply), cloud);
     });
     p_cloud.route(FakeCloud::LegacyMod, "/user/friend/fetch", [cloud](const FakeHttpServer::Request &p_request) {
         if (!isMembersRequest(cloud, p_request))
-            return refused();
+            return FakeCloud::refused();
         return delayed(FakeHttpServer::Reply::json(cloud->state().value("friends").toArray()), cloud);
     });
     p_cloud.route(FakeCloud::LegacyV3, "/auth/login", [cloud](const FakeHttpServer::Request &p_request) {

@@ -24,9 +24,7 @@ public:
     bool start(const QHostAddress &p_address = QHostAddress::LocalHost, quint16 p_port = 0);
     // Stops answering; start() again (with port()) brings it back.
     void stop();
-    bool isRunning() const { return m_server.isListening(); }
 
-    QHostAddress address() const { return m_address; }
     QString ip() const { return m_address.toString(); }
     quint16 port() const { return m_port; }
     QString portText() const { return QString::number(m_port); }

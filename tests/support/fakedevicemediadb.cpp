@@ -1,7 +1,6 @@
 #include "fakedevicemediadb.h"
 
 #include "core/global.h"
-#include "mediadbgenerator.h"
 
 #include <QFile>
 
@@ -10,9 +9,9 @@ FakeDeviceMediaDb::FakeDeviceMediaDb(QObject *parent)
 {
 }
 
-bool FakeDeviceMediaDb::start(const QHostAddress &p_address)
+bool FakeDeviceMediaDb::start(const QHostAddress &p_address, quint16 p_port)
 {
-    if (!m_server.listen(p_address, 0))
+    if (!m_server.listen(p_address, p_port))
         return false;
     global.port_db = QString::number(m_server.port());
     return true;
@@ -20,14 +19,22 @@ bool FakeDeviceMediaDb::start(const QHostAddress &p_address)
 
 qint64 FakeDeviceMediaDb::serveGenerated(int p_tracks)
 {
-    const QString file = m_dir.filePath(QStringLiteral("media_%1.db").arg(p_tracks));
     MediaDbSpec spec;
     spec.tracks = p_tracks;
-    if (!MediaDbGenerator::write(file, spec))
+    return serveGenerated(spec);
+}
+
+qint64 FakeDeviceMediaDb::serveGenerated(const MediaDbSpec &p_spec, QString *p_error)
+{
+    const QString file = m_dir.filePath(QStringLiteral("media_%1.db").arg(p_spec.tracks));
+    if (!MediaDbGenerator::write(file, p_spec, p_error))
         return -1;
     QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (p_error)
+            *p_error = in.errorString();
         return -1;
+    }
     m_bytes = in.readAll();
     serve(FakeHttpServer::Reply::bytes(m_bytes));
     return m_bytes.size();

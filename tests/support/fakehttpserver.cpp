@@ -121,11 +121,6 @@ void FakeHttpServer::route(const QByteArray &method, const QString &path, Handle
     list.append({method, std::move(handler)});
 }
 
-void FakeHttpServer::removeRoute(const QString &path)
-{
-    m_routes.remove(path);
-}
-
 void FakeHttpServer::setFallback(Handler handler)
 {
     m_fallback = std::move(handler);

@@ -79,7 +79,6 @@ public:
     void route(const QString &path, const Reply &reply);
     void route(const QString &path, Handler handler);
     void route(const QByteArray &method, const QString &path, Handler handler);
-    void removeRoute(const QString &path);
     // Answer for paths without a route (default: 404).
     void setFallback(Handler handler);
 

@@ -8,18 +8,18 @@ RequestIdSpy::RequestIdSpy(QObject *p_owner, bool p_flagRecursive)
 {
 }
 
-QList<NetworkHttp *> RequestIdSpy::requests() const
+QList<NetworkHttp *> RequestIdSpy::requestsOf(QObject *p_owner, bool p_flagRecursive)
 {
-    if (!m_owner)
+    if (!p_owner)
         return {};
-    return m_owner->findChildren<NetworkHttp *>(QString(), m_flagRecursive ? Qt::FindChildrenRecursively
-                                                                            : Qt::FindDirectChildrenOnly);
+    return p_owner->findChildren<NetworkHttp *>(QString(), p_flagRecursive ? Qt::FindChildrenRecursively
+                                                                           : Qt::FindDirectChildrenOnly);
 }
 
 int RequestIdSpy::capture()
 {
     int added = 0;
-    for (NetworkHttp *request : requests()) {
+    for (NetworkHttp *request : requestsOf(m_owner, m_flagRecursive)) {
         if (m_seen.contains(request))
             continue;
         m_seen.insert(request);
@@ -32,5 +32,10 @@ int RequestIdSpy::capture()
 
 int RequestIdSpy::pending() const
 {
-    return requests().size();
+    return pendingOf(m_owner, m_flagRecursive);
+}
+
+int RequestIdSpy::pendingOf(QObject *p_owner, bool p_flagRecursive)
+{
+    return requestsOf(p_owner, p_flagRecursive).size();
 }

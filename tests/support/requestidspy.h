@@ -20,9 +20,11 @@ public:
     QList<int> ids() const { return m_ids; }
     // Request objects of the owner still waiting for their reply.
     int pending() const;
+    // The same for any owner, without a spy.
+    static int pendingOf(QObject *p_owner, bool p_flagRecursive = false);
 
 private:
-    QList<NetworkHttp *> requests() const;
+    static QList<NetworkHttp *> requestsOf(QObject *p_owner, bool p_flagRecursive);
 
     QPointer<QObject> m_owner;
     bool m_flagRecursive;

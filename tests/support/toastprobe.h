@@ -1,12 +1,17 @@
 #pragma once
 // Reads the toast messages (ToastMsg) open over a widget.
+#include <QList>
 #include <QStringList>
 
+class QDialog;
 class QWidget;
 
 namespace ToastProbe {
 
-// Texts of the toasts whose parent is p_parent, oldest first.
+// The toasts showing over p_parent, oldest first: its visible child
+// dialogs of the plain class (other dialogs, subclasses, are no toasts).
+QList<QDialog *> toasts(QWidget *p_parent);
+// Their texts.
 QStringList texts(QWidget *p_parent);
 
 } // namespace ToastProbe

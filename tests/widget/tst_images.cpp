@@ -15,8 +15,8 @@
 
 namespace {
 
-const QStringList APP_FOLDERS = {"core", "widget", "home", "intro", "playback", "music", "tidal", "qobuz", "bugs",
-                                 "lirktube", "radio", "podcast", "video", "setting", "login"};
+// The folders the application library is built from.
+const QStringList APP_FOLDERS = QStringLiteral(LIRK_APP_DIRS).split(' ');
 
 struct ImageLiteral {
     QString path;  // as written, e.g. ":/images/icon_menu.png" or ":images/x.png"

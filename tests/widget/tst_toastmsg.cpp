@@ -1,6 +1,7 @@
 #include "core/global.h"
 #include "testregistry.h"
 #include "testscreen.h"
+#include "toastprobe.h"
 #include "widget/textlonganimation.h"
 #include "widget/toastmsg.h"
 
@@ -14,11 +15,6 @@ namespace {
 
 const QRect kScreen(0, 0, 1920, 1200);
 const QRect kFreeArea(0, 30, 1920, 1130); // a 40-px task bar at the bottom, 30 px at the top
-
-QList<QDialog *> toastsOf(QWidget *p_parent)
-{
-    return p_parent->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly);
-}
 
 } // namespace
 
@@ -40,7 +36,7 @@ private slots:
     {
         ToastMsg::show(m_window.data(), "Some title", "Added to playlist.");
         ToastMsg::show(m_window.data(), QString(), "Second");
-        const QList<QDialog *> toasts = toastsOf(m_window.data());
+        const QList<QDialog *> toasts = ToastProbe::toasts(m_window.data());
         QCOMPARE(toasts.size(), 2);
         for (QDialog *toast : toasts) {
             QVERIFY(toast->isVisible());
@@ -65,7 +61,7 @@ private slots:
         QFETCH(int, windowHeight);
         global.windowGeometry.height = windowHeight;
         ToastMsg::show(m_window.data(), QString(), "Failed to connect.");
-        QDialog *toast = toastsOf(m_window.data()).value(0);
+        QDialog *toast = ToastProbe::toasts(m_window.data()).value(0);
         QVERIFY(toast);
         QVERIFY2(kFreeArea.contains(toast->frameGeometry()),
                  qPrintable(QString("toast at y %1").arg(toast->y())));
@@ -76,7 +72,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         ToastMsg::showWithDuration(m_window.data(), QString(), "Please wait.", 4000);
-        QDialog *toast = toastsOf(m_window.data()).value(0);
+        QDialog *toast = ToastProbe::toasts(m_window.data()).value(0);
         QVERIFY(toast && toast->isVisible());
         auto *fade = toast->findChild<QPropertyAnimation *>();
         QVERIFY(fade);
