@@ -65,6 +65,8 @@ const int HTTP_DEVICE_CONNECTED = 100;
 
 const int BOTTOM_HEIGHT = 100;
 const QByteArray SQLITE_HEADER("SQLite format 3\0", 16);
+// The credential store entry of the member's password digest (table User).
+const QString SECRET_MEMBER_PASSWORD = QStringLiteral("User.pw");
 
 QString menuCode(int p_code)
 {
@@ -618,7 +620,9 @@ void HomeMain::autoLogin()
         if (!p_sqlite.exec(QStringLiteral("SELECT * FROM User"), rows) || rows.isEmpty())
             return false;
         email = rows.first().toMap().value("email").toString();
-        password = SecretStore::reveal(rows.first().toMap().value("pw").toString());
+        // A password kept in clear from before moves into the credential store now.
+        password = SecretStore::readColumn(p_sqlite.getConnectionName(), QStringLiteral("User"), QStringLiteral("pw"),
+                                           SECRET_MEMBER_PASSWORD);
         return true;
     });
 

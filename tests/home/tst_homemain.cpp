@@ -4,6 +4,7 @@
 #include "core/global.h"
 #include "core/linker.h"
 #include "core/netutil.h"
+#include "core/secretstore.h"
 #include "core/sqlitehelper.h"
 #include "dialoghook.h"
 #include "fakecloud.h"
@@ -53,6 +54,13 @@ QByteArray readFile(const QString &p_path)
 {
     QFile file(p_path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString storedMemberPassword()
+{
+    QVariantList rows;
+    SqliteHelper::withLocal([&](SqliteHelper &p_sqlite) { return p_sqlite.exec("SELECT pw FROM User", rows); });
+    return rows.isEmpty() ? QString() : rows.first().toMap().value("pw").toString();
 }
 
 void writeFile(const QString &p_path, const QByteArray &p_bytes)
@@ -331,6 +339,13 @@ private slots:
         QVERIFY(fx->device.waitFor("set_lirk_user_info"));
         QCOMPARE(fx->device.last("set_lirk_user_info").json(),
                  (QJsonObject{{"userName", "alice"}, {"email", "a@b.c"}, {"accesskey", "key-2"}}));
+
+        // The password kept in clear has moved into the credential store,
+        // which only the test sandbox provides.
+        if (!qEnvironmentVariableIsSet("LIRK_IN_DBUS"))
+            return;
+        QCOMPARE(storedMemberPassword(), SecretStore::markerFor("User.pw"));
+        SecretStore::remove("User.pw");
     }
 
     void refusedSessionWithoutAutoLoginStaysLoggedOut()
