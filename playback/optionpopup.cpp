@@ -231,8 +231,6 @@ void OptionPopup::setUIControl()
     widget_topAlbumInfo = PopupUtil::newHeaderRow(lb_albumImg, vl_titles);
 
     widget_star = new StarPointWidget();
-    // A subclass gets no styled background by itself; the row keeps its bottom border.
-    widget_star->setAttribute(Qt::WA_StyledBackground);
     connect(widget_star, &StarPointWidget::signal_clicked, this, &OptionPopup::slot_clickedStar);
 
     // The menu lives inside the frame; closing it in any way closes the popup.

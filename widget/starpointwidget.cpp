@@ -25,6 +25,8 @@ StarPointWidget::StarPointWidget(QWidget *parent) : QWidget(parent)
         m_stars.append(star);
     }
     setObjectName("widget_star");
+    // A QWidget subclass draws its style-sheet border only when asked to.
+    setAttribute(Qt::WA_StyledBackground);
     setFixedHeight(40);
     setStyleSheet("#widget_star { border-bottom:1px solid #4D4D4D; border-radius:0px; }");
 }

@@ -78,6 +78,8 @@ private slots:
         QTest::mouseClick(labels.at(2), Qt::LeftButton);
         QCOMPARE(clicked.count(), 1);
         QCOMPARE(clicked.first().first().toInt(), 3);
+        // The row's style draws its bottom line.
+        QCOMPARE(stars.grab().toImage().pixelColor(5, 39), QColor("#4D4D4D"));
     }
 
     void labelClickNeedsPressAndReleaseInside()
