@@ -1,0 +1,21 @@
+#pragma once
+// One Bugs music-PD album: a curated playlist with tags.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace bugs {
+
+struct PD_AlbumItemData
+{
+    int es_album_id = 0;
+    QString title;
+    QString image;
+    bool likes_yn = false;
+    QString pd_nickname;   // the curator
+    // Parallel lists, one entry per tag.
+    QList<int> list_tag_id;
+    QStringList list_tag_nm;
+};
+
+} // namespace bugs

@@ -1,0 +1,25 @@
+#pragma once
+// One Bugs track.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace bugs {
+
+struct TrackItemData
+{
+    int track_id = 0;
+    QString track_title;
+    QString len;   // minutes:seconds, such as "3:05"
+    bool likes_yn = false;
+    bool service_yn = false;   // the streaming right
+    bool adult_yn = false;
+    QString album_title;
+    QString album_image;
+    int album_id = 0;
+    QList<int> list_artist_id;
+    QStringList list_artist_nm;
+    QList<int> list_mv_id;   // non-empty: the track has music videos
+};
+
+} // namespace bugs
