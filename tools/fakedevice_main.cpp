@@ -16,6 +16,7 @@
 #include "fakedeviceplaystate.h"
 #include "fakedeviceremote.h"
 #include "fakedevicetidal.h"
+#include "fakedevicevideo.h"
 #include "mediadbgenerator.h"
 
 #include <QCommandLineParser>
@@ -87,6 +88,8 @@ int main(int argc, char **argv)
     installPlayCommands(device);
     installRemote(device);
     installTidalPlay(device);
+    installVideoGroups(device);
+    setGeneratedVideoGroups(device, spec);
     // No member session at first; the program stores one with "set_lirk_user_info".
     FakeDeviceMember::install(device);
     QStringList queue;

@@ -2,14 +2,23 @@
 
 #include "core/filedownloader.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
-// Sizes by kind; a kind missing here keeps the current size.
+const QString imageFavoriteOn = QStringLiteral(":/images/album_fav_icon_on.png");
+const QString imageFavoriteOff = QStringLiteral(":/images/album_fav_icon_off.png");
+const QString imagePlay = QStringLiteral(":/images/album_play_icon.png");
+const QString imageMore = QStringLiteral(":/images/album_more_icon.png");
+
+const QString hoverStyleSquare = QStringLiteral("#hoverWidget{ background-color:#B3000000; border-radius:3px; }");
+const int frameHeight = 20;
+
 QSize sizeOfKind(int p_kind, const QSize &p_current)
 {
     switch (p_kind) {
@@ -25,30 +34,135 @@ QSize sizeOfKind(int p_kind, const QSize &p_current)
     }
 }
 
+// The stacked-card strip drawn above the cover of playlist kinds.
+QString frameImageOfKind(int p_kind)
+{
+    switch (p_kind) {
+    case 2: case 5: return QStringLiteral(":/images/playlist_bg.png");
+    case 3: case 4: return QStringLiteral(":/images/playlist_bg_s.png");
+    case 7: case 12: return QStringLiteral(":/images/playlist_video_s_bg.png");
+    case 10: return QStringLiteral(":/images/playlist_video_bg.png");
+    default: return QString();
+    }
+}
+
 } // namespace
 
 ImageLabel::ImageLabel(QWidget *parent)
     : QWidget(parent)
 {
     setFixedSize(imageSize);
-    lb_image = new QLabel();
+    lb_image = new QLabel(this);
     lb_image->setFixedSize(imageSize);
     lb_image->setScaledContents(true);
     lb_image->setAlignment(Qt::AlignCenter);
 
-    auto *vl_total = new QVBoxLayout(this);
+    lb_badge = new QLabel(lb_image);
+    lb_badge->setStyleSheet("background-color:#99000000;color:#FFFFFF;font-size:18px;border-bottom-left-radius:3px;");
+    lb_badge->setAlignment(Qt::AlignCenter);
+    lb_badge->setFixedSize(80, 30);
+    lb_badge->hide();
+
+    hoverWidget = new QPushButton(lb_image);
+    hoverWidget->setObjectName("hoverWidget");
+    hoverWidget->setFixedSize(imageSize);
+    hoverWidget->setContentsMargins(0, 0, 0, 0);
+    hoverWidget->setStyleSheet(hoverStyleSquare);
+    hoverWidget->setAutoFillBackground(true);
+    hoverWidget->setAttribute(Qt::WA_Hover);
+    hoverWidget->setMouseTracking(true);
+    hoverWidget->hide();
+    connect(hoverWidget, &QPushButton::clicked, this, &ImageLabel::slot_clickedItem);
+
+    vl_total = new QVBoxLayout(this);
     vl_total->setContentsMargins(0, 0, 0, 0);
     vl_total->setSpacing(0);
     vl_total->addWidget(lb_image);
+
+    setupButtonRow();
+}
+
+QString ImageLabel::pressedImagePath(const QString &p_path)
+{
+    const int dot = p_path.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return p_path;
+    return p_path.left(dot) + QStringLiteral("_h.") + p_path.mid(dot + 1);
+}
+
+QString ImageLabel::buttonStyle(const QString &p_objectName, const QString &p_image)
+{
+    const QString rule = QStringLiteral("{background-image:url('%1');background-repeat:no-repeat;"
+                                        "background-position:center;background-color:transparent;}");
+    return QStringLiteral("#%1 %2#%1:pressed%3")
+        .arg(p_objectName, rule.arg(p_image), rule.arg(pressedImagePath(p_image)));
+}
+
+void ImageLabel::setupButtonRow()
+{
+    auto *hl_buttons = new QHBoxLayout();
+    hl_buttons->setContentsMargins(0, 0, 0, 0);
+    hl_buttons->setSpacing(0);
+    hoverWidget->setLayout(hl_buttons);
+
+    const QString images[] = {imageFavoriteOff, imagePlay, imageMore};
+    const char *const codes[] = {"fav", "play", "more"};
+    QPushButton **buttons[] = {&btn_fav, &btn_play, &btn_more};
+    for (int i = 0; i < 3; ++i) {
+        if (images[i].isEmpty()) {
+            hl_buttons->addStretch(1);
+            continue;
+        }
+        auto *button = new QPushButton(hoverWidget);
+        button->setObjectName(QStringLiteral("btn_%1").arg(i));
+        button->setFixedSize(60, 60);
+        button->setProperty("code", QString::fromLatin1(codes[i]));
+        button->setCursor(Qt::PointingHandCursor);
+        button->setStyleSheet(buttonStyle(button->objectName(), images[i]));
+        connect(button, &QPushButton::clicked, this, qOverload<>(&ImageLabel::clickedHoverItem));
+        hl_buttons->addWidget(button);
+        *buttons[i] = button;
+    }
 }
 
 void ImageLabel::setType(int p_kind)
 {
     kind = p_kind;
     imageSize = sizeOfKind(p_kind, imageSize);
-    setFixedSize(imageSize);
-    lb_image->setFixedSize(imageSize);
+    if (p_kind == 1 || p_kind == 14 || p_kind == 16) {
+        hoverWidget->setStyleSheet(QStringLiteral("#hoverWidget{background-color:#B3000000;border-radius:%1px;}")
+                                       .arg(imageSize.width() / 2));
+    }
+    if (p_kind == 9 || p_kind == 11)
+        lb_badge->move(0, imageSize.height() - lb_badge->height());
+    setFrameImage(frameImageOfKind(p_kind));
+    applySize();
     setDefaultImage();
+}
+
+void ImageLabel::setFrameImage(const QString &p_path)
+{
+    if (p_path.isEmpty()) {
+        if (lb_frame)
+            lb_frame->hide();
+        return;
+    }
+    if (!lb_frame) {
+        lb_frame = new QLabel(this);
+        lb_frame->setAlignment(Qt::AlignCenter);
+        vl_total->insertWidget(0, lb_frame);
+    }
+    lb_frame->setFixedSize(imageSize.width(), frameHeight);
+    lb_frame->setPixmap(QPixmap(p_path));
+    lb_frame->show();
+}
+
+void ImageLabel::applySize()
+{
+    const bool framed = lb_frame && !lb_frame->isHidden();
+    setFixedSize(imageSize.width(), imageSize.height() + (framed ? frameHeight : 0));
+    lb_image->setFixedSize(imageSize);
+    hoverWidget->setFixedSize(imageSize);
 }
 
 QString ImageLabel::defaultImagePath() const
@@ -77,16 +191,24 @@ void ImageLabel::setDefaultImage()
 void ImageLabel::setImageResource(QString p_path)
 {
     lb_image->setPixmap(QPixmap(p_path));
+    if (kind == 7 && lb_frame)
+        lb_frame->show();
 }
 
 void ImageLabel::setImageUrl(QString p_url)
 {
-    // Only the newest download is shown.
+    // Only the newest download is shown; an older one still running goes.
     if (downloader)
         downloader->deleteLater();
+    const QUrl url(p_url);
+    if (!url.isValid() || url.isRelative()) {
+        downloader = nullptr;
+        setDefaultImage();
+        return;
+    }
     downloader = new FileDownloader(this);
     connect(downloader, &FileDownloader::downloaded, this, &ImageLabel::loadImage);
-    downloader->setImageURL(QUrl(p_url));
+    downloader->setImageURL(url);
 }
 
 void ImageLabel::loadImage()
@@ -111,4 +233,72 @@ void ImageLabel::loadImage()
     painter.end();
     lb_image->setPixmap(rounded);
     emit setPixmapCompleted(scaled);
+}
+
+void ImageLabel::setFavorite(bool p_flagFavorite)
+{
+    // Artist and friends' playlist covers have no favourite state.
+    if (kind == 1 || kind == 5)
+        return;
+    flagFavorite = p_flagFavorite;
+    btn_fav->setStyleSheet(buttonStyle(btn_fav->objectName(), p_flagFavorite ? imageFavoriteOn : imageFavoriteOff));
+}
+
+void ImageLabel::setHover()
+{
+    flagHover = true;
+}
+
+void ImageLabel::setHiddenFavoriteButton(bool p_flagHidden)
+{
+    btn_fav->setHidden(p_flagHidden);
+}
+
+void ImageLabel::setHiddenPlayButton(bool p_flagHidden)
+{
+    btn_play->setHidden(p_flagHidden);
+}
+
+void ImageLabel::setHiddenMoreButton(bool p_flagHidden)
+{
+    btn_more->setHidden(p_flagHidden);
+}
+
+void ImageLabel::setBadgeText(QString p_text)
+{
+    lb_badge->setText(p_text);
+    lb_badge->show();
+    lb_badge->raise();
+}
+
+void ImageLabel::clickedHoverItem()
+{
+    const QString code = sender() ? sender()->property("code").toString() : QString();
+    if (code == QLatin1String("fav"))
+        setFavorite(!flagFavorite);
+    emit clickedHoverItem(code);
+}
+
+void ImageLabel::slot_clickedItem()
+{
+    emit clickedItem();
+}
+
+void ImageLabel::enterEvent(QEvent *p_event)
+{
+    QWidget::enterEvent(p_event);
+    if (!flagHover)
+        return;
+    hoverWidget->show();
+    hoverWidget->raise();
+    hoverWidget->setCursor(Qt::PointingHandCursor);
+}
+
+void ImageLabel::leaveEvent(QEvent *p_event)
+{
+    QWidget::leaveEvent(p_event);
+    if (!flagHover)
+        return;
+    hoverWidget->hide();
+    hoverWidget->setCursor(Qt::ArrowCursor);
 }

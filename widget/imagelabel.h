@@ -1,8 +1,8 @@
 #pragma once
 // The cover picture of tiles and list rows: a fixed size per kind, loaded
-// from a URL or from the resources, with rounded corners.
-// Smallest form: kinds, default images and loading; the hover overlay with
-// its buttons, the stacked-card frames and the badge come with the tiles.
+// from a URL or from the resources, with rounded corners, stacked-card
+// frames for playlists, a badge, and a dark overlay under the mouse with
+// the favourite, play and more buttons.
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
@@ -10,6 +10,8 @@
 
 class FileDownloader;
 class QLabel;
+class QPushButton;
+class QVBoxLayout;
 
 class ImageLabel : public QWidget
 {
@@ -22,21 +24,51 @@ public:
     void setImageUrl(QString p_url);
     void setImageResource(QString p_path);
     void setDefaultImage();
+    void setFavorite(bool p_flagFavorite);
+    bool getFavorite() const { return flagFavorite; }
+    void setHover();
+    void setHiddenFavoriteButton(bool p_flagHidden);
+    void setHiddenPlayButton(bool p_flagHidden);
+    void setHiddenMoreButton(bool p_flagHidden);
+    void setBadgeText(QString p_text);
+
+    // The pressed picture of a button image: "_h" before the extension.
+    static QString pressedImagePath(const QString &p_path);
+    // The two style rules of an image button named p_objectName.
+    static QString buttonStyle(const QString &p_objectName, const QString &p_image);
 
 signals:
     void clickedHoverItem(QString p_code);
     void clickedItem();
     void setPixmapCompleted(QPixmap p_pixmap);
 
+protected:
+    void enterEvent(QEvent *p_event) override;
+    void leaveEvent(QEvent *p_event) override;
+
 private slots:
     void loadImage();
+    void clickedHoverItem();
+    void slot_clickedItem();
 
 private:
+    void setupButtonRow();
+    void setFrameImage(const QString &p_path);
+    void applySize();
     QString defaultImagePath() const;
     int cornerRadius() const;
 
     QLabel *lb_image = nullptr;
+    QLabel *lb_frame = nullptr;
+    QLabel *lb_badge = nullptr;
+    QPushButton *hoverWidget = nullptr;
+    QPushButton *btn_fav = nullptr;
+    QPushButton *btn_play = nullptr;
+    QPushButton *btn_more = nullptr;
+    QVBoxLayout *vl_total = nullptr;
     QPointer<FileDownloader> downloader;
     int kind = 0;
+    bool flagHover = false;
+    bool flagFavorite = false;
     QSize imageSize{200, 200};
 };

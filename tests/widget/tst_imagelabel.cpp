@@ -1,0 +1,242 @@
+#include "core/global.h"
+#include "fakedevice.h"
+#include "fakedevicefiles.h"
+#include "testregistry.h"
+#include "widget/imagelabel.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+QLabel *coverOf(ImageLabel *p_label)
+{
+    return p_label->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QImage coverImage(ImageLabel *p_label)
+{
+    return coverOf(p_label)->pixmap(Qt::ReturnByValue).toImage();
+}
+
+QImage resourceImage(const QString &p_path)
+{
+    return QPixmap(p_path).toImage();
+}
+
+QPushButton *buttonOf(ImageLabel *p_label, int p_index)
+{
+    return p_label->findChild<QPushButton *>(QStringLiteral("btn_%1").arg(p_index));
+}
+
+QWidget *overlayOf(ImageLabel *p_label)
+{
+    return p_label->findChild<QPushButton *>("hoverWidget");
+}
+
+void sendEnterLeave(QWidget *p_widget, QEvent::Type p_type)
+{
+    QEvent event(p_type);
+    QCoreApplication::sendEvent(p_widget, &event);
+}
+
+} // namespace
+
+class TestImageLabel : public QObject {
+    Q_OBJECT
+private:
+    FakeDevice *device = nullptr;
+
+    QString urlOf(const QString &p_path) const { return device->server().baseUrl() + p_path; }
+
+private slots:
+    void init()
+    {
+        device = new FakeDevice;
+        QVERIFY(device->start());
+        installCoverFiles(device->server());
+    }
+    void cleanup()
+    {
+        delete device;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void kindsChooseSizeFrameAndDefault_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QSize>("widgetSize");
+        QTest::addColumn<QSize>("coverSize");
+        QTest::addColumn<QString>("defaultImage");
+        QTest::newRow("none") << 0 << QSize(200, 200) << QSize(200, 200) << ":/images/def_mus_200.png";
+        QTest::newRow("artist") << 1 << QSize(180, 180) << QSize(180, 180) << ":/images/def_mus_200_c.png";
+        QTest::newRow("own playlist") << 2 << QSize(200, 220) << QSize(200, 200) << ":/images/def_mus_200.png";
+        QTest::newRow("small playlist") << 3 << QSize(186, 206) << QSize(186, 186) << ":/images/def_mus_200.png";
+        QTest::newRow("friend playlist") << 5 << QSize(200, 220) << QSize(200, 200) << ":/images/def_mus_200.png";
+        QTest::newRow("music playlist") << 6 << QSize(300, 300) << QSize(300, 300) << ":/images/def_mus_300.png";
+        QTest::newRow("video") << 7 << QSize(252, 160) << QSize(252, 140) << ":/images/no_image_video.png";
+        QTest::newRow("album") << 8 << QSize(186, 186) << QSize(186, 186) << ":/images/def_mus_200.png";
+        QTest::newRow("tube") << 9 << QSize(340, 188) << QSize(340, 188) << ":/images/def_tube_340.png";
+        QTest::newRow("tube playlist") << 10 << QSize(340, 208) << QSize(340, 188) << ":/images/def_tube_340.png";
+        QTest::newRow("small tube") << 11 << QSize(252, 140) << QSize(252, 140) << ":/images/no_image_video.png";
+        QTest::newRow("small tube playlist") << 12 << QSize(252, 160) << QSize(252, 140) << ":/images/no_image_video.png";
+        QTest::newRow("tube playlist list") << 13 << QSize(300, 166) << QSize(300, 166) << ":/images/no_image_video.png";
+        QTest::newRow("small circle") << 14 << QSize(60, 60) << QSize(60, 60) << ":/images/def_mus_60_c.png";
+        QTest::newRow("small square") << 15 << QSize(60, 60) << QSize(60, 60) << ":/images/def_mus_60.png";
+        QTest::newRow("channel") << 16 << QSize(180, 180) << QSize(180, 180) << ":/images/def_mus_200_c.png";
+        QTest::newRow("podcast") << 17 << QSize(214, 214) << QSize(214, 214) << ":/images/def_mus_200.png";
+        QTest::newRow("podcast channel") << 18 << QSize(300, 300) << QSize(300, 300) << ":/images/def_mus_200.png";
+    }
+    void kindsChooseSizeFrameAndDefault()
+    {
+        QFETCH(int, kind);
+        QFETCH(QSize, widgetSize);
+        QFETCH(QSize, coverSize);
+        QFETCH(QString, defaultImage);
+        ImageLabel label;
+        label.setType(kind);
+        QCOMPARE(label.minimumSize(), widgetSize);
+        QCOMPARE(label.maximumSize(), widgetSize);
+        QCOMPARE(coverOf(&label)->maximumSize(), coverSize);
+        QCOMPARE(overlayOf(&label)->maximumSize(), coverSize);
+        QCOMPARE(coverImage(&label), resourceImage(defaultImage));
+        const QRegularExpression circle(QStringLiteral("border-radius:%1px").arg(coverSize.width() / 2));
+        QCOMPARE(overlayOf(&label)->styleSheet().contains(circle), kind == 1 || kind == 14 || kind == 16);
+    }
+
+    void buttonsCarryCodesAndPressedImages()
+    {
+        QCOMPARE(ImageLabel::pressedImagePath(":/images/album_play_icon.png"), QString(":/images/album_play_icon_h.png"));
+        ImageLabel label;
+        const char *const codes[] = {"fav", "play", "more"};
+        const char *const images[] = {"album_fav_icon_off", "album_play_icon", "album_more_icon"};
+        for (int i = 0; i < 3; ++i) {
+            QPushButton *button = buttonOf(&label, i);
+            QVERIFY(button);
+            QCOMPARE(button->property("code").toString(), QString(codes[i]));
+            QCOMPARE(button->size(), QSize(60, 60));
+            QVERIFY(button->styleSheet().contains(QStringLiteral(":pressed{background-image:url(':/images/%1_h.png')").arg(images[i])));
+        }
+        label.setHiddenPlayButton(true);
+        label.setHiddenMoreButton(true);
+        QVERIFY(buttonOf(&label, 1)->isHidden());
+        QVERIFY(buttonOf(&label, 2)->isHidden());
+        QVERIFY(!buttonOf(&label, 0)->isHidden());
+        label.setHiddenFavoriteButton(true);
+        QVERIFY(buttonOf(&label, 0)->isHidden());
+    }
+
+    void favouriteClickSwapsImageExceptOnArtist_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("swaps");
+        QTest::newRow("album") << 8 << true;
+        QTest::newRow("artist") << 1 << false;
+        QTest::newRow("friend playlist") << 5 << false;
+    }
+    void favouriteClickSwapsImageExceptOnArtist()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, swaps);
+        ImageLabel label;
+        label.setType(kind);
+        QSignalSpy codes(&label, qOverload<QString>(&ImageLabel::clickedHoverItem));
+        buttonOf(&label, 0)->click();
+        QCOMPARE(codes.size(), 1);
+        QCOMPARE(codes.at(0).at(0).toString(), QString("fav"));
+        QCOMPARE(buttonOf(&label, 0)->styleSheet().contains("album_fav_icon_on.png"), swaps);
+        QCOMPARE(label.getFavorite(), swaps);
+        buttonOf(&label, 0)->click();
+        QVERIFY(!buttonOf(&label, 0)->styleSheet().contains("album_fav_icon_on.png"));
+        buttonOf(&label, 1)->click();
+        QCOMPARE(codes.last().at(0).toString(), QString("play"));
+    }
+
+    void overlayShowsOnlyAfterSetHover()
+    {
+        ImageLabel label;
+        label.setType(8);
+        QSignalSpy clicks(&label, &ImageLabel::clickedItem);
+        sendEnterLeave(&label, QEvent::Enter);
+        QVERIFY(overlayOf(&label)->isHidden());
+        label.setHover();
+        sendEnterLeave(&label, QEvent::Enter);
+        QVERIFY(!overlayOf(&label)->isHidden());
+        qobject_cast<QPushButton *>(overlayOf(&label))->click();
+        QCOMPARE(clicks.size(), 1);
+        sendEnterLeave(&label, QEvent::Leave);
+        QVERIFY(overlayOf(&label)->isHidden());
+    }
+
+    void badgeShowsText()
+    {
+        ImageLabel label;
+        label.setType(9);
+        auto *badge = coverOf(&label)->findChild<QLabel *>();
+        QVERIFY(badge->isHidden());
+        label.setBadgeText("12:34");
+        QVERIFY(!badge->isHidden());
+        QCOMPARE(badge->text(), QString("12:34"));
+        QCOMPARE(badge->pos(), QPoint(0, 188 - 30));
+    }
+
+    void downloadedImageIsScaledAndClipped()
+    {
+        device->server().route("/wide.png", FakeHttpServer::Reply::bytes(pictureBytes(QSize(640, 360), Qt::red), "image/png"));
+        ImageLabel label;
+        label.setType(1);
+        QSignalSpy done(&label, &ImageLabel::setPixmapCompleted);
+        label.setImageUrl(urlOf("/wide.png"));
+        QVERIFY(done.wait());
+        QCOMPARE(done.at(0).at(0).value<QPixmap>().size(), QSize(180, 180));
+        const QImage shown = coverImage(&label);
+        QCOMPARE(shown.size(), QSize(180, 180));
+        QCOMPARE(qAlpha(shown.pixel(2, 2)), 0); // outside the circle
+        QCOMPARE(QColor(shown.pixel(90, 90)), QColor(Qt::red));
+
+        ImageLabel square;
+        square.setType(6);
+        QSignalSpy squareDone(&square, &ImageLabel::setPixmapCompleted);
+        square.setImageUrl(urlOf("/wide.png"));
+        QVERIFY(squareDone.wait());
+        QCOMPARE(coverImage(&square).size(), QSize(300, 300));
+        QCOMPARE(QColor(coverImage(&square).pixel(10, 10)), QColor(Qt::red)); // corner radius 3 only
+    }
+
+    void failedDownloadKeepsDefault_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("not an image") << "/text";
+        QTest::newRow("missing") << "/missing";
+    }
+    void failedDownloadKeepsDefault()
+    {
+        QFETCH(QString, path);
+        device->server().route("/text", FakeHttpServer::Reply::bytes("hello", "text/plain"));
+        device->server().route("/missing", FakeHttpServer::Reply::withStatus(404, "gone"));
+        ImageLabel label;
+        label.setType(8);
+        label.setImageResource(":/images/def_mus_60.png");
+        label.setImageUrl(urlOf(path));
+        QVERIFY(device->server().waitFor(path));
+        QTRY_COMPARE(coverImage(&label), resourceImage(":/images/def_mus_200.png"));
+    }
+
+    void deletedWhileDownloadingIsSafe()
+    {
+        device->server().route("/slow.png", [](const FakeHttpServer::Request &) {
+            FakeHttpServer::Reply reply = FakeHttpServer::Reply::bytes(pictureBytes(QSize(10, 10), Qt::blue), "image/png");
+            reply.delayMs = 300;
+            return reply;
+        });
+        auto *label = new ImageLabel;
+        label->setImageUrl(urlOf("/slow.png"));
+        QVERIFY(device->server().waitFor("/slow.png"));
+        delete label;
+        QTest::qWait(500);
+    }
+};
+
+LIRK_TEST(TestImageLabel)
+#include "tst_imagelabel.moc"

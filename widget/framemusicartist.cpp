@@ -1,0 +1,34 @@
+#include "widget/framemusicartist.h"
+
+#include "core/datamusicartist.h"
+
+FrameMusicArtist::FrameMusicArtist(QWidget *parent)
+    : AbstractFrameTrackGroup(Look{9, 7, 8, 186, 0, QStringLiteral("font-size:16px;color:#FFFFFF;margin-top:10px;"), true, false, QStringLiteral("artistInfo")}, parent),
+      data(new DataMusicArtist(this))
+{
+}
+
+void FrameMusicArtist::setData(const QJsonObject &p_json)
+{
+    data->setData(p_json);
+}
+
+AbstractFrameTrackGroup::Filter FrameMusicArtist::trackFilter() const
+{
+    return Filter{QStringLiteral(" WHERE A.artist_id=?"), {data->getArtist_id()}};
+}
+
+QString FrameMusicArtist::titleText() const
+{
+    return data->getArtist();
+}
+
+QString FrameMusicArtist::subtitleText() const
+{
+    return songCount(data->getNumber_of_tracks(), tr("Song"));
+}
+
+QString FrameMusicArtist::albumArt() const
+{
+    return data->getAlbum_art();
+}
