@@ -389,7 +389,7 @@ void HomeMain::clickedBottomQueueIcon(bool p_flagShow)
     hideRemotePanel();
     hideVolumnPanel();
     if (p_flagShow) {
-        queuePlayList->flagSyncSourceWithMenu = true;
+        queuePlayList->flagSetMenuOnShow = true;
         placeQueue();
         queuePlayList->show();
         queuePlayList->raise();

@@ -14,6 +14,7 @@
 #include "fakedevicemember.h"
 #include "fakedeviceplay.h"
 #include "fakedeviceplaystate.h"
+#include "fakedevicequeue.h"
 #include "fakedeviceremote.h"
 #include "fakedevicetidal.h"
 #include "fakedevicevideo.h"
@@ -90,6 +91,8 @@ int main(int argc, char **argv)
     installTidalPlay(device);
     installVideoGroups(device);
     setGeneratedVideoGroups(device, spec);
+    // After the TIDAL endpoints: the queue edits change what the queues hold.
+    installQueues(device);
     // No member session at first; the program stores one with "set_lirk_user_info".
     FakeDeviceMember::install(device);
     QStringList queue;
@@ -112,6 +115,7 @@ int main(int argc, char **argv)
         fprintf(stderr, "the database or file port of %s is taken\n", qPrintable(address.toString()));
         return 1;
     }
+    setSampleQueues(device, 12, fileServer.baseUrl());
     if (parser.isSet("log-requests")) {
         logRequests(device.server());
         logRequests(mediaDb.server());

@@ -189,10 +189,13 @@ private slots:
         QCOMPARE(home->findChild<QueuePlayList *>()->x(), w - 550);
         QCOMPARE(home->findChild<VolumnControl *>()->geometry(), QRect(w - 90, h - 666, 90, 556));
 
+        // Opened from the bar, the panel shows the queue of the left menu's source.
+        global.currMainMenuCode = 5;
         home->clickedBottomQueueIcon(true);
         auto *queue = home->findChild<QueuePlayList *>();
         QVERIFY(queue->isVisible());
-        QVERIFY(queue->flagSyncSourceWithMenu);
+        QVERIFY(!queue->flagSetMenuOnShow);
+        QCOMPARE(queue->getCurrMenuCode(), QString("clb_tidal"));
         home->slot_clickedBottomVolumn(true);
         QVERIFY(!queue->isVisible());
         QVERIFY(home->findChild<VolumnControl *>()->isVisible());

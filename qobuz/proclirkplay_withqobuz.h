@@ -1,0 +1,49 @@
+#pragma once
+// Qobuz on the device: the device holds the Qobuz session and streams by
+// itself; this object hands it queue items and edits of its Qobuz queue.
+// One object serves one action and stays a child of its parent.
+#include "tidal/abstractproclirkplay.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+
+namespace qobuz {
+
+class ProcLirkPlay_withQobuz : public AbstractProcLirkPlay
+{
+    Q_OBJECT
+public:
+    enum HttpRequestType {
+        Set_Session_Info = 5200,
+        Get_Session_Info = 5201,
+        PlayItem_of_Album = 5205,
+        GetAll_UserFavorites = 5206,
+        Lirk_qobuzPlay_set_queue = 5210,
+        Lirk_qobuzPlay_set_queue_video = 5211,
+        Lirk_qobuzPlay_current_playlist = 5212,
+        Lirk_qobuzPlay_current_playlist_delete = 5213,
+    };
+    Q_ENUM(HttpRequestType)
+
+    explicit ProcLirkPlay_withQobuz(QWidget *parent);
+
+    // Plays the device's Qobuz queue from a position; the item is the queue's entry there.
+    void request_lirk_qobuzPlay_current_playlist(int p_currentPosition, QJsonObject p_item);
+    // Removes entries from the device's Qobuz queue: their positions and the entries themselves.
+    void request_lirk_qobuzPlay_current_playlist_delete(int p_totalCnt, QJsonArray p_deletePosition,
+                                                        QJsonArray p_deleteArr);
+    void request_lirk_qobuzPlay_current_playlist_delete_oneItem(int p_totalCnt, int p_position, QJsonObject p_item);
+
+signals:
+    void completeReq_qobuzPlay_current_playlist_delete();
+
+public slots:
+    void slot_responseHttp(int p_id, QJsonObject p_jsonObj) override;
+
+private:
+    void requestDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body);
+};
+
+} // namespace qobuz
