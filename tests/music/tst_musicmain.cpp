@@ -9,6 +9,7 @@
 #include "music/musichome.h"
 #include "music/musiclist_group.h"
 #include "music/musicmain.h"
+#include "music/musicmain_2.h"
 #include "music/musicsearch.h"
 #include "toastprobe.h"
 
@@ -221,6 +222,20 @@ private slots:
         QVERIFY(!section.bar()->isHidden());
         QCOMPARE(section.bar()->getMenuName(), QString("Music"));
         QCOMPARE(section.bar()->getSelectedSubMenuCode(), QString("album"));
+    }
+
+    void testSectionHasOneHome()
+    {
+        struct Test : music::MusicMain_2 {
+            TopMenuBar *bar() const { return topMenuBar; }
+            QStringList history() const { return list_pageCode; }
+        } section;
+        QCOMPARE(section.bar()->getMenuName(), QString("Music (Test)"));
+        QCOMPARE(section.bar()->getMainMenuCode(), 2);
+        QCOMPARE(section.bar()->getSubItems().size(), 1);
+        QCOMPARE(section.bar()->getSubItems().at(0)->getButton()->text(), QString("Home"));
+        QCOMPARE(section.bar()->getSelectedSubMenuCode(), QString("M2_HOME"));
+        QCOMPARE(section.history(), QStringList{"M2_HOME"});
     }
 
     void searchViewAllOpensTheListWithTheText()
