@@ -99,6 +99,7 @@ Global::Global()
 
     port_db = settings.endpoint("port_db", "9286");
     api_suggestion = settings.endpoint("api_suggestion", "https://suggestqueries.google.com");
+    youtube_watchUrl = settings.endpoint("youtube_watchUrl", "https://www.youtube.com/watch?v=");
 
     tube_menuNo = {0, 0};
     windowGeometry = {0, 0, 0, 0};

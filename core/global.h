@@ -101,6 +101,7 @@ public:
     // every address can be changed at run time.
     QString port_db;        // device media database port
     QString api_suggestion; // search-suggestion service ("%1/complete/search")
+    QString youtube_watchUrl; // a LirkTube video's watch page, up to and including "watch?v="
 };
 
 // Built on first use under the thread-safe guard of local statics and

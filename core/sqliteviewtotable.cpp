@@ -32,7 +32,9 @@ QStringList SqliteViewToTable::indexStatements(const QString &p_viewName)
         {"audio",
          {"CREATE INDEX idx_audio_id ON audio(_id)", "CREATE INDEX idx_audio_album_id ON audio(album_id)",
           "CREATE INDEX idx_audio_artist_id ON audio(artist_id)", "CREATE INDEX idx_audio_data ON audio(_data)",
-          "CREATE INDEX idx_audio_title ON audio(title)"}},
+          "CREATE INDEX idx_audio_title ON audio(title)",
+          // The track search reads both columns of every row in title order.
+          "CREATE INDEX idx_audio_title_artist ON audio(title, artist)"}},
         {"audio_genres_map_noid", {"CREATE INDEX idx_g_m_n_id ON audio_genres_map_noid(audio_id)"}},
         {"audio_meta", {"CREATE INDEX idx_audio_meta_id ON audio_meta(_id)"}},
         {"composer", {"CREATE INDEX idx_c_a_m_n_composer ON composer_albums_map_noid(composer)"}},

@@ -1,14 +1,29 @@
 #include "music/musicmain_2.h"
 
+#include "core/constants.h"
+#include "home/topmenubar.h"
+
+#include <QJsonArray>
+
 namespace music {
+
+// Its main-menu code stays the base's: the section offers no playlist adder.
 MusicMain_2::MusicMain_2(QWidget *parent)
     : AbstractMainContent(parent)
 {
-    mainMenuCode = 2;
+    goToMoveNewOrderPage(QJsonObject{{KEY_PAGE_CODE, PAGECODE_M2_HOME}});
 }
 
 void MusicMain_2::movePageOnly(QString pageCode, QJsonObject data)
 {
+    const QJsonObject title{{"name", tr("Music (Test)")}, {KEY_MAIN_CODE, 2}};
+    const QJsonArray subMenus{QJsonObject{{"name", tr("Home")}, {"code", PAGECODE_M2_HOME}}};
+    topMenuBar->show();
     AbstractMainContent::movePageOnly(pageCode, data);
+    if (pageCode == PAGECODE_M2_HOME) {
+        topMenuBar->setSelectedSubMenu(pageCode);
+        topMenuBar->setDataTopMenuBar(title, subMenus);
+    }
 }
+
 } // namespace music

@@ -1,5 +1,5 @@
 #pragma once
-// Section of main-menu code 2: a second music home.
+// Section of main-menu code 2: a second music layout with one Home page.
 #include "core/abstractmaincontent.h"
 
 namespace music {

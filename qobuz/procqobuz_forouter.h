@@ -1,6 +1,8 @@
 #pragma once
 // Qobuz services for the views outside the Qobuz section that show what the
 // device plays (the now-playing bar, the full-screen view).
+#include "playback/optmorepopup.h"
+
 #include <QJsonObject>
 #include <QObject>
 
@@ -11,8 +13,25 @@ class ProcQobuz_forOuter : public QObject {
 public:
     explicit ProcQobuz_forOuter(QObject *parent);
 
-    // Id of the Qobuz API track the device reports; 0 when absent.
+    // Ids of the Qobuz API objects the device reports; 0 when absent.
     static int get_trackId(const QJsonObject &p_jsonObject);
+    static int get_videoId(const QJsonObject &p_jsonObject);
+
+    // The member's favourite state of the track, reported by
+    // completeReq_flagFav_onTrack.
+    void request_flagFav_onTrack(const QJsonObject &p_track);
+    // p_flagFavOn true removes the track from the favourites, false adds it;
+    // the state Qobuz accepted comes back through completeReq_flagFav_onTrack.
+    void clickedFavorite_track(bool p_flagFavOn, const QJsonObject &p_track);
+
+    static OptMorePopup::HeaderData get_optHeaderData_ofTrack(const QJsonObject &p_track);
+    // {"pageCode", "data"} of the track's album or artist in the Qobuz
+    // section; empty when the track names none.
+    static QJsonObject get_pageJson_albumDetail_ofTrack(const QJsonObject &p_track);
+    static QJsonObject get_pageJson_artistDetail_ofTrack(const QJsonObject &p_track);
+
+signals:
+    void completeReq_flagFav_onTrack(int track_id, bool flagFavOn);
 };
 
 } // namespace qobuz

@@ -1,8 +1,11 @@
 #pragma once
 // TIDAL services for the views outside the TIDAL section that show what the
 // device plays (the now-playing bar, the full-screen view).
+#include "playback/optmorepopup.h"
+
 #include <QJsonObject>
 #include <QObject>
+#include <QString>
 
 namespace tidal {
 
@@ -14,6 +17,24 @@ public:
     // Ids of the TIDAL API objects the device reports; 0 when absent.
     static int get_trackId(const QJsonObject &p_jsonObject);
     static int get_videoId(const QJsonObject &p_jsonObject);
+
+    // The member's favourite state of the track, reported by
+    // completeReq_flagFav_onTrack.
+    void request_flagFav_onTrack(const QJsonObject &p_track);
+    // p_flagFavOn true removes the track from the favourites, false adds it;
+    // the state TIDAL accepted comes back through completeReq_flagFav_onTrack.
+    void clickedFavorite_track(bool p_flagFavOn, const QJsonObject &p_track);
+    void request_add_track_inMyPlaylist(const QString &p_playlistUuid, int p_trackId);
+
+    static OptMorePopup::HeaderData get_optHeaderData_ofTrack(const QJsonObject &p_track);
+    // {"pageCode", "data"} of the track's album or first artist in the TIDAL
+    // section; empty when the track names none.
+    static QJsonObject get_pageJson_albumDetail_ofTrack(const QJsonObject &p_track);
+    static QJsonObject get_pageJson_artistDetail_ofTrack(const QJsonObject &p_track);
+
+signals:
+    void completeReq_flagFav_onTrack(int track_id, bool flagFavOn);
+    void completeReq_add_track_in_myPlaylist();
 };
 
 } // namespace tidal

@@ -18,6 +18,7 @@
 #include "fakedeviceremote.h"
 #include "fakedevicetidal.h"
 #include "fakedevicevideo.h"
+#include "fakedevicevideooutput.h"
 #include "mediadbgenerator.h"
 
 #include <QCommandLineParser>
@@ -93,6 +94,7 @@ int main(int argc, char **argv)
     setGeneratedVideoGroups(device, spec);
     // After the TIDAL endpoints: the queue edits change what the queues hold.
     installQueues(device);
+    installVideoOutput(device);
     // No member session at first; the program stores one with "set_lirk_user_info".
     FakeDeviceMember::install(device);
     QStringList queue;

@@ -14,6 +14,7 @@ public:
     TextLongAnimation(int p_maxWidth, int p_minWidth, int p_height, QWidget *parent = nullptr);
 
     void setText(const QString &p_text);
+    QString text() const { return m_text; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,0 +1,6 @@
+#include "music/albumdetail.h"
+
+AlbumDetail::AlbumDetail(QWidget *parent)
+    : AbstractPage(parent)
+{
+}

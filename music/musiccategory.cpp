@@ -1,0 +1,6 @@
+#include "music/musiccategory.h"
+
+MusicCategory::MusicCategory(QWidget *parent)
+    : AbstractPage(parent)
+{
+}

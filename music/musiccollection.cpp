@@ -1,0 +1,10 @@
+#include "music/musiccollection.h"
+
+MusicCollection::MusicCollection(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void MusicCollection::checkLoginAndRequestData()
+{
+}

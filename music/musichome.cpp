@@ -1,0 +1,6 @@
+#include "music/musichome.h"
+
+MusicHome::MusicHome(QWidget *parent)
+    : QWidget(parent)
+{
+}
