@@ -1,6 +1,7 @@
 #pragma once
 // One Bugs album.
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -18,3 +19,5 @@ struct AlbumItemData
 };
 
 } // namespace bugs
+
+Q_DECLARE_METATYPE(bugs::AlbumItemData)

@@ -1,5 +1,6 @@
 #pragma once
 // One Bugs artist.
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -17,3 +18,5 @@ struct ArtistItemData
 };
 
 } // namespace bugs
+
+Q_DECLARE_METATYPE(bugs::ArtistItemData)

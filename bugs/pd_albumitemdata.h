@@ -1,6 +1,7 @@
 #pragma once
 // One Bugs music-PD album: a curated playlist with tags.
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -19,3 +20,5 @@ struct PD_AlbumItemData
 };
 
 } // namespace bugs
+
+Q_DECLARE_METATYPE(bugs::PD_AlbumItemData)

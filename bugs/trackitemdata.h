@@ -1,6 +1,7 @@
 #pragma once
 // One Bugs track.
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -23,3 +24,5 @@ struct TrackItemData
 };
 
 } // namespace bugs
+
+Q_DECLARE_METATYPE(bugs::TrackItemData)

@@ -235,3 +235,21 @@ const QString PAGECODE_T_SEARCH_ALBUM_ALL_VIEW = "TIDAL___SEARCH_ALBUM_ALL_VIEW"
 const QString PAGECODE_T_SEARCH_ARTIST_ALL_VIEW = "TIDAL___SEARCH_ARTIST_ALL_VIEW";
 const QString PAGECODE_T_SEARCH_PLAYLIST_ALL_VIEW = "TIDAL___SEARCH_PLAYLIST_ALL_VIEW";
 const QString PAGECODE_T_SEARCH_VIDEO_ALL_VIEW = "TIDAL___SEARCH_VIDEO_ALL_VIEW";
+
+// Play-queue row map keys, shared by the queue panel and its row delegate.
+const QString KEY_QUEUE_INDEX = "d_index";
+const QString KEY_QUEUE_EDIT_MODE = "d_isEditMode";
+const QString KEY_QUEUE_CHECKED = "d_isChecked";
+const QString KEY_QUEUE_TITLE = "d_title";
+const QString KEY_QUEUE_ARTIST = "d_artist";
+const QString KEY_QUEUE_DIRECT = "d_isDirect";
+const QString KEY_QUEUE_SHARE = "d_isShare";
+const QString KEY_QUEUE_PLAY = "d_isPlay";
+const QString KEY_QUEUE_ITEM_TYPE = "d_itemType";
+
+// Play-queue sources.
+const QString QUEUE_SOURCE_MUSIC = "clb_music";
+const QString QUEUE_SOURCE_LIRKTUBE = "clb_lirkTube";
+const QString QUEUE_SOURCE_TIDAL = "clb_tidal";
+const QString QUEUE_SOURCE_BUGS = "clb_bugs";
+const QString QUEUE_SOURCE_QOBUZ = "clb_qobuz";

@@ -1,6 +1,7 @@
 #pragma once
 // One Qobuz album.
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -19,3 +20,5 @@ struct AlbumItemData
 };
 
 } // namespace qobuz
+
+Q_DECLARE_METATYPE(qobuz::AlbumItemData)

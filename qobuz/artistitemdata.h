@@ -1,5 +1,6 @@
 #pragma once
 // One Qobuz artist.
+#include <QMetaType>
 #include <QString>
 
 namespace qobuz {
@@ -17,3 +18,5 @@ struct ArtistItemData
 };
 
 } // namespace qobuz
+
+Q_DECLARE_METATYPE(qobuz::ArtistItemData)

@@ -1,5 +1,6 @@
 #pragma once
 // One Qobuz playlist.
+#include <QMetaType>
 #include <QString>
 
 namespace qobuz {
@@ -18,3 +19,5 @@ struct PlaylistItemData
 };
 
 } // namespace qobuz
+
+Q_DECLARE_METATYPE(qobuz::PlaylistItemData)

@@ -1,6 +1,7 @@
 #pragma once
 // One Qobuz track as the pages, rows and the device queue handle it.
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -47,3 +48,5 @@ struct TrackItemData
 };
 
 } // namespace qobuz
+
+Q_DECLARE_METATYPE(qobuz::TrackItemData)

@@ -16,6 +16,7 @@
 #include "fakedeviceplay.h"
 #include "fakedeviceplaystate.h"
 #include "fakedeviceremote.h"
+#include "fakedevicetidal.h"
 #include "fakedeviceusbfolders.h"
 #include "mediadbgenerator.h"
 
@@ -87,6 +88,7 @@ int main(int argc, char **argv)
     installPlayState(device);
     installPlayCommands(device);
     installRemote(device);
+    installTidalPlay(device);
     // No member session at first; the program stores one with "set_lirk_user_info".
     FakeDeviceMember::install(device);
     FakeDeviceFavoriteFolders::install(device);

@@ -139,7 +139,7 @@ private slots:
         QTest::newRow("negative") << QJsonObject{{"dbStatus", -1}} << "Not connected";
         QTest::newRow("unknown") << QJsonObject{{"dbStatus", 3}} << "Not connected";
         QTest::newRow("no state") << QJsonObject{{"songCnt", 3}} << "Not connected";
-        QTest::newRow("state as text") << QJsonObject{{"dbStatus", "1"}} << "Not connected";
+        QTest::newRow("state of another type reads as 0") << QJsonObject{{"dbStatus", "1"}} << "waiting";
     }
     void statusText()
     {

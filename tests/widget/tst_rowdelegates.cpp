@@ -8,73 +8,10 @@
 #include "widget/delegate/podcastcontentsdelegate.h"
 #include "widget/delegate/suggestiondelegate.h"
 
-#include <QImage>
 #include <QListWidget>
-#include <QPainter>
-#include <QStandardItemModel>
 #include <QtTest>
 
-namespace {
-
-const int ROW_WIDTH = 1000;
-const QRect ROW(0, 140, ROW_WIDTH, 70); // the third row of a list
-
-// One row in a model, and the option a view would give for it.
-struct RowFixture {
-    QStandardItemModel model{1, 1};
-    QStyleOptionViewItem option;
-
-    explicit RowFixture(const QVariantMap &p_data = {{"index", 7}})
-    {
-        model.setData(model.index(0, 0), p_data, Qt::UserRole);
-        option.rect = ROW;
-    }
-    QModelIndex index() const { return model.index(0, 0); }
-
-    bool send(QAbstractItemDelegate &p_delegate, QEvent::Type p_type, const QPoint &p_rowPos,
-              Qt::MouseButton p_button = Qt::LeftButton)
-    {
-        QMouseEvent event(p_type, ROW.topLeft() + p_rowPos, p_button, p_button, Qt::NoModifier);
-        return p_delegate.editorEvent(&event, &model, option, index());
-    }
-    // Press at one point and release at another (row coordinates); returns the emissions.
-    QList<QList<QVariant>> click(QAbstractItemDelegate &p_delegate, const QPoint &p_press, const QPoint &p_release)
-    {
-        QSignalSpy spy(&p_delegate, SIGNAL(signal_clickedBtn(int, int)));
-        send(p_delegate, QEvent::MouseButtonPress, p_press);
-        send(p_delegate, QEvent::MouseButtonRelease, p_release);
-        return spy;
-    }
-    int clickCode(QAbstractItemDelegate &p_delegate, const QPoint &p_pos)
-    {
-        const auto emitted = click(p_delegate, p_pos, p_pos);
-        return emitted.size() == 1 ? emitted.first().at(1).toInt() : (emitted.isEmpty() ? 0 : -1);
-    }
-};
-
-QImage paintRow(QAbstractItemDelegate &p_delegate, RowFixture &p_row, bool flagHover)
-{
-    QImage image(ROW_WIDTH, 70 * 4, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    QStyleOptionViewItem option = p_row.option;
-    option.state = flagHover ? QStyle::State_MouseOver : QStyle::State_None;
-    p_delegate.paint(&painter, option, p_row.index());
-    return image;
-}
-
-QColor pixel(const QImage &p_image, int p_x, int p_y)
-{
-    return QColor(p_image.pixel(ROW.left() + p_x, ROW.top() + p_y));
-}
-
-void addHitRows()
-{
-    QTest::addColumn<QPoint>("pos");
-    QTest::addColumn<int>("code");
-}
-
-} // namespace
+#include "rowfixture.h"
 
 class TestMusicDelegate : public QObject {
     Q_OBJECT

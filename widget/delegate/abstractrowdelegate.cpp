@@ -1,7 +1,7 @@
 #include "widget/delegate/abstractrowdelegate.h"
 
-AbstractRowDelegate::AbstractRowDelegate(int p_rowCode, QObject *parent)
-    : QAbstractItemDelegate(parent), rowCode(p_rowCode)
+AbstractRowDelegate::AbstractRowDelegate(int p_rowCode, QObject *parent, int p_rowHeight)
+    : QAbstractItemDelegate(parent), rowCode(p_rowCode), rowHeight(p_rowHeight)
 {
 }
 
@@ -10,16 +10,37 @@ QVector<DelegateUtil::ButtonArea> AbstractRowDelegate::buttonAreas(const QRect &
     return {};
 }
 
+QVector<DelegateUtil::ButtonArea> AbstractRowDelegate::rowButtonAreas(const QRect &p_row, const QModelIndex &) const
+{
+    return buttonAreas(p_row);
+}
+
+int AbstractRowDelegate::reportedCode(int p_code, const QModelIndex &) const
+{
+    return p_code;
+}
+
+void AbstractRowDelegate::setPressedRole(int p_role)
+{
+    pressedRole = p_role;
+}
+
+void AbstractRowDelegate::setIndexKey(const QString &p_key)
+{
+    indexKey = p_key;
+}
+
 QSize AbstractRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
 {
-    return QSize(option.rect.width(), DelegateUtil::ROW_HEIGHT);
+    return QSize(option.rect.width(), rowHeight);
 }
 
 bool AbstractRowDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
                                       const QStyleOptionViewItem &option, const QModelIndex &index)
 {
-    const int code = DelegateUtil::clickedPart(event, model, index, buttonAreas(option.rect), rowCode);
+    const int code = DelegateUtil::clickedPart(event, model, index, rowButtonAreas(option.rect, index), rowCode,
+                                               pressedRole);
     if (code != 0)
-        emit signal_clickedBtn(DelegateUtil::rowIndex(index), code);
+        emit signal_clickedBtn(DelegateUtil::rowIndex(index, indexKey), reportedCode(code, index));
     return true;
 }

@@ -13,9 +13,9 @@ QVariantMap rowData(const QModelIndex &p_index)
     return p_index.data(ROLE_ROW_DATA).toMap();
 }
 
-int rowIndex(const QModelIndex &p_index)
+int rowIndex(const QModelIndex &p_index, const QString &p_key)
 {
-    return rowData(p_index).value("index").toInt();
+    return rowData(p_index).value(p_key).toInt();
 }
 
 namespace {
@@ -30,7 +30,7 @@ const ButtonArea *findArea(const QVector<ButtonArea> &p_areas, int p_code)
 }
 
 int clickedPart(QEvent *p_event, QAbstractItemModel *p_model, const QModelIndex &p_index,
-                const QVector<ButtonArea> &p_areas, int p_rowCode)
+                const QVector<ButtonArea> &p_areas, int p_rowCode, int p_pressedRole)
 {
     const QEvent::Type type = p_event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
@@ -48,18 +48,39 @@ int clickedPart(QEvent *p_event, QAbstractItemModel *p_model, const QModelIndex 
                 break;
             }
         }
-        p_model->setData(p_index, code, ROLE_PRESSED_PART);
+        p_model->setData(p_index, code, p_pressedRole);
         return 0;
     }
 
-    const int pressed = p_index.data(ROLE_PRESSED_PART).toInt();
-    p_model->setData(p_index, 0, ROLE_PRESSED_PART);
+    const int pressed = p_index.data(p_pressedRole).toInt();
+    p_model->setData(p_index, 0, p_pressedRole);
     if (pressed == 0)
         return 0;
     if (pressed == p_rowCode)
         return p_rowCode;
     const ButtonArea *area = findArea(p_areas, pressed);
-    return (area && area->rect.contains(pos)) ? pressed : 0;
+    return (area && area->flagEmits && area->rect.contains(pos)) ? pressed : 0;
+}
+
+int durationShare(int p_variableWidth, int p_denom)
+{
+    return p_variableWidth * 132 / p_denom;
+}
+
+int durationShortfall(int p_share)
+{
+    return p_share < 70 ? (70 - p_share) / 2 : 0;
+}
+
+int durationWidth(int p_share)
+{
+    return qMax(p_share, 70);
+}
+
+TextColumns textAndDuration(int p_variableWidth, int p_textShare, int p_denom)
+{
+    const int share = durationShare(p_variableWidth, p_denom);
+    return {p_variableWidth * p_textShare / p_denom - durationShortfall(share), durationWidth(share)};
 }
 
 QRect columnFromRight(const QRect &p_row, int p_fromRight, int p_width)
@@ -114,10 +135,35 @@ bool drawCover(QPainter *p_painter, const QModelIndex &p_index, const QRect &p_r
     return true;
 }
 
-void drawCoverHover(QPainter *p_painter, const QRect &p_shade, const QPixmap &p_mark, const QPoint &p_at)
+void drawCoverHover(QPainter *p_painter, const QRect &p_shade, const QPixmap &p_mark, const QPoint &p_at,
+                    int p_markSize)
 {
     p_painter->fillRect(p_shade, QColor(51, 51, 51, 100));
-    p_painter->drawPixmap(QRect(p_at, QSize(30, 30)), p_mark);
+    p_painter->drawPixmap(QRect(p_at, QSize(p_markSize, p_markSize)), p_mark);
+}
+
+QRect durationBadge(const QFontMetrics &p_metrics, const QPoint &p_origin, const QString &p_text)
+{
+    // Measured, never a fixed box: a running time of an hour or more keeps its hours.
+    const QRect bounds = p_metrics.boundingRect(p_text);
+    return QRect(p_origin, QSize(bounds.width() + 32, bounds.height() + 10));
+}
+
+bool drawVideoCover(QPainter *p_painter, const QStyleOptionViewItem &p_option, const QModelIndex &p_index,
+                    const VideoCover &p_place, const QPixmap &p_mark)
+{
+    if (!drawCover(p_painter, p_index, p_place.cover))
+        return false;
+    const QString duration = rowData(p_index).value("duration").toString();
+    if (!duration.isEmpty()) {
+        const QRect badge = durationBadge(p_painter->fontMetrics(), p_place.badge, duration);
+        p_painter->fillRect(badge, QColor(0, 0, 0, 153));
+        p_painter->setPen(pen(COLOR_TEXT_MAIN));
+        p_painter->drawText(badge, Qt::AlignHCenter | Qt::AlignVCenter, duration);
+    }
+    if (isHovered(p_option))
+        drawCoverHover(p_painter, p_option.rect.adjusted(5, 5, 0, -5), p_mark, p_place.mark, 60);
+    return true;
 }
 
 void drawText(QPainter *p_painter, const QRect &p_textRect, int p_columnWidth, const QString &p_text,

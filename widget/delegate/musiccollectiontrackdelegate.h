@@ -2,27 +2,26 @@
 #define MUSICCOLLECTIONTRACKDELEGATE_H
 
 #include <QPixmap>
-#include <QVector>
 
-#include "widget/delegate/abstractrowdelegate.h"
+#include "widget/delegate/abstracttrackmenudelegate.h"
 
 /** Track row of the music collection: cover, title and artist, album, duration, add-to-playlist, menu. */
-class MusicCollectionTrackDelegate : public AbstractRowDelegate
+class MusicCollectionTrackDelegate : public AbstractTrackMenuDelegate
 {
     Q_OBJECT
 public:
-    enum BtnType { BtnAddPlayList = 1, BtnMenu = 2, BtnRow = 3 };
+    /** The side button of this row; BtnMenu and BtnRow are the base's. */
+    enum { BtnAddPlayList = BtnSide };
 
     explicit MusicCollectionTrackDelegate(QObject *parent = nullptr);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-
-
 protected:
-    QVector<DelegateUtil::ButtonArea> buttonAreas(const QRect &p_row) const override;
+    QRect sideButtonRect(const QRect &p_row) const override;
+    const QPixmap &sideButtonPixmap(const QModelIndex &p_index) const override;
+    void paintBody(QPainter *p_painter, const QStyleOptionViewItem &p_option,
+                   const QModelIndex &p_index) const override;
 
 private:
-    QPixmap pixmap_menu;
     QPixmap pixmap_addPlayList;
     QPixmap pixmap_play;
 };

@@ -21,9 +21,8 @@ void MusicDelegate::setFlagOption(bool flagOption)
 MusicDelegate::TrackColumns MusicDelegate::trackColumns(int p_width)
 {
     const int base = p_width - 260;
-    const int duration = base * 132 / 1360;
-    // A duration share under 70 pixels is made up from title and album alike.
-    const int shortfall = duration < 70 ? (70 - duration) / 2 : 0;
+    const int duration = durationShare(base, 1360);
+    const int shortfall = durationShortfall(duration);
     return {base * 752 / 1360 - shortfall, base * 410 / 1360 - shortfall, duration};
 }
 

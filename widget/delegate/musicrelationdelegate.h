@@ -2,27 +2,25 @@
 #define MUSICRELATIONDELEGATE_H
 
 #include <QPixmap>
-#include <QVector>
 
-#include "widget/delegate/abstractrowdelegate.h"
+#include "widget/delegate/abstracttrackmenudelegate.h"
 
 /** Related-track row beside the full-screen now-playing view: cover, file name and author, heart, menu. */
-class MusicRelationDelegate : public AbstractRowDelegate
+class MusicRelationDelegate : public AbstractTrackMenuDelegate
 {
     Q_OBJECT
 public:
-    enum BtnType { BtnFav = 1, BtnMenu = 2, BtnRow = 3 };
+    /** The side button of this row; BtnMenu and BtnRow are the base's. */
+    enum { BtnFav = BtnSide };
 
     explicit MusicRelationDelegate(QObject *parent = nullptr);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-
-
 protected:
-    QVector<DelegateUtil::ButtonArea> buttonAreas(const QRect &p_row) const override;
+    const QPixmap &sideButtonPixmap(const QModelIndex &p_index) const override;
+    void paintBody(QPainter *p_painter, const QStyleOptionViewItem &p_option,
+                   const QModelIndex &p_index) const override;
 
 private:
-    QPixmap pixmap_menu;
     QPixmap pixmap_fav;
     QPixmap pixmap_favOn;
     QPixmap pixmap_play;

@@ -13,10 +13,8 @@ void PodcastContentsDelegate::paint(QPainter *painter, const QStyleOptionViewIte
 {
     const QRect row = option.rect;
     const int base = row.width() - 240;
-    const int share = base * 132 / 1380;
-    // A duration share under 70 pixels is taken from the text column.
-    const int shortfall = share < 70 ? (70 - share) / 2 : 0;
-    const int textWidth = base * 1262 / 1380 - shortfall;
+    const TextColumns columns = textAndDuration(base, 1262, 1380);
+    const int textWidth = columns.text;
 
     painter->save();
     paintRowBase(painter, option);
@@ -25,7 +23,7 @@ void PodcastContentsDelegate::paint(QPainter *painter, const QStyleOptionViewIte
              Qt::AlignLeft | Qt::AlignTop);
     drawText(painter, row.adjusted(0, 35, 0, 0), textWidth, data.value("date").toString(), COLOR_TEXT_SUB,
              Qt::AlignLeft | Qt::AlignTop);
-    drawText(painter, row.adjusted(textWidth + 20, 0, 0, 0), qMax(share, 70), data.value("duration").toString(),
+    drawText(painter, row.adjusted(textWidth + 20, 0, 0, 0), columns.duration, data.value("duration").toString(),
              COLOR_TEXT_MAIN, Qt::AlignLeft | Qt::AlignVCenter, false);
     painter->restore();
 }
