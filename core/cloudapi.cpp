@@ -4,6 +4,7 @@
 #include "core/jsonutil.h"
 #include "core/urlutil.h"
 
+#include <QJsonArray>
 #include <QStringList>
 
 namespace CloudApi {
@@ -33,6 +34,21 @@ QUrl withSegment(const QString &p_base, const QString &p_prefix, const QString &
         return QUrl();
     return url(p_base, p_prefix + segment, p_query);
 }
+
+Request collectionRequest(int p_id, const QString &p_base, const QString &p_path, const QUrlQuery &p_query,
+                          const QJsonObject &p_keys)
+{
+    Request request;
+    request.id = p_id;
+    request.url = url(p_base, p_path, p_query);
+    request.body = deviceIdentity();
+    for (auto it = p_keys.begin(); it != p_keys.end(); ++it)
+        request.body.insert(it.key(), it.value());
+    return request;
+}
+
+// The cloud reads "permission" as text.
+const QJsonObject permission{{"permission", "1"}};
 
 } // namespace
 
@@ -113,6 +129,72 @@ QString refusalMessage(const QJsonObject &p_reply, const QString &p_default)
 {
     const QString message = JsonUtil::isFlagOk(p_reply) ? JsonUtil::getString(p_reply, QStringLiteral("message")) : QString();
     return message.isEmpty() ? p_default : message;
+}
+
+Request favoriteTracksFirst()
+{
+    return collectionRequest(99, global.api_legacyV3_beta, QStringLiteral("/playlist/0"),
+                             pageQuery(QStringLiteral("0"), QStringLiteral("5")), permission);
+}
+
+Request myPlaylistsFirst()
+{
+    return collectionRequest(98, global.api_legacyV3, QStringLiteral("/playlist"),
+                             pageQuery(QStringLiteral("0"), QStringLiteral("10")), QJsonObject());
+}
+
+Request friendPlaylistsFirst()
+{
+    return collectionRequest(97, global.api_legacyV3_beta, QStringLiteral("/playlist/friend"),
+                             pageQuery(QStringLiteral("0"), QStringLiteral("10")),
+                             QJsonObject{{"permission", "1"}, {"type", "music"}});
+}
+
+Request ownPlaylistWithTracks(int p_playlistNo)
+{
+    return collectionRequest(99, global.api_legacyV3, QStringLiteral("/playlist/%1").arg(p_playlistNo),
+                             pageQuery(QStringLiteral("0"), QStringLiteral("30")), permission);
+}
+
+Request friendPlaylistWithTracks(int p_playlistNo)
+{
+    return collectionRequest(99, global.api_legacyV3, QStringLiteral("/playlist/friend/%1").arg(p_playlistNo),
+                             pageQuery(QStringLiteral("0"), QStringLiteral("20")), permission);
+}
+
+Request playlistFavorite(int p_playlistNo, bool p_flagFavorite)
+{
+    return collectionRequest(96, global.api_legacyV3, QStringLiteral("/playlist/%1/favorite").arg(p_playlistNo),
+                             QUrlQuery(), QJsonObject{{"favorite", p_flagFavorite}});
+}
+
+Request playlistStar(int p_playlistNo, int p_star)
+{
+    return collectionRequest(97, global.api_legacyV3, QStringLiteral("/playlist/star"), QUrlQuery(),
+                             QJsonObject{{"id", QString::number(p_playlistNo)}, {"star", p_star}});
+}
+
+Request trackFavorite(const QJsonObject &p_track, bool p_flagFavorite)
+{
+    const QString path = p_flagFavorite ? QStringLiteral("/track/favorite/add") : QStringLiteral("/track/favorite/delete");
+    return collectionRequest(92, global.api_legacyV3, path, QUrlQuery(),
+                             QJsonObject{{"favorite", p_flagFavorite}, {"tracks", QJsonArray{p_track}}});
+}
+
+bool isPlaylistReply(const QJsonObject &p_reply)
+{
+    return JsonUtil::isFlagOk(p_reply) && p_reply.contains(QStringLiteral("playlist"));
+}
+
+bool isPlaylistListReply(const QJsonObject &p_reply)
+{
+    return JsonUtil::isFlagOk(p_reply) && p_reply.contains(QStringLiteral("totalcount"));
+}
+
+bool isStatusOk(const QJsonObject &p_reply)
+{
+    return JsonUtil::isFlagOk(p_reply)
+           && JsonUtil::getString(p_reply, QStringLiteral("status")).compare(QLatin1String("ok"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace CloudApi

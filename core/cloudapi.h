@@ -46,4 +46,38 @@ bool isResultSuccess(const QJsonObject &p_reply);
 // failed or the cloud gave none.
 QString refusalMessage(const QJsonObject &p_reply, const QString &p_default);
 
+// The requests of the member's collection: where each goes, its body (the
+// current device's identity and the request's own keys) and the id its
+// page answers by. All are JSON POSTs with the member's Authorization.
+struct Request {
+    int id = 0;
+    QUrl url;
+    QJsonObject body;
+};
+
+// The first five favourite tracks (the member's playlist number 0).
+Request favoriteTracksFirst();
+// The first ten of the member's own playlists.
+Request myPlaylistsFirst();
+// The first ten playlists the member's friends share.
+Request friendPlaylistsFirst();
+// One of the member's own playlists with its first 30 tracks.
+Request ownPlaylistWithTracks(int p_playlistNo);
+// A friend's playlist with its first 20 tracks.
+Request friendPlaylistWithTracks(int p_playlistNo);
+// The member's favourite mark of a playlist, set to p_flagFavorite.
+Request playlistFavorite(int p_playlistNo, bool p_flagFavorite);
+// The member's star rating (1 to 5) of a playlist.
+Request playlistStar(int p_playlistNo, int p_star);
+// The favourite mark of one track, given as the cloud sent it.
+Request trackFavorite(const QJsonObject &p_track, bool p_flagFavorite);
+
+// What makes each reply a success.
+// A playlist (with its tracks): "flagOk" and a "playlist".
+bool isPlaylistReply(const QJsonObject &p_reply);
+// A list of playlists: "flagOk" and a "totalcount" (0: the list is empty).
+bool isPlaylistListReply(const QJsonObject &p_reply);
+// A playlist's favourite mark or stars: "flagOk" and a "status" of "ok" in any case.
+bool isStatusOk(const QJsonObject &p_reply);
+
 } // namespace CloudApi

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QRegularExpression>
 
 namespace UrlUtil {
 
@@ -50,6 +51,14 @@ QString pathSegment(const QString &p_value)
 QString forLog(const QUrl &p_url)
 {
     return p_url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
+}
+
+QString withoutUserInfo(const QString &p_path)
+{
+    // Everything between "scheme://" and the last "@" before the host's end.
+    static const QRegularExpression userInfo(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*://)[^/]*@"));
+    QString path = p_path;
+    return path.replace(userInfo, QStringLiteral("\\1"));
 }
 
 } // namespace UrlUtil

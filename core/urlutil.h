@@ -29,4 +29,8 @@ QString pathSegment(const QString &p_value);
 // The URL without query, fragment and user info, as debug lines show it.
 QString forLog(const QUrl &p_url);
 
+// A folder path as it may be shown or kept: "smb://id:pw@host/music"
+// becomes "smb://host/music"; a path without user info stays as it is.
+QString withoutUserInfo(const QString &p_path);
+
 } // namespace UrlUtil

@@ -9,13 +9,10 @@
 #include "core/networkhttp.h"
 #include "music/dialog_newplaylist.h"
 #include "music/dialog_playlist.h"
-#include "music/thumbnailupload.h"
+#include "music/proc_uploadthumbnail.h"
 #include "widget/toastmsg.h"
 
 #include <QDateTime>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QTemporaryFile>
 
 namespace {
 
@@ -158,35 +155,9 @@ void Proc_AddTackInPlayList::slot_responseHttp(int p_id, QJsonObject p_jsonObjec
 
 void Proc_AddTackInPlayList::uploadThumbnail(const QPixmap &p_thumbnail, const QString &p_playUrl)
 {
-    QTemporaryFile *file = ThumbnailUpload::saveTemporary(p_thumbnail);
-    if (!file) {
-        // The playlist stands without its thumbnail.
-        emit linker->signal_myPlaylistChanged();
-        return;
-    }
-    auto *manager = new QNetworkAccessManager(this);
-    connect(manager, &QNetworkAccessManager::finished, this, &Proc_AddTackInPlayList::slot_networkManagerFinished);
-    QNetworkReply *reply = ThumbnailUpload::post(manager, QStringList{p_playUrl}, file);
-    connect(reply, &QNetworkReply::finished, this, &Proc_AddTackInPlayList::slot_replyFinished);
-}
-
-void Proc_AddTackInPlayList::slot_replyFinished()
-{
-    auto *reply = qobject_cast<QNetworkReply *>(sender());
-    if (!reply)
-        return;
-    if (auto *file = reply->findChild<QTemporaryFile *>()) {
-        file->close();
-        file->remove();
-    }
-}
-
-void Proc_AddTackInPlayList::slot_networkManagerFinished(QNetworkReply *p_reply)
-{
-    // The upload's outcome is not examined: the playlist exists either way.
-    if (auto *file = p_reply->findChild<QTemporaryFile *>())
-        file->close();
-    p_reply->deleteLater();
-    sender()->deleteLater();
-    emit linker->signal_myPlaylistChanged();
+    // The playlist stands whatever becomes of its thumbnail.
+    auto *upload = new Proc_UploadThumbnail(this);
+    connect(upload, &Proc_UploadThumbnail::signal_uploadedThumbnail, upload, &QObject::deleteLater);
+    connect(upload, &Proc_UploadThumbnail::signal_uploadedThumbnail, linker, &Linker::signal_myPlaylistChanged);
+    upload->uploadThumbnail(p_thumbnail, QStringList{p_playUrl});
 }

@@ -11,7 +11,6 @@
 #include <QWidget>
 
 class Linker;
-class QNetworkReply;
 
 namespace Dialog {
 class Dialog_Playlist;
@@ -42,8 +41,6 @@ signals:
 private slots:
     void slot_responseHttp(int p_id, QJsonObject p_jsonObject);
     void slot_loadImage();
-    void slot_networkManagerFinished(QNetworkReply *p_reply);
-    void slot_replyFinished();
 
 private:
     void uploadThumbnail(const QPixmap &p_thumbnail, const QString &p_playUrl);

@@ -69,4 +69,12 @@ QNetworkReply *post(QNetworkAccessManager *p_manager, const QStringList &p_playU
     return reply;
 }
 
+void removeTemporary(QNetworkReply *p_reply)
+{
+    if (auto *file = p_reply->findChild<QTemporaryFile *>()) {
+        file->close();
+        file->remove();
+    }
+}
+
 } // namespace ThumbnailUpload

@@ -24,4 +24,8 @@ QTemporaryFile *saveTemporary(const QPixmap &p_thumbnail);
 // the file with it, become children of the reply.
 QNetworkReply *post(QNetworkAccessManager *p_manager, const QStringList &p_playUrls, QTemporaryFile *p_file);
 
+// Closes and removes the temporary file of a finished upload, when it is
+// still there.
+void removeTemporary(QNetworkReply *p_reply);
+
 } // namespace ThumbnailUpload

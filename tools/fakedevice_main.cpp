@@ -9,6 +9,7 @@
 // ports taken), and keeps its play state. With --log-requests every request
 // is written to standard output as "request <port> <path>".
 #include "fakedevice.h"
+#include "fakedevicefavoritefolders.h"
 #include "fakedevicefiles.h"
 #include "fakedevicemediadb.h"
 #include "fakedevicemember.h"
@@ -19,6 +20,7 @@
 #include "fakedevicetidal.h"
 #include "fakedevicevideo.h"
 #include "fakedevicevideooutput.h"
+#include "fakedeviceusbfolders.h"
 #include "mediadbgenerator.h"
 
 #include <QCommandLineParser>
@@ -97,6 +99,10 @@ int main(int argc, char **argv)
     installVideoOutput(device);
     // No member session at first; the program stores one with "set_lirk_user_info".
     FakeDeviceMember::install(device);
+    FakeDeviceFavoriteFolders::install(device);
+    // After the play commands: its listings share "external_usb" with them.
+    FakeDeviceUsbFolders::install(device);
+    FakeDeviceUsbFolders::addSampleTree(device);
     QStringList queue;
     for (int i = 1; i <= qMin(spec.tracks, 20); ++i)
         queue << MediaDbGenerator::trackTitle(i);

@@ -5,6 +5,7 @@
 #include "core/cloudapi.h"
 #include "core/deviceapi.h"
 #include "core/global.h"
+#include "core/urlutil.h"
 
 #include <QtTest>
 
@@ -39,6 +40,24 @@ private slots:
         QCOMPARE(CloudApi::playlist(base, "77").toString(), base + "/playlist/77?page=0&size=20");
         QCOMPARE(CloudApi::playlistTrackFetch(base, 30).toString(),
                  base + "/playlist/track/fetch?range_start=0&range_end=30");
+    }
+
+    // Folder paths shown or kept never hold the share's user and password.
+    void pathsWithoutUserInfo_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("user and password") << "smb://u:p@nas/music" << "smb://nas/music";
+        QTest::newRow("@ in the password") << "smb://u:p@ss@nas/music/a@b" << "smb://nas/music/a@b";
+        QTest::newRow("user only") << "smb://u@nas" << "smb://nas";
+        QTest::newRow("none") << "smb://nas/music" << "smb://nas/music";
+        QTest::newRow("device path") << "/mnt/usb/a@b" << "/mnt/usb/a@b";
+    }
+    void pathsWithoutUserInfo()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, shown);
+        QCOMPARE(UrlUtil::withoutUserInfo(path), shown);
     }
 };
 

@@ -169,8 +169,10 @@ bool MediaDbGenerator::write(const QString &path, const MediaDbSpec &spec, QStri
                 const int album = (i - 1) % albums + 1;
                 const int artist = (album - 1) % artists + 1;
                 const QString title = isVideo ? QString("Video %1").arg(i - spec.tracks) : trackTitle(i);
-                const QString file = isVideo ? QString("/storage/video/video_%1.mp4").arg(i - spec.tracks)
-                                             : QString("/storage/music/%1/%2.flac").arg(albumName(album)).arg(title);
+                QString file = isVideo ? QString("/storage/video/video_%1.mp4").arg(i - spec.tracks)
+                                       : QString("/storage/music/%1/%2.flac").arg(albumName(album)).arg(title);
+                if (!isVideo && i <= spec.trackPaths.size())
+                    file = spec.trackPaths.at(i - 1);
                 c[0] << i;
                 c[1] << file;
                 c[2] << file.section('/', -1);

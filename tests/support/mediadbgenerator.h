@@ -3,6 +3,7 @@
 // tables of files, artists, albums, covers and genres, and the library as
 // views over them (which the application converts into indexed tables).
 #include <QString>
+#include <QStringList>
 
 struct MediaDbSpec {
     int tracks = 40;
@@ -13,6 +14,9 @@ struct MediaDbSpec {
     int videos = 3;
     // Cover paths are "/<coverDir>/album_<id>.jpg" on the device's file server.
     QString coverDir = QStringLiteral("covers");
+    // File paths of the first tracks, in place of the generated ones (paths
+    // with quotes or LIKE wildcards, for example).
+    QStringList trackPaths;
 };
 
 class MediaDbGenerator {

@@ -1,0 +1,558 @@
+#include "music/musicfolder_usbfilelist.h"
+
+#include "core/cloudapi.h"
+#include "core/datanetworkfolder.h"
+#include "core/deviceapi.h"
+#include "core/filedownloader.h"
+#include "core/global.h"
+#include "core/jsonutil.h"
+#include "core/linker.h"
+#include "core/networkhttp.h"
+#include "core/sqlitehelper.h"
+#include "login/dialogadd_favoritefolder.h"
+#include "music/proc_addtackinplaylist.h"
+#include "music/proc_uploadthumbnail.h"
+#include "widget/delegate/usbfiledelegate.h"
+#include "widget/folder_topdirpath.h"
+#include "widget/toastmsg.h"
+#include "widget/uiutil.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *PROP_INDEX = "index";
+const char *PROP_GENERATION = "generation";
+const char *PROP_TRACK = "track";
+const char *PROP_PLAYURL = "playurl";
+const char *PROP_THUMBPATH = "thumbPath";
+
+const QString IMG_FOLDER = QStringLiteral(":images/icon_folder_bic.png");
+const QString IMG_FILE = QStringLiteral(":images/def_mus_60.png");
+
+// The library row of one file, found by its path (bound, never pasted).
+const QString SQL_LIBRARY_TRACK = QStringLiteral(
+    "SELECT audio._id AS id, audio.title AS title, audio.artist AS artist, audio.album AS album,"
+    " audio.duration AS duration, album_art._data AS album_art, audio.album_id AS album_id,"
+    " audio._data AS data FROM audio LEFT JOIN album_art ON audio.album_id = album_art.album_id"
+    " WHERE audio._data = ?");
+
+} // namespace
+
+MusicFolder_USBFileList::MusicFolder_USBFileList(QWidget *parent, bool flagMusic)
+    : QWidget(parent)
+    , flagMusic(flagMusic)
+{
+    initMediaSrcType();
+    dataCurrentFolder = new DataNetworkFolder(this);
+
+    delegate = new USBFileDelegate(this);
+    if (!flagMusic)
+        delegate->disableRowButtons();
+    connect(delegate, &USBFileDelegate::signal_clickedBtn, this, &MusicFolder_USBFileList::slot_delegateClicked);
+
+    proc_addPlaylist = new Proc_AddTackInPlayList(this);
+    connect(proc_addPlaylist, &Proc_AddTackInPlayList::signal_playlistClicked, this,
+            &MusicFolder_USBFileList::slot_playlistClicked);
+    connect(proc_addPlaylist, &Proc_AddTackInPlayList::signal_newPlaylistNameEdited, this,
+            &MusicFolder_USBFileList::slot_newPlaylistNameEdited);
+
+    topDirPath = new Folder_TopDirPath();
+    connect(topDirPath, &Folder_TopDirPath::signal_changedDirPath, this, &MusicFolder_USBFileList::slot_changedRootPath);
+
+    listWidget = new QListWidget();
+    listWidget->setItemDelegate(delegate);
+    listWidget->setCursor(Qt::PointingHandCursor);
+    listWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    listWidget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    listWidget->setStyleSheet(QStringLiteral("border:none;"));
+
+    auto *vl_list = new QVBoxLayout();
+    vl_list->setContentsMargins(33, 0, 28, 0);
+    vl_list->setSpacing(0);
+    vl_list->addWidget(createPlayButtons());
+    vl_list->addWidget(listWidget);
+
+    auto *vl_total = new QVBoxLayout(this);
+    vl_total->setContentsMargins(0, 0, 0, 0);
+    vl_total->setSpacing(0);
+    vl_total->addWidget(topDirPath);
+    vl_total->addLayout(vl_list);
+}
+
+QStringList MusicFolder_USBFileList::musicTypes()
+{
+    return {"aac", "amr", "ape", "cda", "ogg",  "dff",  "dsf", "ec3", "e-ec3", "flac", "mid",
+            "mp1", "mp2", "mp3", "mpc", "mpga", "m4a", "wav", "wave", "wma", "aif",  "aiff"};
+}
+
+QStringList MusicFolder_USBFileList::videoTypes()
+{
+    return {"asf", "avchd", "avi", "dat",  "divx", "evo",  "flv", "f4v", "h264", "k3g", "mkv", "mov", "mp4",
+            "mpe", "mpg",   "mts", "m2p",  "m2t",  "m2ts", "m2v", "m4v", "mxf",  "ogg", "ogm", "ogv", "ots",
+            "rm",  "rmvb",  "swf", "tp",   "trp",  "ts",   "vob", "vp6", "wbem", "webm", "wmv", "3gp", "3g2"};
+}
+
+void MusicFolder_USBFileList::initMediaSrcType()
+{
+    list_mediaSrcType = flagMusic ? musicTypes() : videoTypes();
+}
+
+QWidget *MusicFolder_USBFileList::createPlayButtons()
+{
+    const QString style = QStringLiteral("background-color:transparent;font-size:16px;color:#FFFFFF;");
+    const QPixmap icon(QStringLiteral(":/images/icon_list_allplay.png"));
+    auto makeButton = [&](const QString &p_text, const QString &p_icon) {
+        auto *button = new QPushButton(QIcon(p_icon), p_text);
+        button->setIconSize(icon.size());
+        button->setStyleSheet(style);
+        button->setCursor(Qt::PointingHandCursor);
+        return button;
+    };
+    btn_playAll = makeButton(tr("Play all"), QStringLiteral(":/images/icon_list_allplay.png"));
+    btn_shuffle = makeButton(tr("Shuffle play"), QStringLiteral(":/images/icon_list_shuffle.png"));
+    connect(btn_playAll, &QPushButton::clicked, this, &MusicFolder_USBFileList::slot_clickedPlayAll);
+    connect(btn_shuffle, &QPushButton::clicked, this, &MusicFolder_USBFileList::slot_clickedPlayShuffle);
+
+    auto *widget_buttons = new QWidget();
+    auto *hl_buttons = new QHBoxLayout(widget_buttons);
+    hl_buttons->setAlignment(Qt::AlignLeft);
+    hl_buttons->setSpacing(30);
+    hl_buttons->setContentsMargins(0, 10, 0, 10);
+    hl_buttons->addWidget(btn_playAll);
+    hl_buttons->addWidget(btn_shuffle);
+    // Videos play one at a time, by their row.
+    widget_buttons->setVisible(flagMusic);
+    return widget_buttons;
+}
+
+void MusicFolder_USBFileList::setData(const QJsonObject &p_folder)
+{
+    clearRows();
+    dataCurrentFolder = new DataNetworkFolder(this);
+    dataCurrentFolder->setData(p_folder);
+    topDirPath->clearDirName();
+    topDirPath->addDirName(dataCurrentFolder->getName(), dataCurrentFolder->getPath());
+    requestFolderList();
+}
+
+void MusicFolder_USBFileList::clearRows()
+{
+    // The records stay children of the page; only the list forgets them.
+    list_entry.clear();
+    listWidget->clear();
+    generation++;
+}
+
+void MusicFolder_USBFileList::requestFolderList()
+{
+    QJsonObject folder = dataCurrentFolder->getJsonData();
+    folder.insert("isNetworkAdd", false);
+    folder.insert("isThumbNailGetting", false);
+    const QJsonObject body{{"lirkToken", global.device.getDeviceLirkToken()},
+                           {"musicType", "10"},
+                           {"music", QJsonArray{folder}},
+                           {"mediaSrcType", QJsonArray::fromStringList(list_mediaSrcType)}};
+    auto *http = new NetworkHttp(this);
+    http->setProperty(PROP_GENERATION, generation);
+    connect(http, &NetworkHttp::response, this, &MusicFolder_USBFileList::slot_responseHttp);
+    http->request(HTTP_FOLDER_LIST, DeviceApi::controlUrl(DeviceApi::external_usb).toString(), body, true, false);
+}
+
+QObject *MusicFolder_USBFileList::tagged(QObject *p_object, int p_index) const
+{
+    p_object->setProperty(PROP_INDEX, p_index);
+    p_object->setProperty(PROP_GENERATION, generation);
+    return p_object;
+}
+
+bool MusicFolder_USBFileList::isCurrentRow(const QObject *p_sender, int *p_index) const
+{
+    if (!p_sender || p_sender->property(PROP_GENERATION).toInt() != generation)
+        return false;
+    *p_index = p_sender->property(PROP_INDEX).toInt();
+    return p_sender->property(PROP_INDEX).isValid() && *p_index >= 0 && *p_index < listWidget->count();
+}
+
+void MusicFolder_USBFileList::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
+{
+    QObject *http = sender();
+    http->deleteLater();
+    if (p_id == HTTP_FOLDER_LIST) {
+        // A listing asked for another folder is no longer wanted.
+        if (http->property(PROP_GENERATION).toInt() == generation)
+            applyFolderList(p_jsonObject);
+        return;
+    }
+    int index = -1;
+    if (!isCurrentRow(http, &index))
+        return;
+    if (p_id == HTTP_IS_FAVORITE)
+        responseIsFavorite(index, p_jsonObject);
+    else if (p_id == HTTP_FAVORITE_ADD || p_id == HTTP_FAVORITE_DELETE)
+        responseChangeFavorite(index, p_jsonObject);
+}
+
+void MusicFolder_USBFileList::applyFolderList(const QJsonObject &p_reply)
+{
+    if (!JsonUtil::isFlagOk(p_reply) || !p_reply.contains(QStringLiteral("externalArr")))
+        return;
+    for (const QJsonValue &entry : JsonUtil::getJsonArray(p_reply, QStringLiteral("externalArr")))
+        appendRow(entry.toObject());
+}
+
+void MusicFolder_USBFileList::appendRow(const QJsonObject &p_entry)
+{
+    auto *record = new DataNetworkFolder(this);
+    record->setData(p_entry);
+    list_entry.append(record);
+
+    const int index = listWidget->count();
+    QVariantMap row{{"index", index},
+                    {"filePath", record->getPath()},
+                    {"fileName", record->getName()}};
+    auto *item = new QListWidgetItem();
+    if (JsonUtil::getBool(p_entry, QStringLiteral("isDir"))) {
+        row.insert("title", record->getName());
+        row.insert("duration", QString());
+        row.insert("author", QString());
+        row.insert("albumTitle", QString());
+        row.insert("album_art", QString());
+        row.insert("isFile", false);
+        item->setData(Qt::UserRole, row);
+        item->setData(Qt::DecorationRole, QPixmap(IMG_FOLDER));
+        listWidget->addItem(item);
+        return;
+    }
+    const QJsonObject track = findLibraryTrack(record->getPath());
+    const QString albumArt = JsonUtil::getString(track, QStringLiteral("album_art"));
+    row.insert("title", JsonUtil::getString(track, QStringLiteral("title")));
+    row.insert("duration", track.isEmpty() ? QString()
+                                           : UiUtil::formatDuration(track.value("duration").toInt(), true));
+    row.insert("author", JsonUtil::getString(track, QStringLiteral("artist")));
+    row.insert("albumTitle", JsonUtil::getString(track, QStringLiteral("album")));
+    row.insert("album_art", albumArt);
+    row.insert("isFile", true);
+    row.insert("favorites", false);
+    row.insert("id", track.value("id").toInt());
+    item->setData(Qt::UserRole, row);
+    item->setData(Qt::DecorationRole, QPixmap(IMG_FILE));
+    listWidget->addItem(item);
+
+    // A file without a cover keeps the default picture.
+    if (!albumArt.isEmpty()) {
+        auto *downloader = new FileDownloader(this);
+        tagged(downloader, index);
+        connect(downloader, &FileDownloader::downloaded, this, &MusicFolder_USBFileList::slot_thumbnailDownloaded);
+        downloader->setImageURL(DeviceApi::fileUrl(albumArt));
+    }
+    requestIsFavorite(index, record->getPath());
+}
+
+QJsonObject MusicFolder_USBFileList::findLibraryTrack(const QString &p_path)
+{
+    QVariantList rows;
+    SqliteHelper helper;
+    if (helper.addConnectionLirk().type() == QSqlError::NoError)
+        helper.exec(SQL_LIBRARY_TRACK, rows, SqliteHelper::Values{p_path});
+    helper.close();
+    SqliteHelper::removeConnection(helper.getConnectionName());
+    return rows.isEmpty() ? QJsonObject() : QJsonObject::fromVariantMap(rows.first().toMap());
+}
+
+void MusicFolder_USBFileList::slot_thumbnailDownloaded()
+{
+    auto *downloader = qobject_cast<FileDownloader *>(sender());
+    if (!downloader)
+        return;
+    downloader->deleteLater();
+    int index = -1;
+    QImage image;
+    if (!isCurrentRow(downloader, &index) || !downloader->isSucceeded()
+        || !image.loadFromData(downloader->downloadedData()))
+        return;
+    listWidget->item(index)->setData(Qt::DecorationRole,
+                                     QPixmap::fromImage(image.scaled(60, 60, Qt::IgnoreAspectRatio)));
+}
+
+void MusicFolder_USBFileList::requestIsFavorite(int p_index, const QString &p_path)
+{
+    QJsonObject body = CloudApi::deviceIdentity();
+    body.insert("url", p_path);
+    auto *http = new NetworkHttp(this);
+    tagged(http, p_index);
+    connect(http, &NetworkHttp::response, this, &MusicFolder_USBFileList::slot_responseHttp);
+    http->request(HTTP_IS_FAVORITE,
+                  CloudApi::url(global.api_legacyV3, global.cloudPaths.track_isFavorite).toString(QUrl::FullyEncoded),
+                  body, true, true);
+}
+
+void MusicFolder_USBFileList::responseIsFavorite(int p_index, const QJsonObject &p_reply)
+{
+    if (p_reply.contains(QStringLiteral("favorite")))
+        setRowValue(p_index, "favorites", JsonUtil::getBool(p_reply, QStringLiteral("favorite")));
+}
+
+void MusicFolder_USBFileList::clickedFavorite(int p_index)
+{
+    // A file outside the library, or nobody logged in: nothing can change.
+    if (rowMap(p_index).value("id").toInt() < 1 || global.user.getAccessToken().isEmpty()) {
+        ToastMsg::show(this, QString(), tr("You cannot change your favorites."));
+        return;
+    }
+    toggleFavoriteFlag(p_index);
+    requestChangeFavorite(p_index);
+}
+
+void MusicFolder_USBFileList::toggleFavoriteFlag(int p_index)
+{
+    setRowValue(p_index, "favorites", !rowMap(p_index).value("favorites").toBool());
+}
+
+void MusicFolder_USBFileList::requestChangeFavorite(int p_index)
+{
+    const bool flagFavorite = rowMap(p_index).value("favorites").toBool();
+    QJsonObject track = getCloudTrackJson(p_index);
+    track.insert("isFavorite", flagFavorite);
+    QJsonObject body = CloudApi::deviceIdentity();
+    body.insert("url", track.value("url"));
+    body.insert("favorite", flagFavorite);
+    body.insert("tracks", QJsonArray{track});
+
+    auto *http = new NetworkHttp(this);
+    tagged(http, p_index);
+    connect(http, &NetworkHttp::response, this, &MusicFolder_USBFileList::slot_responseHttp);
+    const QString path = flagFavorite ? global.cloudPaths.track_favoriteAdd : global.cloudPaths.track_favoriteDelete;
+    http->request(flagFavorite ? HTTP_FAVORITE_ADD : HTTP_FAVORITE_DELETE,
+                  CloudApi::url(global.api_legacyV3_beta, path).toString(QUrl::FullyEncoded), body, true, true);
+    if (flagFavorite)
+        uploadThumbnail(JsonUtil::getString(track, QStringLiteral("thumbnail")),
+                        JsonUtil::getString(track, QStringLiteral("url")));
+}
+
+void MusicFolder_USBFileList::responseChangeFavorite(int p_index, const QJsonObject &p_reply)
+{
+    if (CloudApi::isResultSuccess(p_reply))
+        return;
+    toggleFavoriteFlag(p_index);
+    ToastMsg::show(this, QString(), tr("You cannot change your favorites."));
+}
+
+void MusicFolder_USBFileList::uploadThumbnail(const QString &p_thumbPath, const QString &p_playUrl)
+{
+    if (p_thumbPath.isEmpty() || p_playUrl.isEmpty())
+        return;
+    auto *upload = new Proc_UploadThumbnail(this);
+    connect(upload, &Proc_UploadThumbnail::signal_uploadedThumbnail, upload, &QObject::deleteLater);
+    upload->uploadThumbnail_single(DeviceApi::fileUrl(p_thumbPath).toString(), p_playUrl);
+}
+
+QJsonObject MusicFolder_USBFileList::getCloudTrackJson(int p_index) const
+{
+    const QVariantMap row = rowMap(p_index);
+    const QString albumArt = row.value("album_art").toString();
+    return QJsonObject{{"album", row.value("albumTitle").toString()},
+                       {"artists", QJsonArray{QJsonObject{{"name", row.value("author").toString()}}}},
+                       {"client_id", row.value("id").toInt()},
+                       {"thumbnails", QJsonArray{QJsonObject{{"url", albumArt}}}},
+                       {"title", row.value("title").toString()},
+                       {"url", row.value("filePath").toString()},
+                       {"isFavorite", false},
+                       {"isSelected", false},
+                       {"mac_address", global.device.getDeviceID()},
+                       {"type", "music"},
+                       {"thumbnail", albumArt}};
+}
+
+QJsonObject MusicFolder_USBFileList::getNetworkFolderTrackJson(int p_index) const
+{
+    if (!isFileRow(p_index))
+        return QJsonObject();
+    const QVariantMap row = rowMap(p_index);
+    const QString albumArt = row.value("album_art").toString();
+    const QString thumbnail = flagMusic && !albumArt.isEmpty()
+                                  ? QStringLiteral("http://%1:%2%3").arg(global.device.getDeviceIP(), global.port_img, albumArt)
+                                  : QString();
+    return QJsonObject{{"ext", ""},
+                       {"id", ""},
+                       {"pw", ""},
+                       {"ip", ""},
+                       {"smbParamPath", ""},
+                       {"isCloud", false},
+                       {"isDir", false},
+                       {"isNetworkAdd", false},
+                       {"isServer", false},
+                       {"isUp", false},
+                       {"isFile", true},
+                       {"name", row.value("fileName").toString()},
+                       {"path", row.value("filePath").toString()},
+                       {"thumbnail", thumbnail},
+                       {"isThumbNailGetting", thumbnail.isEmpty()},
+                       {"rcloneServer", ""}};
+}
+
+QJsonArray MusicFolder_USBFileList::getTrackJsonArray(int p_index) const
+{
+    if (p_index >= 0)
+        return QJsonArray{getNetworkFolderTrackJson(p_index)};
+    QJsonArray items;
+    for (int i = 0; i < listWidget->count(); i++)
+        if (isFileRow(i))
+            items.append(getNetworkFolderTrackJson(i));
+    return items;
+}
+
+void MusicFolder_USBFileList::requestPlay(const QJsonArray &p_items, bool p_flagShuffle)
+{
+    // The device's queue is never replaced by nothing.
+    if (p_items.isEmpty()) {
+        ToastMsg::show(this, QString(), tr("There is no file to play."));
+        return;
+    }
+    const QJsonObject body{{"musicPlayType", 15},
+                           {"music", p_items},
+                           {"musicType", 11},
+                           {"playType", flagMusic ? 20 : 21},
+                           {"shuffle", p_flagShuffle ? 1 : 0},
+                           {"lirkToken", global.device.getDeviceLirkToken()},
+                           {"mainMenuCode", 3}};
+    auto *http = new NetworkHttp(this);
+    connect(http, &NetworkHttp::response, this, &MusicFolder_USBFileList::slot_responseHttp);
+    const QString endpoint = flagMusic ? DeviceApi::music_network_play : DeviceApi::external_usb;
+    // A device command: never with the member's Authorization.
+    http->request(HTTP_PLAY, DeviceApi::controlUrl(endpoint).toString(), body, true, false);
+}
+
+void MusicFolder_USBFileList::slot_clickedPlayAll()
+{
+    requestPlay(getTrackJsonArray(-1), false);
+}
+
+void MusicFolder_USBFileList::slot_clickedPlayShuffle()
+{
+    requestPlay(getTrackJsonArray(-1), true);
+}
+
+void MusicFolder_USBFileList::slot_delegateClicked(int p_index, int p_btnType)
+{
+    if (p_index < 0 || p_index >= listWidget->count())
+        return;
+    pixmap_lastClicked = listWidget->item(p_index)->data(Qt::DecorationRole).value<QPixmap>();
+    const bool flagFile = isFileRow(p_index);
+    if (flagFile && p_btnType == USBFileDelegate::BtnRow) {
+        requestPlay(getTrackJsonArray(p_index), false);
+    } else if (flagFile && p_btnType == USBFileDelegate::BtnAddPlayList) {
+        if (rowMap(p_index).value("id").toInt() < 1)
+            ToastMsg::show(this, QString(), tr("You cannot add playlists."));
+        else if (flagMusic)
+            showPlaylistChooser(p_index);
+    } else if (flagFile && p_btnType == USBFileDelegate::BtnFav) {
+        clickedFavorite(p_index);
+    } else if (flagFile && p_btnType == USBFileDelegate::BtnMenu) {
+        showOptionPopup(p_index);
+    } else if (!flagFile && p_btnType == USBFileDelegate::BtnRow) {
+        openFolder(p_index);
+    } else if (!flagFile && p_btnType == USBFileDelegate::BtnBookmark) {
+        addFavoriteFolder(p_index);
+    }
+}
+
+void MusicFolder_USBFileList::openFolder(int p_index)
+{
+    DataNetworkFolder *record = list_entry.value(p_index);
+    if (!record)
+        return;
+    dataCurrentFolder = record;
+    topDirPath->addDirName(record->getName(), record->getPath());
+    clearRows();
+    requestFolderList();
+}
+
+void MusicFolder_USBFileList::slot_changedRootPath(QString p_dirName, QString p_dirPath)
+{
+    dataCurrentFolder->setName(p_dirName);
+    dataCurrentFolder->setPath(p_dirPath);
+    topDirPath->addDirName(p_dirName, p_dirPath);
+    clearRows();
+    requestFolderList();
+}
+
+void MusicFolder_USBFileList::addFavoriteFolder(int p_index)
+{
+    const QVariantMap row = rowMap(p_index);
+    QPointer<Dialog::DialogAdd_FavoriteFolder> dialog = new Dialog::DialogAdd_FavoriteFolder(this);
+    dialog->setData(row.value("fileName").toString(), row.value("filePath").toString());
+    dialog->exec();
+    delete dialog;
+}
+
+void MusicFolder_USBFileList::showPlaylistChooser(int p_index)
+{
+    const QJsonObject track = getCloudTrackJson(p_index);
+    proc_addPlaylist->setProperty(PROP_THUMBPATH, track.value("thumbnail").toString());
+    proc_addPlaylist->setProperty(PROP_PLAYURL, track.value("url").toString());
+    proc_addPlaylist->setProperty(PROP_TRACK, QJsonArray{track}.toVariantList());
+    proc_addPlaylist->showDlgOfPlaylist();
+}
+
+void MusicFolder_USBFileList::slot_playlistClicked(int p_playlistno)
+{
+    if (p_playlistno <= 0) {
+        proc_addPlaylist->showDlgOfNewPlaylist();
+        return;
+    }
+    proc_addPlaylist->requestAddTracks(p_playlistno,
+                                       QJsonArray::fromVariantList(proc_addPlaylist->property(PROP_TRACK).toList()));
+    uploadThumbnail(proc_addPlaylist->property(PROP_THUMBPATH).toString(),
+                    proc_addPlaylist->property(PROP_PLAYURL).toString());
+}
+
+void MusicFolder_USBFileList::slot_newPlaylistNameEdited(QString p_name)
+{
+    // The new playlist's thumbnail is the full-size cover of the track,
+    // fetched from its "thumbnails", not the small row picture.
+    proc_addPlaylist->setTrackJsonArray(QJsonArray::fromVariantList(proc_addPlaylist->property(PROP_TRACK).toList()));
+    proc_addPlaylist->requestNewPlaylistTrack(p_name);
+}
+
+void MusicFolder_USBFileList::showOptionPopup(int p_index)
+{
+    const QVariantMap row = rowMap(p_index);
+    if (row.value("album_art").toString().isEmpty())
+        return;
+    const QJsonObject item = getNetworkFolderTrackJson(p_index);
+    const QJsonObject data{{"op_mainTitle", row.value("title").toString()},
+                           {"op_subTitle", row.value("author").toString()},
+                           {"op_type", 12},
+                           {"op_albumImg", item.value("thumbnail")},
+                           {"op_cntStar", 0},
+                           {"op_data", QJsonArray{item}},
+                           {"mainMenuCode", 3},
+                           {"isAlbum", false}};
+    emit Linker::getInstance()->signal_clickedHoverItem(QStringLiteral("more"), data);
+}
+
+QVariantMap MusicFolder_USBFileList::rowMap(int p_index) const
+{
+    QListWidgetItem *item = listWidget->item(p_index);
+    return item ? item->data(Qt::UserRole).toMap() : QVariantMap();
+}
+
+void MusicFolder_USBFileList::setRowValue(int p_index, const QString &p_key, const QVariant &p_value)
+{
+    QListWidgetItem *item = listWidget->item(p_index);
+    if (!item)
+        return;
+    QVariantMap row = item->data(Qt::UserRole).toMap();
+    row.insert(p_key, p_value);
+    item->setData(Qt::UserRole, row);
+}
+
+bool MusicFolder_USBFileList::isFileRow(int p_index) const
+{
+    return rowMap(p_index).value("isFile").toBool();
+}
