@@ -9,6 +9,8 @@
 #include "intro/introregister.h"
 #include "intro/introwelcome.h"
 #include "intro/introwifi.h"
+#include "music/proc_uploadthumbnail.h"
+#include "widget/abstracttrackrow.h"
 #include "widget/uiutil.h"
 
 #include <QApplication>
@@ -19,6 +21,21 @@
 #include <QSettings>
 #include <QStackedWidget>
 
+namespace {
+
+// The track rows live below the music section, so the section hands them
+// its uploader; each upload deletes itself once it has ended.
+void registerThumbnailUploader()
+{
+    AbstractTrackRow::setThumbnailUploader([](QObject *p_owner, const QString &p_imageUrl, const QString &p_playUrl) {
+        auto *upload = new Proc_UploadThumbnail(p_owner);
+        QObject::connect(upload, &Proc_UploadThumbnail::signal_uploadedThumbnail, upload, &QObject::deleteLater);
+        upload->uploadThumbnail_single(p_imageUrl, p_playUrl);
+    });
+}
+
+} // namespace
+
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
@@ -28,6 +45,7 @@ MainWindow::MainWindow(QWidget *parent)
     setApplicationFont();
     settings = new QSettings(AppSettings::organizationName, AppSettings::applicationName, this);
     QDir().mkpath(SqliteHelper::configFolder());
+    registerThumbnailUploader();
 
     if (settings->value(AppSettings::key_tutorial, true).toBool())
         showIntro();

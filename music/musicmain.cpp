@@ -8,6 +8,7 @@
 #include "music/composerinfo.h"
 #include "music/genreinfo.h"
 #include "music/metainfo.h"
+#include "music/musicfolder_editfavor.h"
 #include "music/musicalbum.h"
 #include "music/musiccategory.h"
 #include "music/musiccollection.h"
@@ -182,6 +183,11 @@ bool MusicMain::routeDetailPage(const QString &p_code, const QJsonObject &p_data
     } else if (p_code == PAGECODE_M_METAINFO) {
         createPageOnFirstUse(metaInfo);
         showPage(metaInfo, p_code, titleNamed(tr("Meta Info")), noMenus, [&] { metaInfo->setData(p_data); });
+    } else if (p_code == PAGECODE_M_EDIT_FAVORITE) {
+        // This page alone is shown before it gets its rows.
+        createPageOnFirstUse(musicFolderEditFavor);
+        showPage(musicFolderEditFavor, p_code, titleNamed(tr("Favorite Edit")), noMenus, [] {});
+        musicFolderEditFavor->setData(p_data.value(KEY_DATA).toArray());
     } else {
         return false;
     }

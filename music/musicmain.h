@@ -17,6 +17,7 @@ class MusicAlbum;
 class MusicCategory;
 class MusicCollection;
 class MusicFolder;
+class MusicFolder_EditFavor;
 class MusicHome;
 class MusicList_CollectionTrack;
 class MusicList_Group;
@@ -71,6 +72,7 @@ private:
     GenreInfo *genreInfo = nullptr;
     ComposerInfo *composerInfo = nullptr;
     MetaInfo *metaInfo = nullptr;
+    MusicFolder_EditFavor *musicFolderEditFavor = nullptr;
     MusicList_CollectionTrack *musicListCollectionTrack = nullptr;
     MusicList_One *musicListSearchTrack = nullptr;
     QMap<QString, MusicList_Group *> map_listGroup; // one grid per view-all code

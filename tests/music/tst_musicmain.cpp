@@ -96,6 +96,7 @@ private slots:
         QTest::newRow("artists") << "viewAll_recommendArtist" << "MusicList_Group" << "Recommended Artist" << false;
         QTest::newRow("favourite tracks") << "viewAll_collectionTrack" << "MusicList_CollectionTrack" << "track" << false;
         QTest::newRow("track search") << "viewAll_searchTrack" << "MusicList_One" << "abc" << false;
+        QTest::newRow("favourite folder edit") << "edit_favorite" << "MusicFolder_EditFavor" << "Favorite Edit" << false;
         QTest::newRow("album search") << "viewAll_searchAlbum" << "MusicList_Group" << "abc" << false;
     }
     void pageOfEveryCode()
