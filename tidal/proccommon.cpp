@@ -14,8 +14,7 @@ ProcCommon::ProcCommon(QObject *parent)
 
 void ProcCommon::request_listAll_myFavoritesIds()
 {
-    auto *http = new NetworkHttp(this);
-    connect(http, &NetworkHttp::response, this, &ProcCommon::slot_responseHttp);
+    auto *http = NetworkHttp::create(this, &ProcCommon::slot_responseHttp);
     const QString path = QStringLiteral("/users/%1/favorites/ids").arg(global.user_forTidal.getUserId());
     http->request_forTidal(GetAll_UserFavorites, CloudApi::url(global.tidal_api2, path).toString(QUrl::FullyEncoded),
                            NetworkHttp::Tidal_AccessToken, QUrlQuery(), NetworkHttp::Get, false, QJsonObject());
