@@ -387,7 +387,12 @@ void NetworkHttp::send(QNetworkRequest &p_request, const QByteArray &p_verb, con
     NetworkAccess::bound(sent, timeoutFor(p_request.url()), global.http_maxReplyBytes);
     // The shared manager outlives this object: a request dropped by its
     // owner ends with it, and its connection closes.
-    connect(this, &QObject::destroyed, sent, &QNetworkReply::abort);
+    // (Its signals are cut first: this object is half gone by then.)
+    connect(this, &QObject::destroyed, sent, [sent](QObject *p_owner) {
+        QObject::disconnect(sent, nullptr, p_owner, nullptr);
+        sent->abort();
+        sent->deleteLater();
+    });
 
     // Each service has its own family of slots; all of them act alike.
     struct Slots {
