@@ -1,8 +1,19 @@
 #include "bugs/procbugsapi.h"
 
 #include "core/global.h"
+#include "core/networkhttp.h"
 
 #include <QStringList>
+
+namespace {
+
+// The HTTP client sends this text as the User-Agent of Bugs requests.
+[[maybe_unused]] const bool clientInfoRegistered = [] {
+    NetworkHttp::setBugsClientInfoSource(&bugs::ProcBugsAPI::makeClientInfo);
+    return true;
+}();
+
+} // namespace
 
 namespace bugs {
 

@@ -327,8 +327,7 @@ void AbstractMainContent::showPopupAtCursor(OptionPopup *p_popup)
 
 void AbstractMainContent::requestRadioFavorite(bool flag, QJsonObject fav)
 {
-    auto *http = new NetworkHttp(this);
-    connect(http, &NetworkHttp::response, this, &AbstractMainContent::slot_responseHttp);
+    auto *http = NetworkHttp::create(this, &AbstractMainContent::slot_responseHttp);
     http->request(flag ? HTTP_RADIO_FAV_ADD : HTTP_RADIO_FAV_DELETE,
                   DeviceApi::controlUrl(DeviceApi::set_radio_fav_url).toString(QUrl::FullyEncoded),
                   QJsonObject{{"fav", fav}}, true, false);

@@ -1,12 +1,17 @@
 #include "core/filedownloader.h"
 
+#include "core/global.h"
+#include "core/networkaccess.h"
+
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
 FileDownloader::FileDownloader(QObject *parent)
     : QObject(parent)
+    , m_timeoutMs(global.download_timeoutMs)
+    , m_maxBytes(global.download_maxBytes)
 {
-    connect(&m_WebCtrl, &QNetworkAccessManager::finished, this, &FileDownloader::fileDownloaded);
 }
 
 FileDownloader::FileDownloader(QUrl url, QObject *parent)
@@ -17,12 +22,24 @@ FileDownloader::FileDownloader(QUrl url, QObject *parent)
 
 FileDownloader::~FileDownloader()
 {
+    // The shared manager outlives this object: a fetch still running ends here.
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+    }
     m_DownloadedData.clear();
 }
 
 QByteArray FileDownloader::downloadedData() const
 {
     return m_DownloadedData;
+}
+
+void FileDownloader::setLimits(int p_timeoutMs, qint64 p_maxBytes)
+{
+    m_timeoutMs = p_timeoutMs;
+    m_maxBytes = p_maxBytes;
 }
 
 void FileDownloader::setImageURL(QUrl p_imageUrl)
@@ -34,20 +51,26 @@ void FileDownloader::setImageURL(QUrl p_imageUrl)
         || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         QMetaObject::invokeMethod(this, [this] {
             m_DownloadedData.clear();
+            m_statusCode = 0;
+            m_flagError = true;
             emit downloaded();
         }, Qt::QueuedConnection);
         return;
     }
     QNetworkRequest request(p_imageUrl);
-    m_reply = m_WebCtrl.get(request);
-    connect(m_reply, &QNetworkReply::downloadProgress, this, &FileDownloader::signal_downloading);
+    QNetworkReply *reply = NetworkAccess::manager()->get(request);
+    m_reply = reply;
+    NetworkAccess::bound(reply, m_timeoutMs, m_maxBytes, NetworkAccess::Timeout::Inactivity);
+    connect(reply, &QNetworkReply::downloadProgress, this, &FileDownloader::signal_downloading);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { fileDownloaded(reply); });
 }
 
 void FileDownloader::fileDownloaded(QNetworkReply *pReply)
 {
-    m_DownloadedData = pReply->readAll();
-    m_statusCode = pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     m_flagError = pReply->error() != QNetworkReply::NoError;
+    // A reply cut off by its bounds keeps nothing of what arrived.
+    m_DownloadedData = m_flagError ? QByteArray() : pReply->readAll();
+    m_statusCode = pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (pReply == m_reply)
         m_reply = nullptr;
     pReply->deleteLater();

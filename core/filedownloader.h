@@ -1,10 +1,13 @@
 #pragma once
 // Fetches one URL into memory (cover pictures, photos, the media database)
-// and says when it is done. Status and errors are not checked: a failed
-// request ends in downloaded() with whatever arrived, usually nothing.
+// and says when it is done. The fetch goes through the thread's shared
+// network manager and is bounded: it ends as a failure when no byte arrives
+// for the time-out or the reply passes the byte cap (both from `global`,
+// changeable per object before the fetch starts). Every fetch, refused or
+// failed ones included, ends in downloaded().
 #include <QByteArray>
-#include <QNetworkAccessManager>
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 
 class QNetworkReply;
@@ -22,6 +25,9 @@ public:
     int statusCode() const { return m_statusCode; }
     bool isSucceeded() const { return m_statusCode == 200 && !m_flagError; }
 
+    // Bounds of the next fetch; 0 leaves one off.
+    void setLimits(int p_timeoutMs, qint64 p_maxBytes);
+
 signals:
     void downloaded();
     void signal_downloading(qint64 p_received, qint64 p_total);
@@ -33,9 +39,10 @@ private slots:
     void fileDownloaded(QNetworkReply *pReply);
 
 private:
-    QNetworkAccessManager m_WebCtrl;
-    QNetworkReply *m_reply = nullptr;
+    QPointer<QNetworkReply> m_reply;
     QByteArray m_DownloadedData;
     int m_statusCode = 0;
     bool m_flagError = false;
+    int m_timeoutMs = 0;
+    qint64 m_maxBytes = 0;
 };

@@ -14,6 +14,7 @@ FindSMBIP::FindSMBIP(QObject *parent)
 FindSMBIP::~FindSMBIP()
 {
     dropSockets();
+    dropLookups();
 }
 
 void FindSMBIP::setData(qlonglong uuid, QString myIP)
@@ -32,6 +33,7 @@ void FindSMBIP::findNetworkHost()
     // Probes of an earlier scan are aborted, so they can neither report into
     // this one nor end it early.
     dropSockets();
+    dropLookups();
     count = 0;
     addresses = ScanAddressSource::candidates(ipPrefix, 0, 255);
     if (addresses.isEmpty()) {
@@ -56,9 +58,39 @@ void FindSMBIP::connectedSocket()
     endProbe(index);
     // The port is open: the host is reachable. Its shares are opened only
     // once the user picks it, never while scanning.
-    emit signal_findedSMBIP(uuid, ip, hostNameOf(ip), true);
-    if (count == addresses.size())
+    reportHost(ip);
+}
+
+void FindSMBIP::reportHost(const QString &p_ip)
+{
+    // Loopback stand-ins are not looked up: the resolver may sit off the machine.
+    if (ScanAddressSource::isLoopbackOnly()) {
+        emit signal_findedSMBIP(uuid, p_ip, p_ip, true);
+        endIfDone();
+        return;
+    }
+    // The name comes from a lookup that does not block this thread; the scan
+    // ends once every found host has its name.
+    const int lookupId = QHostInfo::lookupHost(p_ip, this, [this, p_ip](const QHostInfo &p_info) {
+        lookups.remove(p_info.lookupId());
+        const QString name = p_info.error() == QHostInfo::NoError ? p_info.hostName() : QString();
+        emit signal_findedSMBIP(uuid, p_ip, name.isEmpty() ? p_ip : name, true);
+        endIfDone();
+    });
+    lookups.insert(lookupId);
+}
+
+void FindSMBIP::endIfDone()
+{
+    if (count == addresses.size() && lookups.isEmpty())
         emit signal_endedFind();
+}
+
+void FindSMBIP::dropLookups()
+{
+    for (int lookupId : qAsConst(lookups))
+        QHostInfo::abortHostLookup(lookupId);
+    lookups.clear();
 }
 
 void FindSMBIP::errorSocket(QAbstractSocket::SocketError)
@@ -67,8 +99,7 @@ void FindSMBIP::errorSocket(QAbstractSocket::SocketError)
     if (index < 0)
         return;
     endProbe(index);
-    if (count == addresses.size())
-        emit signal_endedFind();
+    endIfDone();
 }
 
 void FindSMBIP::endProbe(int p_index)
@@ -91,13 +122,4 @@ void FindSMBIP::dropSockets()
         socket->deleteLater();
     }
     sockets.clear();
-}
-
-QString FindSMBIP::hostNameOf(const QString &p_ip) const
-{
-    // Loopback stand-ins are not looked up: the resolver may sit off the machine.
-    if (ScanAddressSource::isLoopbackOnly())
-        return p_ip;
-    const QString name = QHostInfo::fromName(p_ip).hostName();
-    return name.isEmpty() ? p_ip : name;
 }

@@ -5,6 +5,7 @@
 #include <QAbstractSocket>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -35,12 +36,16 @@ private slots:
 private:
     void endProbe(int p_index);
     void dropSockets();
-    QString hostNameOf(const QString &p_ip) const;
+    void reportHost(const QString &p_ip);
+    void endIfDone();
+    void dropLookups();
 
     qlonglong uuid = 0;
     QString ipPrefix;
     QList<QTcpSocket *> sockets;
     QStringList addresses; // the address of each probe, same order as sockets
     int count = 0;
+    QSet<int> lookups; // host-name lookups still running
+
     quint16 port = 445;
 };

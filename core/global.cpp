@@ -1,16 +1,23 @@
 #include "core/global.h"
 
+#include "core/appsettings.h"
+
 #include <QSettings>
+
+#include <memory>
 
 namespace {
 
-// Runs during static initialisation, before main has named the application,
-// so the settings store is named explicitly.
+// Reads one value per member from the settings store, or gives the default
+// when there is no store (at construction, before main has named the
+// application). The store is named explicitly: the application's own
+// organisation name is changed later for the web engine's storage.
 class SettingsReader {
 public:
-    SettingsReader()
-        : m_settings(AppSettings::organizationName, AppSettings::applicationName)
+    explicit SettingsReader(bool p_flagReadStore)
     {
+        if (p_flagReadStore)
+            m_settings = std::make_unique<QSettings>(AppSettings::organizationName, AppSettings::applicationName);
     }
     // A base address, changeable in the settings ("endpoints/<member>").
     QString endpoint(const char *p_name, const QString &p_default)
@@ -22,13 +29,23 @@ public:
     {
         return read(QStringLiteral("credentials/"), p_name, p_default);
     }
+    // A bound of the requests ("limits/<member>"); a value that is not a
+    // positive number keeps the default.
+    qint64 limit(const char *p_name, qint64 p_default)
+    {
+        bool ok = false;
+        const qint64 value = read(QStringLiteral("limits/"), p_name, QString::number(p_default)).toLongLong(&ok);
+        return ok && value > 0 ? value : p_default;
+    }
 
 private:
     QString read(const QString &p_group, const char *p_name, const QString &p_default)
     {
-        return m_settings.value(p_group + QLatin1String(p_name), p_default).toString();
+        if (!m_settings)
+            return p_default;
+        return m_settings->value(p_group + QLatin1String(p_name), p_default).toString();
     }
-    QSettings m_settings;
+    std::unique_ptr<QSettings> m_settings;
 };
 
 // The cloud and web-site hosts are configuration values; the defaults name
@@ -41,48 +58,59 @@ QString join(const char *p_base, const char *p_path)
     return QString::fromLatin1(p_base) + QLatin1String(p_path);
 }
 
+void readValues(Global &p_global, SettingsReader &settings)
+{
+    // The device's ports are settings too, so a local fake can serve on free ones.
+    p_global.port = settings.endpoint("port", "9283");
+    p_global.port_img = settings.endpoint("port_img", "8192");
+
+    p_global.api_legacyV3_beta = settings.endpoint("api_legacyV3_beta", join(cloudBeta, "/legacy/v3"));
+    p_global.api_legacyV3 = settings.endpoint("api_legacyV3", join(cloudRelease, "/legacy/v3"));
+    p_global.api_legacyMod_beta = settings.endpoint("api_legacyMod_beta", join(cloudBeta, "/legacy/mod"));
+    p_global.api_legacyMod = settings.endpoint("api_legacyMod", join(cloudRelease, "/legacy/mod"));
+    p_global.api_rest = settings.endpoint("api_rest", "https://media.lirk.invalid:18081/v2/rest/lirk");
+    p_global.api_itunesSearch = settings.endpoint("api_itunesSearch", "https://itunes.apple.com/search");
+    p_global.api_newpipe = settings.endpoint("api_newpipe", join(cloudBeta, "/newpipe/v1"));
+
+    p_global.tidal_api = settings.endpoint("tidal_api", "https://api.tidal.com/v1");
+    p_global.tidal_token = settings.credential("tidal_token", "Wq7RfT2mYb9LzK4e");
+    p_global.tidal_clientId = settings.credential("tidal_clientId", "Hn3GvX8sPd5QaJ1u");
+    p_global.tidal_loginUrl = settings.endpoint("tidal_loginUrl", "https://login.tidal.com");
+    p_global.tidal_authUrl = settings.endpoint("tidal_authUrl", "https://auth.tidal.com/v1");
+    p_global.tidal_api2 = settings.endpoint("tidal_api2", "https://api.tidal.com/v1");
+    p_global.redirectUrl = settings.endpoint("redirectUrl",
+                                    "https://www-beta.lirk.invalid/service/application/login?app=bugs/callback");
+    p_global.tidal_imageUrl = settings.endpoint("tidal_imageUrl", "http://resources.tidal.com/images/");
+    p_global.tidal_clientSecret = settings.credential("tidal_clientSecret", QString());
+
+    p_global.qobuz_api = settings.endpoint("qobuz_api", "https://www.qobuz.com/api.json/0.2");
+    p_global.qobuz_appId = settings.credential("qobuz_appId", "517260839");
+
+    p_global.bugs_secureUrl = settings.endpoint("bugs_secureUrl", "https://secure.bugs.co.kr");
+    p_global.bugs_redirectUrl = settings.endpoint("bugs_redirectUrl", p_global.redirectUrl);
+    p_global.bugs_api = settings.endpoint("bugs_api", "https://api.bugs.co.kr/open");
+    p_global.bugs_clientId = settings.credential("bugs_clientId", "pelnor");
+    p_global.bugs_clientSecret = settings.credential("bugs_clientSecret", "vob!QT2x");
+
+    p_global.port_db = settings.endpoint("port_db", "9286");
+    p_global.api_suggestion = settings.endpoint("api_suggestion", "https://suggestqueries.google.com");
+    p_global.youtube_watchUrl = settings.endpoint("youtube_watchUrl", "https://www.youtube.com/watch?v=");
+
+    p_global.http_timeoutMs_device = int(settings.limit("http_timeoutMs_device", 10000));
+    p_global.http_timeoutMs = int(settings.limit("http_timeoutMs", 20000));
+    p_global.http_maxReplyBytes = settings.limit("http_maxReplyBytes", 32LL << 20);
+    p_global.download_timeoutMs = int(settings.limit("download_timeoutMs", 20000));
+    p_global.download_maxBytes = settings.limit("download_maxBytes", 32LL << 20);
+    p_global.mediaDb_timeoutMs = int(settings.limit("mediaDb_timeoutMs", 30000));
+    p_global.mediaDb_maxBytes = settings.limit("mediaDb_maxBytes", 1LL << 30);
+}
+
 } // namespace
 
 Global::Global()
 {
-    SettingsReader settings;
-
-    // The device's ports are settings too, so a local fake can serve on free ones.
-    port = settings.endpoint("port", "9283");
-    port_img = settings.endpoint("port_img", "8192");
-
-    api_legacyV3_beta = settings.endpoint("api_legacyV3_beta", join(cloudBeta, "/legacy/v3"));
-    api_legacyV3 = settings.endpoint("api_legacyV3", join(cloudRelease, "/legacy/v3"));
-    api_legacyMod_beta = settings.endpoint("api_legacyMod_beta", join(cloudBeta, "/legacy/mod"));
-    api_legacyMod = settings.endpoint("api_legacyMod", join(cloudRelease, "/legacy/mod"));
-    api_rest = settings.endpoint("api_rest", "https://media.lirk.invalid:18081/v2/rest/lirk");
-    api_itunesSearch = settings.endpoint("api_itunesSearch", "https://itunes.apple.com/search");
-    api_newpipe = settings.endpoint("api_newpipe", join(cloudBeta, "/newpipe/v1"));
-
-    tidal_api = settings.endpoint("tidal_api", "https://api.tidal.com/v1");
-    tidal_token = settings.credential("tidal_token", "Wq7RfT2mYb9LzK4e");
-    tidal_clientId = settings.credential("tidal_clientId", "Hn3GvX8sPd5QaJ1u");
-    tidal_loginUrl = settings.endpoint("tidal_loginUrl", "https://login.tidal.com");
-    tidal_authUrl = settings.endpoint("tidal_authUrl", "https://auth.tidal.com/v1");
-    tidal_api2 = settings.endpoint("tidal_api2", "https://api.tidal.com/v1");
-    redirectUrl = settings.endpoint("redirectUrl",
-                                    "https://www-beta.lirk.invalid/service/application/login?app=bugs/callback");
-    tidal_codeValue.clear();
-    tidal_imageUrl = settings.endpoint("tidal_imageUrl", "http://resources.tidal.com/images/");
-    tidal_clientSecret = settings.credential("tidal_clientSecret", QString());
-    tidal_codeVerifier.clear();
-
-    qobuz_api = settings.endpoint("qobuz_api", "https://www.qobuz.com/api.json/0.2");
-    qobuz_appId = settings.credential("qobuz_appId", "517260839");
-
-    bugs_secureUrl = settings.endpoint("bugs_secureUrl", "https://secure.bugs.co.kr");
-    bugs_redirectUrl = settings.endpoint("bugs_redirectUrl", redirectUrl);
-    bugs_api = settings.endpoint("bugs_api", "https://api.bugs.co.kr/open");
     bugs_apiVersion = "5";
-    bugs_clientId = settings.credential("bugs_clientId", "pelnor");
-    bugs_clientSecret = settings.credential("bugs_clientSecret", "vob!QT2x");
     bugs_clientInfo = {"CLIENT", "LIRK", "1.0.0"};
-
     lang = "ko";
 
     cloudPaths.album_isFavorite = "/album/isfavorite";
@@ -97,12 +125,17 @@ Global::Global()
     cloudPaths.playlist_favoritesAdd = "/playlist/favorites/add";
     cloudPaths.playlist_favoritesDelete = "/playlist/favorites/delete";
 
-    port_db = settings.endpoint("port_db", "9286");
-    api_suggestion = settings.endpoint("api_suggestion", "https://suggestqueries.google.com");
-    youtube_watchUrl = settings.endpoint("youtube_watchUrl", "https://www.youtube.com/watch?v=");
-
     tube_menuNo = {0, 0};
     windowGeometry = {0, 0, 0, 0};
     flagConnected = false;
     currMainMenuCode = 0;
+
+    SettingsReader defaults(false);
+    readValues(*this, defaults);
+}
+
+void Global::readSettings()
+{
+    SettingsReader settings(true);
+    readValues(*this, settings);
 }

@@ -10,13 +10,19 @@
 #include "core/datauser_forbugs.h"
 #include "core/datauser_forqobuz.h"
 #include "core/datauser_fortidal.h"
-#include "home/appsettings.h" // before `global`, whose construction reads it
 
 class Global {
 public:
+    // Every member at its default value; the settings store is not read.
     Global();
     Global(const Global &) = delete;
     Global &operator=(const Global &) = delete;
+
+    // Reads the settings store over the defaults: base addresses
+    // ("endpoints/<member>"), client identifiers ("credentials/<member>") and
+    // request bounds ("limits/<member>"). Called by main once it has named
+    // the application, never during static initialisation.
+    void readSettings();
 
     DataDevice device;
     DataUser user;
@@ -102,6 +108,18 @@ public:
     QString port_db;        // device media database port
     QString api_suggestion; // search-suggestion service ("%1/complete/search")
     QString youtube_watchUrl; // a LirkTube video's watch page, up to and including "watch?v="
+
+    // Bounds of every request and download ("limits/<member>"): a transfer
+    // that passes its time-out (in ms) or its byte cap is aborted and ends
+    // as a failure. Device control answers fast and small; covers and the
+    // media database may take longer, and the database is large.
+    int http_timeoutMs_device;
+    int http_timeoutMs;
+    qint64 http_maxReplyBytes;
+    int download_timeoutMs; // without any byte arriving
+    qint64 download_maxBytes;
+    int mediaDb_timeoutMs; // without any byte arriving
+    qint64 mediaDb_maxBytes;
 };
 
 // Built on first use under the thread-safe guard of local statics and

@@ -1,14 +1,17 @@
 #include "core/networkhttp.h"
 
-#include "bugs/procbugsapi.h"
 #include "core/cloudapi.h"
 #include "core/global.h"
+#include "core/networkaccess.h"
 #include "core/urlutil.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
+#include <QHash>
+#include <QStringList>
+#include <QHostAddress>
 #include <QNetworkRequest>
 #include <QUrl>
 
@@ -97,12 +100,46 @@ void addQobuzHeaders(QNetworkRequest &p_request, NetworkHttp::HeaderOption_forQo
         p_request.setRawHeader("If-None-Match", "*");
 }
 
+// Until the Bugs section registers its own, the text is made here from the
+// same facts, so core needs nothing of that section.
+QString defaultBugsClientInfo()
+{
+    const QStringList fields{global.bugs_clientInfo.kind,     global.bugs_clientInfo.name,
+                             global.bugs_clientInfo.version,  global.device.getDeviceLirkToken(),
+                             global.device.getDeviceVersion(), QStringLiteral("PC"),
+                             QStringLiteral("COMPANY")};
+    return fields.join(QLatin1Char('|'));
+}
+
+NetworkHttp::TextSource bugsClientInfoSource = &defaultBugsClientInfo;
+
 void addBugsHeaders(QNetworkRequest &p_request, NetworkHttp::HeaderOption_forBugs p_option)
 {
     if (p_option != NetworkHttp::Bugs_AccessToken)
         return;
     p_request.setRawHeader("Authorization", "Bearer " + global.user_forBugs.accessToken.toUtf8());
-    p_request.setRawHeader("User-Agent", bugs::ProcBugsAPI::makeClientInfo().toUtf8());
+    p_request.setRawHeader("User-Agent", bugsClientInfoSource().toUtf8());
+}
+
+// Device control answers within a few seconds; the services may take longer.
+int timeoutFor(const QUrl &p_url)
+{
+    const bool flagDevice = p_url.scheme() == QLatin1String("http") && QString::number(p_url.port()) == global.port;
+    return flagDevice ? global.http_timeoutMs_device : global.http_timeoutMs;
+}
+
+bool isLoopbackHost(const QUrl &p_url)
+{
+    if (p_url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(p_url.host());
+    return !address.isNull() && address.isLoopback();
+}
+
+// The member's token travels encrypted; plain http only to this machine.
+bool isSafeForMemberToken(const QUrl &p_url)
+{
+    return p_url.scheme() == QLatin1String("https") || (p_url.scheme() == QLatin1String("http") && isLoopbackHost(p_url));
 }
 
 const char *operationName(QNetworkAccessManager::Operation p_operation)
@@ -314,14 +351,20 @@ void NetworkHttp::sendFormTwoQueries(QNetworkRequest &p_request, const QUrlQuery
     send(p_request, "POST", UrlUtil::encodeQuery(p_body), p_variant);
 }
 
+void NetworkHttp::setBugsClientInfoSource(TextSource p_source)
+{
+    bugsClientInfoSource = p_source ? p_source : &defaultBugsClientInfo;
+}
+
 void NetworkHttp::addMemberAuthorization(QNetworkRequest &p_request, bool p_flagAuth)
 {
     if (!p_flagAuth)
         return;
     // The member's token goes only to the cloud service, never to the device
-    // or any other host.
-    if (!CloudApi::isCloudUrl(p_request.url())) {
-        qCWarning(lcHttp) << "member authorisation withheld from" << UrlUtil::forLog(p_request.url());
+    // or any other host, and never in clear over the network.
+    const QUrl url = p_request.url();
+    if (!CloudApi::isCloudUrl(url) || !isSafeForMemberToken(url)) {
+        qCWarning(lcHttp).noquote() << "member authorisation withheld from" << url.host();
         return;
     }
     p_request.setRawHeader("Authorization",
@@ -331,9 +374,7 @@ void NetworkHttp::addMemberAuthorization(QNetworkRequest &p_request, bool p_flag
 void NetworkHttp::send(QNetworkRequest &p_request, const QByteArray &p_verb, const QByteArray &p_body,
                        Variant p_variant)
 {
-    auto *manager = new QNetworkAccessManager(this);
-    connect(manager, &QNetworkAccessManager::finished, this, &NetworkHttp::replyFinished);
-
+    QNetworkAccessManager *manager = NetworkAccess::manager();
     if (p_verb == "GET")
         reply = manager->get(p_request);
     else if (p_verb == "POST")
@@ -342,29 +383,40 @@ void NetworkHttp::send(QNetworkRequest &p_request, const QByteArray &p_verb, con
         reply = manager->put(p_request, p_body);
     else
         reply = manager->deleteResource(p_request);
+    QNetworkReply *sent = reply;
+    connect(sent, &QNetworkReply::finished, this, [this, sent] { replyFinished(sent); });
+    NetworkAccess::bound(sent, timeoutFor(p_request.url()), global.http_maxReplyBytes);
+    // The shared manager outlives this object: a request dropped by its
+    // owner ends with it, and its connection closes.
+    // (Its signals are cut first: this object is half gone by then.)
+    connect(this, &QObject::destroyed, sent, [sent](QObject *p_owner) {
+        QObject::disconnect(sent, nullptr, p_owner, nullptr);
+        sent->abort();
+        sent->deleteLater();
+    });
 
-    switch (p_variant) {
-    case Variant::Common:
-        connect(reply, &QNetworkReply::readyRead, this, &NetworkHttp::slotReadyRead);
-        connect(reply, &QNetworkReply::errorOccurred, this, &NetworkHttp::slotError);
-        connect(reply, &QNetworkReply::sslErrors, this, &NetworkHttp::slotSslErrors);
-        break;
-    case Variant::Tidal:
-        connect(reply, &QNetworkReply::readyRead, this, &NetworkHttp::slotReadyRead_forTidal);
-        connect(reply, &QNetworkReply::errorOccurred, this, &NetworkHttp::slot_occurError_forTidal);
-        connect(reply, &QNetworkReply::sslErrors, this, &NetworkHttp::slot_occur_sslError_forTidal);
-        break;
-    case Variant::Qobuz:
-        connect(reply, &QNetworkReply::readyRead, this, &NetworkHttp::slotReadyRead_forQobuz);
-        connect(reply, &QNetworkReply::errorOccurred, this, &NetworkHttp::slot_occurError_forQobuz);
-        connect(reply, &QNetworkReply::sslErrors, this, &NetworkHttp::slot_occur_sslError_forQobuz);
-        break;
-    case Variant::Bugs:
-        connect(reply, &QNetworkReply::readyRead, this, &NetworkHttp::slotReadyRead_forBugs);
-        connect(reply, &QNetworkReply::errorOccurred, this, &NetworkHttp::slot_occurError_forBugs);
-        connect(reply, &QNetworkReply::sslErrors, this, &NetworkHttp::slot_occur_sslError_forBugs);
-        break;
-    }
+    // Each service has its own family of slots; all of them act alike.
+    struct Slots {
+        void (NetworkHttp::*readyRead)();
+        void (NetworkHttp::*error)(QNetworkReply::NetworkError);
+        void (NetworkHttp::*sslErrors)(QList<QSslError>);
+    };
+    static const QHash<int, Slots> families{
+        {int(Variant::Common), {&NetworkHttp::slotReadyRead, &NetworkHttp::slotError, &NetworkHttp::slotSslErrors}},
+        {int(Variant::Tidal),
+         {&NetworkHttp::slotReadyRead_forTidal, &NetworkHttp::slot_occurError_forTidal,
+          &NetworkHttp::slot_occur_sslError_forTidal}},
+        {int(Variant::Qobuz),
+         {&NetworkHttp::slotReadyRead_forQobuz, &NetworkHttp::slot_occurError_forQobuz,
+          &NetworkHttp::slot_occur_sslError_forQobuz}},
+        {int(Variant::Bugs),
+         {&NetworkHttp::slotReadyRead_forBugs, &NetworkHttp::slot_occurError_forBugs,
+          &NetworkHttp::slot_occur_sslError_forBugs}},
+    };
+    const Slots family = families.value(int(p_variant));
+    connect(sent, &QNetworkReply::readyRead, this, family.readyRead);
+    connect(sent, &QNetworkReply::errorOccurred, this, family.error);
+    connect(sent, &QNetworkReply::sslErrors, this, family.sslErrors);
 }
 
 // ---- reply --------------------------------------------------------------
@@ -464,8 +516,6 @@ void NetworkHttp::replyFinished(QNetworkReply *reply)
 
     reply->close();
     reply->deleteLater();
-    if (auto *manager = qobject_cast<QNetworkAccessManager *>(sender()))
-        manager->deleteLater();
     if (this->reply == reply)
         this->reply = nullptr;
     emit response(id, replyObject);

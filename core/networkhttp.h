@@ -3,8 +3,11 @@
 // cloud service or a streaming service) and reports the answer once through
 // response(id, reply object). The reply object carries "flagOk", true only
 // for HTTP status 200; a JSON array body arrives under "array"; anything
-// else that failed is {"flagOk": false}. No retry, no queue, no time-out.
-// The receiver deletes the object after its reply (sender()->deleteLater()).
+// else that failed is {"flagOk": false}. No retry and no queue; every
+// request goes through the thread's one network manager and is bounded by
+// the time-out and byte cap of `global` (a request that passes either ends
+// as a failure). The receiver deletes the object after its reply
+// (sender()->deleteLater()).
 #include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
@@ -54,6 +57,27 @@ public:
 
     explicit NetworkHttp(QObject *parent = nullptr);
 
+    // The one way to make a request: a new object, child of p_context, whose
+    // reply goes to p_context's slot (which may read sender()) and which
+    // deletes itself after that reply. Call one request operation on it.
+    template <class Receiver>
+    static NetworkHttp *create(Receiver *p_context, void (Receiver::*p_slot)(int, QJsonObject))
+    {
+        auto *http = new NetworkHttp(p_context);
+        connect(http, &NetworkHttp::response, p_context, p_slot);
+        connect(http, &NetworkHttp::response, http, &QObject::deleteLater);
+        return http;
+    }
+    // The same with a handler called while p_context lives.
+    template <class Handler>
+    static NetworkHttp *create(QObject *p_context, Handler p_handler)
+    {
+        auto *http = new NetworkHttp(p_context);
+        connect(http, &NetworkHttp::response, p_context, p_handler);
+        connect(http, &NetworkHttp::response, http, &QObject::deleteLater);
+        return http;
+    }
+
     // JSON: POST of the object when flagPost, else GET of the URL as given.
     // flagAuth adds the member's Authorization, on cloud URLs only.
     void request(const int &p_id, QString url, QJsonObject json, bool flagPost, bool flagAuth);
@@ -88,8 +112,14 @@ public:
     void setFormLiteral(const QString &p_key, const QByteArray &p_wireValue) { formLiterals.insert(p_key, p_wireValue); }
 
     // When p_flagAuth, adds the member's Authorization to a request for a
-    // cloud URL; any other request is left without it.
+    // cloud URL over https (or http to this machine); any other request is
+    // left without it.
     static void addMemberAuthorization(QNetworkRequest &p_request, bool p_flagAuth = true);
+
+    // The User-Agent text of Bugs requests comes from the Bugs section,
+    // which registers its source here; none is sent until it has.
+    using TextSource = QString (*)();
+    static void setBugsClientInfoSource(TextSource p_source);
 
 signals:
     void response(int p_id, QJsonObject json);

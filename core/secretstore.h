@@ -5,6 +5,10 @@
 // written before and is moved into the store when it is read.
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 class SecretStore {
 public:
     // The value to write into the column for p_secret, which goes into the
@@ -23,6 +27,19 @@ public:
     // at once and the column rewritten with its marker.
     static QString readColumn(const QString &p_connection, const QString &p_table,
                               const QString &p_column, const QString &p_name);
+
+    // The same without waiting: the answer comes later through p_done, on
+    // p_context's thread, and never after p_context is gone. Reply handlers
+    // use these, so that no event loop runs inside them.
+    using ProtectDone = std::function<void(bool p_ok, const QString &p_columnValue)>;
+    using RevealDone = std::function<void(const QString &p_secret)>;
+    static void protectAsync(const QString &p_name, const QString &p_secret, QObject *p_context, ProtectDone p_done);
+    static void revealAsync(const QString &p_columnValue, QObject *p_context, RevealDone p_done);
+    // readColumn on the local database ("lirk_desktop.db"): the column of
+    // the first row, a plain value moved into the store and the column
+    // rewritten with its marker before p_done runs.
+    static void readLocalColumnAsync(const QString &p_table, const QString &p_column, const QString &p_name,
+                                     QObject *p_context, RevealDone p_done);
 
     static bool isMarker(const QString &p_columnValue);
     static QString markerFor(const QString &p_name);

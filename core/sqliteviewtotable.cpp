@@ -2,10 +2,117 @@
 
 #include "core/sqlitehelper.h"
 
+#include <QFile>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcViewToTable, "lirk.mediadb")
+
+const QByteArray SQLITE_HEADER("SQLite format 3\0", 16);
+const QString CHECK_CONNECTION = QStringLiteral("lirk_check");
+
+// Skips the quoted text or comment that starts at p_at; returns the index of
+// its last character (the end of the text when it is not closed).
+int skipQuotedOrComment(const QString &p_sql, int p_at)
+{
+    const int size = p_sql.size();
+    const QChar c = p_sql.at(p_at);
+    const QChar next = p_at + 1 < size ? p_sql.at(p_at + 1) : QChar();
+    if (c == '\'' || c == '"' || c == '`') {
+        // A doubled quote inside stands for one.
+        for (int i = p_at + 1; i < size; ++i) {
+            if (p_sql.at(i) != c)
+                continue;
+            if (i + 1 < size && p_sql.at(i + 1) == c) {
+                ++i;
+                continue;
+            }
+            return i;
+        }
+        return size - 1;
+    }
+    if (c == '[') {
+        const int end = p_sql.indexOf(']', p_at + 1);
+        return end < 0 ? size - 1 : end;
+    }
+    if (c == '-' && next == '-') {
+        const int end = p_sql.indexOf('\n', p_at + 2);
+        return end < 0 ? size - 1 : end;
+    }
+    if (c == '/' && next == '*') {
+        const int end = p_sql.indexOf(QLatin1String("*/"), p_at + 2);
+        return end < 0 ? size - 1 : end + 1;
+    }
+    return p_at;
+}
+
+// The index of the first ";" outside quotes and comments, or the size.
+int statementEnd(const QString &p_sql)
+{
+    for (int i = 0; i < p_sql.size(); ++i) {
+        if (p_sql.at(i) == ';')
+            return i;
+        i = skipQuotedOrComment(p_sql, i);
+    }
+    return p_sql.size();
+}
+
+bool exists(QSqlDatabase &p_db, const QString &p_sql, const QVariantList &p_values)
+{
+    QSqlQuery query(p_db);
+    query.prepare(p_sql);
+    for (const QVariant &value : p_values)
+        query.addBindValue(value);
+    return query.exec() && query.next();
+}
+
+// Our own index statements name their table and column as "ON t(c)". An
+// index whose table or column the file does not have is left out: the file
+// simply lacks that part of the library.
+bool indexTargetExists(QSqlDatabase &p_db, const QString &p_indexSql)
+{
+    static const QRegularExpression target(QStringLiteral("\\bON\\s+(\\w+)\\((\\w+)\\)"));
+    const QRegularExpressionMatch match = target.match(p_indexSql);
+    if (!match.hasMatch())
+        return true;
+    return exists(p_db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?"),
+                  {match.captured(1)})
+        && exists(p_db, QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name=?"),
+                  {match.captured(1), match.captured(2)});
+}
+
+bool run(QSqlDatabase &p_db, const QString &p_sql)
+{
+    QSqlQuery query(p_db);
+    if (query.exec(p_sql))
+        return true;
+    qCWarning(lcViewToTable).noquote() << "conversion statement failed:" << query.lastError().text();
+    return false;
+}
+
+bool passesQuickCheck(const QString &p_path)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), CHECK_CONNECTION);
+        db.setDatabaseName(p_path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            ok = query.exec(QStringLiteral("PRAGMA quick_check")) && query.next()
+                && query.value(0).toString() == QLatin1String("ok");
+        }
+    }
+    SqliteHelper::removeConnection(CHECK_CONNECTION);
+    return ok;
+}
+
+} // namespace
 
 SqliteViewToTable::SqliteViewToTable(QObject *parent)
     : QObject(nullptr)
@@ -20,6 +127,18 @@ SqliteViewToTable::SqliteViewToTable(QObject *parent)
 
 SqliteViewToTable::~SqliteViewToTable()
 {
+    stopAndWait();
+}
+
+void SqliteViewToTable::setSourceData(const QByteArray &p_data)
+{
+    m_sourceData = p_data;
+    m_flagHasSource = true;
+}
+
+void SqliteViewToTable::stopAndWait()
+{
+    m_flagStop = true;
     m_thread.quit();
     m_thread.wait();
 }
@@ -51,47 +170,66 @@ QString SqliteViewToTable::tableStatementFor(const QString &p_viewSql)
     const QRegularExpressionMatch match = head.match(p_viewSql);
     if (!match.hasMatch())
         return QString();
-    QString body = p_viewSql.mid(match.capturedEnd()).trimmed();
-    while (body.endsWith(';'))
-        body.chop(1);
+    const QString body = p_viewSql.mid(match.capturedEnd());
+    const int end = statementEnd(body);
     // One statement only: a file must not be able to run more through us.
-    if (body.contains(';'))
+    QString rest = body.mid(end);
+    if (!rest.remove(QLatin1Char(';')).trimmed().isEmpty())
         return QString();
-    return QStringLiteral("CREATE TABLE ") + body;
+    const QString statement = body.left(end).trimmed();
+    return statement.isEmpty() ? QString() : QStringLiteral("CREATE TABLE ") + statement;
+}
+
+bool SqliteViewToTable::writeAndCheckSource()
+{
+    const QString path = SqliteHelper::pathLirk_tmp();
+    QFile file(path);
+    const bool written = m_sourceData.startsWith(SQLITE_HEADER) && file.open(QIODevice::WriteOnly)
+        && file.write(m_sourceData) == m_sourceData.size() && file.flush();
+    file.close();
+    m_sourceData.clear();
+    return written && passesQuickCheck(path);
+}
+
+bool SqliteViewToTable::convert()
+{
+    SqliteHelper sqlite;
+    if (sqlite.addConnectionLirk_tmp().type() != QSqlError::NoError)
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(sqlite.getConnectionName());
+    QVariantList views;
+    if (!sqlite.exec(" SELECT * FROM sqlite_master WHERE type='view'", views) || !db.transaction())
+        return false;
+
+    bool ok = true;
+    QStringList indexes;
+    for (const QVariant &row : qAsConst(views)) {
+        const QVariantMap view = row.toMap();
+        if (!view.contains("name") || !view.contains("sql"))
+            continue;
+        const QString name = view.value("name").toString();
+        const QString tableSql = tableStatementFor(view.value("sql").toString());
+        ok = !m_flagStop && !tableSql.isEmpty()
+            && run(db, "DROP VIEW IF EXISTS " + SqliteHelper::quotedIdentifier(name)) && run(db, tableSql);
+        if (!ok)
+            break;
+        indexes << indexStatements(name);
+    }
+    // Indexes after every view is a table, so their order in the file does
+    // not matter.
+    for (int i = 0; ok && i < indexes.size(); ++i)
+        ok = !m_flagStop && (!indexTargetExists(db, indexes.at(i)) || run(db, indexes.at(i)));
+
+    ok = ok && db.commit();
+    if (!ok)
+        db.rollback();
+    return ok;
 }
 
 void SqliteViewToTable::viewToTable()
 {
-    m_succeeded = false;
-    SqliteHelper sqlite;
-    const QSqlError err = sqlite.addConnectionLirk_tmp();
-    if (err.type() == QSqlError::NoError) {
-        QSqlDatabase db = QSqlDatabase::database(sqlite.getConnectionName());
-        QVariantList views;
-        sqlite.exec(" SELECT * FROM sqlite_master WHERE type='view'", views);
-
-        // One transaction: all tables or none, and far fewer syncs.
-        db.transaction();
-        QStringList indexes;
-        for (const QVariant &row : views) {
-            const QVariantMap view = row.toMap();
-            if (!view.contains("name") || !view.contains("sql"))
-                continue;
-            const QString name = view.value("name").toString();
-            const QString tableSql = tableStatementFor(view.value("sql").toString());
-            if (tableSql.isEmpty())
-                continue;
-            sqlite.exec("DROP VIEW IF EXISTS " + SqliteHelper::quotedIdentifier(name));
-            sqlite.exec(tableSql);
-            indexes << indexStatements(name);
-        }
-        // Indexes after every view is a table, so their order in the file
-        // does not matter.
-        for (const QString &sql : indexes)
-            sqlite.exec(sql);
-        m_succeeded = db.commit();
-    }
-    SqliteHelper::removeConnection(sqlite.getConnectionName());
+    m_succeeded = (!m_flagHasSource || writeAndCheckSource()) && convert();
+    SqliteHelper::removeConnection(QStringLiteral("lirk_old"));
 
     // Hand the object back to its owner's thread so it can be deleted there.
     moveToThread(m_ownerThread);

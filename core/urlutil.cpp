@@ -6,6 +6,13 @@
 
 namespace UrlUtil {
 
+void addValue(QUrlQuery &p_query, const QString &p_key, const QString &p_value)
+{
+    // Encoded here, the item comes back whole from queryItems(FullyDecoded).
+    p_query.addQueryItem(QString::fromLatin1(QUrl::toPercentEncoding(p_key)),
+                         QString::fromLatin1(QUrl::toPercentEncoding(p_value)));
+}
+
 QByteArray encodeQuery(const QUrlQuery &p_query)
 {
     return encodeQuery(p_query, {});

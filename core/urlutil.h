@@ -10,6 +10,11 @@
 
 namespace UrlUtil {
 
+// Appends p_key = p_value taken as raw text: nothing in it is read as an
+// encoding, so "%41", "+", "&", "=" and non-ASCII text reach the server as
+// typed. Every form or query value from a user or a reply goes in this way.
+void addValue(QUrlQuery &p_query, const QString &p_key, const QString &p_value);
+
 // "k=v&k2=v2" with every character but the unreserved ones percent-encoded.
 QByteArray encodeQuery(const QUrlQuery &p_query);
 // The same, except that the items named in p_literalValues are sent with

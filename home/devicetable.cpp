@@ -1,6 +1,7 @@
 #include "home/devicetable.h"
 
 #include "core/datadevice.h"
+#include "core/secretstore.h"
 #include "core/sqlitehelper.h"
 
 #include <QSqlDatabase>
@@ -18,6 +19,45 @@ const QString kInsert = QStringLiteral(
     "INSERT INTO Device (deviceID, deviceIP, deviceName, deviceLirkToken, deviceType, deviceVersion, "
     "isDbScanning, musicPlaytype, dbFileSize) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
+const int TOKEN_COLUMN = 3;
+
+SqliteHelper::Values rowValues(const DataDevice &p_device, std::optional<qint64> p_dbFileSize)
+{
+    return SqliteHelper::Values{p_device.getDeviceID(),
+                                p_device.getDeviceIP(),
+                                p_device.getDeviceName(),
+                                QString(), // the token's marker, filled in once it is stored
+                                p_device.getDeviceType(),
+                                p_device.getDeviceVersion(),
+                                p_device.getIsDbScanning() ? 1 : 0,
+                                p_device.getMusicPlaytype(),
+                                p_dbFileSize.value_or(p_device.getDbFileSize())};
+}
+
+const int SIZE_COLUMN = 8;
+
+// With p_flagKeepStoredSize the row keeps the size stored at that moment (0
+// when there is none) in place of the given one.
+bool writeRow(SqliteHelper::Values p_values, bool p_flagKeepStoredSize = false)
+{
+    return SqliteHelper::withLocal([&](SqliteHelper &helper) {
+        if (!helper.exec(kCreate))
+            return false;
+        // One transaction, so that a failed insert keeps the old row.
+        QSqlDatabase db = QSqlDatabase::database(helper.getConnectionName());
+        if (!db.transaction())
+            return false;
+        QVariantList stored;
+        const bool flagRead = !p_flagKeepStoredSize || helper.exec(QStringLiteral("SELECT dbFileSize FROM Device"), stored);
+        if (p_flagKeepStoredSize)
+            p_values[SIZE_COLUMN] = stored.isEmpty() ? 0 : stored.first().toMap().value("dbFileSize").toLongLong();
+        if (flagRead && helper.exec(QStringLiteral("DELETE FROM Device")) && helper.exec(kInsert, p_values))
+            return db.commit();
+        db.rollback();
+        return false;
+    });
+}
+
 bool readRows(const QString &p_sql, QVariantList &p_rows)
 {
     return SqliteHelper::withLocal(
@@ -26,37 +66,53 @@ bool readRows(const QString &p_sql, QVariantList &p_rows)
 
 } // namespace
 
+const QString DeviceTable::secretName = QStringLiteral("Device.deviceLirkToken");
+
 bool DeviceTable::save(const DataDevice &p_device, std::optional<qint64> p_dbFileSize)
 {
-    const SqliteHelper::Values values{p_device.getDeviceID(),
-                                      p_device.getDeviceIP(),
-                                      p_device.getDeviceName(),
-                                      p_device.getDeviceLirkToken(),
-                                      p_device.getDeviceType(),
-                                      p_device.getDeviceVersion(),
-                                      p_device.getIsDbScanning() ? 1 : 0,
-                                      p_device.getMusicPlaytype(),
-                                      p_dbFileSize.value_or(p_device.getDbFileSize())};
-    return SqliteHelper::withLocal([&](SqliteHelper &helper) {
-        if (!helper.exec(kCreate))
-            return false;
-        // One transaction, so that a failed insert keeps the old row.
-        QSqlDatabase db = QSqlDatabase::database(helper.getConnectionName());
-        if (!db.transaction())
-            return false;
-        if (helper.exec(QStringLiteral("DELETE FROM Device")) && helper.exec(kInsert, values))
-            return db.commit();
-        db.rollback();
-        return false;
-    });
+    SqliteHelper::Values values = rowValues(p_device, p_dbFileSize);
+    values[TOKEN_COLUMN] = SecretStore::protect(secretName, p_device.getDeviceLirkToken());
+    return writeRow(values);
+}
+
+void DeviceTable::saveAsync(const DataDevice &p_device, bool p_flagKeepStoredSize, QObject *p_context,
+                            std::function<void(bool)> p_done)
+{
+    const SqliteHelper::Values values = rowValues(p_device, std::nullopt);
+    SecretStore::protectAsync(secretName, p_device.getDeviceLirkToken(), p_context,
+                              [values, p_flagKeepStoredSize, p_done](bool, const QString &p_marker) {
+                                  SqliteHelper::Values row = values;
+                                  row[TOKEN_COLUMN] = p_marker;
+                                  p_done(writeRow(row, p_flagKeepStoredSize));
+                              });
 }
 
 bool DeviceTable::load(DataDevice &p_device)
 {
     QVariantList rows;
-    if (!readRows(QStringLiteral("SELECT * FROM Device"), rows))
+    QString token;
+    const bool ok = SqliteHelper::withLocal([&](SqliteHelper &helper) {
+        if (!helper.exec(QStringLiteral("SELECT * FROM Device"), rows) || rows.isEmpty())
+            return false;
+        // A token written in clear before moves into the store now.
+        token = SecretStore::readColumn(helper.getConnectionName(), QStringLiteral("Device"),
+                                        QStringLiteral("deviceLirkToken"), secretName);
+        return true;
+    });
+    if (!ok)
         return false;
-    p_device.setData(rows);
+    QVariantMap row = rows.first().toMap();
+    row.insert(QStringLiteral("deviceLirkToken"), token);
+    p_device.setData(QVariantList{row});
+    return true;
+}
+
+bool DeviceTable::readDeviceID(QString &p_deviceID)
+{
+    QVariantList rows;
+    if (!readRows(QStringLiteral("SELECT deviceID FROM Device"), rows))
+        return false;
+    p_deviceID = rows.first().toMap().value(QStringLiteral("deviceID")).toString();
     return true;
 }
 

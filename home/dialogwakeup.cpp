@@ -166,8 +166,7 @@ void DialogWakeUp::slot_power_on()
     json.insert("value", "-1");
     json.insert("lirkToken", global.device.getDeviceLirkToken());
 
-    auto *network = new NetworkHttp(this);
-    connect(network, &NetworkHttp::response, this, &DialogWakeUp::slot_responseHttp);
+    auto *network = NetworkHttp::create(this, &DialogWakeUp::slot_responseHttp);
     network->request(HTTP_POWER, DeviceApi::controlUrl(DeviceApi::remote_bar_order).toString(), json, true, false);
 }
 

@@ -2,19 +2,11 @@
 
 #include "bugs/bugsmain.h"
 #include "core/abstractmaincontent.h"
-#include "core/cloudapi.h"
-#include "core/deviceapi.h"
-#include "core/filedownloader.h"
 #include "core/global.h"
 #include "core/jsonutil.h"
 #include "core/linker.h"
-#include "core/netutil.h"
-#include "core/networkhttp.h"
-#include "core/secretstore.h"
-#include "core/sqlitehelper.h"
-#include "core/sqliteviewtotable.h"
-#include "home/appsettings.h"
-#include "home/devicetable.h"
+#include "home/deviceconnection.h"
+#include "home/mediadbrefresh.h"
 #include "home/remotewidget.h"
 #include "home/sectionbottom.h"
 #include "home/sectionleft.h"
@@ -36,37 +28,15 @@
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 
-#include <QDebug>
-#include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QMutexLocker>
-#include <QSettings>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTimer>
-#include <QUrl>
-#include <QUrlQuery>
 #include <QVBoxLayout>
-
-#include <cstdio>
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace {
 
-const int HTTP_USER_GET = 94;
-const int HTTP_SET_LIRK_USER_INFO = 95;
-const int HTTP_AUTH_LOGIN = 97;
-const int HTTP_GET_LIRK_USER_INFO = 99;
-const int HTTP_DEVICE_CONNECTED = 100;
-
 const int BOTTOM_HEIGHT = 100;
-const QByteArray SQLITE_HEADER("SQLite format 3\0", 16);
-// The credential store entry of the member's password digest (table User).
-const QString SECRET_MEMBER_PASSWORD = QStringLiteral("User.pw");
 
 QString menuCode(int p_code)
 {
@@ -91,8 +61,16 @@ const char *const PROPERTY_FLAG_SHOWN = "flagShown";
 HomeMain::HomeMain(QWidget *parent)
     : QWidget(parent)
     , linker(Linker::getInstance())
-    , netUtil(new NetUtil())
+    , connection(new DeviceConnection(this))
+    , mediaDbRefresh(new MediaDbRefresh(this))
 {
+    connect(connection, &DeviceConnection::signal_failed, this, &HomeMain::slot_showDlgOfDisconnect);
+    connect(connection, &DeviceConnection::signal_answered, this, &HomeMain::slotDeviceAnswered);
+    connect(connection, &DeviceConnection::signal_stale, this, &HomeMain::slot_startDownloadDB);
+    connect(connection, &DeviceConnection::signal_message, this, &HomeMain::slotMessage);
+    connect(mediaDbRefresh, &MediaDbRefresh::signal_downloading, this, &HomeMain::downloadingDB);
+    connect(mediaDbRefresh, &MediaDbRefresh::signal_converted, this, &HomeMain::slot_completedViewToTable);
+    connect(mediaDbRefresh, &MediaDbRefresh::signal_failed, this, &HomeMain::failDownload);
     connect(linker, &Linker::signal_requestDownloadDB, this, &HomeMain::slot_startDownloadDB);
     connect(linker, &Linker::signal_logined, this, &HomeMain::slot_changedLoginInfo);
     connect(linker, &Linker::signal_devicePowerChanged, this, &HomeMain::slot_changedDevicePower);
@@ -110,12 +88,14 @@ HomeMain::HomeMain(QWidget *parent)
 
     setUIControl();
     sectionLeft->clickedMenu(menuCode(1));
+
+    // No password stays in clear in the file, whether or not it is used
+    // for automatic login.
+    connection->readMemberPassword([](const QString &) {});
 }
 
 HomeMain::~HomeMain()
 {
-    delete netUtil;
-    delete viewToTable;
 }
 
 void HomeMain::setUIControl()
@@ -463,71 +443,34 @@ void HomeMain::resizeEvent(QResizeEvent *event)
 
 // ---- Device connection and member session -----------------------------------
 
-void HomeMain::sendRequest(int p_id, const QString &p_url, const QJsonObject &p_json)
-{
-    auto *http = new NetworkHttp(this);
-    connect(http, &NetworkHttp::response, this, &HomeMain::slot_responseHttp);
-    http->request(p_id, p_url, p_json, true, false);
-}
-
 void HomeMain::connectDevice(QString p_ip)
 {
     if (p_ip.isEmpty())
         return;
-    sendRequest(HTTP_DEVICE_CONNECTED, DeviceApi::controlUrl(p_ip, DeviceApi::device_connected).toString(),
-                QJsonObject{{"connectIP", netUtil->localIPv4()}});
+    connection->connectDevice(p_ip);
     QTimer::singleShot(5000, Qt::PreciseTimer, this, &HomeMain::slot_showDlgOfDisconnect);
 }
 
 void HomeMain::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
-    switch (p_id) {
-    case HTTP_DEVICE_CONNECTED: responseDeviceConnected(p_jsonObject); break;
-    case HTTP_GET_LIRK_USER_INFO: responseGetLirkUserInfo(p_jsonObject); break;
-    case HTTP_AUTH_LOGIN: responseAuthLogin(p_jsonObject); break;
-    case HTTP_USER_GET: responseUserGet(p_jsonObject); break;
-    default: break;
-    }
-    if (sender())
-        sender()->deleteLater();
+    connection->slot_responseHttp(p_id, p_jsonObject);
 }
 
 bool HomeMain::hasLocalDb()
 {
-    const QFileInfo file(SqliteHelper::pathLirk());
-    return file.exists() && file.size() > 0;
+    return MediaDbRefresh::hasLocalDb();
 }
 
-void HomeMain::emitConnected()
+void HomeMain::slotDeviceAnswered()
 {
-    emit linker->signal_connected();
-    emit linker->signal_change_device_state();
-    requestGetLirkUserInfo();
-}
-
-void HomeMain::responseDeviceConnected(const QJsonObject &p_jsonObject)
-{
-    if (!JsonUtil::isFlagOk(p_jsonObject) || !p_jsonObject.contains("status") || !p_jsonObject.contains("data")) {
-        slot_showDlgOfDisconnect();
-        return;
-    }
     dlg_disconnect->setProperty(PROPERTY_FLAG_SHOWN, true);
     if (dlg_disconnect->isVisible())
         dlg_disconnect->hide();
+}
 
-    global.device.setData(p_jsonObject.value("data").toObject());
-    global.flagConnected = true;
-
-    const qint64 storedSize = getStoredDbFileSize();
-    const bool flagStale = storedSize != global.device.getDbFileSize() || !hasLocalDb();
-    if (flagStale)
-        slot_startDownloadDB();
-    // The size is stored once a download has replaced the copy; until then
-    // the old one stays, so that a failed download is tried again.
-    DeviceTable::save(global.device, flagStale ? std::optional<qint64>(storedSize) : std::nullopt);
-
-    if (hasLocalDb())
-        emitConnected();
+void HomeMain::slotMessage(const QString &p_text)
+{
+    ToastMsg::show(this, QString(), p_text);
 }
 
 void HomeMain::slot_showDlgOfDisconnect()
@@ -549,104 +492,7 @@ void HomeMain::slot_changedDevicePower()
 
 void HomeMain::requestGetLirkUserInfo()
 {
-    requestedUserInfoDeviceID = global.device.getDeviceID();
-    sendRequest(HTTP_GET_LIRK_USER_INFO, DeviceApi::controlUrl(DeviceApi::get_lirk_user_info).toString(),
-                QJsonObject{{"connectIP", netUtil->localIPv4()}});
-}
-
-bool HomeMain::isStoredDevice() const
-{
-    DataDevice stored;
-    return !requestedUserInfoDeviceID.isEmpty() && requestedUserInfoDeviceID == global.device.getDeviceID()
-        && DeviceTable::load(stored) && stored.getDeviceID() == requestedUserInfoDeviceID;
-}
-
-void HomeMain::responseGetLirkUserInfo(const QJsonObject &p_jsonObject)
-{
-    if (!JsonUtil::isFlagOk(p_jsonObject) || !p_jsonObject.contains("status") || !isStoredDevice()) {
-        autoLogin();
-        return;
-    }
-    const QString email = global.user.getEmail();
-    if (p_jsonObject.contains("email") && !email.isEmpty() && email != p_jsonObject.value("email").toString())
-        ToastMsg::show(this, QString(), tr("Your account information has been changed."));
-
-    global.user.setData(p_jsonObject);
-    if (global.user.isLogined())
-        requestUserGet();
-    else
-        autoLogin();
-}
-
-void HomeMain::requestUserGet()
-{
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("username"), global.user.getUserName());
-    auto *http = new NetworkHttp(this);
-    connect(http, &NetworkHttp::response, this, &HomeMain::slot_responseHttp);
-    http->request(HTTP_USER_GET, CloudApi::url(global.api_legacyMod, CloudApi::path_userGet).toString(QUrl::FullyEncoded), query, true, true);
-}
-
-void HomeMain::responseUserGet(const QJsonObject &p_jsonObject)
-{
-    // The session the device handed over stays only when the cloud knows it
-    // as this very member.
-    const QJsonObject member = p_jsonObject.value("member").toObject();
-    if (JsonUtil::isFlagOk(p_jsonObject) && member.contains("username")
-        && member.value("username").toString() == global.user.getUserName()) {
-        emit linker->signal_logined();
-        return;
-    }
-    refuseMemberSession();
-}
-
-void HomeMain::refuseMemberSession()
-{
-    ToastMsg::show(this, QString(), tr("Your account information has been changed.\nPlease log in again"));
-    global.user.setData(QJsonObject());
-    autoLogin();
-}
-
-void HomeMain::autoLogin()
-{
-    QSettings settings(AppSettings::organizationName, AppSettings::applicationName);
-    if (!settings.value(AppSettings::key_autoLogin, false).toBool())
-        return;
-
-    QString email;
-    QString password;
-    SqliteHelper::withLocal([&](SqliteHelper &p_sqlite) {
-        QVariantList rows;
-        if (!p_sqlite.exec(QStringLiteral("SELECT * FROM User"), rows) || rows.isEmpty())
-            return false;
-        email = rows.first().toMap().value("email").toString();
-        // A password kept in clear from before moves into the credential store now.
-        password = SecretStore::readColumn(p_sqlite.getConnectionName(), QStringLiteral("User"), QStringLiteral("pw"),
-                                           SECRET_MEMBER_PASSWORD);
-        return true;
-    });
-
-    if (email.isEmpty() || password.isEmpty())
-        return;
-    sendRequest(HTTP_AUTH_LOGIN, CloudApi::url(global.api_legacyV3, CloudApi::path_authLogin).toString(QUrl::FullyEncoded),
-                QJsonObject{{"user_name", email}, {"password", password}});
-}
-
-void HomeMain::responseAuthLogin(const QJsonObject &p_jsonObject)
-{
-    if (!CloudApi::isResultSuccess(p_jsonObject))
-        return;
-    global.user.setData(p_jsonObject);
-    emit linker->signal_logined();
-    requestSetLirkUserInfo();
-}
-
-void HomeMain::requestSetLirkUserInfo()
-{
-    sendRequest(HTTP_SET_LIRK_USER_INFO, DeviceApi::controlUrl(DeviceApi::set_lirk_user_info).toString(),
-                QJsonObject{{"userName", global.user.getUserName()},
-                            {"email", global.user.getEmail()},
-                            {"accesskey", global.user.getAccessToken()}});
+    connection->requestGetLirkUserInfo();
 }
 
 // The TIDAL and Qobuz sessions kept by the device start here.
@@ -666,26 +512,15 @@ void HomeMain::slot_sectionleft_active()
 
 qint64 HomeMain::getStoredDbFileSize()
 {
-    qint64 size = 0;
-    if (!DeviceTable::readDbFileSize(size))
-        return 0;
-    return size;
+    return MediaDbRefresh::storedDbFileSize();
 }
 
 void HomeMain::slot_startDownloadDB()
 {
-    if (flagDownloadRunning)
+    if (!mediaDbRefresh->start(global.device.getDbFileSize()))
         return;
-    flagDownloadRunning = true;
-    flagConvertedReady = false;
-    downloadDbFileSize = global.device.getDbFileSize();
-
     downloadProgress->show();
     downloadProgress->raise();
-
-    auto *downloader = new FileDownloader(DeviceApi::mediaDbUrl(), this);
-    connect(downloader, &FileDownloader::signal_downloading, this, &HomeMain::downloadingDB);
-    connect(downloader, &FileDownloader::downloaded, this, &HomeMain::downloadedDB);
 }
 
 void HomeMain::downloadingDB(qint64 p_received, qint64 p_total)
@@ -693,70 +528,8 @@ void HomeMain::downloadingDB(qint64 p_received, qint64 p_total)
     downloadProgress->setProgress(p_received, p_total);
 }
 
-bool HomeMain::isDownloadUsable(const FileDownloader *p_downloader) const
-{
-    return p_downloader && p_downloader->isSucceeded() && p_downloader->downloadedData().startsWith(SQLITE_HEADER);
-}
-
-bool HomeMain::passesQuickCheck(const QString &p_path)
-{
-    const QString connectionName = QStringLiteral("lirk_check");
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-        db.setDatabaseName(p_path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
-            QSqlQuery query(db);
-            ok = query.exec(QStringLiteral("PRAGMA quick_check")) && query.next()
-                && query.value(0).toString() == QLatin1String("ok");
-        }
-    }
-    SqliteHelper::removeConnection(connectionName);
-    return ok;
-}
-
-void HomeMain::downloadedDB()
-{
-    auto *downloader = qobject_cast<FileDownloader *>(sender());
-    if (downloader)
-        downloader->deleteLater();
-    qDebug() << "media database folder" << SqliteHelper::configFolder();
-
-    if (!isDownloadUsable(downloader)) {
-        failDownload();
-        return;
-    }
-    QFile file(SqliteHelper::pathLirk_tmp());
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(downloader->downloadedData()) >= 0 && file.flush();
-    file.close();
-    if (!written || !passesQuickCheck(SqliteHelper::pathLirk_tmp())) {
-        QFile::remove(SqliteHelper::pathLirk_tmp());
-        failDownload();
-        return;
-    }
-
-    viewToTable = new SqliteViewToTable();
-    connect(viewToTable, &SqliteViewToTable::signal_finished, this, &HomeMain::slot_completedViewToTable);
-    emit viewToTable->signal_viewToTable();
-}
-
 void HomeMain::slot_completedViewToTable()
 {
-    bool succeeded = false;
-    if (viewToTable) {
-        succeeded = viewToTable->succeeded();
-        viewToTable->deleteLater();
-        viewToTable = nullptr;
-    }
-    SqliteHelper::removeConnection(QStringLiteral("lirk_old"));
-    if (!succeeded) {
-        QFile::remove(SqliteHelper::pathLirk_tmp());
-        failDownload();
-        return;
-    }
-    flagConvertedReady = true;
-
     if (hasLocalDb()) {
         emit downloadProgress->signal_clickedRefresh();
         return;
@@ -773,19 +546,8 @@ void HomeMain::slot_completedViewToTable()
 
 void HomeMain::slot_clickedDBRefreshBtn()
 {
-    // Only a converted download replaces the copy in use.
-    if (!flagConvertedReady)
+    if (!mediaDbRefresh->replaceCopy())
         return;
-    flagConvertedReady = false;
-
-    SqliteHelper::removeConnection(QStringLiteral("lirk"));
-    if (!replaceFile(SqliteHelper::pathLirk_tmp(), SqliteHelper::pathLirk())) {
-        QFile::remove(SqliteHelper::pathLirk_tmp());
-        failDownload();
-        return;
-    }
-    DeviceTable::writeDbFileSize(downloadDbFileSize);
-    flagDownloadRunning = false;
     downloadProgress->hide();
     emit linker->signal_connected();
 }
@@ -793,22 +555,9 @@ void HomeMain::slot_clickedDBRefreshBtn()
 void HomeMain::failDownload()
 {
     const bool flagFirst = !hasLocalDb();
-    flagDownloadRunning = false;
     downloadProgress->hide();
     ToastMsg::show(this, QString(), tr("DB download failed."));
     // Without a library the member session still comes along.
     if (flagFirst)
         requestGetLirkUserInfo();
-}
-
-// Renames over the target in one step, so that readers see the old file or
-// the new one, never none.
-bool HomeMain::replaceFile(const QString &p_from, const QString &p_to)
-{
-#ifdef Q_OS_WIN
-    return MoveFileExW(reinterpret_cast<const wchar_t *>(p_from.utf16()), reinterpret_cast<const wchar_t *>(p_to.utf16()),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-#else
-    return std::rename(QFile::encodeName(p_from).constData(), QFile::encodeName(p_to).constData()) == 0;
-#endif
 }

@@ -1,27 +1,25 @@
 #pragma once
 // The home layout: the left menu beside the current section, the
 // now-playing bar below and the panels that float over the content. It also
-// connects the device, brings the member's session along and keeps the
-// local copy of the device's media database current.
+// connects the device and brings the member's session along; the local copy
+// of the device's media database is kept current by its MediaDbRefresh.
 #include <QJsonObject>
 #include <QMutex>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class AbstractMainContent;
+class DeviceConnection;
 class DialogConfirm;
 class DownloadProgress;
-class FileDownloader;
 class Linker;
-class NetUtil;
+class MediaDbRefresh;
 class QHBoxLayout;
 class QueuePlayList;
 class RemoteWidget;
 class SectionBottom;
 class SectionLeft;
 class SettingMain;
-class SqliteViewToTable;
 class SuggestionsBar;
 class VolumnControl;
 
@@ -42,7 +40,6 @@ public slots:
     void slot_responseHttp(int p_id, QJsonObject p_jsonObject);
     void slot_startDownloadDB();
     void downloadingDB(qint64 p_received, qint64 p_total);
-    void downloadedDB();
     void slot_completedViewToTable();
     void clickedBottomQueueIcon(bool p_flagShow);
     void slot_clickedBottomVolumn(bool p_flagShow);
@@ -89,27 +86,15 @@ private:
     void placeVolumn();
     void startServiceSessions();
 
-    void sendRequest(int p_id, const QString &p_url, const QJsonObject &p_json);
-    void responseDeviceConnected(const QJsonObject &p_jsonObject);
     void requestGetLirkUserInfo();
-    void responseGetLirkUserInfo(const QJsonObject &p_jsonObject);
-    void requestUserGet();
-    void responseUserGet(const QJsonObject &p_jsonObject);
-    void autoLogin();
-    void responseAuthLogin(const QJsonObject &p_jsonObject);
-    void requestSetLirkUserInfo();
-    void refuseMemberSession();
-    bool isStoredDevice() const;
-
+    void slotDeviceAnswered();
+    void slotMessage(const QString &p_text);
     static bool hasLocalDb();
-    void emitConnected();
     void failDownload();
-    bool isDownloadUsable(const FileDownloader *p_downloader) const;
-    static bool passesQuickCheck(const QString &p_path);
-    static bool replaceFile(const QString &p_from, const QString &p_to);
 
     Linker *linker = nullptr;
-    NetUtil *netUtil = nullptr;
+    // The connection and the member session.
+    DeviceConnection *connection = nullptr;
     SectionLeft *sectionLeft = nullptr;
     SectionBottom *sectionBottom = nullptr;
     QHBoxLayout *hl_content = nullptr;
@@ -125,14 +110,6 @@ private:
     DialogConfirm *dlg_disconnect = nullptr;
     QMutex mutex;
 
-    // One download (and its conversion) at a time.
-    bool flagDownloadRunning = false;
-    // The converted file is ready to replace the local copy.
-    bool flagConvertedReady = false;
-    // The size the device reported for the file being downloaded; stored
-    // only once that file has replaced the local copy.
-    qint64 downloadDbFileSize = 0;
-    QPointer<SqliteViewToTable> viewToTable;
-    // The device whose stored member session was asked for.
-    QString requestedUserInfoDeviceID;
+    // The download, check, conversion and replacement of the media database.
+    MediaDbRefresh *mediaDbRefresh = nullptr;
 };

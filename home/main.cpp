@@ -1,9 +1,11 @@
+#include "core/appsettings.h"
+#include "core/global.h"
 #include "core/sqlitehelper.h"
-#include "home/appsettings.h"
 #include "home/mainwindow.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 #include <QtWebEngine/QtWebEngine>
 
@@ -59,6 +61,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationDomain(AppSettings::organizationDomain);
     QCoreApplication::setApplicationName(AppSettings::applicationName);
     QCoreApplication::setApplicationVersion(AppSettings::applicationVersion);
+    global.readSettings();
     // The web engine's storage and the standard paths follow this name.
     QCoreApplication::setOrganizationName(QStringLiteral("ZizuderOroVara"));
 
@@ -78,6 +81,9 @@ int main(int argc, char *argv[])
     MainWindow window;
     window.restoreWindowSize();
     window.show();
+    // The start-up benchmark times the run up to the first shown window.
+    if (qEnvironmentVariableIsSet("LIRK_QUIT_WHEN_SHOWN"))
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
 #ifdef Q_OS_UNIX
     closeOnQuitSignals(&window);
 #endif

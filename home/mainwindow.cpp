@@ -3,7 +3,7 @@
 #include "core/global.h"
 #include "core/linker.h"
 #include "core/sqlitehelper.h"
-#include "home/appsettings.h"
+#include "core/appsettings.h"
 #include "home/devicetable.h"
 #include "home/homemain.h"
 #include "intro/introregister.h"

@@ -129,9 +129,8 @@ void ProfilePlayListWidget::requestPage(int p_page, bool p_flagMore)
     else
         id = p_flagMore ? HTTP_FRIEND_MORE : HTTP_FRIEND_FIRST;
 
-    auto *network = new NetworkHttp(this);
+    auto *network = NetworkHttp::create(this, &ProfilePlayListWidget::slot_responseHttp);
     network->setProperty(PROPERTY_GENERATION, generation);
-    connect(network, &NetworkHttp::response, this, &ProfilePlayListWidget::slot_responseHttp);
     flagRequesting = true;
     network->request(id, url.toString(QUrl::FullyEncoded), CloudApi::deviceIdentity(), true, true);
 }

@@ -337,8 +337,7 @@ void RemoteWidget::sendPlayState(int p_httpId, const QString &p_state)
 
 void RemoteWidget::requestDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body)
 {
-    auto *network = new NetworkHttp(this);
-    connect(network, &NetworkHttp::response, this, &RemoteWidget::slot_responseHttp);
+    auto *network = NetworkHttp::create(this, &RemoteWidget::slot_responseHttp);
     network->request(p_id, DeviceApi::controlUrl(p_endpoint).toString(), p_body, true, false);
 }
 

@@ -220,10 +220,9 @@ void SearchDeviceWidget::resetSearch()
 
 void SearchDeviceWidget::sendProbe(const QString &p_ip, int p_id)
 {
-    auto *network = new NetworkHttp(this);
+    auto *network = NetworkHttp::create(this, &SearchDeviceWidget::responseHttp);
     network->setProperty(kPropIP, p_ip);
     network->setProperty(kPropGeneration, generation);
-    connect(network, &NetworkHttp::response, this, &SearchDeviceWidget::responseHttp);
     network->request(p_id, DeviceApi::controlUrl(p_ip, DeviceApi::device_name).toString(), QJsonObject(), true,
                      false);
 }

@@ -3,6 +3,7 @@
 #include "core/global.h"
 #include "core/linker.h"
 #include "core/networkhttp.h"
+#include "core/urlutil.h"
 #include "widget/customlineedit.h"
 #include "widget/uiutil.h"
 
@@ -107,17 +108,14 @@ void SearchRemoteBar::slot_textChanged(QString p_text)
 
 void SearchRemoteBar::requestSuggestions(const QString &p_text)
 {
-    // The typed text is encoded in full beforehand: QUrlQuery would keep "+"
-    // (read as a blank) and take "%2B" typed by the user as an encoded "+".
     QUrlQuery query;
     query.addQueryItem("client", "firefox");
-    query.addQueryItem("q", QString::fromLatin1(QUrl::toPercentEncoding(p_text)));
+    UrlUtil::addValue(query, "q", p_text);
     query.addQueryItem("ds", "yt");
     query.addQueryItem("hl", "kr");
 
-    auto *http = new NetworkHttp(this);
+    auto *http = NetworkHttp::create(this, &SearchRemoteBar::slot_responseHttp);
     http->setProperty(PROP_GENERATION, suggestionGeneration);
-    connect(http, SIGNAL(response(int, QJsonObject)), this, SLOT(slot_responseHttp(int, QJsonObject)));
     http->request(REQ_SUGGESTIONS, global.api_suggestion + "/complete/search", query, false, false);
 }
 

@@ -760,8 +760,7 @@ void SectionBottom::changedSliderBar(int p_value)
 
 void SectionBottom::sendPlayState(int p_id, const QJsonObject &p_json)
 {
-    auto *network = new NetworkHttp(this);
-    connect(network, &NetworkHttp::response, this, &SectionBottom::slot_responseHttp);
+    auto *network = NetworkHttp::create(this, &SectionBottom::slot_responseHttp);
     network->request(p_id, DeviceApi::controlUrl(DeviceApi::current_play_state).toString(), p_json, true, false);
 }
 

@@ -4,6 +4,7 @@
 #include "core/global.h"
 #include "core/jsonutil.h"
 #include "core/networkhttp.h"
+#include "core/urlutil.h"
 #include "home/menuitem.h"
 #include "home/profileplaylistwidget.h"
 #include "widget/toastmsg.h"
@@ -210,11 +211,10 @@ void SectionLeft::requestProfilePlayList()
 void SectionLeft::requestMember(int p_id, const QString &p_path)
 {
     QUrlQuery query;
-    query.addQueryItem("username", global.user.getUserName());
+    UrlUtil::addValue(query, "username", global.user.getUserName());
     // Parented, so that a reply can never reach a menu that is gone.
-    auto *network = new NetworkHttp(this);
+    auto *network = NetworkHttp::create(this, &SectionLeft::slot_responseHttp);
     network->setProperty(PROPERTY_GENERATION, generation);
-    connect(network, &NetworkHttp::response, this, &SectionLeft::slot_responseHttp);
     network->request(p_id, CloudApi::url(global.api_legacyMod, p_path).toString(QUrl::FullyEncoded), query, true,
                      true);
 }

@@ -64,7 +64,6 @@ void VolumnControl::setTextVolumn(int p_value)
 
 void VolumnControl::requestVolume(int p_id, const QJsonObject &p_body)
 {
-    auto *network = new NetworkHttp(this);
-    connect(network, &NetworkHttp::response, this, &VolumnControl::slot_responseHttp);
+    auto *network = NetworkHttp::create(this, &VolumnControl::slot_responseHttp);
     network->request(p_id, DeviceApi::controlUrl(DeviceApi::volume).toString(), p_body, true, false);
 }

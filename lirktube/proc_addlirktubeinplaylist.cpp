@@ -4,6 +4,7 @@
 #include "core/global.h"
 #include "core/linker.h"
 #include "core/networkhttp.h"
+#include "core/urlutil.h"
 #include "music/dialog_newplaylist.h"
 #include "music/dialog_playlist.h"
 #include "widget/toastmsg.h"
@@ -38,10 +39,9 @@ void Proc_AddLirktubeInPlayList::requestAddPlaylistTrack(int p_playlistno, QStri
 {
     QUrlQuery form;
     form.addQueryItem(QStringLiteral("playlistno"), QString::number(p_playlistno));
-    form.addQueryItem(QStringLiteral("playurl"), p_playurl);
-    form.addQueryItem(QStringLiteral("username"), global.user.getUserName());
-    auto *http = new NetworkHttp(this);
-    connect(http, &NetworkHttp::response, this, &Proc_AddLirktubeInPlayList::slot_responseHttp);
+    UrlUtil::addValue(form, QStringLiteral("playurl"), p_playurl);
+    UrlUtil::addValue(form, QStringLiteral("username"), global.user.getUserName());
+    auto *http = NetworkHttp::create(this, &Proc_AddLirktubeInPlayList::slot_responseHttp);
     http->request(HTTP_INSERT_TRACK,
                   CloudApi::url(global.api_legacyMod_beta, QStringLiteral("/playlist/track/insert"))
                       .toString(QUrl::FullyEncoded),
@@ -56,12 +56,11 @@ void Proc_AddLirktubeInPlayList::requestNewPlaylistTrack(QString p_name)
 void Proc_AddLirktubeInPlayList::requestNewPlaylist(QString p_title, QString p_playurl)
 {
     QUrlQuery form;
-    form.addQueryItem(QStringLiteral("title"), p_title);
+    UrlUtil::addValue(form, QStringLiteral("title"), p_title);
     form.addQueryItem(QStringLiteral("type"), QStringLiteral("youtube"));
-    form.addQueryItem(QStringLiteral("username"), global.user.getUserName());
-    form.addQueryItem(QStringLiteral("playurl"), p_playurl);
-    auto *http = new NetworkHttp(this);
-    connect(http, &NetworkHttp::response, this, &Proc_AddLirktubeInPlayList::slot_responseHttp);
+    UrlUtil::addValue(form, QStringLiteral("username"), global.user.getUserName());
+    UrlUtil::addValue(form, QStringLiteral("playurl"), p_playurl);
+    auto *http = NetworkHttp::create(this, &Proc_AddLirktubeInPlayList::slot_responseHttp);
     http->request(HTTP_NEW_PLAYLIST,
                   CloudApi::url(global.api_legacyMod_beta, QStringLiteral("/playlist/new")).toString(QUrl::FullyEncoded),
                   form, true, true);

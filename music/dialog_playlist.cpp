@@ -4,6 +4,7 @@
 #include "core/global.h"
 #include "core/jsonutil.h"
 #include "core/networkhttp.h"
+#include "core/urlutil.h"
 #include "widget/imagelabel.h"
 #include "widget/uiutil.h"
 
@@ -77,16 +78,15 @@ void Dialog_Playlist::requestPlaylist()
     clearRows();
     appendRow(-1, tr("Add a new playlist"), QString(), -1);
 
-    auto *http = new NetworkHttp(this);
+    auto *http = NetworkHttp::create(this, &Dialog_Playlist::slot_responseHttp);
     http->setProperty(PROP_GENERATION, ++requestGeneration);
-    connect(http, &NetworkHttp::response, this, &Dialog_Playlist::slot_responseHttp);
     if (type == LirkTube) {
         QUrlQuery range;
         range.addQueryItem(QStringLiteral("range_start"), QStringLiteral("0"));
         range.addQueryItem(QStringLiteral("range_end"), QStringLiteral("50"));
         QUrlQuery form;
         form.addQueryItem(QStringLiteral("type"), QStringLiteral("youtube"));
-        form.addQueryItem(QStringLiteral("username"), global.user.getUserName());
+        UrlUtil::addValue(form, QStringLiteral("username"), global.user.getUserName());
         http->request(HTTP_PLAYLIST_LIRKTUBE,
                       CloudApi::url(global.api_legacyMod, QStringLiteral("/playlist/fetch"), range)
                           .toString(QUrl::FullyEncoded),

@@ -58,8 +58,7 @@ void Proc_AddTackInPlayList::requestAddTracks(int p_playlistno, QJsonArray p_tra
 {
     QJsonObject body = CloudApi::deviceIdentity();
     body.insert("tracks", p_tracks);
-    auto *http = new NetworkHttp(this);
-    connect(http, &NetworkHttp::response, this, &Proc_AddTackInPlayList::slot_responseHttp);
+    auto *http = NetworkHttp::create(this, &Proc_AddTackInPlayList::slot_responseHttp);
     const QString path = QStringLiteral("/playlist/%1/track/add").arg(p_playlistno);
     http->request(HTTP_ADD_TRACKS, CloudApi::url(global.api_legacyV3, path).toString(QUrl::FullyEncoded), body, true,
                   true);
@@ -122,11 +121,10 @@ void Proc_AddTackInPlayList::requestCreatePlaylist(QPixmap p_thumbnail, QString 
     QJsonObject body = CloudApi::deviceIdentity();
     body.insert("playlist", playlist);
 
-    auto *http = new NetworkHttp(this);
+    auto *http = NetworkHttp::create(this, &Proc_AddTackInPlayList::slot_responseHttp);
     // Each reply uploads the thumbnail of its own creation.
     http->setProperty(PROP_THUMBNAIL, p_thumbnail);
     http->setProperty(PROP_URL, p_playUrl);
-    connect(http, &NetworkHttp::response, this, &Proc_AddTackInPlayList::slot_responseHttp);
     http->request(HTTP_CREATE_PLAYLIST,
                   CloudApi::url(global.api_legacyV3, global.cloudPaths.playlist_create).toString(QUrl::FullyEncoded),
                   body, true, true);

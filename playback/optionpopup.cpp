@@ -9,6 +9,7 @@
 #include "core/jsonutil.h"
 #include "core/linker.h"
 #include "core/networkhttp.h"
+#include "core/urlutil.h"
 #include "playback/popuputil.h"
 #include "widget/starpointwidget.h"
 #include "widget/toastmsg.h"
@@ -567,8 +568,8 @@ void OptionPopup::requestRating()
     case RatingTarget::TubeTrack:
         if (!userName.isEmpty() && !playurl.isEmpty()) {
             QUrlQuery form;
-            form.addQueryItem("playurl", playurl);
-            form.addQueryItem("username", userName);
+            UrlUtil::addValue(form, "playurl", playurl);
+            UrlUtil::addValue(form, "username", userName);
             sendForm(Http_GetTubeTrackStar, CloudApi::url(global.api_legacyMod, CloudApi::path_playlistTrackGet), form,
                      starGeneration);
         }
@@ -578,7 +579,7 @@ void OptionPopup::requestRating()
             QUrlQuery form;
             form.addQueryItem("no", QString::number(playListNo));
             form.addQueryItem("star_fav", "1");
-            form.addQueryItem("username", userName);
+            UrlUtil::addValue(form, "username", userName);
             sendForm(Http_GetTubePlaylistStar, CloudApi::url(global.api_legacyMod, "/playlist/fetch"), form,
                      starGeneration);
         }
@@ -624,7 +625,7 @@ void OptionPopup::requestSetRating(int p_rating)
         id = Http_SetTubeTrackStar;
         url = CloudApi::url(global.api_legacyMod, "/playlist/track/star");
         form.addQueryItem("star", QString::number(p_rating));
-        form.addQueryItem("playurl", playurl);
+        UrlUtil::addValue(form, "playurl", playurl);
         break;
     case RatingTarget::TubePlaylist:
         if (userName.isEmpty() || playListNo <= 0)
@@ -633,7 +634,7 @@ void OptionPopup::requestSetRating(int p_rating)
         url = CloudApi::url(global.api_legacyMod, "/playlist/star/modify");
         form.addQueryItem("no", QString::number(playListNo));
         form.addQueryItem("star", QString::number(p_rating));
-        form.addQueryItem("username", userName);
+        UrlUtil::addValue(form, "username", userName);
         break;
     case RatingTarget::None:
         return;
@@ -710,24 +711,23 @@ void OptionPopup::slot_clickedDelete()
 
 NetworkHttp *OptionPopup::newRequest(int p_generation)
 {
-    auto *http = new NetworkHttp(this);
+    auto *http = NetworkHttp::create(this, &OptionPopup::slot_responseHttp);
     http->setProperty("starGeneration", p_generation);
-    connect(http, &NetworkHttp::response, this, &OptionPopup::slot_responseHttp);
-    connect(http, &NetworkHttp::response, http, &QObject::deleteLater);
     return http;
 }
 
 NetworkHttp *OptionPopup::sendJson(int p_id, const QUrl &p_url, const QJsonObject &p_body, int p_generation)
 {
     NetworkHttp *http = newRequest(p_generation);
-    http->request(p_id, p_url.toString(QUrl::FullyEncoded), p_body, true, true);
+    // The device never gets the member's token; the cloud does.
+    http->request(p_id, p_url.toString(QUrl::FullyEncoded), p_body, true, CloudApi::isCloudUrl(p_url));
     return http;
 }
 
 NetworkHttp *OptionPopup::sendForm(int p_id, const QUrl &p_url, const QUrlQuery &p_form, int p_generation)
 {
     NetworkHttp *http = newRequest(p_generation);
-    http->request(p_id, p_url.toString(QUrl::FullyEncoded), p_form, true, true);
+    http->request(p_id, p_url.toString(QUrl::FullyEncoded), p_form, true, CloudApi::isCloudUrl(p_url));
     return http;
 }
 

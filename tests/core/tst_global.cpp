@@ -1,5 +1,7 @@
 // The process-wide state and the signal hub.
+#include "core/appsettings.h"
 #include "core/constants.h"
+#include "core/global.h"
 #include "core/linker.h"
 #include "testregistry.h"
 
@@ -110,10 +112,37 @@ private slots:
             settings.setValue("endpoints/api_legacyV3", "http://127.0.0.1:9/legacy/v3");
         }
         Global fresh;
+        // Building the object reads no settings: main (and the test main)
+        // reads them once the application is named.
+        QCOMPARE(fresh.api_legacyV3, defaults.api_legacyV3);
+        QCOMPARE(fresh.tidal_token, defaults.tidal_token);
+        fresh.readSettings();
         QCOMPARE(fresh.tidal_token, QString("configuredToken1"));
         QCOMPARE(fresh.bugs_clientSecret, QString("configured!"));
         QCOMPARE(fresh.api_legacyV3, QString("http://127.0.0.1:9/legacy/v3"));
         QCOMPARE(fresh.qobuz_appId, QString("517260839"));
+        QSettings(AppSettings::organizationName, AppSettings::applicationName).clear();
+    }
+
+    // Request bounds are settings too; a value that is no positive number
+    // keeps the default.
+    void settingsSetRequestBounds()
+    {
+        {
+            QSettings settings(AppSettings::organizationName, AppSettings::applicationName);
+            settings.setValue("limits/http_timeoutMs_device", 1500);
+            settings.setValue("limits/mediaDb_maxBytes", "4096");
+            settings.setValue("limits/http_maxReplyBytes", "-1");
+            settings.setValue("limits/download_timeoutMs", "soon");
+        }
+        Global fresh;
+        fresh.readSettings();
+        QCOMPARE(fresh.http_timeoutMs_device, 1500);
+        QCOMPARE(fresh.mediaDb_maxBytes, qint64(4096));
+        QCOMPARE(fresh.http_maxReplyBytes, defaults.http_maxReplyBytes);
+        QCOMPARE(fresh.download_timeoutMs, defaults.download_timeoutMs);
+        QVERIFY(defaults.http_timeoutMs_device > 0 && defaults.http_timeoutMs_device <= 10000);
+        QVERIFY(defaults.mediaDb_maxBytes > defaults.http_maxReplyBytes);
         QSettings(AppSettings::organizationName, AppSettings::applicationName).clear();
     }
 

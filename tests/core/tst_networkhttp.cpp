@@ -12,6 +12,7 @@
 
 #include <QJsonArray>
 #include <QLoggingCategory>
+#include <QNetworkRequest>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -338,6 +339,37 @@ private slots:
                 http.request(1, url, QJsonObject(), true, true);
             QVERIFY(await(http).arrived);
             QCOMPARE(cloud.last().header("authorization"), authorization);
+        }
+    }
+
+    // The token travels only encrypted, or in plain http to this machine
+    // (the test fakes). Nothing is sent here: the header is checked on the
+    // request alone, so no outside host is ever looked up.
+    void memberAuthorizationOnlyOverHttpsOrLoopback_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("https host") << "https://api.lirk.invalid/legacy/v3" << true;
+        QTest::newRow("http host") << "http://api-beta.lirk.invalid/legacy/v3" << false;
+        QTest::newRow("http loopback") << "http://127.0.0.5:8080/legacy/v3" << true;
+        QTest::newRow("http localhost") << "http://localhost:8080/legacy/v3" << true;
+        QTest::newRow("http other address") << "http://198.51.100.7/legacy/v3" << false;
+    }
+    void memberAuthorizationOnlyOverHttpsOrLoopback()
+    {
+        QFETCH(QString, base);
+        QFETCH(bool, sent);
+        global.api_legacyV3 = base;
+        messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collect);
+        QNetworkRequest request(QUrl(base + "/user/get?token=query-secret"));
+        NetworkHttp::addMemberAuthorization(request, true);
+        qInstallMessageHandler(previous);
+        QCOMPARE(request.hasRawHeader("Authorization"), sent);
+        if (!sent) {
+            const QString log = messages.join('\n');
+            QVERIFY2(log.contains(QUrl(base).host()), qPrintable(log));
+            QVERIFY(!log.contains("query-secret") && !log.contains("/user/get"));
         }
     }
 

@@ -1,12 +1,15 @@
 #include "core/sqlitehelper.h"
 #include "core/sqliteviewtotable.h"
 #include "mediadbgenerator.h"
+#include "sqliteprobe.h"
 #include "testregistry.h"
 
 #include <QDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -42,16 +45,8 @@ bool convert()
 
 void writeRaw(const QStringList &statements)
 {
-    QFile::remove(SqliteHelper::pathLirk_tmp());
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "raw_writer");
-        db.setDatabaseName(SqliteHelper::pathLirk_tmp());
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        for (const QString &s : statements)
-            QVERIFY2(q.exec(s), qPrintable(s));
-    }
-    QSqlDatabase::removeDatabase("raw_writer");
+    QString failed;
+    QVERIFY2(SqliteProbe::build(SqliteHelper::pathLirk_tmp(), statements, &failed), qPrintable(failed));
 }
 
 } // namespace
@@ -123,12 +118,109 @@ private slots:
         QTest::newRow("second statement") << "CREATE VIEW v AS SELECT 1; DROP TABLE t" << "";
         QTest::newRow("not a view") << "DROP TABLE t" << "";
         QTest::newRow("view word later") << "SELECT 'CREATE VIEW'" << "";
+        QTest::newRow("semicolon in a string") << "CREATE VIEW v AS SELECT ';' AS s, 'it''s; ok' AS t"
+                                               << "CREATE TABLE v AS SELECT ';' AS s, 'it''s; ok' AS t";
+        QTest::newRow("semicolon in quoted names") << "CREATE VIEW \"a;b\" AS SELECT 1 AS [c;d], 2 AS `e;f`"
+                                                   << "CREATE TABLE \"a;b\" AS SELECT 1 AS [c;d], 2 AS `e;f`";
+        QTest::newRow("semicolon in a comment") << "CREATE VIEW v AS SELECT 1 -- a; b\n /* c; d */"
+                                                << "CREATE TABLE v AS SELECT 1 -- a; b\n /* c; d */";
+        QTest::newRow("second statement after a string") << "CREATE VIEW v AS SELECT ';'; DROP TABLE t" << "";
     }
     void onlySingleCreateViewStatements()
     {
         QFETCH(QString, sql);
         QFETCH(QString, expected);
         QCOMPARE(SqliteViewToTable::tableStatementFor(sql), expected);
+    }
+
+    // A view with ";" in a string literal is converted with its rows.
+    void semicolonInsideAStringIsConverted()
+    {
+        writeRaw({"CREATE TABLE t (x TEXT)", "INSERT INTO t VALUES ('a;b')",
+                  "CREATE VIEW audio AS SELECT x, ';' AS sep FROM t WHERE x <> ';'"});
+        auto converter = std::make_unique<SqliteViewToTable>();
+        QSignalSpy finished(converter.get(), &SqliteViewToTable::signal_finished);
+        emit converter->signal_viewToTable();
+        QVERIFY(finished.wait(20000));
+        QVERIFY(converter->succeeded());
+        QCOMPARE(schema(SqliteHelper::pathLirk_tmp()).value("audio"), QString("table"));
+        const QVariantList rows = SqliteProbe::rows(SqliteHelper::pathLirk_tmp(), "SELECT x, sep FROM audio");
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().toMap().value("x").toString(), QString("a;b"));
+        QCOMPARE(rows.first().toMap().value("sep").toString(), QString(";"));
+    }
+
+    // One statement that fails undoes the whole conversion: the views that
+    // were converted before it are views again, and the failure is told.
+    void failingStatementRollsEverythingBack_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::newRow("view over a dropped table")
+            << QStringList{"CREATE TABLE t (_id INTEGER, artist TEXT)", "CREATE TABLE gone (x)",
+                           "CREATE VIEW artist_info AS SELECT _id, artist FROM t",
+                           "CREATE VIEW zz_broken AS SELECT x FROM gone", "DROP TABLE gone"};
+        QTest::newRow("index on a duplicate name")
+            << QStringList{"CREATE TABLE t (_id INTEGER, artist TEXT)", "CREATE TABLE other (y)",
+                           "CREATE INDEX idx_ai_id ON other(y)",
+                           "CREATE VIEW artist_info AS SELECT _id, artist FROM t"};
+    }
+    void failingStatementRollsEverythingBack()
+    {
+        QFETCH(QStringList, statements);
+        writeRaw(statements);
+        const auto before = schema(SqliteHelper::pathLirk_tmp());
+        auto converter = std::make_unique<SqliteViewToTable>();
+        QSignalSpy finished(converter.get(), &SqliteViewToTable::signal_finished);
+        emit converter->signal_viewToTable();
+        QVERIFY(finished.wait(20000));
+        QVERIFY(!converter->succeeded());
+        QCOMPARE(schema(SqliteHelper::pathLirk_tmp()), before);
+    }
+
+    // Bytes handed over are written and checked on the worker thread; bytes
+    // that are no database fail there.
+    void sourceDataIsWrittenAndChecked_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("database") << SqliteProbe::buildBytes({"CREATE TABLE t (x)", "CREATE VIEW v AS SELECT x FROM t"})
+                                  << true;
+        QTest::newRow("html") << QByteArray("<html>error</html>") << false;
+        QByteArray damaged = SqliteProbe::buildBytes({"CREATE TABLE t (x)", "INSERT INTO t VALUES (1)"});
+        damaged.replace(100, 200, QByteArray(200, '\xff'));
+        QTest::newRow("damaged") << damaged << false;
+    }
+    void sourceDataIsWrittenAndChecked()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, ok);
+        QFile::remove(SqliteHelper::pathLirk_tmp());
+        auto converter = std::make_unique<SqliteViewToTable>();
+        converter->setSourceData(bytes);
+        QSignalSpy finished(converter.get(), &SqliteViewToTable::signal_finished);
+        emit converter->signal_viewToTable();
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(converter->succeeded(), ok);
+        if (ok)
+            QCOMPARE(schema(SqliteHelper::pathLirk_tmp()).value("v"), QString("table"));
+    }
+
+    // The owner may go while a conversion runs: it is stopped and waited
+    // for, never deleted under the worker.
+    void stopAndWaitEndsARunningConversion()
+    {
+        MediaDbSpec spec;
+        spec.tracks = 3000;
+        QString error;
+        QVERIFY2(MediaDbGenerator::write(SqliteHelper::pathLirk_tmp(), spec, &error), qPrintable(error));
+        auto *converter = new SqliteViewToTable();
+        emit converter->signal_viewToTable();
+        QTest::qWait(5);
+        converter->stopAndWait();
+        delete converter;
+        // The file is whole: converted or untouched, never half.
+        const auto objects = schema(SqliteHelper::pathLirk_tmp());
+        QVERIFY(objects.value("audio") == "view" || objects.value("audio") == "table");
     }
 
     void fileWithoutViewsAndMissingFile()

@@ -12,7 +12,7 @@
 #include "fakedevice.h"
 #include "fakedevicemediadb.h"
 #include "fakedevicemember.h"
-#include "home/appsettings.h"
+#include "core/appsettings.h"
 #include "home/devicetable.h"
 #include "home/homemain.h"
 #include "home/remotewidget.h"
@@ -21,10 +21,12 @@
 #include "home/volumncontrol.h"
 #include "lirktube/lirktubemain.h"
 #include "mediadbgenerator.h"
+#include "sqliteprobe.h"
 #include "music/musicmain.h"
 #include "playback/queueplaylist.h"
 #include "tidal/tidalmain.h"
 #include "widget/dialogconfirm.h"
+#include "widget/downloadprogress.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +36,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -351,6 +355,41 @@ private slots:
         SecretStore::remove("User.pw");
     }
 
+    // The answer names another address or identity, or gives them a wrong
+    // type: the device stays the one at the address chosen, for the polls
+    // and in the stored row.
+    void replyCannotMoveTheChosenDevice_data()
+    {
+        QTest::addColumn<QJsonObject>("override");
+        QTest::newRow("other address") << QJsonObject{{"deviceIP", "127.0.0.9"}};
+        QTest::newRow("address of wrong type") << QJsonObject{{"deviceIP", 5}};
+        QTest::newRow("other identity") << QJsonObject{{"deviceID", "SOMEONE-ELSE"}};
+        QTest::newRow("identity of wrong type") << QJsonObject{{"deviceID", 7}, {"deviceIP", QJsonValue::Null}};
+    }
+    void replyCannotMoveTheChosenDevice()
+    {
+        QFETCH(QJsonObject, override);
+        global.device.setData(QJsonObject{{"deviceIP", fx->device.ip()}, {"deviceID", "FAKE-0001"}});
+        QJsonObject data = fx->device.deviceData();
+        for (auto it = override.begin(); it != override.end(); ++it)
+            data.insert(it.key(), it.value());
+        fx->device.route("device_connected",
+                         FakeHttpServer::Reply::json(QJsonObject{{"status", QJsonObject()}, {"data", data}}));
+        home->connectDevice(fx->device.ip());
+        QVERIFY(fx->device.waitFor("get_lirk_user_info"));
+        QCOMPARE(global.device.getDeviceIP(), fx->device.ip());
+        QCOMPARE(global.device.getDeviceID(), QString("FAKE-0001"));
+        DataDevice stored;
+        QVERIFY(DeviceTable::load(stored));
+        QCOMPARE(stored.getDeviceIP(), fx->device.ip());
+        QCOMPARE(stored.getDeviceID(), QString("FAKE-0001"));
+        // The bar keeps polling the chosen address.
+        auto *bottom = home->findChild<SectionBottom *>();
+        QVERIFY(bottom);
+        const int polls = fx->device.requests("get_current_state").size();
+        QVERIFY(fx->device.waitFor("get_current_state", polls + 1, 3000));
+    }
+
     void refusedSessionWithoutAutoLoginStaysLoggedOut()
     {
         FakeDeviceMember::setMember(fx->device, "a@b.c", "alice", "key-1");
@@ -499,6 +538,70 @@ private slots:
         QVERIFY(fx->mediaDb.server().waitFor(FakeDeviceMediaDb::path(), 2));
     }
 
+    // A download that stalls ends after its time-out: the failure is told,
+    // the progress goes, lirk.db stays as it was, and the next connection
+    // tries again.
+    void stalledDownloadEnds()
+    {
+        const int timeoutBefore = global.mediaDb_timeoutMs;
+        global.mediaDb_timeoutMs = 800;
+        fx->mediaDb.serve(FakeHttpServer::Reply::hang());
+        fx->device.state()["dbFileSize"] = 4242;
+        const QByteArray old = "old copy that must stay";
+        writeFile(SqliteHelper::pathLirk(), old);
+        storeDevice(1);
+
+        home->connectDevice(fx->device.ip());
+        QVERIFY(fx->mediaDb.server().waitFor(FakeDeviceMediaDb::path()));
+        QVERIFY(showsText(home, "DB is being updated."));
+        QTRY_VERIFY_WITH_TIMEOUT(showsText(home, "DB download failed."), 4000);
+        QVERIFY(!home->findChild<DownloadProgress *>()->isVisible());
+        QCOMPARE(readFile(SqliteHelper::pathLirk()), old);
+        QCOMPARE(home->getStoredDbFileSize(), qint64(1));
+        global.mediaDb_timeoutMs = timeoutBefore;
+
+        home->connectDevice(fx->device.ip());
+        QVERIFY(fx->mediaDb.server().waitFor(FakeDeviceMediaDb::path(), 2));
+    }
+
+    // A database whose views cannot all become tables never replaces the
+    // copy in use.
+    void unconvertibleDownloadKeepsOldCopy()
+    {
+        const QByteArray bytes = SqliteProbe::buildBytes(
+            {"CREATE TABLE t (_id INTEGER, artist TEXT)", "CREATE TABLE gone (x)",
+             "CREATE VIEW artist_info AS SELECT _id, artist FROM t", "CREATE VIEW zz_broken AS SELECT x FROM gone",
+             "DROP TABLE gone"});
+        QVERIFY(!bytes.isEmpty());
+        fx->mediaDb.serve(FakeHttpServer::Reply::bytes(bytes));
+        fx->device.state()["dbFileSize"] = bytes.size();
+        const QByteArray old = "old copy that must stay";
+        writeFile(SqliteHelper::pathLirk(), old);
+        storeDevice(1);
+
+        home->connectDevice(fx->device.ip());
+        QTRY_VERIFY_WITH_TIMEOUT(showsText(home, "DB download failed."), 10000);
+        QCOMPARE(readFile(SqliteHelper::pathLirk()), old);
+        QVERIFY(!QFile::exists(SqliteHelper::pathLirk_tmp()));
+        QCOMPARE(home->getStoredDbFileSize(), qint64(1));
+    }
+
+    // Closing the window in the middle of a conversion stops it in its own
+    // thread.
+    void closingDuringConversionStopsIt()
+    {
+        MediaDbSpec spec;
+        spec.tracks = 4000;
+        fx->device.state()["dbFileSize"] = fx->mediaDb.serveGenerated(spec);
+        home->connectDevice(fx->device.ip());
+        QVERIFY(fx->mediaDb.server().waitFor(FakeDeviceMediaDb::path()));
+        QTest::qWait(150);
+        delete home;
+        home = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        home = new HomeMain();
+    }
+
     void firstDownloadEndsWithToastAndMember()
     {
         fx->device.state()["dbFileSize"] = fx->mediaDb.serveGenerated();
@@ -527,8 +630,73 @@ private slots:
     }
 };
 
+// Secrets found in clear in lirk_desktop.db move into the credential store
+// at start-up, whatever the automatic login setting says.
+class TestHomeMainSecrets : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (!qEnvironmentVariableIsSet("LIRK_IN_DBUS"))
+            QSKIP("the credential store exists only in the test sandbox (scripts/test)");
+    }
+
+    void startUpMovesClearPasswordAndToken()
+    {
+        Fixture fx;
+        QVERIFY(fx.start());
+        QDir().mkpath(SqliteHelper::configFolder());
+        QSettings(AppSettings::organizationName, AppSettings::applicationName)
+            .setValue(AppSettings::key_autoLogin, false);
+        QVERIFY(SqliteHelper::withLocal([&fx](SqliteHelper &p_sqlite) {
+            return p_sqlite.exec("DROP TABLE IF EXISTS User") && p_sqlite.exec("DROP TABLE IF EXISTS Device")
+                && p_sqlite.exec("CREATE TABLE User (email VARCHAR(50), pw TEXT)")
+                && p_sqlite.exec("INSERT INTO User (email, pw) VALUES (?, ?)", SqliteHelper::Values{"a@b.c", "clear-digest-1"})
+                && p_sqlite.exec("CREATE TABLE Device (deviceID VARCHAR(20), deviceIP VARCHAR(20), "
+                                 "deviceName VARCHAR(20), deviceLirkToken VARCHAR(30), deviceType VARCHAR(20), "
+                                 "deviceVersion VARCHAR(20), isDbScanning integer, musicPlaytype integer, "
+                                 "dbFileSize integer)")
+                && p_sqlite.exec("INSERT INTO Device (deviceID, deviceIP, deviceLirkToken) VALUES (?, ?, ?)",
+                                 SqliteHelper::Values{"FAKE-0001", fx.device.ip(), "clear-token-1"});
+        }));
+
+        // What start-up does: the stored device is read, the home layout built.
+        DataDevice device;
+        QVERIFY(DeviceTable::load(device));
+        QCOMPARE(device.getDeviceLirkToken(), QString("clear-token-1"));
+        auto home = std::make_unique<HomeMain>();
+        QTRY_COMPARE(storedMemberPassword(), SecretStore::markerFor("User.pw"));
+
+        const QByteArray file = readFile(SqliteHelper::pathLocal());
+        QVERIFY(!file.contains("clear-digest-1"));
+        QVERIFY(!file.contains("clear-token-1"));
+        // They read back equal.
+        DataDevice again;
+        QVERIFY(DeviceTable::load(again));
+        QCOMPARE(again.getDeviceLirkToken(), QString("clear-token-1"));
+        QVariantList rows;
+        SqliteHelper::withLocal([&](SqliteHelper &p_sqlite) {
+            QString password = SecretStore::readColumn(p_sqlite.getConnectionName(), "User", "pw", "User.pw");
+            rows << password;
+            return true;
+        });
+        QCOMPARE(rows.value(0).toString(), QString("clear-digest-1"));
+
+        // A connection stores the token it reports through the store too.
+        home->connectDevice(fx.device.ip());
+        QVERIFY(fx.device.waitFor("get_lirk_user_info"));
+        QVERIFY(!readFile(SqliteHelper::pathLocal()).contains(fx.device.token().toUtf8()));
+        DataDevice connected;
+        QVERIFY(DeviceTable::load(connected));
+        QCOMPARE(connected.getDeviceLirkToken(), fx.device.token());
+        SecretStore::remove("User.pw");
+        SecretStore::remove(DeviceTable::secretName);
+    }
+};
+
 LIRK_TEST(TestHomeMainLayout)
 LIRK_TEST(TestHomeMainConnection)
 LIRK_TEST(TestHomeMainMediaDb)
+LIRK_TEST(TestHomeMainSecrets)
 
 #include "tst_homemain.moc"

@@ -5,6 +5,9 @@
 #include "requestidspy.h"
 #include "sqliteprobe.h"
 #include "testregistry.h"
+#include "core/datadevice.h"
+#include "home/devicetable.h"
+#include "core/secretstore.h"
 
 #include "core/global.h"
 #include "core/networkhttp.h"
@@ -230,7 +233,11 @@ private slots:
         const QVariantMap row0 = stored.first().toMap();
         QCOMPARE(row0.value("deviceIP").toString(), QString("127.0.0.23"));
         QCOMPARE(row0.value("deviceName").toString(), QString("Living room"));
-        QCOMPARE(row0.value("deviceLirkToken").toString(), living->token());
+        // The token itself is in the credential store; the row names it.
+        QCOMPARE(row0.value("deviceLirkToken").toString(), SecretStore::markerFor(DeviceTable::secretName));
+        DataDevice loaded;
+        QVERIFY(DeviceTable::load(loaded));
+        QCOMPARE(loaded.getDeviceLirkToken(), living->token());
         // Saving chooses nothing for the program.
         QVERIFY(global.device.getDeviceIP().isEmpty());
     }

@@ -3,7 +3,7 @@
 // and the stored device it starts with.
 #include "testregistry.h"
 
-#include "home/appsettings.h"
+#include "core/appsettings.h"
 #include "home/homemain.h"
 #include "home/mainwindow.h"
 #include "home/searchdevicewidget.h"

@@ -4,7 +4,7 @@
 // test's folder (and in $LIRK_SCREENSHOT_DIR when set).
 #include "testregistry.h"
 
-#include "home/appsettings.h"
+#include "core/appsettings.h"
 #include "home/homemain.h"
 #include "home/mainwindow.h"
 #include "home/sectionbottom.h"

@@ -1,6 +1,8 @@
 #include "sqliteprobe.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -55,6 +57,38 @@ QStringList firstColumn(const QString &p_path, const QString &p_sql)
 QStringList tables(const QString &p_path)
 {
     return firstColumn(p_path, "SELECT name FROM sqlite_master WHERE type = 'table'");
+}
+
+bool build(const QString &p_path, const QStringList &p_statements, QString *p_error)
+{
+    QFile::remove(p_path);
+    const QString name = QStringLiteral("sqlite_probe_build");
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setDatabaseName(p_path);
+        ok = db.open();
+        QSqlQuery query(db);
+        for (int i = 0; ok && i < p_statements.size(); ++i) {
+            ok = query.exec(p_statements.at(i));
+            if (!ok && p_error)
+                *p_error = p_statements.at(i);
+        }
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+QByteArray buildBytes(const QStringList &p_statements)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fixture.db"));
+    if (!build(path, p_statements))
+        return QByteArray();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace SqliteProbe

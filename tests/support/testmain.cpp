@@ -2,6 +2,8 @@
 // Each class runs with its own fresh configuration folder.
 #include "testregistry.h"
 
+#include "core/global.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QSettings>
@@ -42,6 +44,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName("PELNOR");
     QCoreApplication::setApplicationName("LIRK ZERERIZ");
+    // From the fresh folder: the machine's own settings are never seen.
+    global.readSettings();
 
     QStringList args = app.arguments();
     QString only;

@@ -1,0 +1,133 @@
+// The one-second poll: CPU time per poll tick of the running application,
+// against the fake device program, both on loopback and headless. The
+// application starts into the home layout from a prepared configuration;
+// after a warm-up its CPU time is read from /proc over the measured span
+// and divided by the polls the fake device received in that span.
+//
+//   bench_poll [seconds]     (default 60, after 15 s of warm-up)
+#include "benchsupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QThread>
+#include <QVariant>
+
+#include <cstdio>
+
+namespace {
+
+const QString kDeviceIP = QStringLiteral("127.0.0.2");
+
+// Spins the event loop until p_done or the time is up.
+template <class Done>
+bool waitFor(Done p_done, int p_timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!p_done()) {
+        if (clock.elapsed() > p_timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+bool writeDeviceRow(const QString &p_path)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bench_device");
+        db.setDatabaseName(p_path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            ok = query.exec("CREATE TABLE IF NOT EXISTS Device (deviceID VARCHAR(20), deviceIP VARCHAR(20), "
+                            "deviceName VARCHAR(20), deviceLirkToken VARCHAR(30), deviceType VARCHAR(20), "
+                            "deviceVersion VARCHAR(20), isDbScanning integer, musicPlaytype integer, "
+                            "dbFileSize integer)")
+                && query.prepare("INSERT INTO Device VALUES (?, ?, ?, ?, ?, ?, 0, 0, 0)");
+            for (const QString &value : QStringList{"FAKE-0001", kDeviceIP, "Fake", "fake-token", "DV468", "1.0"})
+                query.addBindValue(value);
+            ok = ok && query.exec();
+        }
+    }
+    QSqlDatabase::removeDatabase("bench_device");
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int seconds = argc > 1 ? qMax(10, atoi(argv[1])) : 60;
+    bench::ChildHome home;
+
+    QProcess fake;
+    QByteArray fakeOut;
+    QObject::connect(&fake, &QProcess::readyReadStandardOutput, [&] { fakeOut += fake.readAllStandardOutput(); });
+    fake.setProcessEnvironment(home.environment());
+    fake.start(LIRK_FAKE_DEVICE_EXE, {"--address", kDeviceIP, "--control-port", "0", "--db-port", "0",
+                                      "--file-port", "0", "--tracks", "200", "--albums", "20", "--log-requests"});
+    const QRegularExpression ready("control (\\d+), database (\\d+) .*files (\\d+)");
+    QRegularExpressionMatch ports;
+    if (!waitFor([&] { return (ports = ready.match(QString::fromUtf8(fakeOut))).hasMatch(); }, 15000)) {
+        fprintf(stderr, "the fake device did not start\n");
+        return 1;
+    }
+
+    {
+        QSettings settings(home.settingsFile(), QSettings::IniFormat);
+        settings.setValue("settings/tutorial", false);
+        settings.setValue("endpoints/port", ports.captured(1));
+        settings.setValue("endpoints/port_db", ports.captured(2));
+        settings.setValue("endpoints/port_img", ports.captured(3));
+    }
+    if (!QDir().mkpath(home.appFolder()) || !writeDeviceRow(home.appFolder() + "/lirk_desktop.db")) {
+        fprintf(stderr, "cannot prepare the configuration\n");
+        return 1;
+    }
+
+    QProcess desktop;
+    desktop.setProcessEnvironment(home.environment());
+    desktop.setStandardOutputFile(QProcess::nullDevice());
+    desktop.setStandardErrorFile(QProcess::nullDevice());
+    desktop.start(LIRK_DESKTOP_EXE, QStringList());
+    const QString pollLine = QString("request %1 /get_current_state\n").arg(ports.captured(1));
+    const auto polls = [&] { return fakeOut.count(pollLine.toUtf8()); };
+    if (!desktop.waitForStarted(10000) || !waitFor([&] { return polls() >= 3; }, 30000)) {
+        fprintf(stderr, "the application does not poll the fake device\n");
+        return 1;
+    }
+    // Warm-up: connection, media database download and conversion are over.
+    waitFor([] { return false; }, 15000);
+
+    const double cpuBefore = bench::cpuMs(desktop.processId());
+    const int pollsBefore = polls();
+    QElapsedTimer clock;
+    clock.start();
+    waitFor([] { return false; }, seconds * 1000);
+    const double cpuAfter = bench::cpuMs(desktop.processId());
+    const int ticks = polls() - pollsBefore;
+    const double wallS = clock.elapsed() / 1000.0;
+
+    desktop.terminate();
+    desktop.waitForFinished(10000);
+    fake.terminate();
+    fake.waitForFinished(5000);
+    if (ticks <= 0 || cpuBefore < 0 || cpuAfter < 0) {
+        fprintf(stderr, "no poll was measured\n");
+        return 1;
+    }
+    const double perTick = (cpuAfter - cpuBefore) / ticks;
+    printf("%d polls in %.1f s, %.1f ms of CPU: %.3f ms per tick, %.3f ms of CPU per second (target under 0.5 ms "
+           "per tick)\n",
+           ticks, wallS, cpuAfter - cpuBefore, perTick, (cpuAfter - cpuBefore) / wallS);
+    return perTick < 0.5 ? 0 : 3;
+}

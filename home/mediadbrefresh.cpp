@@ -1,0 +1,149 @@
+#include "home/mediadbrefresh.h"
+
+#include "core/deviceapi.h"
+#include "core/filedownloader.h"
+#include "core/global.h"
+#include "core/sqlitehelper.h"
+#include "core/sqliteviewtotable.h"
+#include "home/devicetable.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+
+const QByteArray SQLITE_HEADER("SQLite format 3\0", 16);
+
+bool isUsable(const FileDownloader *p_downloader)
+{
+    return p_downloader && p_downloader->isSucceeded() && p_downloader->downloadedData().startsWith(SQLITE_HEADER);
+}
+
+} // namespace
+
+MediaDbRefresh::MediaDbRefresh(QObject *parent)
+    : QObject(parent)
+{
+}
+
+MediaDbRefresh::~MediaDbRefresh()
+{
+    // The converter lives in its own thread: it is stopped there and waited
+    // for before it goes.
+    if (viewToTable) {
+        viewToTable->disconnect(this);
+        viewToTable->stopAndWait();
+        delete viewToTable.data();
+    }
+}
+
+bool MediaDbRefresh::hasLocalDb()
+{
+    const QFileInfo file(SqliteHelper::pathLirk());
+    return file.exists() && file.size() > 0;
+}
+
+qint64 MediaDbRefresh::storedDbFileSize()
+{
+    qint64 size = 0;
+    return DeviceTable::readDbFileSize(size) ? size : 0;
+}
+
+bool MediaDbRefresh::isStale(qint64 p_deviceDbFileSize)
+{
+    return storedDbFileSize() != p_deviceDbFileSize || !hasLocalDb();
+}
+
+bool MediaDbRefresh::start(qint64 p_deviceDbFileSize)
+{
+    if (flagRunning)
+        return false;
+    flagRunning = true;
+    flagConvertedReady = false;
+    downloadDbFileSize = p_deviceDbFileSize;
+
+    auto *downloader = new FileDownloader(this);
+    downloader->setLimits(global.mediaDb_timeoutMs, global.mediaDb_maxBytes);
+    connect(downloader, &FileDownloader::signal_downloading, this, &MediaDbRefresh::signal_downloading);
+    connect(downloader, &FileDownloader::downloaded, this, &MediaDbRefresh::downloadedDB);
+    downloader->setImageURL(DeviceApi::mediaDbUrl());
+    return true;
+}
+
+void MediaDbRefresh::downloadedDB()
+{
+    auto *downloader = qobject_cast<FileDownloader *>(sender());
+    if (downloader)
+        downloader->deleteLater();
+    qDebug() << "media database folder" << SqliteHelper::configFolder();
+
+    if (!isUsable(downloader)) {
+        fail();
+        return;
+    }
+    // Writing, checking and converting the file all run on the converter's
+    // thread, so a large library does not freeze the window.
+    viewToTable = new SqliteViewToTable();
+    viewToTable->setSourceData(downloader->downloadedData());
+    connect(viewToTable, &SqliteViewToTable::signal_finished, this, &MediaDbRefresh::completedViewToTable);
+    emit viewToTable->signal_viewToTable();
+}
+
+void MediaDbRefresh::completedViewToTable()
+{
+    bool succeeded = false;
+    if (viewToTable) {
+        succeeded = viewToTable->succeeded();
+        viewToTable->deleteLater();
+        viewToTable = nullptr;
+    }
+    if (!succeeded) {
+        QFile::remove(SqliteHelper::pathLirk_tmp());
+        fail();
+        return;
+    }
+    flagConvertedReady = true;
+    emit signal_converted();
+}
+
+bool MediaDbRefresh::replaceCopy()
+{
+    // Only a converted download replaces the copy in use.
+    if (!flagConvertedReady)
+        return false;
+    flagConvertedReady = false;
+
+    SqliteHelper::removeConnection(QStringLiteral("lirk"));
+    if (!replaceFile(SqliteHelper::pathLirk_tmp(), SqliteHelper::pathLirk())) {
+        QFile::remove(SqliteHelper::pathLirk_tmp());
+        fail();
+        return false;
+    }
+    DeviceTable::writeDbFileSize(downloadDbFileSize);
+    flagRunning = false;
+    return true;
+}
+
+void MediaDbRefresh::fail()
+{
+    flagRunning = false;
+    emit signal_failed();
+}
+
+// Renames over the target in one step, so that readers see the old file or
+// the new one, never none.
+bool MediaDbRefresh::replaceFile(const QString &p_from, const QString &p_to)
+{
+#ifdef Q_OS_WIN
+    return MoveFileExW(reinterpret_cast<const wchar_t *>(p_from.utf16()), reinterpret_cast<const wchar_t *>(p_to.utf16()),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+#else
+    return std::rename(QFile::encodeName(p_from).constData(), QFile::encodeName(p_to).constData()) == 0;
+#endif
+}

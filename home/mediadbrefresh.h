@@ -1,0 +1,61 @@
+#pragma once
+// The local copy of the device's media database ("lirk.db") kept current:
+// whether it is stale, the download from the device (one at a time, bounded
+// by its time-out and byte cap), the write, check and conversion of the
+// download on the converter's own thread, and the replacement of the copy
+// in use, in one step. It shows nothing: the home layout shows the progress
+// and the messages and tells the pages.
+#include <QObject>
+#include <QPointer>
+
+class FileDownloader;
+class SqliteViewToTable;
+
+class MediaDbRefresh : public QObject {
+    Q_OBJECT
+public:
+    explicit MediaDbRefresh(QObject *parent = nullptr);
+    // A conversion still running is stopped in its thread and waited for.
+    ~MediaDbRefresh() override;
+
+    // "lirk.db" exists and is not empty.
+    static bool hasLocalDb();
+    // The media database size stored at the last good download, 0 when none.
+    static qint64 storedDbFileSize();
+    // The copy is stale: the stored size differs from the device's, or there
+    // is no usable copy.
+    static bool isStale(qint64 p_deviceDbFileSize);
+
+    bool isRunning() const { return flagRunning; }
+    // Starts the download of the current device's database, whose size the
+    // device reported as p_deviceDbFileSize; false, and nothing started,
+    // while one runs.
+    bool start(qint64 p_deviceDbFileSize);
+    // Replaces "lirk.db" by the converted download; false when none is
+    // ready. A failed replacement ends in signal_failed.
+    bool replaceCopy();
+
+signals:
+    void signal_downloading(qint64 p_received, qint64 p_total);
+    // The download is converted and waits for replaceCopy.
+    void signal_converted();
+    // The download, its check, conversion or replacement failed; "lirk.db"
+    // and the stored size are as they were, so the next connection tries
+    // again.
+    void signal_failed();
+
+private slots:
+    void downloadedDB();
+    void completedViewToTable();
+
+private:
+    void fail();
+    static bool replaceFile(const QString &p_from, const QString &p_to);
+
+    bool flagRunning = false;
+    bool flagConvertedReady = false;
+    // The size the device reported for the file being downloaded; stored
+    // only once that file has replaced the local copy.
+    qint64 downloadDbFileSize = 0;
+    QPointer<SqliteViewToTable> viewToTable;
+};

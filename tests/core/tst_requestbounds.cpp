@@ -1,0 +1,167 @@
+// Every request and download ends, with a failure, against servers that
+// stall, stream without end, send a huge body, close mid-body or answer
+// garbage; memory stays near the byte cap, other requests keep being
+// answered meanwhile, and a burst of requests starts no burst of threads.
+#include "fakehttpserver.h"
+#include "hostileserver.h"
+#include "testregistry.h"
+
+#include "core/filedownloader.h"
+#include "core/global.h"
+#include "core/networkhttp.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const qint64 CAP = 1 << 20;
+
+qint64 residentKiB()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return 0;
+}
+
+int threadCount()
+{
+    return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+// One request of either client to p_url; true when it reported success.
+struct Outcome {
+    bool ended = false;
+    bool ok = false;
+    qint64 elapsedMs = 0;
+};
+
+Outcome runOnce(const QString &p_client, const QString &p_url, int p_waitMs)
+{
+    Outcome outcome;
+    QElapsedTimer clock;
+    clock.start();
+    if (p_client == "http") {
+        NetworkHttp http;
+        QSignalSpy spy(&http, &NetworkHttp::response);
+        http.request(1, p_url, QJsonObject{{"a", 1}}, true, false);
+        outcome.ended = spy.wait(p_waitMs);
+        outcome.ok = outcome.ended && spy.first().at(1).toJsonObject().value("flagOk").toBool();
+    } else {
+        FileDownloader downloader;
+        QSignalSpy spy(&downloader, &FileDownloader::downloaded);
+        downloader.setImageURL(QUrl(p_url));
+        outcome.ended = spy.wait(p_waitMs);
+        outcome.ok = downloader.isSucceeded() || !downloader.downloadedData().isEmpty();
+    }
+    outcome.elapsedMs = clock.elapsed();
+    return outcome;
+}
+
+} // namespace
+
+class TestRequestBounds : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        global.http_timeoutMs = 1500;
+        global.http_maxReplyBytes = CAP;
+        global.download_timeoutMs = 1500;
+        global.download_maxBytes = CAP;
+    }
+    void cleanupTestCase()
+    {
+        Global defaults;
+        global.http_timeoutMs = defaults.http_timeoutMs;
+        global.http_maxReplyBytes = defaults.http_maxReplyBytes;
+        global.download_timeoutMs = defaults.download_timeoutMs;
+        global.download_maxBytes = defaults.download_maxBytes;
+    }
+
+    void hostileServersEndInFailure_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("timeoutMs");
+        const QList<QPair<const char *, HostileServer::Mode>> modes{
+            {"stall", HostileServer::Mode::Stall},
+            {"endless", HostileServer::Mode::Endless},
+            {"huge", HostileServer::Mode::Huge},
+            {"close mid-body", HostileServer::Mode::CloseMidBody},
+            {"garbage", HostileServer::Mode::Garbage}};
+        for (const char *client : {"http", "download"}) {
+            for (const auto &mode : modes) {
+                // Only a stall needs the time-out; the others must end by
+                // the byte cap or their error, long before a generous one.
+                const int timeoutMs = mode.second == HostileServer::Mode::Stall ? 1500 : 30000;
+                QTest::newRow(qPrintable(QString("%1, %2").arg(client, mode.first)))
+                    << QString(client) << int(mode.second) << timeoutMs;
+            }
+        }
+    }
+    void hostileServersEndInFailure()
+    {
+        QFETCH(QString, client);
+        QFETCH(int, mode);
+        QFETCH(int, timeoutMs);
+        global.http_timeoutMs = timeoutMs;
+        global.download_timeoutMs = timeoutMs;
+        HostileServer server{HostileServer::Mode(mode)};
+        QVERIFY(server.listen());
+
+        const qint64 before = residentKiB();
+        const Outcome outcome = runOnce(client, server.baseUrl() + "/media.provider.get", 10000);
+        QVERIFY2(outcome.ended, "no answer");
+        QVERIFY(!outcome.ok);
+        QVERIFY2(outcome.elapsedMs < qMin(timeoutMs, 5000) + 1500, qPrintable(QString::number(outcome.elapsedMs)));
+        // What arrived past the cap was not kept.
+        QVERIFY2(residentKiB() - before < 64 * 1024, qPrintable(QString::number(residentKiB() - before)));
+        QVERIFY(server.bytesSent() < 256 * CAP);
+    }
+
+    void otherRequestsGoOnAndThreadsStayFew()
+    {
+        HostileServer stall(HostileServer::Mode::Stall);
+        QVERIFY(stall.listen());
+        FakeHttpServer good;
+        QVERIFY(good.listen());
+        good.route("/get_current_state", FakeHttpServer::Reply::json(QJsonObject{{"code", "G0000"}}));
+        global.http_timeoutMs = 3000;
+
+        // Warm up the one manager of this thread, then count.
+        runOnce("http", good.baseUrl() + "/get_current_state", 5000);
+        const int threadsBefore = threadCount();
+        std::vector<std::unique_ptr<NetworkHttp>> probes;
+        for (int i = 0; i < 40; ++i) {
+            probes.push_back(std::make_unique<NetworkHttp>());
+            probes.back()->request(1, stall.baseUrl() + "/device_name", QJsonObject(), true, false);
+        }
+        QTRY_VERIFY(stall.connectionsSeen() >= 6);
+        QVERIFY2(threadCount() <= threadsBefore + 2,
+                 qPrintable(QString("%1 -> %2").arg(threadsBefore).arg(threadCount())));
+
+        // The poll of the device is still answered while the probes hang.
+        const Outcome poll = runOnce("http", good.baseUrl() + "/get_current_state", 2000);
+        QVERIFY(poll.ok);
+
+        // And every probe ends.
+        QSignalSpy last(probes.back().get(), &NetworkHttp::response);
+        QVERIFY(last.wait(6000));
+        QCOMPARE(last.first().at(1).toJsonObject(), (QJsonObject{{"flagOk", false}}));
+    }
+};
+
+LIRK_TEST(TestRequestBounds)
+
+#include "tst_requestbounds.moc"

@@ -1,0 +1,123 @@
+// The media database flow on its own: the stale test, one download at a
+// time, the converted copy replacing lirk.db in one step, and failures that
+// leave lirk.db and the stored size as they were.
+#include "fakedevicemediadb.h"
+#include "sqliteprobe.h"
+#include "testregistry.h"
+
+#include "core/datadevice.h"
+#include "core/global.h"
+#include "core/sqlitehelper.h"
+#include "home/devicetable.h"
+#include "home/mediadbrefresh.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+void writeFile(const QString &p_path, const QByteArray &p_bytes)
+{
+    QDir().mkpath(QFileInfo(p_path).absolutePath());
+    QFile file(p_path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(p_bytes);
+}
+
+QByteArray readFile(const QString &p_path)
+{
+    QFile file(p_path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void storeSize(qint64 p_size)
+{
+    DataDevice device;
+    device.setData(QJsonObject{{"deviceID", "FAKE-0001"}, {"deviceIP", "127.0.0.1"}, {"dbFileSize", p_size}});
+    QVERIFY(DeviceTable::save(device));
+}
+
+} // namespace
+
+class TestMediaDbRefresh : public QObject {
+    Q_OBJECT
+private:
+    FakeDeviceMediaDb *mediaDb = nullptr;
+
+private slots:
+    void init()
+    {
+        mediaDb = new FakeDeviceMediaDb;
+        QVERIFY(mediaDb->start());
+        global.device.setData(QJsonObject{{"deviceIP", "127.0.0.1"}});
+        QFile::remove(SqliteHelper::pathLirk());
+        QFile::remove(SqliteHelper::pathLirk_tmp());
+    }
+    void cleanup() { delete mediaDb; }
+
+    void staleness_data()
+    {
+        QTest::addColumn<QByteArray>("copy");
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<bool>("stale");
+        QTest::newRow("current") << QByteArray("copy") << qint64(500) << false;
+        QTest::newRow("other size") << QByteArray("copy") << qint64(499) << true;
+        QTest::newRow("empty copy") << QByteArray() << qint64(500) << true;
+    }
+    void staleness()
+    {
+        QFETCH(QByteArray, copy);
+        QFETCH(qint64, stored);
+        QFETCH(bool, stale);
+        writeFile(SqliteHelper::pathLirk(), copy);
+        storeSize(stored);
+        QCOMPARE(MediaDbRefresh::isStale(500), stale);
+        QFile::remove(SqliteHelper::pathLirk());
+        QVERIFY(MediaDbRefresh::isStale(500));
+    }
+
+    void convertedDownloadReplacesTheCopy()
+    {
+        const qint64 size = mediaDb->serveGenerated(20);
+        writeFile(SqliteHelper::pathLirk(), "old copy");
+        storeSize(1);
+        MediaDbRefresh refresh;
+        QSignalSpy converted(&refresh, &MediaDbRefresh::signal_converted);
+        QSignalSpy failed(&refresh, &MediaDbRefresh::signal_failed);
+        QVERIFY(refresh.start(size));
+        QVERIFY(!refresh.start(size));
+        QVERIFY(converted.wait(15000));
+        QCOMPARE(mediaDb->count(), 1);
+        // Nothing is replaced until the owner says so.
+        QCOMPARE(readFile(SqliteHelper::pathLirk()), QByteArray("old copy"));
+        QVERIFY(refresh.replaceCopy());
+        QVERIFY(!refresh.replaceCopy());
+        QVERIFY(SqliteProbe::tables(SqliteHelper::pathLirk()).contains("audio"));
+        QVERIFY(!QFile::exists(SqliteHelper::pathLirk_tmp()));
+        QCOMPARE(MediaDbRefresh::storedDbFileSize(), size);
+        QVERIFY(!refresh.isRunning());
+        QCOMPARE(failed.size(), 0);
+    }
+
+    void failureKeepsCopyAndSize()
+    {
+        mediaDb->serve(FakeHttpServer::Reply::withStatus(404, "not here"));
+        writeFile(SqliteHelper::pathLirk(), "old copy");
+        storeSize(1);
+        MediaDbRefresh refresh;
+        QSignalSpy failed(&refresh, &MediaDbRefresh::signal_failed);
+        QVERIFY(refresh.start(999));
+        QVERIFY(failed.wait(10000));
+        QVERIFY(!refresh.isRunning());
+        QVERIFY(!refresh.replaceCopy());
+        QCOMPARE(readFile(SqliteHelper::pathLirk()), QByteArray("old copy"));
+        QCOMPARE(MediaDbRefresh::storedDbFileSize(), qint64(1));
+        // And it may start again.
+        QVERIFY(refresh.start(999));
+    }
+};
+
+LIRK_TEST(TestMediaDbRefresh)
+
+#include "tst_mediadbrefresh.moc"

@@ -1,0 +1,3 @@
+#pragma once
+// A deliberate break of the layer rule: the layer check must fail on it.
+#include "home/homemain.h"
