@@ -1,5 +1,5 @@
 # Includes point one way: core/ includes only core/; widget/ only core/ and
-# widget/. Run as
+# widget/ (and the services' plain record headers). Run as
 #   cmake -DSOURCE_DIR=<root> [-DEXCEPTIONS=<file>] -P checklayers.cmake
 # It fails, naming every file and include, when a line crosses the rule.
 # The exceptions file lists "<file> <included>" pairs still to be turned
@@ -40,6 +40,11 @@ foreach(layer core widget)
       endif()
       string(REGEX REPLACE "/.*" "" folder "${included}")
       if(folder IN_LIST allowed_${layer})
+        continue()
+      endif()
+      # The shared widgets show the services' items: their plain record
+      # headers, which hold only Qt values, may be read from widget/.
+      if(layer STREQUAL "widget" AND included MATCHES "^(tidal|qobuz|bugs)/[a-z_]+itemdata\\.h$")
         continue()
       endif()
       set(pair "${source} ${included}")
