@@ -68,6 +68,9 @@ Global::Global()
     redirectUrl = settings.endpoint("redirectUrl",
                                     "https://www-beta.lirk.invalid/service/application/login?app=bugs/callback");
     tidal_codeValue.clear();
+    tidal_imageUrl = settings.endpoint("tidal_imageUrl", "http://resources.tidal.com/images/");
+    tidal_clientSecret = settings.credential("tidal_clientSecret", QString());
+    tidal_codeVerifier.clear();
 
     qobuz_api = settings.endpoint("qobuz_api", "https://www.qobuz.com/api.json/0.2");
     qobuz_appId = settings.credential("qobuz_appId", "517260839");

@@ -43,6 +43,9 @@ public:
     QString tidal_api2; // read by every other TIDAL request
     QString redirectUrl;
     QString tidal_codeValue;
+    QString tidal_imageUrl;     // plain-HTTP image server, path "/images/"
+    QString tidal_clientSecret; // OAuth client secret; never logged
+    QString tidal_codeVerifier; // PKCE verifier of the login in progress
 
     QString qobuz_api;
     QString qobuz_appId;

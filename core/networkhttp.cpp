@@ -20,11 +20,12 @@ const QByteArray kUserAgent = "Lirk Desktop";
 const QByteArray kTypeJson = "application/json; charset=utf-8;";
 const QByteArray kTypeForm = "application/x-www-form-urlencoded; charset=utf-8;";
 
-// TIDAL answers some refusals with a status of its own and a JSON body that
-// says why; that body is read although the request failed.
-bool isTidalFailureWithBody(int p_status)
+// TIDAL answers some refusals with an error body whose "subStatus" is one
+// of its own codes (never an HTTP status); that body is handed on although
+// the request failed.
+bool isTidalFailureWithBody(const QByteArray &p_body)
 {
-    switch (p_status) {
+    switch (QJsonDocument::fromJson(p_body).object().value(QStringLiteral("subStatus")).toInt()) {
     case 6001:
     case 11001:
     case 11002:
@@ -296,7 +297,7 @@ void NetworkHttp::sendFormByMethod(QNetworkRequest &p_request, const QUrlQuery &
         send(p_request, "GET", QByteArray(), p_variant);
         break;
     case Post:
-        send(p_request, "POST", UrlUtil::encodeQuery(p_query), p_variant);
+        send(p_request, "POST", UrlUtil::encodeQuery(p_query, formLiterals), p_variant);
         break;
     case Delete:
         if (p_deleteWithQuery)
@@ -379,8 +380,9 @@ void NetworkHttp::noteStatus(Variant p_variant)
     if (status == 200) {
         flagOk = true;
         flagReadBody = true;
-    } else if (p_variant == Variant::Tidal && isTidalFailureWithBody(status)) {
+    } else if (p_variant == Variant::Tidal) {
         flagReadBody = true;
+        flagTidalFailure = true;
     }
 }
 
@@ -451,6 +453,9 @@ void NetworkHttp::replyFinished(QNetworkReply *reply)
         flagOk = false;
     if (flagReadBody)
         buffer = reply->readAll();
+    if (flagTidalFailure && !flagOk && !isTidalFailureWithBody(buffer))
+        buffer.clear();
+    httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QJsonObject replyObject = makeReplyObject(flagOk, buffer);
 
     // Never the body, the query or a header: they may carry tokens.

@@ -6,6 +6,7 @@
 // else that failed is {"flagOk": false}. No retry, no queue, no time-out.
 // The receiver deletes the object after its reply (sender()->deleteLater()).
 #include <QByteArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QNetworkReply>
@@ -79,6 +80,12 @@ public:
     // reads it back from sender() while it handles the reply.
     bool getFlag() const { return flag; }
     QJsonObject getPassData() const { return passData; }
+    // The HTTP status of the reply (0 when none arrived), for receivers that
+    // tell a refusal (401, 403) from other failures.
+    int getHttpStatus() const { return httpStatus; }
+    // A form item of the next request that goes on the wire as p_wireValue
+    // unencoded (the fixed "+"-joined TIDAL scope).
+    void setFormLiteral(const QString &p_key, const QByteArray &p_wireValue) { formLiterals.insert(p_key, p_wireValue); }
 
     // When p_flagAuth, adds the member's Authorization to a request for a
     // cloud URL; any other request is left without it.
@@ -136,6 +143,9 @@ private:
     int id = 1;
     bool flagOk = false;
     bool flagReadBody = false;
+    bool flagTidalFailure = false;
+    int httpStatus = 0;
+    QHash<QString, QByteArray> formLiterals;
     bool flag = false;
     QJsonObject passData;
 };

@@ -7,6 +7,11 @@ namespace UrlUtil {
 
 QByteArray encodeQuery(const QUrlQuery &p_query)
 {
+    return encodeQuery(p_query, {});
+}
+
+QByteArray encodeQuery(const QUrlQuery &p_query, const QHash<QString, QByteArray> &p_literalValues)
+{
     QByteArray out;
     const auto items = p_query.queryItems(QUrl::FullyDecoded);
     for (const auto &item : items) {
@@ -14,7 +19,8 @@ QByteArray encodeQuery(const QUrlQuery &p_query)
             out += '&';
         out += QUrl::toPercentEncoding(item.first);
         out += '=';
-        out += QUrl::toPercentEncoding(item.second);
+        const auto literal = p_literalValues.constFind(item.first);
+        out += literal != p_literalValues.constEnd() ? literal.value() : QUrl::toPercentEncoding(item.second);
     }
     return out;
 }

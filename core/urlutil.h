@@ -3,6 +3,7 @@
 // included, which a server would read as a blank) and path values stay one
 // segment, so typed text arrives as typed and cannot add fields or steps.
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QUrl>
 #include <QUrlQuery>
@@ -11,6 +12,10 @@ namespace UrlUtil {
 
 // "k=v&k2=v2" with every character but the unreserved ones percent-encoded.
 QByteArray encodeQuery(const QUrlQuery &p_query);
+// The same, except that the items named in p_literalValues are sent with
+// the given wire value as it stands (a fixed value the server must get
+// unencoded, such as a "+"-joined scope list).
+QByteArray encodeQuery(const QUrlQuery &p_query, const QHash<QString, QByteArray> &p_literalValues);
 
 // The URL with its query replaced by the fully encoded query; an empty
 // query leaves the URL as it was given.

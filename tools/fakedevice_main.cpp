@@ -15,6 +15,7 @@
 #include "fakedeviceplay.h"
 #include "fakedeviceplaystate.h"
 #include "fakedeviceremote.h"
+#include "fakedevicetidal.h"
 #include "mediadbgenerator.h"
 
 #include <QCommandLineParser>
@@ -85,6 +86,7 @@ int main(int argc, char **argv)
     installPlayState(device);
     installPlayCommands(device);
     installRemote(device);
+    installTidalPlay(device);
     // No member session at first; the program stores one with "set_lirk_user_info".
     FakeDeviceMember::install(device);
     QStringList queue;

@@ -117,12 +117,15 @@ private slots:
         QTest::newRow("200 not JSON") << false << 200 << QByteArray("<html>busy</html>") << false << failed;
         QTest::newRow("200 JSON scalar") << false << 200 << QByteArray("42") << false << failed;
         QTest::newRow("refused") << false << 200 << QByteArray() << true << failed;
-        QTest::newRow("TIDAL refusal body is read") << true << 11002 << QByteArray(R"({"subStatus":11002})")
+        QTest::newRow("TIDAL refusal body is read") << true << 401 << QByteArray(R"({"subStatus":11002})")
                                                     << false << QJsonObject{{"subStatus", 11002}, {"flagOk", false}};
-        QTest::newRow("same status elsewhere") << false << 11002 << QByteArray(R"({"subStatus":11002})") << false
-                                               << failed;
-        QTest::newRow("TIDAL 401 body unread") << true << 401 << QByteArray(R"({"subStatus":11002})") << false
-                                               << failed;
+        QTest::newRow("TIDAL 6001 in a 400") << true << 400 << QByteArray(R"({"subStatus":6001,"userMessage":"x"})")
+                                             << false
+                                             << QJsonObject{{"subStatus", 6001}, {"userMessage", "x"}, {"flagOk", false}};
+        QTest::newRow("same body elsewhere") << false << 401 << QByteArray(R"({"subStatus":11002})") << false
+                                             << failed;
+        QTest::newRow("TIDAL 401 other code unread") << true << 401 << QByteArray(R"({"subStatus":4005})") << false
+                                                     << failed;
     }
     void replyObject()
     {

@@ -26,6 +26,7 @@ QList<QPair<QString, Member>> outsideBases()
         {"bugs_redirectUrl", &Global::bugs_redirectUrl},
         {"bugs_api", &Global::bugs_api},
         {"api_suggestion", &Global::api_suggestion},
+        {"tidal_imageUrl", &Global::tidal_imageUrl},
     };
 }
 

@@ -1,0 +1,214 @@
+#include "login/dialoglogin_fortidal.h"
+
+#include "core/global.h"
+#include "login/tidalwebpage.h"
+#include "login/tidalwebview.h"
+#include "widget/toastmsg.h"
+#include "widget/uiutil.h"
+
+#include <QCryptographicHash>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+#include <QWebEngineHistory>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+
+namespace tidal {
+
+namespace {
+
+const char kUnreserved[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+
+QString randomText(int p_length)
+{
+    const int choices = int(sizeof(kUnreserved)) - 1;
+    QString out;
+    out.reserve(p_length);
+    for (int i = 0; i < p_length; ++i)
+        out += QLatin1Char(kUnreserved[QRandomGenerator::system()->bounded(choices)]);
+    return out;
+}
+
+QByteArray item(const QString &p_key, const QString &p_value)
+{
+    return QUrl::toPercentEncoding(p_key) + '=' + QUrl::toPercentEncoding(p_value);
+}
+
+int effectivePort(const QUrl &p_url)
+{
+    return p_url.port(p_url.scheme() == QLatin1String("https") ? 443 : 80);
+}
+
+} // namespace
+
+DialogLogin_forTidal::DialogLogin_forTidal(QWidget *parent)
+    : QDialog(parent)
+    , m_state(makeState())
+{
+    // A new verifier for each login; the token request reads it from Global.
+    global.tidal_codeVerifier = makeCodeVerifier();
+
+    setModal(true);
+    setFixedSize(700, 800);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setStyleSheet("background-color:transparent;");
+
+    auto *widget_total = new QWidget(this);
+    widget_total->setObjectName("widget_total");
+    widget_total->setStyleSheet(
+        "#widget_total {background-color:#333333;border-radius:4px;border:1px solid #4D4D4D;}");
+    auto *vl_total = new QVBoxLayout(this);
+    vl_total->setContentsMargins(0, 0, 0, 0);
+    vl_total->setSpacing(0);
+    vl_total->addWidget(widget_total);
+
+    vl_content = new QVBoxLayout(widget_total);
+    vl_content->setAlignment(Qt::AlignTop);
+    vl_content->setContentsMargins(1, 1, 1, 1);
+    vl_content->setSpacing(0);
+    setUIControl_title();
+    setUIControl_webView();
+}
+
+void DialogLogin_forTidal::setUIControl_title()
+{
+    auto *widget_top = new QWidget(this);
+    widget_top->setObjectName("widget_top");
+    widget_top->setStyleSheet("#widget_top { background-color:transparent; border-bottom:1px solid #404040; }");
+    auto *hl_top = new QHBoxLayout(widget_top);
+    hl_top->setContentsMargins(0, 0, 0, 0);
+    hl_top->setSpacing(0);
+
+    btn_back = UiUtil::createImageButton("btn_back", ":/images/icon_back_g.png", widget_top);
+    btn_back->setFixedSize(80, 70);
+    btn_back->setCursor(Qt::PointingHandCursor);
+    connect(btn_back, &QPushButton::clicked, this, &DialogLogin_forTidal::slot_goBack_webView);
+
+    auto *lb_title = new QLabel(tr("TIDAL Log in  "), widget_top);
+    lb_title->setAlignment(Qt::AlignCenter);
+    lb_title->setStyleSheet("color:#FFFFFF; font-size:22px; background-color:transparent;");
+
+    auto *btn_close = UiUtil::createImageButton("btn_close", ":images/icon_close_gray.png", widget_top);
+    btn_close->setFixedSize(70, 70);
+    btn_close->setCursor(Qt::PointingHandCursor);
+    connect(btn_close, &QPushButton::clicked, this, &QDialog::reject);
+
+    hl_top->addWidget(btn_back);
+    hl_top->addWidget(lb_title, 1);
+    hl_top->addWidget(btn_close);
+    vl_content->addWidget(widget_top);
+}
+
+void DialogLogin_forTidal::setUIControl_webView()
+{
+    m_webView = new TidalWebView(this);
+    m_webView->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
+    m_webView->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
+    vl_content->addWidget(m_webView, 1);
+
+    m_firstPage = new TidalWebPage(this);
+    connect(m_firstPage, &QWebEnginePage::loadFinished, this, &DialogLogin_forTidal::slot_finishLoadingUrl);
+    m_webView->showPage(m_firstPage);
+    const QUrl url = makeAuthorizeUrl(makeCodeChallenge(global.tidal_codeVerifier), m_state);
+    // Nothing of a login outlives the dialog.
+    m_webView->page()->profile()->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    m_webView->load(url);
+}
+
+QString DialogLogin_forTidal::makeCodeVerifier()
+{
+    return randomText(43);
+}
+
+QString DialogLogin_forTidal::makeCodeChallenge(const QString &p_verifier)
+{
+    const QByteArray digest = QCryptographicHash::hash(p_verifier.toLatin1(), QCryptographicHash::Sha256);
+    return QString::fromLatin1(digest.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+QString DialogLogin_forTidal::makeState()
+{
+    return randomText(32);
+}
+
+QUrl DialogLogin_forTidal::makeAuthorizeUrl(const QString &p_codeChallenge, const QString &p_state)
+{
+    const QList<QByteArray> items{
+        item("client_id", global.tidal_clientId),
+        // This item goes out with its percent signs as they stand.
+        QByteArrayLiteral("restrictSignup%20=%20true"),
+        item("lang", "en"),
+        item("response_type", "code"),
+        item("geo", "KR"),
+        item("campaignId", "default"),
+        item("restrictSignup", "true"),
+        item("code_challenge", p_codeChallenge),
+        item("code_challenge_method", "S256"),
+        item("redirect_uri", global.redirectUrl),
+        item("state", p_state),
+    };
+    QUrl url(global.tidal_loginUrl + QStringLiteral("/authorize"));
+    url.setQuery(QString::fromLatin1(items.join('&')), QUrl::StrictMode);
+    return url;
+}
+
+bool DialogLogin_forTidal::isRedirectPage(const QUrl &p_page, const QUrl &p_redirect, const QString &p_state)
+{
+    if (!p_redirect.isValid() || p_state.isEmpty())
+        return false;
+    if (p_page.scheme() != p_redirect.scheme() || p_page.host() != p_redirect.host()
+        || effectivePort(p_page) != effectivePort(p_redirect) || p_page.path() != p_redirect.path())
+        return false;
+    return QUrlQuery(p_page).queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded) == p_state;
+}
+
+DialogLogin_forTidal::LoginResult DialogLogin_forTidal::applyLoginResult(const QString &p_text)
+{
+    const QJsonObject obj = QJsonDocument::fromJson(p_text.toUtf8()).object();
+    return {obj.value("code").toString(), obj.value("error").toString(), obj.value("error_description").toString()};
+}
+
+void DialogLogin_forTidal::slot_goBack_webView()
+{
+    if (m_webView->history()->canGoBack())
+        m_webView->back();
+}
+
+void DialogLogin_forTidal::slot_finishLoadingUrl(bool)
+{
+    auto *page = qobject_cast<QWebEnginePage *>(sender());
+    if (!page || !isRedirectPage(page->url(), QUrl(global.redirectUrl), m_state))
+        return;
+    QPointer<DialogLogin_forTidal> self(this);
+    page->runJavaScript("document.body.textContent", [self](const QVariant &p_text) {
+        if (self)
+            self->finishLogin(applyLoginResult(p_text.toString()));
+    });
+}
+
+void DialogLogin_forTidal::finishLogin(const LoginResult &p_result)
+{
+    if (!p_result.error.isEmpty()) {
+        m_webView->back();
+        ToastMsg::show(this, QString(), p_result.errorDescription);
+        return;
+    }
+    // A page without a code is no login: the user may try again.
+    if (p_result.code.isEmpty()) {
+        m_webView->back();
+        ToastMsg::show(this, QString(), tr("The TIDAL login did not complete. Please try again."));
+        return;
+    }
+    global.tidal_codeValue = p_result.code;
+    accept();
+    emit signal_successLogin();
+}
+
+} // namespace tidal

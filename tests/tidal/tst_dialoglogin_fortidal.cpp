@@ -1,0 +1,189 @@
+// The TIDAL login dialog: the authorize address with PKCE and state, which
+// pages may hand over a code, what the redirect page's text gives, and the
+// whole login in the web view against a loopback login page.
+#include "faketidal.h"
+#include "testregistry.h"
+#include "toastprobe.h"
+
+#include "core/global.h"
+#include "login/dialoglogin_fortidal.h"
+#include "login/tidalwebview.h"
+
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QWebEnginePage>
+#include <QtTest>
+
+#include <memory>
+
+using tidal::DialogLogin_forTidal;
+using FT = FakeTidal;
+
+namespace {
+
+const QString REDIRECT = "http://127.0.0.1:8080/service/application/login?app=x";
+
+} // namespace
+
+class TestTidalDialogLogin : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // No OpenGL in the headless test session: the web view renders in software.
+        qputenv("QT_QUICK_BACKEND", "software");
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    }
+
+    void init()
+    {
+        global.tidal_loginUrl = "http://127.0.0.1:8080/login";
+        global.tidal_clientId = "clientid12345678";
+        global.redirectUrl = REDIRECT;
+        global.tidal_codeValue.clear();
+    }
+
+    void authorizeUrl()
+    {
+        const QUrl url = DialogLogin_forTidal::makeAuthorizeUrl("chal-lenge_", "st4te");
+        QCOMPARE(url.toString(QUrl::RemoveQuery), QString("http://127.0.0.1:8080/login/authorize"));
+        QCOMPARE(url.query(QUrl::FullyEncoded),
+                 "client_id=clientid12345678&restrictSignup%20=%20true&lang=en&response_type=code&geo=KR"
+                 "&campaignId=default&restrictSignup=true&code_challenge=chal-lenge_&code_challenge_method=S256"
+                 "&redirect_uri="
+                     + QString::fromLatin1(QUrl::toPercentEncoding(REDIRECT)) + "&state=st4te");
+    }
+
+    void pkce()
+    {
+        // SHA-256 of "abc", base64url ("-" and "_"), without "=".
+        QCOMPARE(DialogLogin_forTidal::makeCodeChallenge("abc"),
+                 QString("ungWv48Bz-pBQUDeXa4iI7ADYaOWF3qctBD_YfIAFa0"));
+        const QString verifier = DialogLogin_forTidal::makeCodeVerifier();
+        QCOMPARE(verifier.size(), 43);
+        QVERIFY(QRegularExpression("^[A-Za-z0-9._~-]{43}$").match(verifier).hasMatch());
+        QVERIFY(verifier != DialogLogin_forTidal::makeCodeVerifier());
+        QVERIFY(DialogLogin_forTidal::makeState() != DialogLogin_forTidal::makeState());
+    }
+
+    void redirectPage_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("right") << "http://127.0.0.1:8080/service/application/login?code=1&state=S" << true;
+        QTest::newRow("wrong state") << "http://127.0.0.1:8080/service/application/login?state=T" << false;
+        QTest::newRow("no state") << "http://127.0.0.1:8080/service/application/login" << false;
+        QTest::newRow("wrong port") << "http://127.0.0.1:8081/service/application/login?state=S" << false;
+        QTest::newRow("wrong host") << "http://127.0.0.2:8080/service/application/login?state=S" << false;
+        QTest::newRow("wrong scheme") << "https://127.0.0.1:8080/service/application/login?state=S" << false;
+        QTest::newRow("wrong path") << "http://127.0.0.1:8080/service/application/login2?state=S" << false;
+    }
+    void redirectPage()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, accepted);
+        QCOMPARE(DialogLogin_forTidal::isRedirectPage(QUrl(page), QUrl(REDIRECT), "S"), accepted);
+    }
+
+    void pageText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("code") << R"({"code":"XYZ"})" << "XYZ" << "" << "";
+        QTest::newRow("error") << R"({"error":"e","error_description":"Bad"})" << "" << "e" << "Bad";
+        QTest::newRow("not JSON") << "<h1>hello</h1>" << "" << "" << "";
+    }
+    void pageText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, code);
+        QFETCH(QString, error);
+        QFETCH(QString, description);
+        const DialogLogin_forTidal::LoginResult r = DialogLogin_forTidal::applyLoginResult(text);
+        QCOMPARE(r.code, code);
+        QCOMPARE(r.error, error);
+        QCOMPARE(r.errorDescription, description);
+    }
+
+    // The web view end to end: the login page sends the browser on to the
+    // redirect page, whose text decides.
+    void webLogin_data()
+    {
+        QTest::addColumn<QByteArray>("pageText");
+        QTest::addColumn<bool>("rightState");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("code") << QByteArray(R"({"code":"XYZ"})") << true << "XYZ" << "";
+        QTest::newRow("error") << QByteArray(R"({"error":"e","error_description":"Bad"})") << true << "" << "Bad";
+        QTest::newRow("no code") << QByteArray("{}") << true << ""
+                                 << "The TIDAL login did not complete. Please try again.";
+        QTest::newRow("wrong state") << QByteArray(R"({"code":"XYZ"})") << false << "" << "";
+    }
+    void webLogin()
+    {
+        QFETCH(QByteArray, pageText);
+        QFETCH(bool, rightState);
+        QFETCH(QString, code);
+        QFETCH(QString, toast);
+        FakeTidal fake;
+        QVERIFY(fake.start());
+        fake.route(FT::Login, "/authorize", [&fake, rightState](const FakeHttpServer::Request &p_request) {
+            const QString state = rightState ? p_request.query.queryItemValue("state") : QStringLiteral("other");
+            FakeHttpServer::Reply reply = FakeHttpServer::Reply::bytes("", "text/html", 302);
+            reply.headers.append({"Location", (global.redirectUrl + "?code=1&state=" + state).toUtf8()});
+            return reply;
+        });
+        fake.route(FT::Redirect, "/service/application/login",
+                   FakeHttpServer::Reply::bytes(pageText, "text/plain"));
+
+        QWidget window;
+        window.resize(900, 900);
+        window.show();
+        auto *dialog = new DialogLogin_forTidal(&window);
+        QSignalSpy success(dialog, &DialogLogin_forTidal::signal_successLogin);
+        dialog->show();
+        QVERIFY(fake.waitFor(FT::Redirect, "/service/application/login", 1, 30000));
+        const FakeHttpServer::Request authorize = fake.last(FT::Login, "/authorize");
+        QVERIFY(authorize.rawQuery.contains("restrictSignup%20=%20true"));
+        QCOMPARE(authorize.query.queryItemValue("code_challenge"),
+                 DialogLogin_forTidal::makeCodeChallenge(global.tidal_codeVerifier));
+        QCOMPARE(authorize.query.queryItemValue("state"), dialog->state());
+
+        if (!code.isEmpty()) {
+            QVERIFY(success.wait(10000));
+            QCOMPARE(global.tidal_codeValue, code);
+            QVERIFY(!dialog->isVisible());
+        } else if (!toast.isEmpty()) {
+            QTRY_COMPARE_WITH_TIMEOUT(ToastProbe::texts(dialog), QStringList{toast}, 10000);
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(success.count(), 0);
+        } else {
+            QTest::qWait(1500);
+            QCOMPARE(success.count(), 0);
+            QVERIFY(global.tidal_codeValue.isEmpty());
+            QVERIFY(dialog->isVisible());
+        }
+        delete dialog;
+    }
+
+    void closeRejects()
+    {
+        QWidget window;
+        auto *dialog = new DialogLogin_forTidal(&window);
+        QCOMPARE(dialog->size(), QSize(700, 800));
+        auto *close = dialog->findChild<QPushButton *>("btn_close");
+        QVERIFY(close);
+        dialog->show();
+        close->click();
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QVERIFY(!dialog->isVisible());
+        delete dialog;
+    }
+};
+
+LIRK_TEST(TestTidalDialogLogin)
+
+#include "tst_dialoglogin_fortidal.moc"

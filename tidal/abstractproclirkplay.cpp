@@ -1,0 +1,85 @@
+#include "tidal/abstractproclirkplay.h"
+
+AbstractProcLirkPlay::AbstractProcLirkPlay(QWidget *parent)
+    : QObject(parent)
+    , parentWidget(parent)
+{
+}
+
+QJsonArray AbstractProcLirkPlay::reorder_playArray(QJsonArray items, int index, OptMorePopup::ClickMode clickMode)
+{
+    const int size = items.size();
+    const bool inside = index > 0 && index < size;
+    switch (clickMode) {
+    case OptMorePopup::Play_RightNow:
+    case OptMorePopup::Play_RightNow_withReorder: {
+        if (!inside)
+            return items;
+        QJsonArray out;
+        for (int i = 0; i < size; ++i)
+            out.append(items.at((index + i) % size));
+        return out;
+    }
+    case OptMorePopup::SubMenu_QueueAdd_Last_OnlyOne:
+    case OptMorePopup::SubMenu_QueueAdd_Empty_OnlyOne:
+    case OptMorePopup::SubMenu_Play_RightNow_OnlyOne:
+    case OptMorePopup::SubMenu_QueueAdd_CurrNext_OnlyOne:
+        if (index < 0 || index >= size)
+            return QJsonArray();
+        return QJsonArray{items.at(index).toObject()};
+    case OptMorePopup::SubMenu_Play_FromHere:
+    case OptMorePopup::SubMenu_Play_FromHere_procEmpty:
+    case OptMorePopup::SubMenu_QueueAdd_FromHere_Last: {
+        if (!inside)
+            return items;
+        QJsonArray out;
+        for (int i = index; i < size; ++i)
+            out.append(items.at(i));
+        return out;
+    }
+    default:
+        return items;
+    }
+}
+
+int AbstractProcLirkPlay::get_playType(OptMorePopup::ClickMode clickMode)
+{
+    switch (clickMode) {
+    case OptMorePopup::Play_RightNow:
+    case OptMorePopup::Play_RightNow_withReorder:
+    case OptMorePopup::SubMenu_Play_FromHere:
+    case OptMorePopup::SubMenu_Play_RightNow_OnlyOne:
+        return 15;
+    case OptMorePopup::SubMenu_QueueAdd_Last:
+    case OptMorePopup::SubMenu_QueueAdd_FromHere_Last:
+    case OptMorePopup::SubMenu_QueueAdd_Last_OnlyOne:
+        return 13;
+    case OptMorePopup::SubMenu_QueueAdd_Empty:
+    case OptMorePopup::SubMenu_Play_FromHere_procEmpty:
+    case OptMorePopup::SubMenu_QueueAdd_Empty_OnlyOne:
+        return 12;
+    case OptMorePopup::SubMenu_QueueAdd_CurrNext:
+    case OptMorePopup::SubMenu_QueueAdd_CurrNext_OnlyOne:
+        return 16;
+    default:
+        return 0;
+    }
+}
+
+void AbstractProcLirkPlay::insertShuffle(QJsonObject &p_body, PlayShuffleMode p_mode)
+{
+    if (p_mode == JustPlay || p_mode == ShufflePlay)
+        p_body.insert(QStringLiteral("shuffle"), p_mode == ShufflePlay ? 1 : 0);
+}
+
+void AbstractProcLirkPlay::slot_applyResult_tracks(QList<tidal::TrackItemData>, QJsonArray)
+{
+}
+
+void AbstractProcLirkPlay::slot_applyResult_tracks(QList<bugs::TrackItemData>, QJsonArray)
+{
+}
+
+void AbstractProcLirkPlay::slot_applyResult_tracks(QList<qobuz::TrackItemData>, QJsonArray)
+{
+}

@@ -1,0 +1,54 @@
+#pragma once
+// What the three streaming services share when they hand items to the
+// device: the queue reordering by the chosen menu entry, the device's play
+// type of that entry, and the track-list slots that an asynchronous list
+// reply arrives at. Each service derives its own class.
+#include "bugs/trackitemdata.h"
+#include "playback/optmorepopup.h"
+#include "qobuz/trackitemdata.h"
+#include "tidal/trackitemdata.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class AbstractProcLirkPlay : public QObject {
+    Q_OBJECT
+public:
+    enum PlayShuffleMode {
+        JustPlay = 0,    // "shuffle": 0
+        ShufflePlay = 1, // "shuffle": 1
+        NoUse = 2,       // no "shuffle" key
+    };
+    Q_ENUM(PlayShuffleMode)
+
+    explicit AbstractProcLirkPlay(QWidget *parent);
+
+    // The items to queue for a click at p_index: rotated for a play now,
+    // cut for a play from here, one item for an "only one" entry (none when
+    // p_index is outside the items), otherwise unchanged.
+    static QJsonArray reorder_playArray(QJsonArray items, int index, OptMorePopup::ClickMode clickMode);
+    // 15 play now, 13 add at the end, 12 empty and add, 16 add next, 0 other.
+    static int get_playType(OptMorePopup::ClickMode clickMode);
+
+signals:
+    void signal_cannotLirkPlay(QString errorMsg);
+
+public slots:
+    virtual void slot_responseHttp(int p_id, QJsonObject p_jsonObj) = 0;
+    virtual void slot_applyResult_tracks(QList<tidal::TrackItemData> list_track, QJsonArray jsonArr_toPlay);
+    virtual void slot_applyResult_tracks(QList<bugs::TrackItemData> list_track, QJsonArray jsonArr_toPlay);
+    virtual void slot_applyResult_tracks(QList<qobuz::TrackItemData> list_track, QJsonArray jsonArr_toPlay);
+
+protected:
+    // The "shuffle" key of a play body, by the mode.
+    static void insertShuffle(QJsonObject &p_body, PlayShuffleMode p_mode);
+
+    QPointer<QWidget> parentWidget; // parent of the web-API clients made here
+    int curr_clickMode = 0;         // OptMorePopup::ClickMode of the last play request
+    PlayShuffleMode shuffleMode = NoUse;
+};

@@ -1,0 +1,368 @@
+#include "tidal/convertdata.h"
+
+#include "core/global.h"
+#include "core/jsonutil.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QSize>
+#include <QVariant>
+
+namespace tidal {
+
+namespace {
+
+using JsonUtil::getBool;
+using JsonUtil::getInt;
+using JsonUtil::getJsonArray;
+using JsonUtil::getJsonObject;
+using JsonUtil::getString;
+
+const QString kArtistIds = QStringLiteral("list_artist_id");
+const QString kArtistNames = QStringLiteral("list_artist_name");
+
+// The own form's id list: each element converted as a variant, so "12"
+// reads 12 and anything that does not convert 0.
+QList<int> readIdList(const QJsonObject &p_json)
+{
+    QList<int> out;
+    for (const QVariant &v : getJsonArray(p_json, kArtistIds).toVariantList())
+        out.append(v.toInt());
+    return out;
+}
+
+QStringList readNameList(const QJsonObject &p_json)
+{
+    QStringList out;
+    for (const QVariant &v : getJsonArray(p_json, kArtistNames).toVariantList())
+        out.append(v.toString());
+    return out;
+}
+
+QJsonArray toArray(const QList<int> &p_list)
+{
+    QJsonArray out;
+    for (int v : p_list)
+        out.append(v);
+    return out;
+}
+
+// One id and one name per element of the API object's "artists", in order.
+template <typename Record>
+void readApiArtists(const QJsonObject &p_json, Record &p_record)
+{
+    const QJsonArray artists = getJsonArray(p_json, QStringLiteral("artists"));
+    p_record.list_artist_id = JsonUtil::getListInt(artists, QStringLiteral("id"));
+    p_record.list_artist_name = JsonUtil::getListString(artists, QStringLiteral("name"));
+}
+
+QString joinedArtists(const QStringList &p_names)
+{
+    return p_names.join(QLatin1Char(','));
+}
+
+OptMorePopup::HeaderData header(const QString &p_main, const QString &p_sub, const QString &p_image,
+                                const QString &p_pk)
+{
+    OptMorePopup::HeaderData data;
+    data.main_title = p_main;
+    data.sub_title = p_sub;
+    data.imageUrl = p_image;
+    data.flagProcStar = false;
+    data.data_pk = p_pk;
+    return data;
+}
+
+int squareEdge(ConvertData::ImageSize_Square p_size)
+{
+    switch (p_size) {
+    case ConvertData::Size_320x320:
+        return 320;
+    case ConvertData::Size_480x480:
+        return 480;
+    case ConvertData::Size_640x640:
+        return 640;
+    case ConvertData::Size_750x750:
+        return 750;
+    case ConvertData::Size_1080x1080:
+        return 1080;
+    default:
+        return 160;
+    }
+}
+
+QSize rectangleSize(ConvertData::ImageSize_Ractangle p_size)
+{
+    switch (p_size) {
+    case ConvertData::Size_160x90:
+        return {160, 90};
+    case ConvertData::Size_480x270:
+        return {480, 270};
+    case ConvertData::Size_640x360:
+        return {640, 360};
+    case ConvertData::Size_800x450:
+        return {800, 450};
+    case ConvertData::Size_1280x720:
+        return {1280, 720};
+    default:
+        return {320, 180};
+    }
+}
+
+// The base, the id with "-" as "/", then the file name of the size.
+QString imageUrl(const QString &p_imageId, const QString &p_fileName)
+{
+    if (p_imageId.isEmpty())
+        return QString();
+    QString base = global.tidal_imageUrl;
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    return base + QString(p_imageId).replace(QLatin1Char('-'), QLatin1Char('/')) + QLatin1Char('/') + p_fileName;
+}
+
+} // namespace
+
+// ---- own JSON form ------------------------------------------------------
+
+TrackItemData ConvertData::convertData_trackData(const QJsonObject &p_json)
+{
+    TrackItemData data;
+    data.image = getString(p_json, "image");
+    data.title = getString(p_json, "title");
+    data.albumName = getString(p_json, "albumName");
+    data.duration = getInt(p_json, "duration");
+    data.id = getInt(p_json, "id");
+    data.album_id = getInt(p_json, "album_id");
+    data.list_artist_id = readIdList(p_json);
+    data.list_artist_name = readNameList(p_json);
+    return data;
+}
+
+AlbumItemData ConvertData::convertData_albumData(const QJsonObject &p_json)
+{
+    AlbumItemData data;
+    data.image = getString(p_json, "image");
+    data.title = getString(p_json, "title");
+    data.id = getInt(p_json, "id");
+    data.numberOfTracks = getInt(p_json, "numberOfTracks");
+    data.list_artist_id = readIdList(p_json);
+    data.list_artist_name = readNameList(p_json);
+    return data;
+}
+
+ArtistItemData ConvertData::convertData_artistData(const QJsonObject &p_json)
+{
+    ArtistItemData data;
+    data.image = getString(p_json, "image");
+    data.name = getString(p_json, "name");
+    data.id = getInt(p_json, "id");
+    return data;
+}
+
+PlaylistItemData ConvertData::convertData_playlistData(const QJsonObject &p_json)
+{
+    PlaylistItemData data;
+    data.image = getString(p_json, "image");
+    data.title = getString(p_json, "title");
+    data.uuid = getString(p_json, "uuid");
+    data.creatorName = getString(p_json, "creatorName");
+    data.description = getString(p_json, "description");
+    data.numberOfTracks = getInt(p_json, "numberOfTracks");
+    data.flagCreatedByUser = getBool(p_json, "flagCreatedByUser");
+    return data;
+}
+
+LirkSessionInfo_forTidal ConvertData::convertData_lirkSessionInfo(const QJsonObject &p_json)
+{
+    LirkSessionInfo_forTidal data;
+    data.authorization_token = getString(p_json, "authorization_token");
+    data.refresh_token = getString(p_json, "refresh_token");
+    data.country_code = getString(p_json, "country_code");
+    data.highestSoundQuality = getInt(p_json, "highestSoundQuality");
+    data.sessionId = getString(p_json, "sessionId");
+    data.soundQuality = getInt(p_json, "soundQuality");
+    data.userId = getInt(p_json, "userId");
+    data.user_id_name = getString(p_json, "user_id_name");
+    return data;
+}
+
+QJsonObject ConvertData::getObjectJson_trackData(const TrackItemData &p_data)
+{
+    return QJsonObject{
+        {"image", p_data.image},
+        {"title", p_data.title},
+        {"albumName", p_data.albumName},
+        {"duration", p_data.duration},
+        {"id", p_data.id},
+        {"album_id", p_data.album_id},
+        {kArtistIds, toArray(p_data.list_artist_id)},
+        {kArtistNames, QJsonArray::fromStringList(p_data.list_artist_name)},
+    };
+}
+
+QJsonObject ConvertData::getObjectJson_albumData(const AlbumItemData &p_data)
+{
+    return QJsonObject{
+        {"image", p_data.image},
+        {"title", p_data.title},
+        {"id", p_data.id},
+        {"numberOfTracks", p_data.numberOfTracks},
+        {kArtistIds, toArray(p_data.list_artist_id)},
+        {kArtistNames, QJsonArray::fromStringList(p_data.list_artist_name)},
+    };
+}
+
+QJsonObject ConvertData::getObjectJson_artistData(const ArtistItemData &p_data)
+{
+    return QJsonObject{
+        {"image", p_data.image},
+        {"name", p_data.name},
+        {"id", p_data.id},
+    };
+}
+
+QJsonObject ConvertData::getObjectJson_playlistData(const PlaylistItemData &p_data)
+{
+    return QJsonObject{
+        {"image", p_data.image},
+        {"title", p_data.title},
+        {"uuid", p_data.uuid},
+        {"creatorName", p_data.creatorName},
+        {"description", p_data.description},
+        {"numberOfTracks", p_data.numberOfTracks},
+        {"flagCreatedByUser", p_data.flagCreatedByUser},
+    };
+}
+
+QJsonObject ConvertData::getObjectJson_lirkSessionInfo(const LirkSessionInfo_forTidal &p_data)
+{
+    return QJsonObject{
+        {"authorization_token", p_data.authorization_token},
+        {"refresh_token", p_data.refresh_token},
+        {"country_code", p_data.country_code},
+        {"highestSoundQuality", QString::number(p_data.highestSoundQuality)},
+        {"sessionId", p_data.sessionId},
+        {"soundQuality", QString::number(p_data.soundQuality)},
+        {"userId", QString::number(p_data.userId)},
+        {"user_id_name", p_data.user_id_name},
+    };
+}
+
+// ---- TIDAL web-API objects ----------------------------------------------
+
+TrackItemData ConvertData::make_trackData_fromTidalJsonObj(const QJsonObject &p_json)
+{
+    const QJsonObject album = getJsonObject(p_json, "album");
+    TrackItemData data;
+    data.image = make_imageUrl(getString(album, "cover"), Size_160x160);
+    data.title = getString(p_json, "title");
+    data.albumName = getString(album, "title");
+    data.duration = getInt(p_json, "duration");
+    data.id = getInt(p_json, "id");
+    data.audioQuality = getString(p_json, "audioQuality");
+    data.album_id = getInt(album, "id");
+    readApiArtists(p_json, data);
+    return data;
+}
+
+AlbumItemData ConvertData::make_albumData_fromTidalJsonObj(const QJsonObject &p_json)
+{
+    AlbumItemData data;
+    data.image = make_imageUrl(getString(p_json, "cover"), Size_320x320);
+    data.title = getString(p_json, "title");
+    data.id = getInt(p_json, "id");
+    data.numberOfTracks = getInt(p_json, "numberOfTracks");
+    readApiArtists(p_json, data);
+    return data;
+}
+
+ArtistItemData ConvertData::make_artistData_fromTidalJsonObj(const QJsonObject &p_json)
+{
+    ArtistItemData data;
+    data.image = make_imageUrl(getString(p_json, "picture"), Size_320x320);
+    data.name = getString(p_json, "name");
+    data.id = getInt(p_json, "id");
+    return data;
+}
+
+PlaylistItemData ConvertData::make_playlistData_fromTidalJsonObj(const QJsonObject &p_json)
+{
+    const QJsonObject creator = getJsonObject(p_json, "creator");
+    PlaylistItemData data;
+    data.image = make_imageUrl(getString(p_json, "squareImage"), Size_320x320);
+    data.title = getString(p_json, "title");
+    data.uuid = getString(p_json, "uuid");
+    // TIDAL's own playlists have a creator without id.
+    data.creatorName = getInt(creator, "id") != 0 ? getString(creator, "name") : QStringLiteral("TIDAL");
+    data.description = getString(p_json, "description");
+    data.numberOfTracks = getInt(p_json, "numberOfTracks");
+    return data;
+}
+
+VideoItemData ConvertData::make_videoData_fromTidalJsonObj(const QJsonObject &p_json)
+{
+    VideoItemData data;
+    data.image = make_imageUrl(getString(p_json, "imageId"), Size_320x180);
+    data.title = getString(p_json, "title");
+    data.id = getInt(p_json, "id");
+    data.duration = getInt(p_json, "duration");
+    data.quality = getString(p_json, "quality");
+    data.type = getString(p_json, "type");
+    readApiArtists(p_json, data);
+    data.jsonObj_toPlay = p_json;
+    return data;
+}
+
+// ---- menu headers and edit rows -----------------------------------------
+
+OptMorePopup::HeaderData ConvertData::get_optHeaderData_ofTrack(const TrackItemData &p_data)
+{
+    return header(p_data.title, joinedArtists(p_data.list_artist_name), p_data.image, QString::number(p_data.id));
+}
+
+OptMorePopup::HeaderData ConvertData::get_optHeaderData_ofAlbum(const AlbumItemData &p_data)
+{
+    return header(p_data.title, joinedArtists(p_data.list_artist_name), p_data.image, QString::number(p_data.id));
+}
+
+OptMorePopup::HeaderData ConvertData::get_optHeaderData_ofArtist(const ArtistItemData &p_data)
+{
+    return header(p_data.name, QString(), p_data.image, QString::number(p_data.id));
+}
+
+OptMorePopup::HeaderData ConvertData::get_optHeaderData_ofPlaylist(const PlaylistItemData &p_data)
+{
+    return header(p_data.title, p_data.creatorName, p_data.image, p_data.uuid);
+}
+
+OptMorePopup::HeaderData ConvertData::get_optHeaderData_ofVideo(const VideoItemData &p_data)
+{
+    return header(p_data.title, joinedArtists(p_data.list_artist_name), p_data.image, QString::number(p_data.id));
+}
+
+AbstractEditListDelegate::ItemEditData ConvertData::convertData_itemEditData(const TrackItemData &p_data)
+{
+    AbstractEditListDelegate::ItemEditData data;
+    data.flagChecked = false;
+    data.album_image = p_data.image;
+    data.track_title = p_data.title;
+    data.artist_name = joinedArtists(p_data.list_artist_name);
+    data.album_title = p_data.albumName;
+    return data;
+}
+
+// ---- image addresses ----------------------------------------------------
+
+QString ConvertData::make_imageUrl(const QString &p_imageId, ImageSize_Square p_size)
+{
+    const int edge = squareEdge(p_size);
+    return imageUrl(p_imageId, QStringLiteral("%1x%1.jpg").arg(edge));
+}
+
+QString ConvertData::make_imageUrl(const QString &p_imageId, ImageSize_Ractangle p_size)
+{
+    const QSize size = rectangleSize(p_size);
+    return imageUrl(p_imageId, QStringLiteral("%1x%2.jpg").arg(size.width()).arg(size.height()));
+}
+
+} // namespace tidal
