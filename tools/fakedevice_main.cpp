@@ -14,6 +14,7 @@
 #include "fakedevicemember.h"
 #include "fakedeviceplay.h"
 #include "fakedeviceplaystate.h"
+#include "fakedevicerate.h"
 #include "fakedeviceremote.h"
 #include "mediadbgenerator.h"
 
@@ -85,6 +86,7 @@ int main(int argc, char **argv)
     installPlayState(device);
     installPlayCommands(device);
     installRemote(device);
+    installStarRates(device);
     // No member session at first; the program stores one with "set_lirk_user_info".
     FakeDeviceMember::install(device);
     QStringList queue;
