@@ -14,6 +14,7 @@
 #include "fakedevicemember.h"
 #include "fakedeviceplay.h"
 #include "fakedeviceplaystate.h"
+#include "fakedevicerate.h"
 #include "fakedeviceremote.h"
 #include "fakedevicetidal.h"
 #include "mediadbgenerator.h"
@@ -87,6 +88,7 @@ int main(int argc, char **argv)
     installPlayCommands(device);
     installRemote(device);
     installTidalPlay(device);
+    installStarRates(device);
     // No member session at first; the program stores one with "set_lirk_user_info".
     FakeDeviceMember::install(device);
     QStringList queue;
