@@ -16,6 +16,7 @@
 #include "fakedeviceplay.h"
 #include "fakedeviceplaystate.h"
 #include "fakedevicequeue.h"
+#include "fakedevicerate.h"
 #include "fakedeviceremote.h"
 #include "fakedevicetidal.h"
 #include "fakedevicevideo.h"
@@ -97,6 +98,7 @@ int main(int argc, char **argv)
     // After the TIDAL endpoints: the queue edits change what the queues hold.
     installQueues(device);
     installVideoOutput(device);
+    installStarRates(device);
     // No member session at first; the program stores one with "set_lirk_user_info".
     FakeDeviceMember::install(device);
     FakeDeviceFavoriteFolders::install(device);

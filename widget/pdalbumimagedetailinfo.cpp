@@ -4,6 +4,7 @@
 #include "bugs/trackitemdata.h"
 #include "widget/elidedlabel.h"
 #include "widget/taglistwidget.h"
+#include "widget/uiutil.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -80,12 +81,7 @@ int PDAlbumImageDetailInfo::parseLength(const QString &p_len)
 
 QString PDAlbumImageDetailInfo::formatTotalTime(int p_seconds)
 {
-    const int hours = p_seconds / 3600;
-    const int minutes = (p_seconds % 3600) / 60;
-    const QString secs = QStringLiteral("%1").arg(p_seconds % 60, 2, 10, QLatin1Char('0'));
-    if (hours == 0)
-        return QStringLiteral("%1:%2").arg(minutes).arg(secs);
-    return QStringLiteral("%1:%2:%3").arg(hours).arg(minutes, 2, 10, QLatin1Char('0')).arg(secs);
+    return UiUtil::formatDurationShort(p_seconds);
 }
 
 void PDAlbumImageDetailInfo::setTrackCountTime(const QList<bugs::TrackItemData> &p_tracks)

@@ -49,6 +49,16 @@ QString formatDuration(int p_value, bool p_flagMilliseconds)
     return QString("%1:%2").arg(seconds / 3600).arg(minSec);
 }
 
+QString formatDurationShort(int p_seconds)
+{
+    const int hours = p_seconds / 3600;
+    const int minutes = (p_seconds % 3600) / 60;
+    const QString secs = QStringLiteral("%1").arg(p_seconds % 60, 2, 10, QLatin1Char('0'));
+    if (hours == 0)
+        return QStringLiteral("%1:%2").arg(minutes).arg(secs);
+    return QStringLiteral("%1:%2:%3").arg(hours).arg(minutes, 2, 10, QLatin1Char('0')).arg(secs);
+}
+
 QWidget *createLine(const QString &p_colour, int p_height)
 {
     auto *line = new QWidget;

@@ -17,6 +17,8 @@ void clearLayout(QLayout *p_layout);
 void clearLayoutDeep(QLayout *p_layout);
 
 QString formatDuration(int p_value, bool p_flagMilliseconds);
+// Seconds as "m:ss", or "h:mm:ss" from one hour on.
+QString formatDurationShort(int p_seconds);
 
 QWidget *createLine(const QString &p_colour, int p_height);
 QString elidedText(const QString &p_text, int p_width, const QFont &p_font);

@@ -1,0 +1,283 @@
+// The service tiles: heights per kind and size, the stacked background of
+// playlists, the hover buttons and what a click reports, and covers that are
+// fetched only once a tile is painted.
+#include "fakehttpserver.h"
+#include "testregistry.h"
+#include "tidal/itemalbum.h"
+#include "tidal/itemartist.h"
+#include "tidal/itemimage_album.h"
+#include "tidal/itemimage_playlist.h"
+#include "tidal/itemimage_video.h"
+#include "tidal/itemplaylist.h"
+#include "tidal/itemvideo.h"
+
+#include <QBuffer>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+using tidal::AbstractItem;
+using tidal::AbstractItemImage;
+
+QByteArray redPng()
+{
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The cover label of an image part: the one of the part's image size.
+QLabel *coverLabel(QWidget *p_tile, const QSize &p_size)
+{
+    for (QLabel *label : p_tile->findChildren<QLabel *>())
+        if (label->minimumSize() == p_size && label->maximumSize() == p_size)
+            return label;
+    return nullptr;
+}
+
+QImage coverImage(QWidget *p_tile, const QSize &p_size)
+{
+    QLabel *label = coverLabel(p_tile, p_size);
+    return label ? label->pixmap(Qt::ReturnByValue).toImage() : QImage();
+}
+
+// The default picture as the part shows it (scaled, rounded), centre pixel.
+QRgb centreOf(const QImage &p_image)
+{
+    return p_image.pixel(p_image.width() / 2, p_image.height() / 2);
+}
+
+QRgb centreOfResource(const QString &p_path, const QSize &p_size)
+{
+    return centreOf(QImage(p_path).scaled(p_size, Qt::IgnoreAspectRatio).convertToFormat(QImage::Format_ARGB32));
+}
+
+QPushButton *hoverButton(QWidget *p_tile, int p_position)
+{
+    return p_tile->findChild<QPushButton *>(QString("btn_%1").arg(p_position));
+}
+
+} // namespace
+
+class TestServiceItems : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qRegisterMetaType<tidal::AbstractItem::ClickMode>(); }
+
+    void sizesFollowTheTable_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("space");
+        QTest::newRow("200") << 0 << 200 << 200 << 15;
+        QTest::newRow("186") << 1 << 186 << 186 << 10;
+        QTest::newRow("180") << 2 << 180 << 180 << 10;
+        QTest::newRow("384x186") << 3 << 384 << 186 << 15;
+        QTest::newRow("340x188") << 4 << 340 << 188 << 10;
+        QTest::newRow("251x139") << 5 << 251 << 139 << 15;
+        QTest::newRow("other") << 9 << 200 << 200 << 10;
+    }
+    void sizesFollowTheTable()
+    {
+        QFETCH(int, mode);
+        const auto sizeMode = static_cast<AbstractItem::ImageSizeMode>(mode);
+        QTEST(AbstractItem::get_imageWidth(sizeMode), "width");
+        QTEST(AbstractItem::get_imageHeight(sizeMode), "height");
+        QTEST(AbstractItem::get_spaceImageAndTitle(sizeMode), "space");
+    }
+
+    void tileHeights()
+    {
+        QCOMPARE(tidal::ItemAlbum(0, 0, AbstractItem::Square_200x200).height(), 256);
+        QCOMPARE(tidal::ItemArtist(0, 0, AbstractItem::Square_200x200).height(), 233);
+        QCOMPARE(tidal::ItemPlaylist(0, 0, AbstractItem::Square_200x200).height(), 276);
+        QCOMPARE(tidal::ItemAlbum(0, 0, AbstractItem::Square_186x186).height(), 237);
+        QCOMPARE(tidal::ItemArtist(0, 0, AbstractItem::Square_180x180).height(), 208);
+        QCOMPARE(tidal::ItemVideo(0, 0, AbstractItem::Ractangle_340x188).height(), 36 + 5 + 188 + 10);
+        tidal::ItemAlbum album(3, 2, AbstractItem::Square_200x200);
+        QCOMPARE(album.getIndex(), 3);
+        QCOMPARE(album.section(), 2);
+    }
+
+    void playlistBackgroundBySize()
+    {
+        tidal::ItemImage_Playlist small(186);
+        QCOMPARE(small.height(), 204);
+        QCOMPARE(small.sizeHint(), QSize(186, 206));
+        QLabel *background = nullptr;
+        for (QLabel *label : small.findChildren<QLabel *>())
+            if (label->maximumHeight() == 20 && label->minimumHeight() == 20)
+                background = label;
+        QVERIFY(background);
+        QVERIFY(!background->isHidden());
+        QCOMPARE(background->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32),
+                 QPixmap(":/images/playlist_bg_s.png").toImage().convertToFormat(QImage::Format_ARGB32));
+
+        tidal::ItemImage_Playlist wide(384);
+        QCOMPARE(wide.height(), 404);
+        QCOMPARE(wide.sizeHint(), QSize(384, 404));
+        for (QLabel *label : wide.findChildren<QLabel *>())
+            if (label->maximumHeight() == 20 && label->minimumHeight() == 20)
+                QCOMPARE(label->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32),
+                         QPixmap(":/images/playlist_bg_qobuz.png").toImage().convertToFormat(QImage::Format_ARGB32));
+
+        wide.setUsePlaylistBackground(false);
+        QCOMPARE(wide.height(), 384);
+        QCOMPARE(wide.sizeHint(), QSize(384, 384));
+    }
+
+    void hoverButtonsAndClicks()
+    {
+        tidal::ItemAlbum tile(0, 0, AbstractItem::Square_200x200);
+        auto *image = tile.findChild<tidal::ItemImage_Album *>();
+        QVERIFY(image);
+        auto *overlay = tile.findChild<QPushButton *>("btn_allBox");
+        QVERIFY(overlay);
+        QVERIFY(overlay->styleSheet().contains("#B3000000"));
+        QVERIFY(hoverButton(&tile, 2)->styleSheet().contains("#btn_2:pressed"));
+        QVERIFY(hoverButton(&tile, 2)->styleSheet().contains("album_play_icon_h.png"));
+        // Albums start with the favourite buttons off.
+        QVERIFY(hoverButton(&tile, 0)->isHidden());
+        QVERIFY(hoverButton(&tile, 1)->isHidden());
+        image->setFavorite(true);
+        QVERIFY(hoverButton(&tile, 1)->isHidden());
+
+        image->setUseBtn_favorite(true);
+        QVERIFY(!hoverButton(&tile, 0)->isHidden());
+        QVERIFY(hoverButton(&tile, 1)->isHidden());
+
+        QSignalSpy clicked(&tile, &AbstractItem::signal_clicked);
+        hoverButton(&tile, 0)->click();
+        QVERIFY(hoverButton(&tile, 0)->isHidden());
+        QVERIFY(!hoverButton(&tile, 1)->isHidden());
+        hoverButton(&tile, 1)->click();
+        hoverButton(&tile, 2)->click();
+        hoverButton(&tile, 3)->click();
+        overlay->click();
+        QCOMPARE(clicked.size(), 5);
+        const QList<AbstractItem::ClickMode> expected{AbstractItem::FavBtn_Add, AbstractItem::FavBtn_Delete,
+                                                      AbstractItem::PlayBtn, AbstractItem::MoreBtn,
+                                                      AbstractItem::AllBox};
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(clicked.at(i).at(0).value<AbstractItem::ClickMode>(), expected.at(i));
+
+        // The overlay shows on hover only.
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(image, &enter);
+        QVERIFY(!overlay->isHidden());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(image, &leave);
+        QVERIFY(overlay->isHidden());
+        image->setUseHover(false);
+        QApplication::sendEvent(image, &enter);
+        QVERIFY(overlay->isHidden());
+    }
+
+    void artistsHaveNoPlayButton()
+    {
+        tidal::ItemArtist tile(0, 0, AbstractItem::Square_200x200);
+        QVERIFY(hoverButton(&tile, 2)->isHidden());
+        QVERIFY(!hoverButton(&tile, 3)->isHidden());
+    }
+
+    void coverIsFetchedAtFirstPaintOnly()
+    {
+        FakeHttpServer server;
+        QVERIFY(server.listen());
+        server.route("/cover.png", FakeHttpServer::Reply::bytes(redPng(), "image/png"));
+        server.route("/broken.png", FakeHttpServer::Reply::bytes("not an image", "image/png"));
+
+        tidal::AlbumItemData album;
+        album.image = server.baseUrl() + "/cover.png";
+        album.title = "Blue Train";
+        album.list_artist_name = QStringList{"John", "Lee"};
+        tidal::ItemAlbum tile(0, 0, AbstractItem::Square_200x200);
+        tile.setData(album);
+        QTest::qWait(100);
+        QCOMPARE(server.count("/cover.png"), 0);
+        const QSize size(200, 200);
+        QCOMPARE(centreOf(coverImage(&tile, size)), centreOfResource(":images/def_mus_200.png", size));
+
+        tile.resize(218, 256);
+        tile.grab();
+        QVERIFY(server.waitFor("/cover.png"));
+        QTRY_COMPARE(centreOf(coverImage(&tile, size)), QColor(Qt::red).rgb());
+        bool flagTitle = false, flagArtists = false;
+        for (QLabel *label : tile.findChildren<QLabel *>()) {
+            flagTitle |= label->text() == "Blue Train";
+            flagArtists |= label->text() == "John,Lee";
+        }
+        QVERIFY(flagTitle);
+        QVERIFY(flagArtists);
+
+        // Later paints and data change nothing.
+        album.title = "Other";
+        tile.setData(album);
+        tile.grab();
+        QTest::qWait(100);
+        QCOMPARE(server.count("/cover.png"), 1);
+
+        // An undecodable cover keeps the default picture.
+        tidal::ItemAlbum broken(0, 0, AbstractItem::Square_200x200);
+        album.image = server.baseUrl() + "/broken.png";
+        broken.setData(album);
+        broken.grab();
+        QVERIFY(server.waitFor("/broken.png"));
+        QTest::qWait(50);
+        QCOMPARE(centreOf(coverImage(&broken, size)), centreOfResource(":images/def_mus_200.png", size));
+    }
+
+    void emptyUrlsAndWordsKeepDefaults()
+    {
+        FakeHttpServer server;
+        QVERIFY(server.listen());
+        tidal::ItemVideo video(0, 0, AbstractItem::Ractangle_340x188);
+        video.setData(tidal::VideoItemData());
+        video.grab();
+        const QSize videoSize(340, 188);
+        QCOMPARE(centreOf(coverImage(&video, videoSize)), centreOfResource(":images/def_tube_340.png", videoSize));
+
+        tidal::ItemImage_Album album(200);
+        album.setImage("qobuz_album");
+        QCOMPARE(centreOf(coverImage(&album, QSize(200, 200))),
+                 centreOfResource(":images/qobuz/qobuz_default_200.png", QSize(200, 200)));
+        QCOMPARE(server.requests().size(), 0);
+    }
+
+    void videoDurationBadge_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << 0 << QString();
+        QTest::newRow("75 s") << 75 << "1:15";
+        QTest::newRow("hours kept") << 3725 << "1:02:05";
+    }
+    void videoDurationBadge()
+    {
+        QFETCH(int, seconds);
+        QFETCH(QString, text);
+        tidal::ItemImage_Video image(340, 188);
+        image.setDuration(seconds);
+        QLabel *badge = nullptr;
+        for (QLabel *label : image.findChildren<QLabel *>())
+            if (label->size() == QSize(80, 30) && label->graphicsEffect() == nullptr)
+                badge = label;
+        QVERIFY(badge);
+        QCOMPARE(badge->geometry().topLeft(), QPoint(0, 158));
+        QCOMPARE(!badge->isHidden(), !text.isEmpty());
+        if (!text.isEmpty())
+            QCOMPARE(badge->text(), text);
+    }
+};
+
+LIRK_TEST(TestServiceItems)
+#include "tst_serviceitems.moc"

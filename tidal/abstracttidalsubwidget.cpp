@@ -1,0 +1,10 @@
+#include "tidal/abstracttidalsubwidget.h"
+
+namespace tidal {
+
+AbstractTidalSubWidget::AbstractTidalSubWidget(MainUIType p_uiType, QWidget *parent)
+    : common::AbstractCommonSubWidget(p_uiType, parent)
+{
+}
+
+} // namespace tidal
