@@ -2,6 +2,8 @@
 
 #include "core/sqlitehelper.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -71,19 +73,23 @@ bool exists(QSqlDatabase &p_db, const QString &p_sql, const QVariantList &p_valu
     return query.exec() && query.next();
 }
 
-// Our own index statements name their table and column as "ON t(c)". An
-// index whose table or column the file does not have is left out: the file
-// simply lacks that part of the library.
+// Our own index statements name their table and columns as "ON t(c, d)".
+// An index whose table or one of whose columns the file does not have is
+// left out: the file simply lacks that part of the library.
 bool indexTargetExists(QSqlDatabase &p_db, const QString &p_indexSql)
 {
-    static const QRegularExpression target(QStringLiteral("\\bON\\s+(\\w+)\\((\\w+)\\)"));
+    static const QRegularExpression target(QStringLiteral("\\bON\\s+(\\w+)\\(([\\w\\s,]+)\\)"));
     const QRegularExpressionMatch match = target.match(p_indexSql);
     if (!match.hasMatch())
         return true;
-    return exists(p_db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?"),
-                  {match.captured(1)})
-        && exists(p_db, QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name=?"),
-                  {match.captured(1), match.captured(2)});
+    const QString table = match.captured(1);
+    if (!exists(p_db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?"), {table}))
+        return false;
+    const QStringList columns = match.captured(2).split(QLatin1Char(','));
+    return std::all_of(columns.begin(), columns.end(), [&](const QString &p_column) {
+        return exists(p_db, QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name=?"),
+                      {table, p_column.trimmed()});
+    });
 }
 
 bool run(QSqlDatabase &p_db, const QString &p_sql)

@@ -2,6 +2,9 @@
 
 #include "core/constants.h"
 #include "home/topmenubar.h"
+#include "music/musichome_2.h"
+
+#include <QStackedWidget>
 
 #include <QJsonArray>
 
@@ -11,6 +14,8 @@ namespace music {
 MusicMain_2::MusicMain_2(QWidget *parent)
     : AbstractMainContent(parent)
 {
+    musicHome = new MusicHome_2;
+    stackedWidget_content->addWidget(musicHome);
     goToMoveNewOrderPage(QJsonObject{{KEY_PAGE_CODE, PAGECODE_M2_HOME}});
 }
 
@@ -23,6 +28,7 @@ void MusicMain_2::movePageOnly(QString pageCode, QJsonObject data)
     if (pageCode == PAGECODE_M2_HOME) {
         topMenuBar->setSelectedSubMenu(pageCode);
         topMenuBar->setDataTopMenuBar(title, subMenus);
+        stackedWidget_content->setCurrentWidget(musicHome);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "core/abstractmaincontent.h"
 
 namespace music {
+class MusicHome_2;
+
 class MusicMain_2 : public AbstractMainContent
 {
     Q_OBJECT
@@ -11,5 +13,8 @@ public:
 
 protected:
     void movePageOnly(QString pageCode, QJsonObject data) override;
+
+private:
+    MusicHome_2 *musicHome = nullptr;
 };
 } // namespace music

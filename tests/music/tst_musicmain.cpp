@@ -230,7 +230,11 @@ private slots:
         struct Test : music::MusicMain_2 {
             TopMenuBar *bar() const { return topMenuBar; }
             QStringList history() const { return list_pageCode; }
+            QWidget *page() const { return stackedWidget_content->currentWidget(); }
         } section;
+        QCOMPARE(section.page()->metaObject()->className(), "music::MusicHome_2");
+        const QList<QLabel *> labels = section.page()->findChildren<QLabel *>();
+        QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel *p_label) { return p_label->text() == "Home Test"; }));
         QCOMPARE(section.bar()->getMenuName(), QString("Music (Test)"));
         QCOMPARE(section.bar()->getMainMenuCode(), 2);
         QCOMPARE(section.bar()->getSubItems().size(), 1);
