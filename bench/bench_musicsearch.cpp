@@ -4,6 +4,7 @@
 // statements on the same file (its own timer, the statement alone).
 //
 //   bench_musicsearch [tracks] [albums] [runs]     (default 100000 10000 7)
+#include "benchlibrary.h"
 #include "core/sqlitehelper.h"
 #include "librarydbfixture.h"
 #include "music/musiclibraryquery.h"
@@ -82,20 +83,12 @@ QVector<double> shellTimes(const QString &p_db, const QStringList &p_statements)
 int main(int argc, char **argv)
 {
     QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/config"));
+    BenchLibrary::useHome(home);
     QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName("PELNOR");
-    QCoreApplication::setApplicationName("LIRK ZERERIZ");
+    BenchLibrary::nameApplication();
 
-    MediaDbSpec spec;
-    spec.tracks = argc > 1 ? atoi(argv[1]) : 100000;
-    spec.albums = argc > 2 ? atoi(argv[2]) : 10000;
+    const MediaDbSpec spec = BenchLibrary::specFromArgs(argc, argv);
     const int runs = qMax(1, argc > 3 ? atoi(argv[3]) : 7);
-    spec.artists = qMax(1, spec.albums / 4);
-    spec.composers = qMax(1, spec.albums / 10);
-    spec.genres = 40;
-    spec.videos = 200;
     const QStringList edits{"UPDATE files SET title = 'O''Brien Blues' WHERE _id = 3",
                             "UPDATE files SET title = '100% Pure' WHERE _id = 4"};
     QString error;

@@ -4,6 +4,7 @@
 // checks that the GUI thread's event loop stays responsive meanwhile.
 //
 //   bench_viewtotable [tracks] [albums]     (default 100000 10000)
+#include "benchlibrary.h"
 #include "core/sqlitehelper.h"
 #include "core/sqliteviewtotable.h"
 #include "mediadbgenerator.h"
@@ -56,19 +57,11 @@ QString shellScript(const QString &dbPath)
 int main(int argc, char **argv)
 {
     QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/config"));
+    BenchLibrary::useHome(home);
     QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName("PELNOR");
-    QCoreApplication::setApplicationName("LIRK ZERERIZ");
+    BenchLibrary::nameApplication();
 
-    MediaDbSpec spec;
-    spec.tracks = argc > 1 ? atoi(argv[1]) : 100000;
-    spec.albums = argc > 2 ? atoi(argv[2]) : 10000;
-    spec.artists = qMax(1, spec.albums / 4);
-    spec.composers = qMax(1, spec.albums / 10);
-    spec.genres = 40;
-    spec.videos = 200;
+    const MediaDbSpec spec = BenchLibrary::specFromArgs(argc, argv);
 
     const QString folder = SqliteHelper::configFolder();
     QDir().mkpath(folder);
