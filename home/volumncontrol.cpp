@@ -12,24 +12,24 @@
 
 namespace {
 
-const int HTTP_VOLUME_GET = 12;
-const int HTTP_VOLUME_SET = 13;
-const int kWidth = 90;
-const int kHeight = 556;
+const int HTTP_BOX_VOLUME_GET = 12;
+const int HTTP_BOX_VOLUME_SET = 13;
+const int kBoxWidth = 90;
+const int kBoxHeight = 556;
 
 } // namespace
 
 VolumnControl::VolumnControl(QWidget *parent)
     : QWidget(parent)
 {
-    volume = VolumeBox::create(kWidth, tr("Volume"));
+    volume = VolumeBox::create(kBoxWidth, tr("Volume"));
 
     auto *box = new QVBoxLayout();
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
     box->addWidget(volume.box);
     setLayout(box);
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kBoxWidth, kBoxHeight);
 
     connect(volume.slider, &QSlider::valueChanged, this, &VolumnControl::setTextVolumn);
     connect(volume.btn_plus, &RemoteBtnItem::clicked, this, &VolumnControl::setValueVolumn);
@@ -41,12 +41,12 @@ void VolumnControl::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (global.device.getDeviceIP().isEmpty())
         return;
-    requestVolume(HTTP_VOLUME_GET, VolumeBox::bodyGet());
+    requestVolume(HTTP_BOX_VOLUME_GET, VolumeBox::bodyGet());
 }
 
 void VolumnControl::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
-    if (p_id == HTTP_VOLUME_GET && p_jsonObject.contains("volumeValue"))
+    if (p_id == HTTP_BOX_VOLUME_GET && p_jsonObject.contains("volumeValue"))
         VolumeBox::showDeviceValue(this, volume, p_jsonObject.value("volumeValue").toInt());
     sender()->deleteLater();
 }
@@ -59,7 +59,7 @@ void VolumnControl::setValueVolumn()
 void VolumnControl::setTextVolumn(int p_value)
 {
     volume.lb_value->setText(QString::number(p_value));
-    requestVolume(HTTP_VOLUME_SET, VolumeBox::bodySet(p_value));
+    requestVolume(HTTP_BOX_VOLUME_SET, VolumeBox::bodySet(p_value));
 }
 
 void VolumnControl::requestVolume(int p_id, const QJsonObject &p_body)

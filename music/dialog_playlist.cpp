@@ -19,7 +19,7 @@ namespace Dialog {
 
 namespace {
 
-const int DIALOG_WIDTH = 600;
+const int PLAYLIST_DIALOG_WIDTH = 600;
 const int IMAGE_KIND_LIST = 15;
 const char *PROP_PLAYLISTNO = "playlistno";
 const char *PROP_GENERATION = "generation";
@@ -45,7 +45,7 @@ Dialog_Playlist::Dialog_Playlist(int p_type, QWidget *parent)
     : AbstractDialog(parent, false)
     , type(p_type)
 {
-    setFixedSize(DIALOG_WIDTH, 500);
+    setFixedSize(PLAYLIST_DIALOG_WIDTH, 500);
     setTitle(tr("Add to playlist"));
 
     auto *widget_rows = new QWidget();
@@ -154,7 +154,7 @@ void Dialog_Playlist::appendRow(int p_playlistno, const QString &p_name, const Q
     QLabel *lb_name = createRowLabel(QString(), QStringLiteral("color:#FFFFFF;font-size:16px;"));
     QFont nameFont = lb_name->font();
     nameFont.setPixelSize(16);
-    lb_name->setText(UiUtil::elidedText(p_name, DIALOG_WIDTH - 230, nameFont));
+    lb_name->setText(UiUtil::elidedText(p_name, PLAYLIST_DIALOG_WIDTH - 230, nameFont));
     QLabel *lb_count =
         createRowLabel(QString::number(p_count) + tr("Song"), QStringLiteral("color:#777777;font-size:16px;"));
     lb_count->setVisible(p_count >= 0);

@@ -11,7 +11,7 @@
 namespace {
 
 const char *PROP_TYPE = "type";
-const char *PROP_URL = "url";
+const char *PROP_THUMB_URLS = "url";
 const QString TYPE_SINGLE = QStringLiteral("single");
 const QString TYPE_MULTIPLE = QStringLiteral("multiple");
 
@@ -37,7 +37,7 @@ void Proc_UploadThumbnail::uploadThumbnail_multiple(QString p_imageUrl, QStringL
 void Proc_UploadThumbnail::download(const QString &p_imageUrl, const QString &p_type, const QVariant &p_urls)
 {
     fileDownload->setProperty(PROP_TYPE, p_type);
-    fileDownload->setProperty(PROP_URL, p_urls);
+    fileDownload->setProperty(PROP_THUMB_URLS, p_urls);
     fileDownload->setImageURL(QUrl(p_imageUrl));
 }
 
@@ -50,7 +50,7 @@ void Proc_UploadThumbnail::slot_loadImage()
     // An error page may be a picture too: only a good answer counts.
     if (!downloader->isSucceeded() || !thumbnail.loadFromData(downloader->downloadedData()))
         thumbnail = QPixmap(QStringLiteral(":images/def_mus_200.png"));
-    const QVariant urls = downloader->property(PROP_URL);
+    const QVariant urls = downloader->property(PROP_THUMB_URLS);
     if (downloader->property(PROP_TYPE).toString() == TYPE_SINGLE)
         uploadThumbnail(thumbnail, QStringList{urls.toString()});
     else

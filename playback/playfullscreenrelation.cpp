@@ -37,7 +37,7 @@
 namespace {
 
 // Request ids of the page.
-enum HttpId {
+enum RelationHttpId {
     Http_VideoSetting = 1,
     Http_SubscribeState = 3,
     Http_Subscribe = 4,

@@ -1,4 +1,5 @@
 #include "testregistry.h"
+#include "testkit.h"
 
 #include "core/abstractmaincontent.h"
 #include "core/global.h"
@@ -54,25 +55,11 @@ bool showsText(QWidget *p_widget, const QString &p_text)
     return false;
 }
 
-QByteArray readFile(const QString &p_path)
-{
-    QFile file(p_path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QString storedMemberPassword()
 {
     QVariantList rows;
     SqliteHelper::withLocal([&](SqliteHelper &p_sqlite) { return p_sqlite.exec("SELECT pw FROM User", rows); });
     return rows.isEmpty() ? QString() : rows.first().toMap().value("pw").toString();
-}
-
-void writeFile(const QString &p_path, const QByteArray &p_bytes)
-{
-    QDir().mkpath(QFileInfo(p_path).absolutePath());
-    QFile file(p_path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(p_bytes);
 }
 
 // The fake device with its member and media database ports, the fake cloud,
@@ -231,7 +218,7 @@ private:
     {
         // A current copy: equal sizes and a non-empty lirk.db.
         fx->device.state()["dbFileSize"] = 1234;
-        writeFile(SqliteHelper::pathLirk(), "local copy");
+        TestKit::writeFile(SqliteHelper::pathLirk(), "local copy");
         DataDevice stored;
         stored.setData(fx->device.deviceData());
         QVERIFY(DeviceTable::save(stored));
@@ -456,7 +443,7 @@ private slots:
     {
         const qint64 size = fx->mediaDb.serveGenerated();
         fx->device.state()["dbFileSize"] = size;
-        writeFile(SqliteHelper::pathLirk(), "old copy");
+        TestKit::writeFile(SqliteHelper::pathLirk(), "old copy");
         storeDevice(1);
         QSignalSpy connected(Linker::getInstance(), &Linker::signal_connected);
 
@@ -480,7 +467,7 @@ private slots:
     {
         fx->mediaDb.serveGenerated();
         fx->device.state()["dbFileSize"] = 777;
-        writeFile(SqliteHelper::pathLirk(), "current copy");
+        TestKit::writeFile(SqliteHelper::pathLirk(), "current copy");
         storeDevice(777);
         home->connectDevice(fx->device.ip());
         QVERIFY(fx->device.waitFor("get_lirk_user_info"));
@@ -492,7 +479,7 @@ private slots:
     {
         fx->mediaDb.serveGenerated();
         fx->device.state()["dbFileSize"] = 777;
-        writeFile(SqliteHelper::pathLirk(), QByteArray());
+        TestKit::writeFile(SqliteHelper::pathLirk(), QByteArray());
         storeDevice(777);
         home->connectDevice(fx->device.ip());
         QVERIFY(fx->mediaDb.server().waitFor(FakeDeviceMediaDb::path()));
@@ -523,13 +510,13 @@ private slots:
         fx->mediaDb.serve(reply);
         fx->device.state()["dbFileSize"] = size;
         const QByteArray old = "old copy that must stay";
-        writeFile(SqliteHelper::pathLirk(), old);
+        TestKit::writeFile(SqliteHelper::pathLirk(), old);
         storeDevice(1);
 
         home->connectDevice(fx->device.ip());
         QVERIFY(fx->mediaDb.server().waitFor(FakeDeviceMediaDb::path()));
         QTRY_VERIFY(showsText(home, "DB download failed."));
-        QCOMPARE(readFile(SqliteHelper::pathLirk()), old);
+        QCOMPARE(TestKit::readFile(SqliteHelper::pathLirk()), old);
         QVERIFY(!QFile::exists(SqliteHelper::pathLirk_tmp()));
         QCOMPARE(home->getStoredDbFileSize(), qint64(1));
 
@@ -548,7 +535,7 @@ private slots:
         fx->mediaDb.serve(FakeHttpServer::Reply::hang());
         fx->device.state()["dbFileSize"] = 4242;
         const QByteArray old = "old copy that must stay";
-        writeFile(SqliteHelper::pathLirk(), old);
+        TestKit::writeFile(SqliteHelper::pathLirk(), old);
         storeDevice(1);
 
         home->connectDevice(fx->device.ip());
@@ -556,7 +543,7 @@ private slots:
         QVERIFY(showsText(home, "DB is being updated."));
         QTRY_VERIFY_WITH_TIMEOUT(showsText(home, "DB download failed."), 4000);
         QVERIFY(!home->findChild<DownloadProgress *>()->isVisible());
-        QCOMPARE(readFile(SqliteHelper::pathLirk()), old);
+        QCOMPARE(TestKit::readFile(SqliteHelper::pathLirk()), old);
         QCOMPARE(home->getStoredDbFileSize(), qint64(1));
         global.mediaDb_timeoutMs = timeoutBefore;
 
@@ -576,12 +563,12 @@ private slots:
         fx->mediaDb.serve(FakeHttpServer::Reply::bytes(bytes));
         fx->device.state()["dbFileSize"] = bytes.size();
         const QByteArray old = "old copy that must stay";
-        writeFile(SqliteHelper::pathLirk(), old);
+        TestKit::writeFile(SqliteHelper::pathLirk(), old);
         storeDevice(1);
 
         home->connectDevice(fx->device.ip());
         QTRY_VERIFY_WITH_TIMEOUT(showsText(home, "DB download failed."), 10000);
-        QCOMPARE(readFile(SqliteHelper::pathLirk()), old);
+        QCOMPARE(TestKit::readFile(SqliteHelper::pathLirk()), old);
         QVERIFY(!QFile::exists(SqliteHelper::pathLirk_tmp()));
         QCOMPARE(home->getStoredDbFileSize(), qint64(1));
     }
@@ -667,7 +654,7 @@ private slots:
         auto home = std::make_unique<HomeMain>();
         QTRY_COMPARE(storedMemberPassword(), SecretStore::markerFor("User.pw"));
 
-        const QByteArray file = readFile(SqliteHelper::pathLocal());
+        const QByteArray file = TestKit::readFile(SqliteHelper::pathLocal());
         QVERIFY(!file.contains("clear-digest-1"));
         QVERIFY(!file.contains("clear-token-1"));
         // They read back equal.
@@ -685,7 +672,7 @@ private slots:
         // A connection stores the token it reports through the store too.
         home->connectDevice(fx.device.ip());
         QVERIFY(fx.device.waitFor("get_lirk_user_info"));
-        QVERIFY(!readFile(SqliteHelper::pathLocal()).contains(fx.device.token().toUtf8()));
+        QVERIFY(!TestKit::readFile(SqliteHelper::pathLocal()).contains(fx.device.token().toUtf8()));
         DataDevice connected;
         QVERIFY(DeviceTable::load(connected));
         QCOMPARE(connected.getDeviceLirkToken(), fx.device.token());

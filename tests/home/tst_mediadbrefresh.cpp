@@ -2,6 +2,7 @@
 // time, the converted copy replacing lirk.db in one step, and failures that
 // leave lirk.db and the stored size as they were.
 #include "fakedevicemediadb.h"
+#include "testkit.h"
 #include "sqliteprobe.h"
 #include "testregistry.h"
 
@@ -16,20 +17,6 @@
 #include <QtTest>
 
 namespace {
-
-void writeFile(const QString &p_path, const QByteArray &p_bytes)
-{
-    QDir().mkpath(QFileInfo(p_path).absolutePath());
-    QFile file(p_path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(p_bytes);
-}
-
-QByteArray readFile(const QString &p_path)
-{
-    QFile file(p_path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void storeSize(qint64 p_size)
 {
@@ -70,7 +57,7 @@ private slots:
         QFETCH(QByteArray, copy);
         QFETCH(qint64, stored);
         QFETCH(bool, stale);
-        writeFile(SqliteHelper::pathLirk(), copy);
+        TestKit::writeFile(SqliteHelper::pathLirk(), copy);
         storeSize(stored);
         QCOMPARE(MediaDbRefresh::isStale(500), stale);
         QFile::remove(SqliteHelper::pathLirk());
@@ -80,7 +67,7 @@ private slots:
     void convertedDownloadReplacesTheCopy()
     {
         const qint64 size = mediaDb->serveGenerated(20);
-        writeFile(SqliteHelper::pathLirk(), "old copy");
+        TestKit::writeFile(SqliteHelper::pathLirk(), "old copy");
         storeSize(1);
         MediaDbRefresh refresh;
         QSignalSpy converted(&refresh, &MediaDbRefresh::signal_converted);
@@ -90,7 +77,7 @@ private slots:
         QVERIFY(converted.wait(15000));
         QCOMPARE(mediaDb->count(), 1);
         // Nothing is replaced until the owner says so.
-        QCOMPARE(readFile(SqliteHelper::pathLirk()), QByteArray("old copy"));
+        QCOMPARE(TestKit::readFile(SqliteHelper::pathLirk()), QByteArray("old copy"));
         QVERIFY(refresh.replaceCopy());
         QVERIFY(!refresh.replaceCopy());
         QVERIFY(SqliteProbe::tables(SqliteHelper::pathLirk()).contains("audio"));
@@ -103,7 +90,7 @@ private slots:
     void failureKeepsCopyAndSize()
     {
         mediaDb->serve(FakeHttpServer::Reply::withStatus(404, "not here"));
-        writeFile(SqliteHelper::pathLirk(), "old copy");
+        TestKit::writeFile(SqliteHelper::pathLirk(), "old copy");
         storeSize(1);
         MediaDbRefresh refresh;
         QSignalSpy failed(&refresh, &MediaDbRefresh::signal_failed);
@@ -111,7 +98,7 @@ private slots:
         QVERIFY(failed.wait(10000));
         QVERIFY(!refresh.isRunning());
         QVERIFY(!refresh.replaceCopy());
-        QCOMPARE(readFile(SqliteHelper::pathLirk()), QByteArray("old copy"));
+        QCOMPARE(TestKit::readFile(SqliteHelper::pathLirk()), QByteArray("old copy"));
         QCOMPARE(MediaDbRefresh::storedDbFileSize(), qint64(1));
         // And it may start again.
         QVERIFY(refresh.start(999));

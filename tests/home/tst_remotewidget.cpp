@@ -38,7 +38,7 @@ QString captionOf(QWidget *p_panel, int p_httpId)
     return keyOf(p_panel, p_httpId)->findChild<QLabel *>("lb_text")->text();
 }
 
-bool showsText(QWidget *p_panel, const QString &p_text)
+bool panelShowsText(QWidget *p_panel, const QString &p_text)
 {
     for (QLabel *label : p_panel->findChildren<QLabel *>()) {
         if (label->text() == p_text)
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(captionOf(&remote, 23), caption);
         QCOMPARE(captionOf(&remote, 25), QString("4K 60Hz"));
         QCOMPARE(sliderOf(&remote)->value(), 37);
-        QVERIFY(showsText(&remote, "37"));
+        QVERIFY(panelShowsText(&remote, "37"));
         QCOMPARE(device->requests("volume").size(), 1);
 
         // The picker was empty, so the showing also searched for devices.
@@ -166,7 +166,7 @@ private slots:
         RequestIdSpy spy(&remote);
         remote.show();
         QCOMPARE(spy.capture(), 0);
-        QVERIFY(showsText(&remote, "There are no devices connected."));
+        QVERIFY(panelShowsText(&remote, "There are no devices connected."));
     }
 
     void keysSendTheirCommands_data()
@@ -296,9 +296,9 @@ private slots:
         RemoteWidget remote;
         QSignalSpy switched(&remote, &RemoteWidget::connectNewDevice);
         emit Linker::getInstance()->signal_connected();
-        QVERIFY(showsText(&remote, "Study"));
-        QVERIFY(showsText(&remote, "DV237"));
-        QVERIFY(showsText(&remote, device->ip()));
+        QVERIFY(panelShowsText(&remote, "Study"));
+        QVERIFY(panelShowsText(&remote, "DV237"));
+        QVERIFY(panelShowsText(&remote, device->ip()));
 
         remote.show();
         ClickableWidget *row = nullptr;
@@ -348,7 +348,7 @@ private slots:
         QCOMPARE(asked.json(), (QJsonObject{{"volumeType", "volume_get"}}));
         QSlider *slider = sliderOf(&control);
         QCOMPARE(slider->value(), 55);
-        QVERIFY(showsText(&control, "55"));
+        QVERIFY(panelShowsText(&control, "55"));
         QVERIFY(volumeSets(*device).isEmpty());
 
         // Dragging moves the slider one value at a time.
@@ -362,7 +362,7 @@ private slots:
         QCOMPARE(sent, (QList<int>{56, 57, 58, 59, 60}));
         QCOMPARE(slid.size(), 5);
         QVERIFY(!device->last("volume").json().contains("lirkToken"));
-        QVERIFY(showsText(&control, "60"));
+        QVERIFY(panelShowsText(&control, "60"));
     }
 
     void minusAtZeroSendsNothing()

@@ -27,7 +27,7 @@ namespace {
 const QString kToken = QStringLiteral("member-token");
 const QString kName = QStringLiteral("jo+an&na");
 
-QString code(int p_number)
+QString codeOf(int p_number)
 {
     return QString(QChar(p_number));
 }
@@ -125,11 +125,11 @@ private slots:
         QFETCH(int, row);
         ShownMenu ui;
         QSignalSpy changed(ui.menu, &SectionLeft::changedMenu);
-        ui.menu->clickedMenu(code(1));
+        ui.menu->clickedMenu(codeOf(1));
         // A click on the entry itself.
         QTest::mouseClick(ui.menu->getMenuItems().at(row), Qt::LeftButton);
         QCOMPARE(changed.count(), 2);
-        QCOMPARE(changed.last().at(0).toString(), code(menuCode));
+        QCOMPARE(changed.last().at(0).toString(), codeOf(menuCode));
         QCOMPARE(global.currMainMenuCode, row);
         QCOMPARE(selectedRows(*ui.menu), QList<int>{row});
         QVERIFY(ui.menu->getMenuItems().at(row)->findChild<QLabel *>("lb_menuName")->styleSheet().contains("#B18658"));
@@ -139,10 +139,10 @@ private slots:
     {
         SectionLeft menu;
         QSignalSpy changed(&menu, &SectionLeft::changedMenu);
-        menu.clickedMenu(code(5));
-        menu.clickedMenu(code(0));
+        menu.clickedMenu(codeOf(5));
+        menu.clickedMenu(codeOf(0));
         QCOMPARE(changed.count(), 2);
-        QCOMPARE(changed.last().at(0).toString(), code(0));
+        QCOMPARE(changed.last().at(0).toString(), codeOf(0));
         QVERIFY(selectedRows(menu).isEmpty());
         QCOMPARE(global.currMainMenuCode, 2);
     }
@@ -165,12 +165,12 @@ private slots:
         QFETCH(int, menuCode);
         QFETCH(QString, toast);
         ShownMenu ui;
-        ui.menu->clickedMenu(code(5));
+        ui.menu->clickedMenu(codeOf(5));
         global.user_forTidal.flagLoginInProgress = tidalInProgress;
         global.user_forQobuz.flagLoginInProgress = qobuzInProgress;
         QSignalSpy changed(ui.menu, &SectionLeft::changedMenu);
 
-        ui.menu->clickedMenu(code(menuCode));
+        ui.menu->clickedMenu(codeOf(menuCode));
 
         if (toast.isEmpty()) {
             QCOMPARE(changed.count(), 1);
@@ -188,10 +188,10 @@ private slots:
     void switchIsReportedBeforeMarking()
     {
         SectionLeft menu;
-        menu.clickedMenu(code(1));
+        menu.clickedMenu(codeOf(1));
         QList<int> rowsDuringSwitch;
         connect(&menu, &SectionLeft::changedMenu, this, [&] { rowsDuringSwitch = selectedRows(menu); });
-        menu.clickedMenu(code(13));
+        menu.clickedMenu(codeOf(13));
         QCOMPARE(rowsDuringSwitch, QList<int>{0});
         QCOMPARE(selectedRows(menu), QList<int>{8});
     }

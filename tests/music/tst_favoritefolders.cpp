@@ -2,6 +2,7 @@
 // body the device gets, each kind of answer) and the edit page that lists
 // and deletes them, against the fake device's list.
 #include "testregistry.h"
+#include "testkit.h"
 
 #include "core/global.h"
 #include "core/linker.h"
@@ -20,14 +21,6 @@
 namespace Fav = FakeDeviceFavoriteFolders;
 
 namespace {
-
-QPushButton *buttonOf(QWidget *p_dialog, const QString &p_text)
-{
-    for (QPushButton *button : p_dialog->findChildren<QPushButton *>())
-        if (button->text() == p_text)
-            return button;
-    return nullptr;
-}
 
 // The rows of the edit page: name and path as shown.
 QList<QStringList> rowsOf(QWidget *p_page)
@@ -69,7 +62,7 @@ class TestFavoriteFolders : public QObject
         DialogHook::answerNext([this, p_name, p_toasts](QDialog *p_dialog) {
             p_dialog->findChild<QLineEdit *>()->setText(p_name);
             const int sent = device->requests(Fav::endpoint_add).size();
-            buttonOf(p_dialog, "Confirm")->click();
+            TestKit::buttonOf(p_dialog, "Confirm")->click();
             // The answer, if a request went out, then a little more.
             if (device->waitFor(Fav::endpoint_add, sent + 1, 300))
                 QTest::qWait(100);

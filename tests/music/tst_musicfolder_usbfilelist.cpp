@@ -2,6 +2,7 @@
 // device's order, library tags found by path, plays and their bodies in
 // both modes, cloud favourites per file, and the path bar's way back.
 #include "testregistry.h"
+#include "testkit.h"
 
 #include "core/global.h"
 #include "core/sqlitehelper.h"
@@ -27,7 +28,7 @@ namespace Usb = FakeDeviceUsbFolders;
 
 namespace {
 
-const QString TOKEN = QStringLiteral("member-token");
+const QString USB_TOKEN = QStringLiteral("member-token");
 const QString ROOT = QStringLiteral("/mnt/usb");
 const QString FOLDER = QStringLiteral("/mnt/usb/Music");
 // The first three library tracks lie here; the apostrophe and the LIKE
@@ -55,14 +56,6 @@ QStringList pathsOf(MusicFolder_USBFileList &p_page)
 void click(MusicFolder_USBFileList &p_page, int p_index, int p_type)
 {
     emit p_page.findChild<USBFileDelegate *>()->signal_clickedBtn(p_index, p_type);
-}
-
-QPushButton *buttonOf(QWidget *p_page, const QString &p_text)
-{
-    for (QPushButton *button : p_page->findChildren<QPushButton *>())
-        if (button->text() == p_text)
-            return button;
-    return nullptr;
 }
 
 } // namespace
@@ -102,7 +95,7 @@ private slots:
         global.port_img = device->portText();
         cloud = new FakeCloud;
         QVERIFY(cloud->start());
-        FakeCloudMember::logIn("member1", TOKEN);
+        FakeCloudMember::logIn("member1", USB_TOKEN);
         serveFavorites("success");
 
         MediaDbSpec spec;
@@ -149,7 +142,7 @@ private slots:
         QVERIFY(rows.at(1).value("album_art").toString().startsWith("/covers/"));
         QVERIFY(QRegularExpression("^\\d\\d:\\d\\d$").match(rows.at(1).value("duration").toString()).hasMatch());
 
-        buttonOf(&page, "Play all")->click();
+        TestKit::buttonOf(&page, "Play all")->click();
         QVERIFY(device->waitFor("music_network_play"));
         const FakeHttpServer::Request play = device->last("music_network_play");
         QVERIFY(play.header("Authorization").isEmpty());
@@ -169,7 +162,7 @@ private slots:
                  "http://" + device->ip() + ":" + device->portText() + rows.at(1).value("album_art").toString());
         QCOMPARE(first.value("isThumbNailGetting"), QJsonValue(false));
 
-        buttonOf(&page, "Shuffle play")->click();
+        TestKit::buttonOf(&page, "Shuffle play")->click();
         QVERIFY(device->waitFor("music_network_play", 2));
         QCOMPARE(device->last("music_network_play").json().value("shuffle"), QJsonValue(1));
         // A row plays alone.
@@ -185,8 +178,8 @@ private slots:
         page.show();
         open(page, 1);
         QCOMPARE(device->last("external_usb").json().value("mediaSrcType").toArray().size(), 39);
-        QVERIFY(!buttonOf(&page, "Play all")->isVisible());
-        QVERIFY(!buttonOf(&page, "Shuffle play")->isVisible());
+        QVERIFY(!TestKit::buttonOf(&page, "Play all")->isVisible());
+        QVERIFY(!TestKit::buttonOf(&page, "Shuffle play")->isVisible());
         const int listings = device->requests("external_usb").size();
         click(page, 0, USBFileDelegate::BtnRow);
         QVERIFY(device->waitFor("external_usb", listings + 1));

@@ -3,6 +3,7 @@
 // content, the add and create requests, the new playlist's thumbnail (cover
 // download and multipart upload) and the messages on refusal.
 #include "testregistry.h"
+#include "testkit.h"
 
 #include "core/abstractmaincontent.h"
 #include "core/global.h"
@@ -36,14 +37,14 @@ using FakeCloudAddPlaylist::FormPart;
 
 namespace {
 
-const QString TOKEN = QStringLiteral("member-token");
+const QString ADDER_TOKEN = QStringLiteral("member-token");
 const QString MEMBER = QStringLiteral("member1");
 
 // A section as the routers make it, with the adders it owns.
-class Section : public AbstractMainContent
+class AdderSection : public AbstractMainContent
 {
 public:
-    explicit Section(int p_code) { mainMenuCode = p_code; }
+    explicit AdderSection(int p_code) { mainMenuCode = p_code; }
     Proc_AddTackInPlayList *musicAdder() const { return proc_addPlaylist_music; }
     Proc_AddLirktubeInPlayList *tubeAdder() const { return proc_addPlaylist_lirktube; }
 };
@@ -53,14 +54,14 @@ Dialog::Dialog_Playlist *chooserOf(QObject *p_adder)
     return p_adder->findChild<Dialog::Dialog_Playlist *>();
 }
 
-QList<QPushButton *> rowsOf(QWidget *p_chooser)
+QList<QPushButton *> playlistRowsOf(QWidget *p_chooser)
 {
     return p_chooser->findChildren<QPushButton *>("wg_item");
 }
 
 QPushButton *rowOf(QWidget *p_chooser, int p_playlistno)
 {
-    for (QPushButton *row : rowsOf(p_chooser))
+    for (QPushButton *row : playlistRowsOf(p_chooser))
         if (row->property("playlistno").toInt() == p_playlistno)
             return row;
     return nullptr;
@@ -87,27 +88,13 @@ QImage resourceImage(const QString &p_path)
     return QPixmap(p_path).toImage();
 }
 
-QPushButton *buttonOf(QWidget *p_dialog, const QString &p_text)
-{
-    for (QPushButton *button : p_dialog->findChildren<QPushButton *>())
-        if (button->text() == p_text)
-            return button;
-    return nullptr;
-}
-
 // Answers the next name dialog with p_name typed and confirmed.
 void answerName(const QString &p_name)
 {
     DialogHook::answerNext([p_name](QDialog *p_dialog) {
         p_dialog->findChild<QLineEdit *>()->setText(p_name);
-        buttonOf(p_dialog, "Confirm")->click();
+        TestKit::buttonOf(p_dialog, "Confirm")->click();
     });
-}
-
-QStringList leftTemporaryFiles()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
-        .entryList(QStringList{"tmp_thumb*"}, QDir::Files);
 }
 
 // What every test here stands on: the device (whose file server answers
@@ -128,7 +115,7 @@ protected:
         global.port_img = device->portText();
         cloud = new FakeCloud;
         QVERIFY(cloud->start());
-        FakeCloudMember::logIn(MEMBER, TOKEN);
+        FakeCloudMember::logIn(MEMBER, ADDER_TOKEN);
         global.windowGeometry = {1000, 800, 100, 50};
         DialogHook::reset();
     }
@@ -163,7 +150,7 @@ private slots:
     {
         const QString coverPath = "/covers/road.jpg";
         FakeCloudAddPlaylist::serveMusicPlaylists(
-            *cloud, TOKEN,
+            *cloud, ADDER_TOKEN,
             QJsonArray{QJsonObject{{"id", 12}, {"name", "Road"}, {"totalcount", 7},
                                    {"thumbnails", QJsonArray{QJsonObject{{"url", device->server().baseUrl() + coverPath}}}}},
                        QJsonObject{{"id", 13}, {"name", "No cover"}, {"totalcount", 0}, {"thumbnails", QJsonArray()}},
@@ -179,9 +166,9 @@ private slots:
         QCOMPARE(request.method, QByteArray("POST"));
         QCOMPARE(request.rawQuery, QString("page=0&size=50"));
         QCOMPARE(request.json(), (QJsonObject{{"local_ip", device->ip()}, {"mac_address", global.device.getDeviceID()}}));
-        QTRY_COMPARE(rowsOf(chooser).size(), 3);
+        QTRY_COMPARE(playlistRowsOf(chooser).size(), 3);
 
-        const QList<QPushButton *> rows = rowsOf(chooser);
+        const QList<QPushButton *> rows = playlistRowsOf(chooser);
         QCOMPARE(rows.at(0)->property("playlistno").toInt(), -1);
         QCOMPARE(textsOf(rows.at(0)), QStringList{"Add a new playlist"});
         QCOMPARE(coverOf(rows.at(0)), resourceImage(":/images/playlist_add_ico.png"));
@@ -212,7 +199,7 @@ private slots:
         Dialog::Dialog_Playlist *chooser = chooserOf(&adder);
         QTRY_VERIFY(rowOf(chooser, 21));
         QTRY_VERIFY(RequestIdSpy::pendingOf(chooser) == 0);
-        QCOMPARE(rowsOf(chooser).size(), 2);
+        QCOMPARE(playlistRowsOf(chooser).size(), 2);
         QVERIFY(!rowOf(chooser, 20));
     }
 
@@ -223,13 +210,13 @@ private slots:
         adder.showDlgOfPlaylist();
         QTRY_VERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/playlist")
                     && RequestIdSpy::pendingOf(chooserOf(&adder)) == 0);
-        QCOMPARE(rowsOf(chooserOf(&adder)).size(), 1);
+        QCOMPARE(playlistRowsOf(chooserOf(&adder)).size(), 1);
     }
 
     void rowClickReportsTheNumberAndHides()
     {
         FakeCloudAddPlaylist::serveMusicPlaylists(
-            *cloud, TOKEN, QJsonArray{QJsonObject{{"id", 12}, {"name", "Road"}, {"totalcount", 7}, {"thumbnails", QJsonArray()}}});
+            *cloud, ADDER_TOKEN, QJsonArray{QJsonObject{{"id", 12}, {"name", "Road"}, {"totalcount", 7}, {"thumbnails", QJsonArray()}}});
         Proc_AddTackInPlayList adder;
         QSignalSpy clicked(&adder, &Proc_AddTackInPlayList::signal_playlistClicked);
         for (int playlistno : {12, -1}) {
@@ -246,10 +233,10 @@ private slots:
     void choiceAboveZeroAddsTheTracks()
     {
         FakeCloudAddPlaylist::serveMusicPlaylists(
-            *cloud, TOKEN, QJsonArray{QJsonObject{{"id", 12}, {"name", "Road"}, {"totalcount", 7}, {"thumbnails", QJsonArray()}}});
-        FakeCloudAddPlaylist::serveChange(*cloud, FakeCloud::LegacyV3, "/playlist/12/track/add", TOKEN,
+            *cloud, ADDER_TOKEN, QJsonArray{QJsonObject{{"id", 12}, {"name", "Road"}, {"totalcount", 7}, {"thumbnails", QJsonArray()}}});
+        FakeCloudAddPlaylist::serveChange(*cloud, FakeCloud::LegacyV3, "/playlist/12/track/add", ADDER_TOKEN,
                                           QJsonObject{{"result", "SUCCESS"}});
-        Section section(1);
+        AdderSection section(1);
         const QJsonArray tracks{deviceTrack("/mnt/usb/a.flac", QJsonArray()), deviceTrack("/mnt/usb/b.flac", QJsonArray())};
         emit Linker::getInstance()->signal_clickedHoverItem(
             "addPlayList", QJsonObject{{"op_type", 11}, {"op_data", QJsonArray()}, {"music_plylist_add", tracks}});
@@ -261,7 +248,7 @@ private slots:
         rowOf(chooser, 12)->click();
         QVERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/playlist/12/track/add"));
         const FakeHttpServer::Request request = cloud->last(FakeCloud::LegacyV3, "/playlist/12/track/add");
-        QCOMPARE(request.header("Authorization"), ("Bearer " + TOKEN).toUtf8());
+        QCOMPARE(request.header("Authorization"), ("Bearer " + ADDER_TOKEN).toUtf8());
         QCOMPARE(request.json(), (QJsonObject{{"local_ip", device->ip()},
                                               {"mac_address", global.device.getDeviceID()},
                                               {"tracks", tracks}}));
@@ -278,7 +265,7 @@ private slots:
     void choiceOfZeroOrLessAsksForAName()
     {
         QFETCH(int, choice);
-        Section section(1);
+        AdderSection section(1);
         Proc_AddTackInPlayList *adder = section.musicAdder();
         adder->setTrackJsonArray(QJsonArray{deviceTrack("/mnt/usb/a.flac", QJsonArray())});
         QSignalSpy named(adder, &Proc_AddTackInPlayList::signal_newPlaylistNameEdited);
@@ -303,7 +290,7 @@ private slots:
         DialogHook::answerNext([&](QDialog *p_dialog) {
             auto *lineEdit = p_dialog->findChild<QLineEdit *>();
             maxLength = lineEdit->maxLength();
-            buttonOf(p_dialog, "Confirm")->click();
+            TestKit::buttonOf(p_dialog, "Confirm")->click();
             openAfterEmpty = p_dialog->isVisible();
             toasts = ToastProbe::texts(p_dialog);
             lineEdit->setText("Night");
@@ -311,7 +298,7 @@ private slots:
             openAfterReturn = p_dialog->isVisible();
             // Blanks are a name as typed.
             lineEdit->setText("  ");
-            buttonOf(p_dialog, "Confirm")->click();
+            TestKit::buttonOf(p_dialog, "Confirm")->click();
         });
         adder.showDlgOfNewPlaylist();
         QVERIFY(openAfterEmpty);
@@ -355,9 +342,9 @@ private slots:
         QFETCH(int, uploadedSize);
         if (coverStatus != 200)
             device->server().route("/covers/album_5.jpg", FakeHttpServer::Reply::withStatus(coverStatus));
-        FakeCloudAddPlaylist::serveChange(*cloud, FakeCloud::LegacyV3, "/playlist/create", TOKEN,
+        FakeCloudAddPlaylist::serveChange(*cloud, FakeCloud::LegacyV3, "/playlist/create", ADDER_TOKEN,
                                           QJsonObject{{"result", "success"}});
-        FakeCloudAddPlaylist::serveThumbnailUpload(*cloud, TOKEN);
+        FakeCloudAddPlaylist::serveThumbnailUpload(*cloud, ADDER_TOKEN);
         const QJsonArray tracks{deviceTrack("/mnt/usb/Music/a b+c.flac", thumbnails), deviceTrack("/mnt/usb/x.flac", QJsonArray())};
 
         Proc_AddTackInPlayList adder;
@@ -368,7 +355,7 @@ private slots:
         QCOMPARE(device->server().count("/covers/album_5.jpg"), uploadedSize ? 1 : 0);
 
         const FakeHttpServer::Request create = cloud->last(FakeCloud::LegacyV3, "/playlist/create");
-        QCOMPARE(create.header("Authorization"), ("Bearer " + TOKEN).toUtf8());
+        QCOMPARE(create.header("Authorization"), ("Bearer " + ADDER_TOKEN).toUtf8());
         QJsonObject playlist = create.json().value("playlist").toObject();
         QVERIFY(QRegularExpression("^[0-9]{13}$").match(playlist.take("local_key").toString()).hasMatch());
         QCOMPARE(playlist, (QJsonObject{{"isFavorite", false}, {"isFavoriteTrack", false}, {"memo", ""},
@@ -385,7 +372,7 @@ private slots:
         }
         QCOMPARE(uploads.size(), 1);
         const FakeHttpServer::Request upload = uploads.first();
-        QCOMPARE(upload.header("Authorization"), ("Bearer " + TOKEN).toUtf8());
+        QCOMPARE(upload.header("Authorization"), ("Bearer " + ADDER_TOKEN).toUtf8());
         QVERIFY(upload.header("Content-Type").startsWith("multipart/form-data; charset=utf-8; boundary=\""));
         QVERIFY(QRegularExpression("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$")
                     .match(FakeCloudAddPlaylist::boundaryOf(upload))
@@ -401,7 +388,7 @@ private slots:
         QCOMPARE(parts.at(2).contentType, QByteArray("multipart/form-data"));
         const QImage uploaded = QImage::fromData(parts.at(2).body, "JPG");
         QCOMPARE(uploaded.size(), QSize(uploadedSize, uploadedSize));
-        QTRY_VERIFY(leftTemporaryFiles().isEmpty());
+        QTRY_VERIFY(TestKit::leftThumbnailFiles().isEmpty());
     }
 
     void twoCreationsWaitingForCoversKeepTheirNames()
@@ -411,9 +398,9 @@ private slots:
             reply.delayMs = 200;
             return reply;
         });
-        FakeCloudAddPlaylist::serveChange(*cloud, FakeCloud::LegacyV3, "/playlist/create", TOKEN,
+        FakeCloudAddPlaylist::serveChange(*cloud, FakeCloud::LegacyV3, "/playlist/create", ADDER_TOKEN,
                                           QJsonObject{{"result", "success"}});
-        FakeCloudAddPlaylist::serveThumbnailUpload(*cloud, TOKEN);
+        FakeCloudAddPlaylist::serveThumbnailUpload(*cloud, ADDER_TOKEN);
         Proc_AddTackInPlayList adder;
         adder.setTrackJsonArray({deviceTrack("/a.flac", QJsonArray{QJsonObject{{"url", "/covers/slow.jpg"}}})});
         adder.requestNewPlaylistTrack("First");
@@ -464,7 +451,7 @@ private slots:
         QFETCH(QJsonObject, reply);
         QFETCH(int, status);
         QFETCH(QString, toast);
-        FakeCloudAddPlaylist::serveChange(*cloud, FakeCloud::LegacyV3, path, TOKEN, reply, status);
+        FakeCloudAddPlaylist::serveChange(*cloud, FakeCloud::LegacyV3, path, ADDER_TOKEN, reply, status);
         Proc_AddTackInPlayList adder;
         adder.setTrackJsonArray({deviceTrack("/a.flac", QJsonArray())});
         QSignalSpy changed(Linker::getInstance(), &Linker::signal_myPlaylistChanged);
@@ -491,7 +478,7 @@ private slots:
     void chooserListsTheMembersLirkTubePlaylists()
     {
         FakeCloudAddPlaylist::serveTubePlaylists(
-            *cloud, TOKEN,
+            *cloud, ADDER_TOKEN,
             QJsonArray{QJsonObject{{"no", 41}, {"title", "Mixes"}, {"totalcount", 3}, {"coverimg", ""}, {"type", "youtube"}},
                        QJsonObject{{"no", 42}, {"title", "No cover key"}, {"totalcount", 3}, {"type", "youtube"}},
                        QJsonObject{{"no", 43}, {"title", "Music list"}, {"totalcount", 3}, {"coverimg", ""}, {"type", "music"}}});
@@ -504,7 +491,7 @@ private slots:
         QCOMPARE(request.form().queryItemValue("username"), MEMBER);
         Dialog::Dialog_Playlist *chooser = chooserOf(&adder);
         QVERIFY(chooser->isVisible());
-        QTRY_COMPARE(rowsOf(chooser).size(), 2);
+        QTRY_COMPARE(playlistRowsOf(chooser).size(), 2);
         QCOMPARE(textsOf(rowOf(chooser, 41)), (QStringList{"Mixes", "3Song"}));
     }
 
@@ -520,11 +507,11 @@ private slots:
         QFETCH(int, choice);
         QFETCH(QString, path);
         FakeCloudAddPlaylist::serveTubePlaylists(
-            *cloud, TOKEN,
+            *cloud, ADDER_TOKEN,
             QJsonArray{QJsonObject{{"no", 41}, {"title", "Mixes"}, {"totalcount", 3}, {"coverimg", ""}, {"type", "youtube"}}});
-        FakeCloudAddPlaylist::serveChange(*cloud, FakeCloud::LegacyModBeta, path, TOKEN, QJsonObject{{"result", "Success"}});
+        FakeCloudAddPlaylist::serveChange(*cloud, FakeCloud::LegacyModBeta, path, ADDER_TOKEN, QJsonObject{{"result", "Success"}});
         const QString playUrl = "https://tube.invalid/watch?v=a+b&t=1";
-        Section section(6);
+        AdderSection section(6);
         QSignalSpy changed(Linker::getInstance(), &Linker::signal_myPlaylistChanged);
         emit Linker::getInstance()->signal_clickedHoverItem(
             "addPlayList", QJsonObject{{"op_type", 22}, {"op_data", QJsonArray()}, {"playurl", playUrl}});
@@ -536,7 +523,7 @@ private slots:
 
         QVERIFY(cloud->waitFor(FakeCloud::LegacyModBeta, path));
         const FakeHttpServer::Request request = cloud->last(FakeCloud::LegacyModBeta, path);
-        QCOMPARE(request.header("Authorization"), ("Bearer " + TOKEN).toUtf8());
+        QCOMPARE(request.header("Authorization"), ("Bearer " + ADDER_TOKEN).toUtf8());
         const QUrlQuery form = request.form();
         QCOMPARE(form.queryItemValue("playurl", QUrl::FullyDecoded), playUrl);
         QCOMPARE(form.queryItemValue("username"), MEMBER);
@@ -566,7 +553,7 @@ private slots:
         QFETCH(QJsonObject, reply);
         QFETCH(int, status);
         QFETCH(QString, toast);
-        FakeCloudAddPlaylist::serveChange(*cloud, FakeCloud::LegacyModBeta, "/playlist/new", TOKEN, reply, status);
+        FakeCloudAddPlaylist::serveChange(*cloud, FakeCloud::LegacyModBeta, "/playlist/new", ADDER_TOKEN, reply, status);
         Proc_AddLirktubeInPlayList adder;
         QSignalSpy changed(Linker::getInstance(), &Linker::signal_myPlaylistChanged);
         // Before any play URL was set: sent empty.

@@ -2,6 +2,7 @@
 // default one in its place), the multipart form naming the tracks, and the
 // end signal that comes whatever the cloud answers.
 #include "testregistry.h"
+#include "testkit.h"
 
 #include "core/global.h"
 #include "fakecloud.h"
@@ -20,13 +21,7 @@ using FakeCloudAddPlaylist::FormPart;
 
 namespace {
 
-const QString TOKEN = QStringLiteral("member-token");
-
-QStringList leftTemporaryFiles()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
-        .entryList(QStringList{"tmp_thumb*"}, QDir::Files);
-}
+const QString UPLOAD_TOKEN = QStringLiteral("member-token");
 
 QList<QByteArray> namesOf(const QList<FormPart> &p_parts)
 {
@@ -70,8 +65,8 @@ private slots:
         global.device.setData(device->deviceData());
         cloud = new FakeCloud;
         QVERIFY(cloud->start());
-        FakeCloudMember::logIn("member1", TOKEN);
-        FakeCloudAddPlaylist::serveThumbnailUpload(*cloud, TOKEN);
+        FakeCloudMember::logIn("member1", UPLOAD_TOKEN);
+        FakeCloudAddPlaylist::serveThumbnailUpload(*cloud, UPLOAD_TOKEN);
     }
 
     void cleanup()
@@ -104,9 +99,9 @@ private slots:
         }
         QCOMPARE(QImage::fromData(received.last().body, "JPG").size(), QSize(300, 300));
         const FakeHttpServer::Request request = cloud->last(FakeCloud::LegacyV3, "/file/trackthumbnail");
-        QCOMPARE(request.header("Authorization"), ("Bearer " + TOKEN).toUtf8());
+        QCOMPARE(request.header("Authorization"), ("Bearer " + UPLOAD_TOKEN).toUtf8());
         QCOMPARE(device->server().count("/covers/album_3.jpg"), 1);
-        QTRY_VERIFY(leftTemporaryFiles().isEmpty());
+        QTRY_VERIFY(TestKit::leftThumbnailFiles().isEmpty());
     }
 
     // A picture that cannot be had is replaced by the 200-pixel default; a
@@ -131,7 +126,7 @@ private slots:
                 return FakeHttpServer::Reply::bytes(fakeCoverPicture(p_request.path), "image/jpeg", coverStatus);
             });
         if (cloudStatus != 200)
-            FakeCloudAddPlaylist::serveChange(*cloud, FakeCloud::LegacyV3, "/file/trackthumbnail", TOKEN,
+            FakeCloudAddPlaylist::serveChange(*cloud, FakeCloud::LegacyV3, "/file/trackthumbnail", UPLOAD_TOKEN,
                                               QJsonObject{{"result", "fail"}}, cloudStatus);
         Proc_UploadThumbnail upload;
         upload.uploadThumbnail_single(coverUrl("/covers/a.jpg"), "/mnt/usb/a.flac");
@@ -139,7 +134,7 @@ private slots:
         QCOMPARE(namesOf(received), (QList<QByteArray>{"playUrl", "macAddress", "file"}));
         QCOMPARE(received.first().body, QByteArray("/mnt/usb/a.flac"));
         QCOMPARE(QImage::fromData(received.last().body, "JPG").size(), QSize(uploadedSize, uploadedSize));
-        QTRY_VERIFY(leftTemporaryFiles().isEmpty());
+        QTRY_VERIFY(TestKit::leftThumbnailFiles().isEmpty());
     }
 
     void unreachableCoverUploadsTheDefault()
@@ -165,7 +160,7 @@ private slots:
             sizeByTrack.insert(parts.first().body, QImage::fromData(parts.last().body, "JPG").width());
         }
         QCOMPARE(sizeByTrack, (QMap<QByteArray, int>{{"/first.flac", 300}, {"/second.flac", 200}}));
-        QTRY_VERIFY(leftTemporaryFiles().isEmpty());
+        QTRY_VERIFY(TestKit::leftThumbnailFiles().isEmpty());
     }
 };
 

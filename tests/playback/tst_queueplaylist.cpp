@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString TOKEN = "fake-token-0001";
+const QString QUEUE_TOKEN = "fake-token-0001";
 const int PLAYING = 1; // the position the sample queues play
 
 // Left-menu positions of the sources.
@@ -419,7 +419,7 @@ private slots:
         QVERIFY(device->waitFor("music_current_playlist_play"));
         QCOMPARE(device->last("music_current_playlist_play").json(),
                  (QJsonObject{{"playType", "music_current_playlist_only_play"}, {"remotePositionPlay", 3},
-                              {"lirkToken", TOKEN}}));
+                              {"lirkToken", QUEUE_TOKEN}}));
         QTRY_COMPARE(ids.ids(), QList<int>{41});
         QCOMPARE(queuePosition(*device, "music"), 3);
         // Outside edit mode the trash column does nothing.
@@ -436,7 +436,7 @@ private slots:
         const QJsonObject body = device->last("youtubePlay.playlist.delete").json();
         QCOMPARE(body.value("currentPosition").toInt(), 4);
         QCOMPARE(body.value("youtube").toArray(), queueItems(*device, "lirkTube"));
-        QCOMPARE(body.value("lirkToken").toString(), TOKEN);
+        QCOMPARE(body.value("lirkToken").toString(), QUEUE_TOKEN);
         QVERIFY(!body.contains("remotePositionPlay"));
     }
 
@@ -459,7 +459,7 @@ private slots:
         clickTitle(2);
         QCOMPARE(playingRows(), QList<int>{2});
         QVERIFY(device->waitFor(endpoint));
-        QJsonObject expected{{"currentPosition", 2}, {"lirkToken", TOKEN}};
+        QJsonObject expected{{"currentPosition", 2}, {"lirkToken", QUEUE_TOKEN}};
         if (itemKey.isEmpty())
             expected.insert("playType", 3);
         else
@@ -488,7 +488,7 @@ private slots:
         remaining.removeAt(2);
         QCOMPARE(device->last("music_current_playlist_play").json(),
                  (QJsonObject{{"musicArr", remaining}, {"playType", "music_current_playlist_modify"},
-                              {"remotePositionPlay", 2}, {"lirkToken", TOKEN}}));
+                              {"remotePositionPlay", 2}, {"lirkToken", QUEUE_TOKEN}}));
         QTRY_COMPARE(queueItems(*device, "music"), remaining);
         // In edit mode the answer brings no reload: the edited rows stand.
         QTest::qWait(200);

@@ -2,7 +2,7 @@
 
 namespace {
 
-const QJsonObject STATUS_OK{{"status", QJsonObject{{"code", "G0000"}}}};
+const QJsonObject PLAY_STATUS_OK{{"status", QJsonObject{{"code", "G0000"}}}};
 
 QString ratingKey(bool p_flagAlbum, int p_id)
 {
@@ -29,7 +29,7 @@ void installPlayCommands(FakeDevice &p_device)
         device->route(endpoint, FakeHttpServer::Reply::json(QJsonObject{{"code", "G0000"}}));
 
     device->route("/music.rate.get", [device](const FakeHttpServer::Request &p_request) {
-        QJsonObject reply = STATUS_OK;
+        QJsonObject reply = PLAY_STATUS_OK;
         reply.insert("starRate", device->state().value("ratings").toObject().value(ratingKey(p_request.json())).toInt());
         return FakeHttpServer::Reply::json(reply);
     });
@@ -40,11 +40,11 @@ void installPlayCommands(FakeDevice &p_device)
         QJsonObject ratings = device->state().value("ratings").toObject();
         ratings.insert(ratingKey(body), body.value("starRate").toInt());
         device->state().insert("ratings", ratings);
-        return FakeHttpServer::Reply::json(STATUS_OK);
+        return FakeHttpServer::Reply::json(PLAY_STATUS_OK);
     });
     device->route("set.radio.fav.url", [device](const FakeHttpServer::Request &p_request) {
         device->state().insert("radioFav", p_request.json().value("fav"));
-        return FakeHttpServer::Reply::json(STATUS_OK);
+        return FakeHttpServer::Reply::json(PLAY_STATUS_OK);
     });
 }
 

@@ -6,7 +6,7 @@ namespace {
 
 const QString KEY_QUEUES = "queues";
 
-FakeHttpServer::Reply ok()
+FakeHttpServer::Reply queueOk()
 {
     return FakeHttpServer::Reply::json(QJsonObject{{"code", "G0000"}});
 }
@@ -60,7 +60,7 @@ void routeServiceDelete(FakeDevice &p_device, const QString &p_endpoint, const Q
     FakeDevice *device = &p_device;
     device->route(p_endpoint, [=](const FakeHttpServer::Request &p_request) {
         deleteEntries(*device, p_source, p_request.json().value("deletePosition").toArray());
-        return ok();
+        return queueOk();
     });
 }
 
@@ -69,7 +69,7 @@ void routePlayPosition(FakeDevice &p_device, const QString &p_endpoint, const QS
     FakeDevice *device = &p_device;
     device->route(p_endpoint, [=](const FakeHttpServer::Request &p_request) {
         setPosition(*device, p_source, p_request.json().value("currentPosition").toInt());
-        return ok();
+        return queueOk();
     });
 }
 
@@ -113,7 +113,7 @@ void installQueues(FakeDevice &p_device)
             setQueue(*device, "music", body.value("musicArr").toArray(), position);
         else
             setPosition(*device, "music", position);
-        return ok();
+        return queueOk();
     });
     // The LirkTube queue is always sent whole: to play from a position, or as what is left.
     device->route("youtubePlay.playlist.delete", [device](const FakeHttpServer::Request &p_request) {
@@ -121,7 +121,7 @@ void installQueues(FakeDevice &p_device)
         const int position = body.contains("currentPosition") ? body.value("currentPosition").toInt()
                                                               : body.value("remotePositionPlay").toInt();
         setQueue(*device, "lirkTube", body.value("youtube").toArray(), position);
-        return ok();
+        return queueOk();
     });
     routePlayPosition(p_device, "tidalPlay_current_playlist", "tidal");
     routePlayPosition(p_device, "bugs_set_queue.single", "bugs");

@@ -2,6 +2,7 @@
 // count and kind, the highlighted current choice, what a choice reports and
 // leaves behind, and how clicks outside the box close it.
 #include "testregistry.h"
+#include "testkit.h"
 
 #include "widget/bugschoosefilteropt.h"
 #include "widget/nodata_widget.h"
@@ -27,14 +28,9 @@ QWidget *boxOf(bugs::BugsChooseFilterOpt &p_filter)
     return p_filter.findChild<QWidget *>("widget_filterBox");
 }
 
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 QList<QPushButton *> choiceButtons(bugs::BugsChooseFilterOpt &p_filter)
 {
-    flushDeletes();
+    TestKit::flushDeletes();
     return p_filter.findChildren<QPushButton *>();
 }
 
@@ -83,7 +79,7 @@ private slots:
         QCOMPARE(boxOf(filter)->size(), size);
         QCOMPARE(boxOf(filter)->pos(), BOX_POS);
         const bool flagNoData = columns.isEmpty() || *std::max_element(columns.begin(), columns.end()) == 0;
-        flushDeletes();
+        TestKit::flushDeletes();
         QCOMPARE(filter.findChildren<NoData_Widget *>().size(), flagNoData ? 1 : 0);
     }
 
@@ -174,7 +170,7 @@ private slots:
         QVERIFY(filter.isVisible());
         click(noData, noData->rect().center());
         QVERIFY(filter.isHidden());
-        flushDeletes();
+        TestKit::flushDeletes();
         QCOMPARE(filter.findChildren<NoData_Widget *>().size(), 1); // ready for the next opening
     }
 };

@@ -3,6 +3,7 @@
 // item menu's way back to the page, the routers' page signal, hiding a tile
 // of a removed item, and edit lists with their covers fetched from loopback.
 #include "fakedevicefiles.h"
+#include "testkit.h"
 #include "fakehttpserver.h"
 #include "testregistry.h"
 
@@ -106,11 +107,6 @@ QImage decorationOf(QListWidget *p_list, int p_row)
 QImage defaultThumbnail()
 {
     return QPixmap(":images/def_mus_60.png").toImage();
-}
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
@@ -318,7 +314,7 @@ private slots:
         page.fillEditListWidget(&page, {row(base + "/red.png", "Extra")}, page.list, 5, false);
 
         QTRY_COMPARE_WITH_TIMEOUT(page.thumbnailsHandled, 4, 5000);
-        flushDeletes();
+        TestKit::flushDeletes();
         QVERIFY(page.findChildren<FileDownloader *>().isEmpty());
 
         const QImage cover = decorationOf(page.list, 0);

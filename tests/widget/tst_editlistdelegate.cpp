@@ -12,8 +12,8 @@
 
 namespace {
 
-const int ROW_WIDTH = 800;
-const QRect ROW(0, 70, ROW_WIDTH, 70); // the second row of a list
+const int EDIT_ROW_WIDTH = 800;
+const QRect EDIT_ROW(0, 70, EDIT_ROW_WIDTH, 70); // the second row of a list
 const int PRESSED_ROLE = Qt::UserRole + 1;
 
 struct EditRow {
@@ -24,20 +24,20 @@ struct EditRow {
     explicit EditRow(const QJsonObject &p_json = {})
     {
         model.setData(index(), p_json, Qt::UserRole);
-        option.rect = ROW;
+        option.rect = EDIT_ROW;
     }
     QModelIndex index() const { return model.index(1, 0); }
 
     void send(QEvent::Type p_type, const QPoint &p_rowPos, Qt::MouseButton p_button = Qt::LeftButton)
     {
-        QMouseEvent event(p_type, ROW.topLeft() + p_rowPos, p_button, p_button, Qt::NoModifier);
+        QMouseEvent event(p_type, EDIT_ROW.topLeft() + p_rowPos, p_button, p_button, Qt::NoModifier);
         QVERIFY(delegate.editorEvent(&event, &model, option, index()));
     }
     int pressed() const { return index().data(PRESSED_ROLE).toInt(); }
 
     QImage paint()
     {
-        QImage image(ROW_WIDTH, 70 * 3, QImage::Format_RGB32);
+        QImage image(EDIT_ROW_WIDTH, 70 * 3, QImage::Format_RGB32);
         image.fill(Qt::black);
         QPainter painter(&image);
         delegate.paint(&painter, option, index());
@@ -47,7 +47,7 @@ struct EditRow {
 
 QColor at(const QImage &p_image, int p_x, int p_y)
 {
-    return QColor(p_image.pixel(ROW.left() + p_x, ROW.top() + p_y));
+    return QColor(p_image.pixel(EDIT_ROW.left() + p_x, EDIT_ROW.top() + p_y));
 }
 
 } // namespace
@@ -64,14 +64,14 @@ private slots:
         QTest::addColumn<QPoint>("press");
         QTest::addColumn<QPoint>("release");
         QTest::addColumn<int>("mode"); // 0: nothing emitted
-        const int trashX = ROW_WIDTH - 30;
+        const int trashX = EDIT_ROW_WIDTH - 30;
         QTest::newRow("trash") << QPoint(trashX, 35) << QPoint(trashX, 35) << int(AbstractEditListDelegate::TrashBtn);
-        QTest::newRow("trash, left edge") << QPoint(ROW_WIDTH - 60, 5) << QPoint(ROW_WIDTH - 1, 65)
+        QTest::newRow("trash, left edge") << QPoint(EDIT_ROW_WIDTH - 60, 5) << QPoint(EDIT_ROW_WIDTH - 1, 65)
                                           << int(AbstractEditListDelegate::TrashBtn);
         QTest::newRow("check box") << QPoint(20, 35) << QPoint(25, 30) << int(AbstractEditListDelegate::CheckBox);
         QTest::newRow("cover counts as check") << QPoint(80, 35) << QPoint(80, 35)
                                                << int(AbstractEditListDelegate::CheckBox);
-        QTest::newRow("texts count as check") << QPoint(ROW_WIDTH - 61, 35) << QPoint(300, 10)
+        QTest::newRow("texts count as check") << QPoint(EDIT_ROW_WIDTH - 61, 35) << QPoint(300, 10)
                                               << int(AbstractEditListDelegate::CheckBox);
         QTest::newRow("trash released on check") << QPoint(trashX, 35) << QPoint(200, 35) << 0;
         QTest::newRow("check released on trash") << QPoint(200, 35) << QPoint(trashX, 35) << 0;
@@ -104,9 +104,9 @@ private slots:
         row.send(QEvent::MouseButtonPress, QPoint(20, 35), Qt::RightButton);
         QCOMPARE(row.pressed(), 0);
         row.send(QEvent::MouseButtonRelease, QPoint(20, 35), Qt::RightButton);
-        row.send(QEvent::MouseButtonPress, QPoint(ROW_WIDTH - 30, 35));
+        row.send(QEvent::MouseButtonPress, QPoint(EDIT_ROW_WIDTH - 30, 35));
         QCOMPARE(row.pressed(), int(AbstractEditListDelegate::TrashBtn));
-        row.send(QEvent::MouseButtonRelease, QPoint(ROW_WIDTH - 30, 35), Qt::RightButton);
+        row.send(QEvent::MouseButtonRelease, QPoint(EDIT_ROW_WIDTH - 30, 35), Qt::RightButton);
         QCOMPARE(row.pressed(), int(AbstractEditListDelegate::TrashBtn)); // only the left button counts
         QCOMPARE(spy.count(), 0);
     }
@@ -128,21 +128,21 @@ private slots:
 
         // The trash icon lies inside its click area and away from the check area.
         QRect painted;
-        for (int x = 100; x < ROW_WIDTH; ++x) {
+        for (int x = 100; x < EDIT_ROW_WIDTH; ++x) {
             for (int y = 0; y < 69; ++y) {
                 if (at(plain, x, y) != QColor(Qt::black))
                     painted |= QRect(x, y, 1, 1);
             }
         }
         QVERIFY(!painted.isEmpty());
-        QVERIFY(QRect(ROW_WIDTH - 60, 0, 60, 70).contains(painted));
-        QVERIFY(painted.right() <= ROW_WIDTH - 21);
+        QVERIFY(QRect(EDIT_ROW_WIDTH - 60, 0, 60, 70).contains(painted));
+        QVERIFY(painted.right() <= EDIT_ROW_WIDTH - 21);
     }
 
     void sizeHintIsRowHeight()
     {
         EditRow row(QJsonObject{{"track_title", QString(500, 'x')}});
-        QCOMPARE(row.delegate.sizeHint(row.option, row.index()), QSize(ROW_WIDTH, 70));
+        QCOMPARE(row.delegate.sizeHint(row.option, row.index()), QSize(EDIT_ROW_WIDTH, 70));
     }
 
     void rowRecordRoundTrip()

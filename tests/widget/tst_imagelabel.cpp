@@ -10,14 +10,14 @@
 
 namespace {
 
-QLabel *coverOf(ImageLabel *p_label)
+QLabel *pictureOf(ImageLabel *p_label)
 {
     return p_label->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 QImage coverImage(ImageLabel *p_label)
 {
-    return coverOf(p_label)->pixmap(Qt::ReturnByValue).toImage();
+    return pictureOf(p_label)->pixmap(Qt::ReturnByValue).toImage();
 }
 
 QImage resourceImage(const QString &p_path)
@@ -98,7 +98,7 @@ private slots:
         label.setType(kind);
         QCOMPARE(label.minimumSize(), widgetSize);
         QCOMPARE(label.maximumSize(), widgetSize);
-        QCOMPARE(coverOf(&label)->maximumSize(), coverSize);
+        QCOMPARE(pictureOf(&label)->maximumSize(), coverSize);
         QCOMPARE(overlayOf(&label)->maximumSize(), coverSize);
         QCOMPARE(coverImage(&label), resourceImage(defaultImage));
         const QRegularExpression circle(QStringLiteral("border-radius:%1px").arg(coverSize.width() / 2));
@@ -173,7 +173,7 @@ private slots:
     {
         ImageLabel label;
         label.setType(9);
-        auto *badge = coverOf(&label)->findChild<QLabel *>();
+        auto *badge = pictureOf(&label)->findChild<QLabel *>();
         QVERIFY(badge->isHidden());
         label.setBadgeText("12:34");
         QVERIFY(!badge->isHidden());

@@ -17,7 +17,7 @@ using namespace TileFixture;
 
 namespace {
 
-const QString TOKEN = QStringLiteral("member-token");
+const QString PLAYLIST_TOKEN = QStringLiteral("member-token");
 
 QJsonObject listedPlaylist(int p_id)
 {
@@ -54,7 +54,7 @@ private slots:
         QVERIFY(startDevice(*device));
         cloud = new FakeCloud;
         QVERIFY(cloud->start());
-        FakeCloudMember::logIn("member", TOKEN);
+        FakeCloudMember::logIn("member", PLAYLIST_TOKEN);
     }
     void cleanup()
     {
@@ -65,7 +65,7 @@ private slots:
 
     void fetchesTracksAndHandsThemToNetworkPlay()
     {
-        FakeCloudPlaylistTracks::servePlaylist(*cloud, TOKEN, 99, fetchedPlaylist(99, "192.168.0.10"));
+        FakeCloudPlaylistTracks::servePlaylist(*cloud, PLAYLIST_TOKEN, 99, fetchedPlaylist(99, "192.168.0.10"));
         FrameMyPlayList tile;
         tile.setData(listedPlaylist(99));
         const QString path = FakeCloudPlaylistTracks::path(99);
@@ -73,7 +73,7 @@ private slots:
         const FakeHttpServer::Request request = cloud->last(FakeCloud::LegacyV3, path);
         QCOMPARE(request.method, QByteArray("POST"));
         QCOMPARE(request.rawQuery, QString("page=0&size=20"));
-        QCOMPARE(request.header("Authorization"), QByteArray("Bearer ") + TOKEN.toUtf8());
+        QCOMPARE(request.header("Authorization"), QByteArray("Bearer ") + PLAYLIST_TOKEN.toUtf8());
         QCOMPARE(request.json(), (QJsonObject{{"local_ip", device->ip()}, {"mac_address", global.device.getDeviceID()}}));
         QTRY_COMPARE(tile.getPlayList()->getName(), QString("Fetched"));
         QVERIFY(tile.getPlayList()->getIsFavorite());
@@ -103,7 +103,7 @@ private slots:
 
     void friendTrackSharedUnlessOnThisDevice()
     {
-        FakeCloudPlaylistTracks::servePlaylist(*cloud, TOKEN, 7, fetchedPlaylist(7, global.device.getDeviceID()), true);
+        FakeCloudPlaylistTracks::servePlaylist(*cloud, PLAYLIST_TOKEN, 7, fetchedPlaylist(7, global.device.getDeviceID()), true);
         FrameFriendPlayList tile(true);
         tile.setData(listedPlaylist(7));
         QTRY_COMPARE(tile.getPlayList()->getName(), QString("Fetched"));
@@ -117,7 +117,7 @@ private slots:
         const QJsonObject track = data.value("op_data").toArray().at(0).toObject();
         QCOMPARE(track.value("isShare").toBool(), false);
 
-        FakeCloudPlaylistTracks::servePlaylist(*cloud, TOKEN, 8, fetchedPlaylist(8, "AA:BB:CC:DD:EE:FF"), true);
+        FakeCloudPlaylistTracks::servePlaylist(*cloud, PLAYLIST_TOKEN, 8, fetchedPlaylist(8, "AA:BB:CC:DD:EE:FF"), true);
         FrameFriendPlayList other;
         other.setData(listedPlaylist(8));
         QTRY_COMPARE(other.getPlayList()->getName(), QString("Fetched"));

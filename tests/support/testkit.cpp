@@ -1,0 +1,46 @@
+#include "testkit.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace TestKit {
+
+QPushButton *buttonOf(QWidget *p_parent, const QString &p_text)
+{
+    for (QPushButton *button : p_parent->findChildren<QPushButton *>())
+        if (button->text() == p_text)
+            return button;
+    return nullptr;
+}
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QByteArray readFile(const QString &p_path)
+{
+    QFile file(p_path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &p_path, const QByteArray &p_bytes)
+{
+    QDir().mkpath(QFileInfo(p_path).absolutePath());
+    QFile file(p_path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(p_bytes);
+}
+
+QStringList leftThumbnailFiles()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .entryList(QStringList{"tmp_thumb*"}, QDir::Files);
+}
+
+} // namespace TestKit

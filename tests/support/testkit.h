@@ -1,0 +1,24 @@
+#pragma once
+// Small helpers many tests share: finding buttons, flushing deferred
+// deletes, and reading or writing whole files.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class QPushButton;
+class QWidget;
+
+namespace TestKit {
+
+// The first push button under p_parent showing p_text, or null.
+QPushButton *buttonOf(QWidget *p_parent, const QString &p_text);
+// Runs the deleteLater() calls that are pending, as the event loop would.
+void flushDeletes();
+QByteArray readFile(const QString &p_path);
+// Writes p_bytes to p_path, making its folders; fails the running test
+// when the file cannot be written.
+void writeFile(const QString &p_path, const QByteArray &p_bytes);
+// Temporary thumbnail files left in the configuration folder.
+QStringList leftThumbnailFiles();
+
+} // namespace TestKit
