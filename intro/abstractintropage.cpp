@@ -10,7 +10,7 @@
 #include <cmath>
 
 AbstractIntroPage::AbstractIntroPage(const QString &p_picture, bool p_flagAlignTop, QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent), picture(p_picture)
 {
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet("background-color:#212121;");
@@ -22,7 +22,6 @@ AbstractIntroPage::AbstractIntroPage(const QString &p_picture, bool p_flagAlignT
     hl_holder->setSpacing(0);
     hl_holder->setContentsMargins(0, 0, 0, 0);
     lb_image = new QLabel(holder);
-    lb_image->setPixmap(QPixmap(p_picture));
     lb_image->setScaledContents(true);
     lb_image->setMinimumSize(960, 1080);
     hl_holder->addWidget(lb_image);
@@ -42,6 +41,15 @@ AbstractIntroPage::AbstractIntroPage(const QString &p_picture, bool p_flagAlignT
     widget_text = new QWidget(this);
     vl_text = new QVBoxLayout(widget_text);
     vl_text->setContentsMargins(0, 0, 0, 0);
+}
+
+void AbstractIntroPage::showEvent(QShowEvent *event)
+{
+    if (!picture.isEmpty()) {
+        lb_image->setPixmap(QPixmap(picture));
+        picture.clear();
+    }
+    QWidget::showEvent(event);
 }
 
 void AbstractIntroPage::addStretch(int p_stretch)

@@ -26,8 +26,10 @@ protected:
     QPushButton *addButton(const QString &p_text);
 
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    QString picture; // decoded on first show: only one page of the intro shows at start
     QLabel *lb_image = nullptr;
     QWidget *widget_text = nullptr;
     QVBoxLayout *vl_text = nullptr;
