@@ -10,6 +10,7 @@
 #include "core/jsonutil.h"
 #include "core/linker.h"
 #include "core/networkhttp.h"
+#include "core/urlutil.h"
 #include "lirktube/proc_addlirktubeinplaylist.h"
 #include "playback/optionpopupvideodisplay.h"
 #include "playback/popuputil.h"
@@ -17,6 +18,8 @@
 #include "tidal/dialog_chooseplaylist_fortidal.h"
 #include "tidal/proctidal_forouter.h"
 #include "widget/clickablelabel.h"
+#include "music/musiclibraryquery.h"
+#include "widget/delegate/lirktuberelationdelegate.h"
 #include "widget/delegate/musicrelationdelegate.h"
 #include "widget/textlonganimation.h"
 #include "widget/toastmsg.h"
@@ -28,6 +31,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -51,6 +55,14 @@ enum RelationHttpId {
     Http_FavoriteAdd = 81,
     Http_FavoriteDelete = 82,
     Http_Hdmi = 89,
+    Http_RelatedVideos = 92,
+    Http_RowFavoriteDelete = 93,
+    Http_RowFavoriteAdd = 94,
+    Http_RowFavoriteGet = 95,
+    Http_RelatedMusicPlay = 96,
+    Http_RowTubeFavoriteGet = 97,
+    Http_RowTubeFavoriteSet = 98,
+    Http_RelatedVideoPlay = 99,
 };
 
 const QString TYPE_MUSIC = QStringLiteral("MUSIC");
@@ -72,6 +84,18 @@ const QString IMG_STAR_OFF = QStringLiteral(":/images/star_icon_off.png");
 
 const char *const PROPERTY_GENERATION = "generation";
 const char *const PROPERTY_STATE = "requestedState";
+const char *const PROPERTY_INDEX = "index";
+const char *const PROPERTY_PLAY_TYPE = "playType";
+
+const QString IMG_ROW_MUSIC = QStringLiteral(":images/def_mus_60.png");
+const QString IMG_ROW_VIDEO = QStringLiteral(":images/no_image_video.png");
+const int RELATED_MAX = 10;
+const int PLAY_MODE_REPLACE = 12; // empty the queue, then add
+const int OPTYPE_RELATED_TRACK = 19;
+const int OPTYPE_RELATED_VIDEO = 28;
+const int MAINMENU_TUBE_PLAYLIST = 7;
+const QSize ROW_THUMB_VIDEO(165, 122);
+const QSize ROW_THUMB_MUSIC(60, 60);
 
 const int COVER_MIN = 350;
 const int COVER_MAX = 550;
@@ -106,15 +130,21 @@ QPixmap roundedCover(const QPixmap &p_pixmap, int p_side)
     return target;
 }
 
-// A LirkTube thumbnail ".../hqdefault.jpg" as ".../sddefault.jpg".
-QString youtubeCover(const QString &p_cover)
+// The last "/" segment of a LirkTube thumbnail address before its first
+// ".jpg" (of the whole address when there is none).
+QString youtubeThumbnailName(const QString &p_thumbnail)
 {
-    const int jpg = p_cover.indexOf(QLatin1String(".jpg"));
-    if (jpg < 0)
-        return p_cover;
-    const QString name = p_cover.left(jpg).section(QLatin1Char('/'), -1);
-    QString result = p_cover;
-    return result.replace(name + QLatin1String(".jpg"), QLatin1String("sddefault.jpg"));
+    return p_thumbnail.left(p_thumbnail.indexOf(QLatin1String(".jpg"))).section(QLatin1Char('/'), -1);
+}
+
+// The same thumbnail in another size: ".../hqdefault.jpg" as ".../<p_file>".
+QString youtubeThumbnail(const QString &p_thumbnail, const QString &p_file)
+{
+    const QString name = youtubeThumbnailName(p_thumbnail);
+    if (p_thumbnail.indexOf(QLatin1String(".jpg")) < 0)
+        return p_thumbnail;
+    QString result = p_thumbnail;
+    return result.replace(name + QLatin1String(".jpg"), p_file);
 }
 
 // "prefix:rest" of entry p_index of the thumbnail array, or a null text.
@@ -155,6 +185,9 @@ void PlayFullScreenRelation::createMembers()
     delegate_music = new MusicRelationDelegate(this);
     connect(delegate_music, &MusicRelationDelegate::signal_clickedBtn, this,
             &PlayFullScreenRelation::slot_delegateClicked_music);
+    delegate_lirkTube = new LirkTubeRelationDelegate(this);
+    connect(delegate_lirkTube, &LirkTubeRelationDelegate::signal_clickedBtn, this,
+            &PlayFullScreenRelation::slot_delegateClicked_lirkTube);
     proc_addPlaylist_lirktube = new Proc_AddLirktubeInPlayList(this);
     connect(proc_addPlaylist_lirktube, &Proc_AddLirktubeInPlayList::signal_playlistClicked, this,
             &PlayFullScreenRelation::slot_playlistClicked_Lirktube);
@@ -291,7 +324,8 @@ QWidget *PlayFullScreenRelation::createRightColumn()
     auto *lb_heading = new QLabel(tr("Associated content"));
     lb_heading->setStyleSheet(QStringLiteral("font-size:26px;color:#FFFFFF;"));
     listWidget_relation = new QListWidget();
-    listWidget_relation->setItemDelegate(delegate_music);
+    listWidget_relation->setObjectName(QStringLiteral("listWidget_relation"));
+    listWidget_relation->setItemDelegate(delegate_lirkTube);
     listWidget_relation->setCursor(Qt::PointingHandCursor);
     listWidget_relation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listWidget_relation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -377,7 +411,7 @@ void PlayFullScreenRelation::applyCurrentPlayUI()
     qDeleteAll(list_relationTrack);
     list_relationTrack.clear();
     if (isYoutube)
-        listWidget_relation->setItemDelegate(delegate_music);
+        listWidget_relation->setItemDelegate(delegate_lirkTube);
     else
         listWidget_relation->setItemDelegate(delegate_music);
 
@@ -395,10 +429,13 @@ void PlayFullScreenRelation::applyCurrentPlayUI()
         btn_fav->show();
         btn_more->setVisible(!flagShareFile);
         widget_right->show();
+        loadRelatedMusic();
     } else if (isYoutube) {
         for (QWidget *widget : {static_cast<QWidget *>(btn_hdmi), widget_star, static_cast<QWidget *>(btn_sub),
                                 static_cast<QWidget *>(btn_add), static_cast<QWidget *>(btn_fav), widget_right})
             widget->show();
+        if (!videoId.isEmpty())
+            requestRelatedVideos(videoId);
     } else if (playType == TYPE_TIDAL) {
         btn_fav->show();
         btn_add->show();
@@ -433,7 +470,7 @@ QString PlayFullScreenRelation::coverUrlOfPlayType() const
     if (playType == TYPE_MUSIC)
         return cover.startsWith(QLatin1String("http")) ? cover : DeviceApi::fileUrl(cover).toString();
     if (playType == TYPE_YOUTUBE)
-        return youtubeCover(cover);
+        return youtubeThumbnail(cover, QStringLiteral("sddefault.jpg"));
     if (playType == TYPE_POD || playType == TYPE_TIDAL || playType == TYPE_QOBUZ || playType == TYPE_TIDAL_VIDEO
         || playType == TYPE_QOBUZ_VIDEO || playType == TYPE_BUGS || playType == TYPE_BUGS_MV)
         return cover;
@@ -541,20 +578,32 @@ QString PlayFullScreenRelation::memberName() const
 
 QJsonObject PlayFullScreenRelation::favoriteBody(bool p_flagNewState) const
 {
+    DataPopup track;
+    track.setAlbum(album);
+    track.setArtist(artist);
+    track.setId(audioId);
+    track.setTitle(title);
+    track.setData(path);
+    return trackFavoriteBody(track, cover, p_flagNewState);
+}
+
+QJsonObject PlayFullScreenRelation::trackFavoriteBody(const DataPopup &p_track, const QString &p_cover,
+                                                      bool p_flagNewState)
+{
     const QString deviceId = global.device.getDeviceID();
-    const QJsonObject track{{"album", album},
-                            {"artists", QJsonArray{QJsonObject{{"name", artist}}}},
-                            {"client_id", audioId},
-                            {"thumbnails", QJsonArray{QJsonObject{{"url", cover}}}},
-                            {"title", title},
-                            {"url", path},
+    const QJsonObject track{{"album", p_track.getAlbum()},
+                            {"artists", QJsonArray{QJsonObject{{"name", p_track.getArtist()}}}},
+                            {"client_id", p_track.getId()},
+                            {"thumbnails", QJsonArray{QJsonObject{{"url", p_cover}}}},
+                            {"title", p_track.getTitle()},
+                            {"url", p_track.getData()},
                             {"isFavorite", p_flagNewState},
                             {"isSelected", false},
                             {"mac_address", deviceId},
                             {"type", "music"}};
     return QJsonObject{{"local_ip", global.device.getDeviceIP()},
                        {"mac_address", deviceId},
-                       {"url", path},
+                       {"url", p_track.getData()},
                        {"favorite", p_flagNewState},
                        {"tracks", QJsonArray{track}}};
 }
@@ -573,7 +622,7 @@ NetworkHttp *PlayFullScreenRelation::sendForm(int p_id, const QString &p_url,
 {
     QUrlQuery form;
     for (const auto &field : p_fields)
-        form.addQueryItem(field.first, field.second);
+        UrlUtil::addValue(form, field.first, field.second);
     auto *http = new NetworkHttp(this);
     http->setProperty(PROPERTY_GENERATION, generation);
     connect(http, &NetworkHttp::response, this, &PlayFullScreenRelation::slot_responseHttp);
@@ -913,20 +962,391 @@ void PlayFullScreenRelation::slot_responseHttp(int p_id, QJsonObject p_jsonData)
             updateFavoriteIcon();
         }
         break;
+    case Http_RelatedVideos:
+        listWidget_relation->clear();
+        if (JsonUtil::isFlagOk(p_jsonData) && p_jsonData.contains("currentPlayRelate")) {
+            bool flagAdded = false;
+            for (const QJsonValue &video : JsonUtil::getJsonArray(p_jsonData, "currentPlayRelate"))
+                flagAdded = appendRelatedVideoRow(video.toObject()) || flagAdded;
+            // One notice for the whole list, not one per row.
+            if (flagAdded && memberName().isEmpty())
+                ToastMsg::show(this, QString(), tr("Loin is required."));
+        }
+        break;
+    case Http_RowFavoriteDelete:
+    case Http_RowFavoriteAdd:
+    case Http_RowFavoriteGet:
+    case Http_RowTubeFavoriteGet:
+    case Http_RowTubeFavoriteSet:
+        applyRowFavoriteReply(p_id, http, p_jsonData);
+        break;
     default:
         break;
     }
 }
 
-// The associated content and its rows come with their own part of the page.
+void PlayFullScreenRelation::loadRelatedMusic()
+{
+    qDeleteAll(list_relationTrack);
+    list_relationTrack.clear();
+
+    // Same artist, then same genre, then any track. The playing track and
+    // the tracks listed by an earlier stage are left out, so each track
+    // shows once and never beside itself.
+    bool flagHasId = false;
+    const qlonglong playingId = audioId.toLongLong(&flagHasId);
+    QList<qlonglong> excluded;
+    if (flagHasId)
+        excluded << playingId;
+    QList<QPair<QString, QVariant>> stages{{QStringLiteral("A.artist = ?"), artist}};
+    if (flagHasId)
+        stages.append({QStringLiteral("A.genre_id = (SELECT genre_id FROM audio_genres_map WHERE audio_id = ?)"),
+                       playingId});
+    stages.append({QString(), QVariant()});
+
+    QJsonArray tracks;
+    for (const auto &stage : qAsConst(stages)) {
+        if (tracks.size() >= RELATED_MAX)
+            break;
+        const QJsonArray found = selectRelatedTracks(stage.first, stage.second, excluded, RELATED_MAX - tracks.size());
+        for (const QJsonValue &track : found) {
+            tracks.append(track);
+            excluded << track.toObject().value("id").toVariant().toLongLong();
+        }
+    }
+    for (const QJsonValue &track : qAsConst(tracks)) {
+        auto *record = new DataPopup(this);
+        record->setJsonData(track.toObject());
+        list_relationTrack.append(record);
+    }
+    for (const QJsonValue &track : qAsConst(tracks))
+        appendRelatedMusicRow(track.toObject());
+}
+
+QJsonArray PlayFullScreenRelation::selectRelatedTracks(const QString &p_condition, const QVariant &p_value,
+                                                       const QList<qlonglong> &p_excluded, int p_limit)
+{
+    QStringList conditions;
+    SqliteHelper::Values values;
+    if (!p_condition.isEmpty()) {
+        conditions << p_condition;
+        values << p_value;
+    }
+    if (!p_excluded.isEmpty()) {
+        QStringList marks;
+        for (qlonglong id : p_excluded) {
+            marks << QStringLiteral("?");
+            values << id;
+        }
+        conditions << QStringLiteral("A._id NOT IN (%1)").arg(marks.join(QLatin1Char(',')));
+    }
+    if (!path.isEmpty()) {
+        // Also when the device gave no library id: the playing file itself.
+        conditions << QStringLiteral("IFNULL(A._data, '') <> ?");
+        values << path;
+    }
+    QString sql = QStringLiteral("SELECT A.album, A.album_key, A.artist_key, A.artist_id, A.album_id, A._id AS id,"
+                                 " A._data AS data, A.title, A.artist, A.duration, AI._data AS album_art"
+                                 " FROM audio AS A LEFT JOIN album_art AS AI ON A.album_id = AI.album_id");
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    values << p_limit;
+    return MusicLibraryQuery::select(this, sql + QStringLiteral(" ORDER BY RANDOM() LIMIT ?"), values);
+}
+
+void PlayFullScreenRelation::appendRelatedMusicRow(const QJsonObject &p_track)
+{
+    const int index = listWidget_relation->count();
+    DataPopup record;
+    record.setJsonData(p_track);
+    const QVariantMap row{{"index", index},
+                          {"fileName", record.getTitle()},
+                          {"duration", QString()},
+                          {"author", record.getArtist()},
+                          {"albumTitle", record.getAlbum()},
+                          {"title", record.getTitle()},
+                          {"isFile", true},
+                          {"album_art", record.getAlbum_art()}};
+    auto *item = new QListWidgetItem(listWidget_relation);
+    item->setData(Qt::UserRole, row);
+    item->setData(Qt::DecorationRole, UiUtil::loadPixmap(IMG_ROW_MUSIC));
+    startRowThumbnail(index, MusicLibraryQuery::coverUrl(record.getAlbum_art()));
+    requestRowFavoriteState_music(index);
+}
+
+void PlayFullScreenRelation::requestRelatedVideos(const QString &p_videoId)
+{
+    Q_UNUSED(p_videoId) // the device answers for the video it plays
+    auto *http = new NetworkHttp(this);
+    http->setProperty(PROPERTY_GENERATION, generation);
+    connect(http, &NetworkHttp::response, this, &PlayFullScreenRelation::slot_responseHttp);
+    http->request(Http_RelatedVideos, DeviceApi::controlUrl("youtube.current.play.relate.list").toString(),
+                  QJsonObject(), false, false);
+}
+
+bool PlayFullScreenRelation::appendRelatedVideoRow(const QJsonObject &p_video)
+{
+    const QString thumbnail = JsonUtil::getString(p_video, "thumbnailUrl");
+    if (youtubeThumbnailName(thumbnail).endsWith(QLatin1String("_live")))
+        return false; // live streams are not listed
+    const QString thumbnailUrl = youtubeThumbnail(thumbnail, QStringLiteral("hqdefault.jpg"));
+
+    const int views = p_video.value("viewsCount").toVariant().toString().toInt();
+    const QString viewCount = views < 1 ? QString()
+                                        : tr("Views") + QLatin1Char(' ') + QLocale(QLocale::English).toString(views)
+                                              + tr("Count");
+    const int index = listWidget_relation->count();
+    const QString url = global.youtube_watchUrl + JsonUtil::getString(p_video, "id");
+    const QVariantMap row{{"index", index},
+                          {"duration", JsonUtil::getString(p_video, "duration")},
+                          {"title", JsonUtil::getString(p_video, "title")},
+                          {"favorites", QStringLiteral("0")},
+                          {"artist", JsonUtil::getString(p_video, "channelName")},
+                          {"viewCount", viewCount},
+                          {"url", url},
+                          {"lirk_img", thumbnailUrl},
+                          {"lirk_channel_id", QString()}};
+    auto *item = new QListWidgetItem(listWidget_relation);
+    item->setData(Qt::UserRole, row);
+    item->setData(Qt::DecorationRole, UiUtil::loadPixmap(IMG_ROW_VIDEO));
+    // Only web addresses from the reply are fetched.
+    const QUrl webUrl(thumbnailUrl, QUrl::StrictMode);
+    if (webUrl.scheme() == QLatin1String("http") || webUrl.scheme() == QLatin1String("https"))
+        startRowThumbnail(index, webUrl);
+    requestRowFavoriteState_video(index, url);
+    return true;
+}
+
+void PlayFullScreenRelation::startRowThumbnail(int p_index, const QUrl &p_url)
+{
+    if (!p_url.isValid() || p_url.isEmpty())
+        return; // the row keeps its default picture
+    auto *downloader = new FileDownloader(this);
+    downloader->setProperty(PROPERTY_INDEX, p_index);
+    downloader->setProperty(PROPERTY_PLAY_TYPE, playType);
+    downloader->setProperty(PROPERTY_GENERATION, generation);
+    connect(downloader, &FileDownloader::downloaded, this, &PlayFullScreenRelation::slot_thumbnailDownloaded);
+    downloader->setImageURL(p_url);
+}
+
+void PlayFullScreenRelation::slot_thumbnailDownloaded()
+{
+    auto *downloader = qobject_cast<FileDownloader *>(sender());
+    if (!downloader)
+        return;
+    downloader->deleteLater();
+    if (downloader->property(PROPERTY_GENERATION).toInt() != generation)
+        return; // the list has been refilled since
+    QListWidgetItem *item = listWidget_relation->item(downloader->property(PROPERTY_INDEX).toInt());
+    QImage image;
+    if (!item || !downloader->isSucceeded() || !image.loadFromData(downloader->downloadedData()))
+        return; // the row keeps its default picture
+    const QSize side = downloader->property(PROPERTY_PLAY_TYPE).toString() == TYPE_YOUTUBE ? ROW_THUMB_VIDEO
+                                                                                            : ROW_THUMB_MUSIC;
+    item->setData(Qt::DecorationRole,
+                  QPixmap::fromImage(image).scaled(side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void PlayFullScreenRelation::requestRowFavoriteState_music(int p_index)
+{
+    if (p_index < 0 || p_index >= list_relationTrack.size() || global.user.getAccessToken().isEmpty())
+        return;
+    NetworkHttp *http = sendJson(Http_RowFavoriteGet, global.api_legacyV3 + global.cloudPaths.track_isFavorite,
+                                 QJsonObject{{"local_ip", global.device.getDeviceIP()},
+                                             {"mac_address", global.device.getDeviceID()},
+                                             {"url", list_relationTrack.at(p_index)->getData()}},
+                                 true);
+    http->setProperty(PROPERTY_INDEX, p_index);
+}
+
+void PlayFullScreenRelation::requestRowFavoriteState_video(int p_index, const QString &p_url)
+{
+    if (memberName().isEmpty())
+        return; // the list tells once that a login is needed
+    NetworkHttp *http = sendForm(Http_RowTubeFavoriteGet,
+                                 CloudApi::url(global.api_legacyMod, CloudApi::path_playlistTrackGet).toString(),
+                                 {{"playurl", p_url}, {"username", memberName()}});
+    http->setProperty(PROPERTY_INDEX, p_index);
+}
+
 void PlayFullScreenRelation::slot_delegateClicked_music(int p_index, int p_btnType)
 {
-    Q_UNUSED(p_index)
-    Q_UNUSED(p_btnType)
+    if (p_index < 0 || p_index >= list_relationTrack.size())
+        return;
+    switch (p_btnType) {
+    case MusicRelationDelegate::BtnRow:
+        playRelatedMusic(p_index);
+        break;
+    case MusicRelationDelegate::BtnFav:
+        changeRowFavorite_music(p_index);
+        break;
+    case MusicRelationDelegate::BtnMenu:
+        showRelatedMusicMore(p_index);
+        break;
+    default:
+        break;
+    }
+}
+
+void PlayFullScreenRelation::playRelatedMusic(int p_index)
+{
+    const QJsonObject body{{"music", QJsonArray{list_relationTrack.at(p_index)->getJsonData()}},
+                           {"musicPlayType", PLAY_MODE_REPLACE},
+                           {"currentPosition", 0},
+                           {"shuffle", 0},
+                           {"lirkToken", global.device.getDeviceLirkToken()}};
+    sendJson(Http_RelatedMusicPlay, DeviceApi::controlUrl(DeviceApi::music_song).toString(), body, true);
+}
+
+void PlayFullScreenRelation::changeRowFavorite_music(int p_index)
+{
+    // The heart turns once the cloud took the change.
+    if (global.user.getAccessToken().isEmpty()) {
+        ToastMsg::show(this, QString(), tr("Unable to change the Favorites."));
+        return;
+    }
+    const bool newState = rowOf(p_index).value("favorites").toString() != QLatin1String("1");
+    const DataPopup *record = list_relationTrack.at(p_index);
+    const QString path_fav = newState ? global.cloudPaths.track_favoriteAdd : global.cloudPaths.track_favoriteDelete;
+    NetworkHttp *http = sendJson(newState ? Http_RowFavoriteAdd : Http_RowFavoriteDelete,
+                                 global.api_legacyV3_beta + path_fav,
+                                 trackFavoriteBody(*record, record->getAlbum_art(), newState), true);
+    http->setProperty(PROPERTY_INDEX, p_index);
+    http->setProperty(PROPERTY_STATE, newState ? 1 : 0);
+}
+
+void PlayFullScreenRelation::showRelatedMusicMore(int p_index)
+{
+    const DataPopup *record = list_relationTrack.at(p_index);
+    const QJsonObject popupData{{KEY_OP_TITLE_MAIN, QString()},
+                                {KEY_OP_TITLE_SUB, QString()},
+                                {KEY_OP_TYPE, OPTYPE_RELATED_TRACK},
+                                {KEY_OP_ALBUM_IMG, record->getAlbum_art()},
+                                {KEY_OP_CNT_STAR, 0},
+                                {KEY_OP_DATA, QJsonArray{record->getJsonData()}},
+                                {KEY_MAIN_CODE, MAINMENU_MUSIC},
+                                {KEY_PAGE_CODE, PAGECODE_M_PLAYLISTINFO}};
+    emit linker->signal_clickedHoverItem(BTN_MORE, popupData);
 }
 
 void PlayFullScreenRelation::slot_delegateClicked_lirkTube(int p_index, int p_btnType)
 {
-    Q_UNUSED(p_index)
-    Q_UNUSED(p_btnType)
+    const QVariantMap row = rowOf(p_index);
+    if (row.isEmpty())
+        return;
+    switch (p_btnType) {
+    case LirkTubeRelationDelegate::BtnRow:
+        playVideosOnDevice(row);
+        break;
+    case LirkTubeRelationDelegate::BtnFav:
+        changeRowFavorite_video(p_index);
+        break;
+    case LirkTubeRelationDelegate::BtnMenu:
+        showRelatedVideoMore(row);
+        break;
+    default:
+        break;
+    }
+}
+
+void PlayFullScreenRelation::playVideosOnDevice(const QVariantMap &p_row)
+{
+    const QString id = videoIdOfPlayUrl(p_row.value("url").toString());
+    if (id.isEmpty())
+        return;
+    const QJsonObject video{{"id", id},
+                            {"channelId", p_row.value("lirk_channel_id").toString()},
+                            {"channelName", p_row.value("artist").toString()},
+                            {"thumbnailUrl", p_row.value("lirk_img").toString()},
+                            {"title", p_row.value("title").toString()}};
+    const QJsonObject body{{"youtubePlayType", PLAY_MODE_REPLACE},
+                           {"shuffle", 0},
+                           {"lirkToken", global.device.getDeviceLirkToken()},
+                           {"youtube", QJsonArray{video}}};
+    sendJson(Http_RelatedVideoPlay, DeviceApi::controlUrl(DeviceApi::youtubePlay_playlist_add).toString(), body,
+             false);
+}
+
+void PlayFullScreenRelation::changeRowFavorite_video(int p_index)
+{
+    // The cloud turns the mark over; the heart follows once it says so.
+    if (memberName().isEmpty()) {
+        ToastMsg::show(this, QString(), tr("Unable to change the Favorites setting."));
+        return;
+    }
+    const QVariantMap row = rowOf(p_index);
+    NetworkHttp *http = sendForm(Http_RowTubeFavoriteSet,
+                                 CloudApi::url(global.api_legacyMod, CloudApi::path_playlistTrackFavorites).toString(),
+                                 {{"playurl", row.value("url").toString()}});
+    http->setProperty(PROPERTY_INDEX, p_index);
+    http->setProperty(PROPERTY_STATE, row.value("favorites").toString() == QLatin1String("1") ? 0 : 1);
+}
+
+void PlayFullScreenRelation::showRelatedVideoMore(const QVariantMap &p_row)
+{
+    DataPopup record;
+    record.setId(videoIdOfPlayUrl(p_row.value("url").toString()));
+    record.channelId = p_row.value("lirk_channel_id").toString();
+    record.setTitle(p_row.value("title").toString());
+    record.setArtist(p_row.value("artist").toString());
+    record.channelName = p_row.value("artist").toString();
+    record.setData(p_row.value("url").toString());
+    record.thumbnailUrl = p_row.value("lirk_img").toString();
+    const QJsonObject popupData{
+        {KEY_OP_TITLE_MAIN, QString()},
+        {KEY_OP_TITLE_SUB, QString()},
+        {KEY_OP_TYPE, OPTYPE_RELATED_VIDEO},
+        {KEY_OP_ALBUM_IMG, record.thumbnailUrl},
+        {KEY_OP_CNT_STAR, 0},
+        {KEY_OP_DATA, QJsonArray{record.getJsonData()}},
+        {KEY_MAIN_CODE, MAINMENU_TUBE_PLAYLIST},
+        {KEY_PAGE_CODE, PAGECODE_M_PLAYLISTINFO},
+        {KEY_DATA, QJsonObject{{"channel_id", record.channelId}, {"title", record.getTitle()}}}};
+    emit linker->signal_clickedHoverItem(BTN_MORE, popupData);
+}
+
+void PlayFullScreenRelation::applyRowFavoriteReply(int p_id, const QObject *p_http, const QJsonObject &p_jsonData)
+{
+    const int index = p_http->property(PROPERTY_INDEX).toInt();
+    if (!listWidget_relation->item(index))
+        return;
+    const bool requested = p_http->property(PROPERTY_STATE).toInt() == 1;
+    switch (p_id) {
+    case Http_RowFavoriteGet:
+        if (p_jsonData.contains("favorite"))
+            setRowFavorites(index, JsonUtil::getBool(p_jsonData, "favorite") ? "1" : "0");
+        break;
+    case Http_RowTubeFavoriteGet:
+        if (JsonUtil::isFlagOk(p_jsonData) && p_jsonData.contains("favorites"))
+            setRowFavorites(index, p_jsonData.value("favorites").toVariant().toString());
+        break;
+    default: // a change: 93, 94 and 98
+        if (CloudApi::isResultSuccess(p_jsonData))
+            setRowFavorites(index, requested ? "1" : "0");
+        else
+            ToastMsg::show(this, QString(),
+                           p_id == Http_RowTubeFavoriteSet ? tr("Unable to change the Favorites setting.")
+                                                           : tr("Unable to change the Favorites."));
+        break;
+    }
+}
+
+QVariantMap PlayFullScreenRelation::rowOf(int p_index) const
+{
+    const QListWidgetItem *item = listWidget_relation->item(p_index);
+    return item ? item->data(Qt::UserRole).toMap() : QVariantMap();
+}
+
+void PlayFullScreenRelation::setRowFavorites(int p_index, const QString &p_favorites)
+{
+    QListWidgetItem *item = listWidget_relation->item(p_index);
+    QVariantMap row = item->data(Qt::UserRole).toMap();
+    row.insert("favorites", p_favorites);
+    item->setData(Qt::UserRole, row);
+}
+
+QString PlayFullScreenRelation::videoIdOfPlayUrl(const QString &p_url)
+{
+    const int at = p_url.lastIndexOf(QLatin1String("v="));
+    return at < 0 ? QString() : p_url.mid(at + 2);
 }

@@ -6,16 +6,20 @@
 // that changes the item, and the last one when the page opens.
 #include "playback/optmorepopup.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
+#include <QVariantMap>
 #include <QWidget>
 
 class ClickableLabel;
 class DataPopup;
 class FileDownloader;
+class LirkTubeRelationDelegate;
 class Linker;
 class MusicRelationDelegate;
 class NetworkHttp;
@@ -66,6 +70,7 @@ private slots:
     void slot_newPlaylistNameEdited_Lirktube(QString p_name);
     void slot_delegateClicked_music(int p_index, int p_btnType);
     void slot_delegateClicked_lirkTube(int p_index, int p_btnType);
+    void slot_thumbnailDownloaded();
 
 private:
     void createMembers();
@@ -102,6 +107,29 @@ private:
                           int p_section);
     void showTidalPlaylistChooser();
 
+    // The associated content: tracks of the library beside a library track,
+    // the device's related videos beside a LirkTube video.
+    void loadRelatedMusic();
+    QJsonArray selectRelatedTracks(const QString &p_condition, const QVariant &p_value,
+                                   const QList<qlonglong> &p_excluded, int p_limit);
+    void requestRelatedVideos(const QString &p_videoId);
+    void appendRelatedMusicRow(const QJsonObject &p_track);
+    bool appendRelatedVideoRow(const QJsonObject &p_video);
+    void startRowThumbnail(int p_index, const QUrl &p_url);
+    void requestRowFavoriteState_music(int p_index);
+    void requestRowFavoriteState_video(int p_index, const QString &p_url);
+    void playRelatedMusic(int p_index);
+    void changeRowFavorite_music(int p_index);
+    void changeRowFavorite_video(int p_index);
+    void playVideosOnDevice(const QVariantMap &p_row);
+    void showRelatedVideoMore(const QVariantMap &p_row);
+    void showRelatedMusicMore(int p_index);
+    void applyRowFavoriteReply(int p_id, const QObject *p_http, const QJsonObject &p_jsonData);
+    QVariantMap rowOf(int p_index) const;
+    void setRowFavorites(int p_index, const QString &p_favorites);
+    static QString videoIdOfPlayUrl(const QString &p_url);
+    static QJsonObject trackFavoriteBody(const DataPopup &p_track, const QString &p_cover, bool p_flagNewState);
+
     // The current item.
     QString playType;
     QString album;
@@ -124,6 +152,7 @@ private:
     Linker *linker = nullptr;
     OptionPopupVideoDisplay *popupVideoDisplay = nullptr;
     MusicRelationDelegate *delegate_music = nullptr;
+    LirkTubeRelationDelegate *delegate_lirkTube = nullptr;
     QPointer<FileDownloader> fileDownloader; // the cover of the current item
     QPixmap pixmap_cover;
     QList<DataPopup *> list_relationTrack;

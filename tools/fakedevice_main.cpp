@@ -19,6 +19,7 @@
 #include "fakedevicerate.h"
 #include "fakedeviceremote.h"
 #include "fakedevicetidal.h"
+#include "fakedevicetrackdetails.h"
 #include "fakedevicevideo.h"
 #include "fakedevicevideooutput.h"
 #include "fakedeviceusbfolders.h"
@@ -99,6 +100,7 @@ int main(int argc, char **argv)
     installQueues(device);
     installVideoOutput(device);
     installStarRates(device);
+    FakeDeviceTrackDetails::install(device);
     // No member session at first; the program stores one with "set_lirk_user_info".
     FakeDeviceMember::install(device);
     FakeDeviceFavoriteFolders::install(device);

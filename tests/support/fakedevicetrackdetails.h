@@ -1,0 +1,28 @@
+#pragma once
+// The fake device's details of what it plays and holds:
+// "youtube.current.play.relate.list" (GET) answers the videos related to the
+// LirkTube video it plays ({"currentPlayRelate": [...]}), "meta_info_get"
+// answers the tags of one library track ({"musicData": {"mMusicSongInfo":
+// {"id"}}, "type": "MUSIC", "lirkToken"}) with "album", "artist", "genre"
+// and "composer" where it knows them; a body without the device's token is
+// refused with 403.
+//
+// State keys of the fake: "relatedVideos" (array of video objects with
+// "id", "thumbnailUrl", "duration", "title", "channelName", "viewsCount")
+// and "metaInfo" ({"<track id>": {tag: text}}).
+#include "fakedevice.h"
+
+#include <QJsonArray>
+
+namespace FakeDeviceTrackDetails {
+
+// Installs both endpoints, with a few sample related videos when none are set.
+void install(FakeDevice &p_device);
+
+void setRelatedVideos(FakeDevice &p_device, const QJsonArray &p_videos);
+// A related-video object; the thumbnail is "<p_thumbBase>/vi/<id>/<p_file>".
+QJsonObject relatedVideo(const QString &p_id, const QString &p_thumbBase, const QString &p_file = "hqdefault.jpg",
+                         const QString &p_viewsCount = "1234");
+void setMetaInfo(FakeDevice &p_device, const QString &p_trackId, const QJsonObject &p_tags);
+
+} // namespace FakeDeviceTrackDetails
