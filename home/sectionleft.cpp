@@ -19,12 +19,12 @@
 
 namespace {
 
-enum RequestId {
+enum SectionLeftRequestId {
     HTTP_FRIEND_FETCH = 98,
     HTTP_USER_GET = 99,
 };
 
-const char *const PROPERTY_GENERATION = "generation";
+const char *const SECTIONLEFT_PROPERTY_GENERATION = "generation";
 
 QString menuCode(int p_number)
 {
@@ -214,7 +214,7 @@ void SectionLeft::requestMember(int p_id, const QString &p_path)
     UrlUtil::addValue(query, "username", global.user.getUserName());
     // Parented, so that a reply can never reach a menu that is gone.
     auto *network = NetworkHttp::create(this, &SectionLeft::slot_responseHttp);
-    network->setProperty(PROPERTY_GENERATION, generation);
+    network->setProperty(SECTIONLEFT_PROPERTY_GENERATION, generation);
     network->request(p_id, CloudApi::url(global.api_legacyMod, p_path).toString(QUrl::FullyEncoded), query, true,
                      true);
 }
@@ -245,7 +245,7 @@ void SectionLeft::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
     QObject *network = sender();
     if (network)
         network->deleteLater();
-    if (network && network->property(PROPERTY_GENERATION).toInt() != generation)
+    if (network && network->property(SECTIONLEFT_PROPERTY_GENERATION).toInt() != generation)
         return;
 
     if (p_id == HTTP_USER_GET) {

@@ -1,13 +1,139 @@
 #pragma once
-// Base of every TIDAL page, on the common sub-page base.
+// Base of every TIDAL page, on the common sub-page base: the login check of
+// every click, the panel of a logged-out user, the fillers that turn
+// records into tiles and track rows with their covers, "View All"
+// navigation, and adding an item to one of the member's own playlists.
+// Pages override the result and click slots they use; every default is
+// empty.
+#include "tidal/abstractitem.h"
+#include "tidal/albumitemdata.h"
+#include "tidal/artistitemdata.h"
+#include "tidal/dialog_chooseplaylist_fortidal.h"
+#include "tidal/lirksessioninfo_fortidal.h"
+#include "tidal/playlistitemdata.h"
+#include "tidal/trackitemdata.h"
+#include "tidal/videoitemdata.h"
 #include "widget/abstractcommonsubwidget.h"
+#include "widget/abstractimagedetailinfo.h"
+#include "widget/delegate/abstracttidaltrackdelegate.h"
+#include "widget/filteroptdata.h"
+
+#include <QJsonArray>
+#include <QList>
+#include <QPointer>
+#include <QVariant>
+
+class QLayout;
+class QListWidget;
+class QPushButton;
 
 namespace tidal {
 
 class AbstractTidalSubWidget : public common::AbstractCommonSubWidget {
     Q_OBJECT
 public:
+    // What a page may need to act at once when one of its items is deleted.
+    struct PreDeleteInfo {
+        int section = 0;
+        int index = 0;
+        QString id;
+    };
+
+    // A "View All" target: the path the list page requests and its title.
+    struct PageParam {
+        QString api_subPath;
+        QString pathTitle;
+    };
+
     AbstractTidalSubWidget(MainUIType p_uiType, QWidget *parent = nullptr);
+
+    QWidget *createWidget_needLogin();
+    static QList<bugs::FilterOptData> getList_filterOptData();
+
+public slots:
+    virtual void slot_applyResult_playlists(QList<tidal::PlaylistItemData>, QJsonArray, bool) {}
+    virtual void slot_applyResult_tracks(QList<tidal::TrackItemData>, QJsonArray, bool) {}
+    virtual void slot_applyResult_albums(QList<tidal::AlbumItemData>, QJsonArray, bool) {}
+    virtual void slot_applyResult_artists(QList<tidal::ArtistItemData>, bool) {}
+    virtual void slot_applyResult_videos(QList<tidal::VideoItemData>, bool) {}
+    virtual void slot_applyResult_items_of_playlist(QList<tidal::TrackItemData>, QJsonArray, bool) {}
+    virtual void slot_applyResult_myCreatedPlaylists(QList<tidal::PlaylistItemData>, QJsonArray, bool) {}
+    virtual void slot_applyResult_myFavoritePlaylists(QList<tidal::PlaylistItemData>, QJsonArray, bool) {}
+    virtual void slot_applyResult_myFavoriteAlbums(QList<tidal::AlbumItemData>, QJsonArray, bool) {}
+    virtual void slot_applyResult_myFavoriteTracks(QList<tidal::TrackItemData>, QJsonArray, bool) {}
+    virtual void slot_applyResult_myFavoriteArtists(QList<tidal::ArtistItemData>, bool) {}
+    virtual void slot_applyResult_myFavoriteVideos(QList<tidal::VideoItemData>, bool) {}
+    virtual void slot_clickedItemAlbum(tidal::AbstractItem::ClickMode) {}
+    virtual void slot_clickedItemPlaylist(tidal::AbstractItem::ClickMode) {}
+    virtual void slot_clickedItemArtist(tidal::AbstractItem::ClickMode) {}
+    virtual void slot_clickedItemVideo(tidal::AbstractItem::ClickMode) {}
+    virtual void slot_detailInfo_btnClicked(AbstractImageDetailInfo::BtnClickMode) {}
+    virtual void slot_clickedItemTrack_inList(int, tidal::AbstractTidalTrackDelegate::ClickMode) {}
+    virtual void slot_thumbnailDownloaded_fotListWidget_track() {}
+    virtual void slot_acceptedDialogLogin();
+
+    void slot_clickBtnLogin_toShowDialog();
+    void slot_dialogLogin_acceptedAuthCode();
+    void slot_getToken(bool flagSuccess, QString errorMsg);
+    void slot_completeReq_getSessionInfo(QString errorMsg, QJsonObject jsonObj_session);
+    void slot_completeReq_getSubscription(QString errorMsg, QJsonObject jsonObj_subscription);
+    void slot_completeReq_get_session_info(tidal::LirkSessionInfo_forTidal sessionInfo);
+    bool is_tidal_logined();
+    void showNeededLoginTidal();
+
+protected:
+    virtual void proc_preDelete(PreDeleteInfo) {}
+
+    void createList_itemAlbum(const QList<AlbumItemData> &p_list, AbstractItem::ImageSizeMode p_size,
+                              QLayout *p_layout, int p_start, int p_section);
+    void createList_itemArtist(const QList<ArtistItemData> &p_list, AbstractItem::ImageSizeMode p_size,
+                               QLayout *p_layout, int p_start, int p_section);
+    void createList_itemPlaylist(const QList<PlaylistItemData> &p_list, AbstractItem::ImageSizeMode p_size,
+                                 QLayout *p_layout, int p_start, int p_section);
+    void createList_itemVideo(const QList<VideoItemData> &p_list, AbstractItem::ImageSizeMode p_size,
+                              QLayout *p_layout, int p_start, int p_section);
+
+    // Rows with the default cover; rows naming a cover fetch it into
+    // slot_thumbnailDownloaded_fotListWidget_track.
+    void fillTrackListWidget(const QList<TrackItemData> &p_list, QListWidget *p_listWidget, int p_start,
+                             int p_section, bool p_fixHeight);
+    // Album rows show no cover.
+    void fillAlbumTrackListWidget(const QList<TrackItemData> &p_list, QListWidget *p_listWidget, bool p_fixHeight);
+    void applyThumbnail_forTrackList(QObject *p_downloader, QListWidget *p_listWidget,
+                                     const QList<TrackItemData> &p_list);
+
+    void movePage_albumAllView(const PageParam &p_param);
+    void movePage_playlistAllView(const PageParam &p_param);
+    void movePage_trackAllView(const PageParam &p_param);
+    void movePage_videoAllView(const PageParam &p_param);
+    void movePage_artistDetail_ofFirstArtist(const QList<int> &p_artistIds, const QStringList &p_artistNames);
+
+    void showDialog_choosePlaylist(const QVariant &p_key, Dialog_ChoosePlaylist_forTidal::ItemType_forAddCollection p_type);
+
+private slots:
+    void slot_cannotLirkPlay(QString errorMsg);
+    void slot_done_addPlaylist(bool p_flagSuccess);
+    void slot_add_choosePlaylist_forTrack(QString playlist_uuid_target, int track_id);
+    void slot_add_choosePlaylist_forAlbum(QString playlist_uuid_target, int album_id);
+    void slot_add_choosePlaylist_forPlaylist(QString playlist_uuid_target, QString playlist_uuid);
+
+private:
+    // Tiles of one kind: created, connected to p_slot, filled; the first
+    // empty page shows the kind's message instead.
+    template <typename Item, typename Record>
+    void createTiles(const QList<Record> &p_list, AbstractItem::ImageSizeMode p_size, QLayout *p_layout, int p_start,
+                     int p_section, const char *p_slot, int p_noDataKind);
+    void emitAllView(const PageParam &p_param, const QString &p_pageCode);
+    class ProcCommon *newAddClient();
+    class ProcCommon *newLoginClient();
+    // The device gets the session, the genre and mood lists are asked for,
+    // and the section opens its home.
+    void finishLogin(const LirkSessionInfo_forTidal &p_session);
+    void endLoginChain();
+
+    // The login chain refreshes the token at most once.
+    bool flagChainRefreshed = false;
+    QPointer<QPushButton> btn_login;
 };
 
 } // namespace tidal

@@ -2,6 +2,9 @@
 
 #include "core/global.h"
 
+#include <QBuffer>
+#include <QImage>
+
 namespace {
 
 QString prefix(FakeTidal::Base p_base)
@@ -104,4 +107,15 @@ QJsonObject FakeTidal::track(int p_id, const QString &p_title)
         {"album", QJsonObject{{"id", 1000 + p_id}, {"title", "Album"}, {"cover", "ab-cd"}}},
         {"artists", QJsonArray{QJsonObject{{"id", 50}, {"name", "Artist"}}}},
     };
+}
+
+QByteArray FakeTidal::coverPng(const QColor &p_colour, int p_edge)
+{
+    QImage image(p_edge, p_edge, QImage::Format_RGB32);
+    image.fill(p_colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }

@@ -7,6 +7,7 @@
 // (token "tidal-access", user 7, country "US").
 #include "fakehttpserver.h"
 
+#include <QColor>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
@@ -41,6 +42,8 @@ public:
     static QJsonObject listReply(const QJsonArray &p_items, int p_offset, int p_limit, int p_total);
     // One API track object with its album and one artist.
     static QJsonObject track(int p_id, const QString &p_title = QString());
+    // A PNG picture of one colour, as the image server sends covers.
+    static QByteArray coverPng(const QColor &p_colour, int p_edge = 40);
 
 private:
     FakeHttpServer m_server;

@@ -2,6 +2,7 @@
 // playlists, the hover buttons and what a click reports, and covers that are
 // fetched only once a tile is painted.
 #include "fakehttpserver.h"
+#include "faketidal.h"
 #include "testregistry.h"
 #include "tidal/itemalbum.h"
 #include "tidal/itemartist.h"
@@ -21,17 +22,6 @@ namespace {
 
 using tidal::AbstractItem;
 using tidal::AbstractItemImage;
-
-QByteArray redPng()
-{
-    QImage image(40, 40, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // The cover label of an image part: the one of the part's image size.
 QLabel *coverLabel(QWidget *p_tile, const QSize &p_size)
@@ -193,7 +183,7 @@ private slots:
     {
         FakeHttpServer server;
         QVERIFY(server.listen());
-        server.route("/cover.png", FakeHttpServer::Reply::bytes(redPng(), "image/png"));
+        server.route("/cover.png", FakeHttpServer::Reply::bytes(FakeTidal::coverPng(Qt::red), "image/png"));
         server.route("/broken.png", FakeHttpServer::Reply::bytes("not an image", "image/png"));
 
         tidal::AlbumItemData album;

@@ -1,0 +1,27 @@
+#pragma once
+// Row of the "Add to Playlist" chooser: cover, title and track count; a
+// left-button click completed inside the row reports the row.
+#include <QAbstractItemDelegate>
+#include <QPixmap>
+
+namespace tidal {
+
+class DlgChoosePlaylistDelegate : public QAbstractItemDelegate {
+    Q_OBJECT
+public:
+    explicit DlgChoosePlaylistDelegate(QObject *parent = nullptr);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
+
+signals:
+    void clicked(int index);
+
+private:
+    QPixmap pixmap_add;
+    QPixmap pixmap_default;
+};
+
+} // namespace tidal
