@@ -197,4 +197,9 @@ bool isStatusOk(const QJsonObject &p_reply)
            && JsonUtil::getString(p_reply, QStringLiteral("status")).compare(QLatin1String("ok"), Qt::CaseInsensitive) == 0;
 }
 
+bool isFavoriteChangeAccepted(const QJsonObject &p_reply)
+{
+    return isStatusOk(p_reply) || isResultSuccess(p_reply);
+}
+
 } // namespace CloudApi

@@ -79,5 +79,8 @@ bool isPlaylistReply(const QJsonObject &p_reply);
 bool isPlaylistListReply(const QJsonObject &p_reply);
 // A playlist's favourite mark or stars: "flagOk" and a "status" of "ok" in any case.
 bool isStatusOk(const QJsonObject &p_reply);
+// A track favourite added or deleted: "flagOk" and a "status" of "ok" or a
+// "result" of "success", each in any case; the cloud answers either way.
+bool isFavoriteChangeAccepted(const QJsonObject &p_reply);
 
 } // namespace CloudApi

@@ -1,7 +1,14 @@
 #pragma once
-// The Album page of the music section: every album of the device library as a
-// grid. Smallest form: what the section router uses of it.
+// The Album page of the music section: every album of the device library as
+// a grid of tiles in name order, thirty at a time, one more page for each
+// downward wheel turn the grid can no longer scroll. The page also keeps the
+// library's filter settings and a filter panel; the grid is not filtered.
+#include <QStringList>
 #include <QWidget>
+
+class FlowLayout;
+class QScrollArea;
+class QSettings;
 
 class MusicAlbum : public QWidget
 {
@@ -10,4 +17,28 @@ public:
     explicit MusicAlbum(QWidget *parent = nullptr);
     // Restarts the grid from the first album, at the top.
     void setInitData();
+    // Appends the next page of albums.
+    void setDataFromDB();
+    // Tiles the grid holds.
+    int tileCount() const;
+
+    static constexpr int ALBUM_PAGE_SIZE = 30;
+
+public slots:
+    void slot_clickedBtnFilter();
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void storeFilterSettings();
+    QWidget *createFilterBar();
+    QWidget *createFilterPanel();
+
+    QSettings *settings = nullptr;
+    QList<QStringList> list_filterOptions;
+    FlowLayout *flowLayout = nullptr;
+    QScrollArea *scrollArea = nullptr;
+    QWidget *widget_btnFilter = nullptr;
+    QWidget *widget_filter = nullptr;
 };

@@ -336,7 +336,7 @@ void MusicFolder_USBFileList::requestChangeFavorite(int p_index)
 
 void MusicFolder_USBFileList::responseChangeFavorite(int p_index, const QJsonObject &p_reply)
 {
-    if (CloudApi::isResultSuccess(p_reply))
+    if (CloudApi::isFavoriteChangeAccepted(p_reply))
         return;
     toggleFavoriteFlag(p_index);
     ToastMsg::show(this, QString(), tr("You cannot change your favorites."));

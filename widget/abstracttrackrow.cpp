@@ -177,7 +177,7 @@ void AbstractTrackRow::slot_requestTrackFavorite()
 void AbstractTrackRow::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
     sender()->deleteLater();
-    const bool statusOk = p_jsonObject.value(QLatin1String("status")).toString() == QLatin1String("OK");
+    const bool statusOk = CloudApi::isFavoriteChangeAccepted(p_jsonObject);
     if (p_id == HTTP_FAVORITE_CHECK && p_jsonObject.contains(QLatin1String("favorite")))
         setHeart(p_jsonObject.value(QLatin1String("favorite")).toBool());
     else if (p_id == HTTP_FAVORITE_ADD && statusOk)

@@ -1,0 +1,190 @@
+#include "music/proc_musictrackactions.h"
+
+#include "core/datapopup.h"
+#include "core/deviceapi.h"
+#include "core/global.h"
+#include "core/networkhttp.h"
+#include "music/musiclibraryquery.h"
+#include "music/proc_addtackinplaylist.h"
+#include "music/proc_uploadthumbnail.h"
+
+#include <QStringList>
+#include <QWidget>
+
+namespace {
+
+const char *const TRACKACTIONS_INDEX = "index";
+
+} // namespace
+
+Proc_MusicTrackActions::Proc_MusicTrackActions(PlaylistStyle p_style, QWidget *p_page)
+    : QObject(p_page), style(p_style)
+{
+    adder = new Proc_AddTackInPlayList(p_page);
+    connect(adder, &Proc_AddTackInPlayList::signal_playlistClicked, this, &Proc_MusicTrackActions::slot_playlistClicked);
+    connect(adder, &Proc_AddTackInPlayList::signal_newPlaylistNameEdited, this,
+            &Proc_MusicTrackActions::slot_newPlaylistNameEdited);
+}
+
+void Proc_MusicTrackActions::clear()
+{
+    qDeleteAll(records);
+    records.clear();
+}
+
+DataPopup *Proc_MusicTrackActions::append(const QJsonObject &p_track)
+{
+    auto *record = new DataPopup(this);
+    record->setJsonData(p_track);
+    records.append(record);
+    return record;
+}
+
+DataPopup *Proc_MusicTrackActions::at(int p_index) const
+{
+    return p_index >= 0 && p_index < records.size() ? records.at(p_index) : nullptr;
+}
+
+QJsonObject Proc_MusicTrackActions::getJsonObject_trackData(int p_index) const
+{
+    const DataPopup *record = at(p_index);
+    if (!record)
+        return QJsonObject();
+    const QString cover = coverPath.isEmpty() ? record->getAlbum_art() : coverPath;
+    return QJsonObject{
+        {"album", record->getAlbum()},
+        {"artists", QJsonArray{QJsonObject{{"name", record->getArtist()}}}},
+        {"client_id", record->getId()},
+        {"thumbnails", QJsonArray{QJsonObject{{"url", cover}}}},
+        {"title", record->getTitle()},
+        {"url", record->getData()},
+        {"isFavorite", false},
+        {"isSelected", false},
+        {"mac_address", global.device.getDeviceID()},
+        {"type", "music"},
+    };
+}
+
+QJsonArray Proc_MusicTrackActions::getJsonArr_trackData(int p_index) const
+{
+    QJsonArray tracks;
+    if (p_index < 0) {
+        for (int i = 0; i < records.size(); ++i)
+            tracks.append(getJsonObject_trackData(i));
+    } else {
+        tracks.append(getJsonObject_trackData(p_index));
+    }
+    return tracks;
+}
+
+QJsonObject Proc_MusicTrackActions::getJsonObject_OptionPopup(int p_index) const
+{
+    const DataPopup *record = at(p_index);
+    if (!record)
+        return QJsonObject();
+    return QJsonObject{
+        {"op_mainTitle", record->getTitle()},
+        {"op_subTitle", record->getArtist()},
+        {"mainMenuCode", 1},
+        {"op_type", 5},
+        {"op_albumImg", record->getAlbum_art()},
+        {"op_cntStar", 0},
+        {"op_data", QJsonArray{record->getJsonData()}},
+        {"isAlbum", false},
+    };
+}
+
+QJsonArray Proc_MusicTrackActions::getJsonArr_popupData() const
+{
+    QJsonArray items;
+    for (const DataPopup *record : records)
+        items.append(record->getJsonData());
+    return items;
+}
+
+void Proc_MusicTrackActions::playAll(bool p_flagShuffle)
+{
+    if (records.isEmpty())
+        return;
+    const QJsonObject body{
+        {"music", getJsonArr_popupData()},
+        {"musicPlayType", 12},
+        {"currentPosition", 0},
+        {"shuffle", p_flagShuffle ? 1 : 0},
+        {"lirkToken", global.device.getDeviceLirkToken()},
+    };
+    // The next poll shows what plays; the answer itself says nothing more.
+    auto *http = NetworkHttp::create(this, [](int, QJsonObject) {});
+    http->request(p_flagShuffle ? HTTP_PLAY_SHUFFLE : HTTP_PLAY_ALL,
+                  DeviceApi::controlUrl(DeviceApi::music_song).toString(), body, true, true);
+}
+
+void Proc_MusicTrackActions::showPlaylistChooser(int p_index)
+{
+    adder->setProperty(TRACKACTIONS_INDEX, p_index);
+    adder->showDlgOfPlaylist();
+}
+
+int Proc_MusicTrackActions::indexOfSender() const
+{
+    const QObject *source = sender() ? sender() : adder;
+    return source->property(TRACKACTIONS_INDEX).toInt();
+}
+
+QString Proc_MusicTrackActions::imageUrlOf(const QString &p_coverPath)
+{
+    return MusicLibraryQuery::coverUrl(p_coverPath).toString();
+}
+
+void Proc_MusicTrackActions::uploadThumbnails(const QString &p_coverPath, const QStringList &p_playUrls)
+{
+    const QString imageUrl = imageUrlOf(p_coverPath);
+    if (imageUrl.isEmpty() || p_playUrls.isEmpty())
+        return;
+    auto *upload = new Proc_UploadThumbnail(this);
+    connect(upload, &Proc_UploadThumbnail::signal_uploadedThumbnail, upload, &QObject::deleteLater);
+    if (p_playUrls.size() == 1 && style == PlaylistStyle::List)
+        upload->uploadThumbnail_single(imageUrl, p_playUrls.first());
+    else
+        upload->uploadThumbnail_multiple(imageUrl, p_playUrls);
+}
+
+void Proc_MusicTrackActions::slot_playlistClicked(int p_playlistno)
+{
+    if (p_playlistno < 1) {
+        adder->showDlgOfNewPlaylist();
+        return;
+    }
+    const int index = indexOfSender();
+    const QJsonArray tracks = getJsonArr_trackData(index);
+    if (style == PlaylistStyle::List) {
+        adder->setTrackJsonArray(tracks);
+        adder->requestAddPlaylistTrack(p_playlistno);
+        if (const DataPopup *record = at(index))
+            uploadThumbnails(record->getAlbum_art(), {record->getData()});
+        return;
+    }
+    adder->requestAddTracks(p_playlistno, tracks);
+    QStringList playUrls;
+    if (index >= 0) {
+        if (const DataPopup *record = at(index))
+            playUrls << record->getData();
+    } else {
+        for (const DataPopup *record : qAsConst(records))
+            playUrls << record->getData();
+    }
+    uploadThumbnails(coverPath, playUrls);
+}
+
+void Proc_MusicTrackActions::slot_newPlaylistNameEdited(QString p_name)
+{
+    const int index = indexOfSender();
+    const QJsonArray tracks = getJsonArr_trackData(index);
+    if (style == PlaylistStyle::List) {
+        adder->setTrackJsonArray(tracks);
+        adder->requestNewPlaylistTrack(p_name);
+        return;
+    }
+    const DataPopup *first = at(qMax(index, 0));
+    adder->requestCreatePlaylist(coverPixmap, first ? first->getData() : QString(), p_name, tracks);
+}

@@ -1,0 +1,216 @@
+// The album grid (pages of thirty by the wheel, restart on every visit, the
+// stored filter settings) and the album page (tracks in order, stars and
+// favourite with their refusals, play all and shuffle) against the fake
+// device and cloud on a generated library.
+#include "testregistry.h"
+#include "testkit.h"
+
+#include "core/global.h"
+#include "fakecloud.h"
+#include "fakecloudmember.h"
+#include "fakedevice.h"
+#include "librarydbfixture.h"
+#include "music/albumdetail.h"
+#include "music/musicalbum.h"
+#include "toastprobe.h"
+#include "widget/clickablelabel.h"
+#include "widget/trackinfoedit.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QtTest>
+
+namespace {
+
+const QString ALBUMTEST_TOKEN = QStringLiteral("album-member-token");
+
+void wheelDown(QWidget *p_page)
+{
+    QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(p_page, &event);
+}
+
+QStringList trackTitlesOf(AlbumDetail &p_page)
+{
+    QStringList titles;
+    for (TrackInfoEdit *row : p_page.findChildren<TrackInfoEdit *>())
+        titles << row->findChild<QLabel *>("lb_title") ->text();
+    return titles;
+}
+
+QJsonObject albumMessage(int p_albumId)
+{
+    // What the album tile sends: the album's tracks in the item form.
+    QJsonArray tracks;
+    for (int i = p_albumId; i <= 40; i += 8)
+        tracks.append(QJsonObject{{"id", QString::number(i)}, {"album_id", p_albumId},
+                                  {"album", QString("Album %1").arg(p_albumId)}, {"artist", "Artist 1"},
+                                  {"title", QString("Track %1").arg(i)}, {"data", QString("/storage/t%1.flac").arg(i)}});
+    return QJsonObject{{"pageCode", "albumInfo"}, {"op_type", 11}, {"op_data", tracks}};
+}
+
+} // namespace
+
+class TestAlbumPages : public QObject
+{
+    Q_OBJECT
+    FakeDevice *device = nullptr;
+    FakeCloud *cloud = nullptr;
+
+    int litStars(AlbumDetail &p_page)
+    {
+        const QImage on = QPixmap(":/images/star_icon_on.png").toImage();
+        int lit = 0;
+        for (ClickableLabel *star : p_page.findChildren<ClickableLabel *>())
+            lit += star->pixmap(Qt::ReturnByValue).toImage() == on ? 1 : 0;
+        return lit;
+    }
+
+private slots:
+    void init()
+    {
+        device = new FakeDevice;
+        QVERIFY(device->start());
+        global.device.setData(device->deviceData());
+        global.port = device->portText();
+        global.port_img = device->portText();
+        cloud = new FakeCloud;
+        QVERIFY(cloud->start());
+        FakeCloudMember::logIn("member1", ALBUMTEST_TOKEN);
+        MediaDbSpec spec;
+        spec.tracks = 90;
+        spec.albums = 45;
+        QString error;
+        QVERIFY2(LibraryDbFixture::install(spec, {}, &error), qPrintable(error));
+    }
+    void cleanup()
+    {
+        delete device;
+        delete cloud;
+        TestKit::flushDeletes();
+    }
+
+    void gridPagesByWheelAndRestarts()
+    {
+        QSettings settings("PELNOR", "LIRK ZERERIZ");
+        settings.setValue("filter/order", 7);
+        MusicAlbum page;
+        page.resize(900, 700);
+        page.setInitData();
+        QCOMPARE(page.tileCount(), 30);
+        wheelDown(&page);
+        QCOMPARE(page.tileCount(), 45);
+        wheelDown(&page);
+        QCOMPARE(page.tileCount(), 45);
+        QWheelEvent up(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                       Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&page, &up);
+        QCOMPARE(page.tileCount(), 45);
+
+        page.findChild<QScrollArea *>("scrollArea")->verticalScrollBar()->setValue(50);
+        page.setInitData();
+        TestKit::flushDeletes();
+        QCOMPARE(page.tileCount(), 30);
+        QCOMPARE(page.findChild<QScrollArea *>("scrollArea")->verticalScrollBar()->value(), 0);
+
+        settings.sync();
+        const QList<int> stored{settings.value("filter/fileType").toInt(), settings.value("filter/bitDepth").toInt(),
+                                settings.value("filter/sampling").toInt(), settings.value("filter/order").toInt(),
+                                settings.value("filter/star").toInt()};
+        QCOMPARE(stored, (QList<int>{0, 1, 0, 2, 1}));
+    }
+
+    void albumListsTracksAndAsksStarsAndFavourite()
+    {
+        device->route("/music.rate.get", FakeHttpServer::Reply::json(QJsonObject{{"status", "OK"}, {"starRate", 2}}));
+        cloud->route(FakeCloud::LegacyV3Beta, "/album/isfavorite",
+                     FakeHttpServer::Reply::json(QJsonObject{{"favorite", true}}));
+        AlbumDetail page;
+        QSignalSpy names(&page, &AlbumDetail::signal_changedMenuName);
+        page.setDataABSPage(albumMessage(3));
+        QCOMPARE(names.first().first().toString(), QString("Album 3"));
+        // Tracks 3 and 48 of album 3, in track order.
+        QCOMPARE(trackTitlesOf(page), (QStringList{"Track 3", "Track 48"}));
+        QVERIFY(device->waitFor("/music.rate.get"));
+        QCOMPARE(device->last("/music.rate.get").json(), (QJsonObject{{"id", 3}, {"isAlbum", true}}));
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyV3Beta, "/album/isfavorite"));
+        QCOMPARE(cloud->last(FakeCloud::LegacyV3Beta, "/album/isfavorite").json(),
+                 (QJsonObject{{"album_key", "album 000003"}}));
+        QTRY_COMPARE(litStars(page), 2);
+    }
+
+    void refusedStarsAndFavouriteGoBack()
+    {
+        device->route("/music.rate.get", FakeHttpServer::Reply::json(QJsonObject{{"flagOk", true}}));
+        device->route("/music.rate.set", FakeHttpServer::Reply::withStatus(500));
+        cloud->route(FakeCloud::LegacyV3Beta, "/album/isfavorite", FakeHttpServer::Reply::json(QJsonObject{}));
+        cloud->route(FakeCloud::LegacyV3Beta, "/playlist/create",
+                     FakeHttpServer::Reply::json(QJsonObject{{"status", "no"}}));
+        AlbumDetail page;
+        page.show();
+        page.setDataABSPage(albumMessage(5));
+        emit page.findChildren<ClickableLabel *>().at(2)->signal_clicked();
+        QCOMPARE(litStars(page), 3);
+        QVERIFY(device->waitFor("/music.rate.set"));
+        QCOMPARE(device->last("/music.rate.set").json(),
+                 (QJsonObject{{"starRate", 3}, {"id", 5}, {"isAlbum", true}}));
+        QTRY_COMPARE(litStars(page), 0);
+        QTRY_VERIFY(ToastProbe::texts(&page).contains("You cannot change the star rating"));
+
+        page.findChild<QPushButton *>("btn_fav")->click();
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyV3Beta, "/playlist/create"));
+        const QJsonObject body = cloud->last(FakeCloud::LegacyV3Beta, "/playlist/create").json();
+        const QJsonObject playlist = body.value("playlist").toObject();
+        QCOMPARE(playlist.value("type").toString(), QString("album"));
+        QCOMPARE(playlist.value("share").toString(), QString("0"));
+        QCOMPARE(playlist.value("isFavoriteTrack").toBool(), false);
+        QCOMPARE(playlist.value("isFavorite").toBool(), true);
+        QCOMPARE(playlist.value("tracks").toArray().size(), 2);
+        QTRY_VERIFY(ToastProbe::texts(&page).contains("You cannot change your favorites."));
+    }
+
+    void playAllAndShuffle_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("shuffle");
+        QTest::newRow("play all") << "Play all" << 0;
+        QTest::newRow("shuffle") << "Shuffle play" << 1;
+    }
+    void playAllAndShuffle()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, shuffle);
+        device->route("/music_song", FakeHttpServer::Reply::json(QJsonObject{{"code", "G0000"}}));
+        AlbumDetail page;
+        page.setDataABSPage(albumMessage(7));
+        TestKit::buttonOf(&page, button)->click();
+        QVERIFY(device->waitFor("/music_song"));
+        const QJsonObject body = device->last("/music_song").json();
+        QCOMPARE(body.value("musicPlayType").toInt(), 12);
+        QCOMPARE(body.value("shuffle").toInt(), shuffle);
+        QCOMPARE(body.value("currentPosition").toInt(), 0);
+        QCOMPARE(body.value("lirkToken").toString(), device->token());
+        QCOMPARE(body.value("music").toArray().size(), 2);
+        QCOMPARE(body.value("music").toArray().first().toObject().value("title").toString(), QString("Track 7"));
+    }
+
+    void emptyAlbumSendsNoPlayNorStar()
+    {
+        AlbumDetail page;
+        page.setDataABSPage(QJsonObject{{"pageCode", "albumInfo"}});
+        TestKit::buttonOf(&page, "Play all")->click();
+        emit page.findChildren<ClickableLabel *>().at(1)->signal_clicked();
+        QTest::qWait(200);
+        QCOMPARE(device->requests("/music_song").size(), 0);
+        QCOMPARE(device->requests("/music.rate.set").size(), 0);
+        QCOMPARE(device->requests("/music.rate.get").size(), 0);
+    }
+};
+
+LIRK_TEST(TestAlbumPages)
+#include "tst_albumdetail.moc"
