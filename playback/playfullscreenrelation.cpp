@@ -957,7 +957,7 @@ void PlayFullScreenRelation::slot_responseHttp(int p_id, QJsonObject p_jsonData)
         break;
     case Http_FavoriteAdd:
     case Http_FavoriteDelete:
-        if (JsonUtil::getString(p_jsonData, "status") == QLatin1String("OK")) {
+        if (CloudApi::isFavoriteChangeAccepted(p_jsonData)) {
             flagFavorite = p_id == Http_FavoriteAdd;
             updateFavoriteIcon();
         }
@@ -1320,14 +1320,18 @@ void PlayFullScreenRelation::applyRowFavoriteReply(int p_id, const QObject *p_ht
         if (JsonUtil::isFlagOk(p_jsonData) && p_jsonData.contains("favorites"))
             setRowFavorites(index, p_jsonData.value("favorites").toVariant().toString());
         break;
-    default: // a change: 93, 94 and 98
-        if (CloudApi::isResultSuccess(p_jsonData))
+    default: { // a change: 93, 94 and 98
+        // Track favourites are judged by the one rule every track list uses.
+        const bool accepted = p_id == Http_RowTubeFavoriteSet ? CloudApi::isResultSuccess(p_jsonData)
+                                                              : CloudApi::isFavoriteChangeAccepted(p_jsonData);
+        if (accepted)
             setRowFavorites(index, requested ? "1" : "0");
         else
             ToastMsg::show(this, QString(),
                            p_id == Http_RowTubeFavoriteSet ? tr("Unable to change the Favorites setting.")
                                                            : tr("Unable to change the Favorites."));
         break;
+    }
     }
 }
 

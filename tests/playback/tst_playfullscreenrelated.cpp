@@ -207,18 +207,20 @@ private slots:
 
     void musicRowFavouriteWaitsForTheCloud_data()
     {
-        QTest::addColumn<QString>("result");
+        QTest::addColumn<QJsonObject>("answer");
         QTest::addColumn<QString>("favorites");
         QTest::addColumn<QStringList>("toasts");
-        QTest::newRow("accepted") << "success" << "1" << QStringList();
-        QTest::newRow("refused") << "fail" << "0" << QStringList{"Unable to change the Favorites."};
+        QTest::newRow("accepted") << QJsonObject{{"result", "success"}} << "1" << QStringList();
+        // The cloud's other form of yes, in any case, as every track list reads it.
+        QTest::newRow("status ok") << QJsonObject{{"status", "ok"}} << "1" << QStringList();
+        QTest::newRow("refused") << QJsonObject{{"result", "fail"}} << "0" << QStringList{"Unable to change the Favorites."};
     }
     void musicRowFavouriteWaitsForTheCloud()
     {
-        QFETCH(QString, result);
+        QFETCH(QJsonObject, answer);
         QFETCH(QString, favorites);
         QFETCH(QStringList, toasts);
-        FakeHttpServer::Reply reply = FakeHttpServer::Reply::json(QJsonObject{{"result", result}});
+        FakeHttpServer::Reply reply = FakeHttpServer::Reply::json(answer);
         reply.delayMs = 300;
         cloud->route(FakeCloud::LegacyV3Beta, "/track/favorite/add", reply);
         page->setDataPlayFullScreen(pollOf(playingTrack("1")));
