@@ -30,6 +30,10 @@ const QString youtubePlay = QStringLiteral("youtubePlay");
 const QString youtubePlay_playlist_add = QStringLiteral("youtubePlay.playlist.add");
 // Served on the media database port.
 const QString media_provider_get = QStringLiteral("media.provider.get");
+// The device's cloud drives (taken without the device token).
+const QString get_rclone_info = QStringLiteral("get_rclone_info");
+const QString set_rclone_info = QStringLiteral("set_rclone_info");
+const QString music_rclone_delete = QStringLiteral("music_rclone_delete");
 
 // "http://<device IP>:<control port>/<endpoint>" for the current device;
 // an endpoint may also be given with its leading "/" ("/music.rate.get").

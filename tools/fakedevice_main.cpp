@@ -9,6 +9,7 @@
 // ports taken), and keeps its play state. With --log-requests every request
 // is written to standard output as "request <port> <path>".
 #include "fakedevice.h"
+#include "fakedevicecloud.h"
 #include "fakedevicefavoritefolders.h"
 #include "fakedevicefiles.h"
 #include "fakedevicemediadb.h"
@@ -104,6 +105,7 @@ int main(int argc, char **argv)
     // No member session at first; the program stores one with "set_lirk_user_info".
     FakeDeviceMember::install(device);
     FakeDeviceFavoriteFolders::install(device);
+    FakeDeviceCloud::install(device);
     // After the play commands: its listings share "external_usb" with them.
     FakeDeviceUsbFolders::install(device);
     FakeDeviceUsbFolders::addSampleTree(device);
