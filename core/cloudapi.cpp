@@ -137,6 +137,12 @@ Request favoriteTracksFirst()
                              pageQuery(QStringLiteral("0"), QStringLiteral("5")), permission);
 }
 
+Request favoriteTracksPage(int p_page)
+{
+    return collectionRequest(99, global.api_legacyV3_beta, QStringLiteral("/playlist/0"),
+                             pageQuery(QString::number(p_page), QStringLiteral("30")), permission);
+}
+
 Request myPlaylistsFirst()
 {
     return collectionRequest(98, global.api_legacyV3, QStringLiteral("/playlist"),

@@ -57,6 +57,8 @@ struct Request {
 
 // The first five favourite tracks (the member's playlist number 0).
 Request favoriteTracksFirst();
+// One page of 30 favourite tracks, the first being page 0.
+Request favoriteTracksPage(int p_page);
 // The first ten of the member's own playlists.
 Request myPlaylistsFirst();
 // The first ten playlists the member's friends share.
