@@ -19,6 +19,7 @@
 #include "fakedevicerate.h"
 #include "fakedeviceremote.h"
 #include "fakedevicetidal.h"
+#include "fakedeviceqobuz.h"
 #include "fakedevicevideo.h"
 #include "fakedevicevideooutput.h"
 #include "fakedeviceusbfolders.h"
@@ -93,6 +94,7 @@ int main(int argc, char **argv)
     installPlayCommands(device);
     installRemote(device);
     installTidalPlay(device);
+    installQobuzSession(device);
     installVideoGroups(device);
     setGeneratedVideoGroups(device, spec);
     // After the TIDAL endpoints: the queue edits change what the queues hold.
