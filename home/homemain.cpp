@@ -10,6 +10,7 @@
 #include "home/remotewidget.h"
 #include "home/sectionbottom.h"
 #include "home/sectionleft.h"
+#include "home/servicesessionstart.h"
 #include "home/suggestionsbar.h"
 #include "home/volumncontrol.h"
 #include "lirktube/lirktubemain.h"
@@ -63,6 +64,7 @@ HomeMain::HomeMain(QWidget *parent)
     , linker(Linker::getInstance())
     , connection(new DeviceConnection(this))
     , mediaDbRefresh(new MediaDbRefresh(this))
+    , serviceSessions(new ServiceSessionStart(this))
 {
     connect(connection, &DeviceConnection::signal_failed, this, &HomeMain::slot_showDlgOfDisconnect);
     connect(connection, &DeviceConnection::signal_answered, this, &HomeMain::slotDeviceAnswered);
@@ -81,7 +83,7 @@ HomeMain::HomeMain(QWidget *parent)
 
     if (!global.device.getDeviceIP().isEmpty()) {
         startServiceSessions();
-        QTimer::singleShot(15000, this, &HomeMain::slot_sectionleft_active);
+        QTimer::singleShot(ServiceSessionStart::endIntervalMs(), this, &HomeMain::slot_sectionleft_active);
     } else {
         QTimer::singleShot(5000, Qt::PreciseTimer, this, &HomeMain::slot_showDlgOfDisconnect);
     }
@@ -498,14 +500,28 @@ void HomeMain::requestGetLirkUserInfo()
 // The TIDAL and Qobuz sessions kept by the device start here.
 void HomeMain::startServiceSessions()
 {
+    startTidalSession();
+    startQobuzSession();
+}
+
+void HomeMain::startTidalSession()
+{
+    serviceSessions->startTidalSession();
+}
+
+void HomeMain::startQobuzSession()
+{
+    serviceSessions->startQobuzSession();
 }
 
 void HomeMain::slot_change_device_state()
 {
+    serviceSessions->slot_change_device_state();
 }
 
 void HomeMain::slot_sectionleft_active()
 {
+    serviceSessions->slot_sectionleft_active();
 }
 
 // ---- Media database ---------------------------------------------------------

@@ -19,6 +19,7 @@ class QueuePlayList;
 class RemoteWidget;
 class SectionBottom;
 class SectionLeft;
+class ServiceSessionStart;
 class SettingMain;
 class SuggestionsBar;
 class VolumnControl;
@@ -85,6 +86,8 @@ private:
     void placeQueue();
     void placeVolumn();
     void startServiceSessions();
+    void startTidalSession();
+    void startQobuzSession();
 
     void requestGetLirkUserInfo();
     void slotDeviceAnswered();
@@ -104,12 +107,12 @@ private:
     QueuePlayList *queuePlayList = nullptr;
     VolumnControl *volumnControl = nullptr;
     AbstractMainContent *currentContent = nullptr;
-    bool flagTidalSessionAnswered = false;
-    bool flagQobuzSessionAnswered = false;
     QString currMenuCode;
     DialogConfirm *dlg_disconnect = nullptr;
     QMutex mutex;
 
     // The download, check, conversion and replacement of the media database.
     MediaDbRefresh *mediaDbRefresh = nullptr;
+    // The TIDAL and Qobuz sessions kept by the device and by the PC.
+    ServiceSessionStart *serviceSessions = nullptr;
 };

@@ -64,3 +64,70 @@ TrackItemData ConvertData::make_trackData_fromQobuzJsonObj(const QJsonObject &p_
 }
 
 } // namespace qobuz
+
+namespace qobuz {
+
+namespace {
+
+// An id as decimal text, whether the object holds it as text or as a number.
+QString sessionIdText(const QJsonObject &p_jsonObj, const QString &p_key)
+{
+    const QJsonValue value = p_jsonObj.value(p_key);
+    if (value.isDouble())
+        return QString::number(qint64(value.toDouble()));
+    return value.toString();
+}
+
+} // namespace
+
+LirkSessionInfo_forQobuz ConvertData::convertData_sessionInfo(const QJsonObject &p_jsonObj)
+{
+    using namespace JsonUtil;
+    LirkSessionInfo_forQobuz data;
+    const QJsonObject user = getJsonObject(p_jsonObj, "user");
+    const QJsonObject credential = getJsonObject(user, "credential");
+    const QJsonObject parameters = getJsonObject(credential, "parameters");
+    const QJsonObject device = getJsonObject(user, "device");
+    data.credential_description = getString(credential, "description");
+    data.credential_id = sessionIdText(credential, "id");
+    data.credential_label = getString(credential, "label");
+    data.hfp_purchase = getBool(parameters, "hfp_purchase");
+    data.hires_purchases_streaming = getBool(parameters, "hires_purchases_streaming");
+    data.hires_streaming = getBool(parameters, "hires_streaming");
+    data.lossless_streaming = getBool(parameters, "lossless_streaming");
+    data.lossy_streaming = getBool(parameters, "lossy_streaming");
+    data.mobile_streaming = getBool(parameters, "mobile_streaming");
+    data.offline_streaming = getBool(parameters, "offline_streaming");
+    data.device_manufacturer_id = getString(device, "device_manufacturer_id");
+    data.device_id = sessionIdText(device, "id");
+    data.email = getString(user, "email");
+    data.user_id = sessionIdText(user, "id");
+    data.user_auth_token = getString(p_jsonObj, "user_auth_token");
+    return data;
+}
+
+QJsonObject ConvertData::getObjectJson_sessionInfo(const LirkSessionInfo_forQobuz &p_data)
+{
+    const QString key = QStringLiteral("QOBUZ_LoginUserItem");
+    if (p_data.user_auth_token.isEmpty() && p_data.user_id.isEmpty())
+        return QJsonObject{{key, QString()}};
+    const QJsonObject parameters{
+        {"hfp_purchase", p_data.hfp_purchase},
+        {"hires_purchases_streaming", p_data.hires_purchases_streaming},
+        {"hires_streaming", p_data.hires_streaming},
+        {"lossless_streaming", p_data.lossless_streaming},
+        {"lossy_streaming", p_data.lossy_streaming},
+        {"mobile_streaming", p_data.mobile_streaming},
+        {"offline_streaming", p_data.offline_streaming},
+    };
+    const QJsonObject credential{{"description", p_data.credential_description},
+                                 {"id", p_data.credential_id},
+                                 {"label", p_data.credential_label},
+                                 {"parameters", parameters}};
+    const QJsonObject device{{"device_manufacturer_id", p_data.device_manufacturer_id}, {"id", p_data.device_id}};
+    const QJsonObject user{
+        {"credential", credential}, {"device", device}, {"email", p_data.email}, {"id", p_data.user_id}};
+    return QJsonObject{{key, QJsonObject{{"user", user}, {"user_auth_token", p_data.user_auth_token}}}};
+}
+
+} // namespace qobuz

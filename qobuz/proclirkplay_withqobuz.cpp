@@ -4,11 +4,15 @@
 #include "core/global.h"
 #include "core/jsonutil.h"
 #include "core/networkhttp.h"
+#include "qobuz/convertdata.h"
+
+#include <QJsonDocument>
 
 namespace qobuz {
 
 ProcLirkPlay_withQobuz::ProcLirkPlay_withQobuz(QWidget *parent) : AbstractProcLirkPlay(parent)
 {
+    qRegisterMetaType<qobuz::LirkSessionInfo_forQobuz>("qobuz::LirkSessionInfo_forQobuz");
 }
 
 void ProcLirkPlay_withQobuz::requestDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body)
@@ -40,6 +44,16 @@ void ProcLirkPlay_withQobuz::request_lirk_qobuzPlay_current_playlist_delete_oneI
     request_lirk_qobuzPlay_current_playlist_delete(p_totalCnt, QJsonArray{p_position}, QJsonArray{p_item});
 }
 
+void ProcLirkPlay_withQobuz::request_get_session_info()
+{
+    requestDevice(Get_Session_Info, "qobuz_get_session_info", QJsonObject());
+}
+
+void ProcLirkPlay_withQobuz::request_set_session_info(qobuz::LirkSessionInfo_forQobuz p_session)
+{
+    requestDevice(Set_Session_Info, "qobuz_set_session_info", ConvertData::getObjectJson_sessionInfo(p_session));
+}
+
 void ProcLirkPlay_withQobuz::slot_responseHttp(int p_id, QJsonObject p_jsonObj)
 {
     if (sender())
@@ -47,10 +61,29 @@ void ProcLirkPlay_withQobuz::slot_responseHttp(int p_id, QJsonObject p_jsonObj)
     if (!JsonUtil::isFlagOk(p_jsonObj))
         return;
     const QString code = JsonUtil::getString(p_jsonObj, "code");
-    if (code == "G0000" && p_id == Lirk_qobuzPlay_current_playlist_delete)
+    if (code == "G0000" && p_id == Lirk_qobuzPlay_current_playlist_delete) {
         emit completeReq_qobuzPlay_current_playlist_delete();
-    else if (code == "SLEEP")
+    } else if (code == "G0000" && p_id == Get_Session_Info) {
+        checkResult_get_session_info(p_jsonObj);
+    } else if (code == "SLEEP") {
+        // No session is coming: the start-up check does not wait for one.
+        global.user_forQobuz.flagLoginInProgress = false;
         emit signal_cannotLirkPlay(tr("Please turn on the power."));
+    }
+}
+
+void ProcLirkPlay_withQobuz::checkResult_set_session_info(QJsonObject)
+{
+}
+
+void ProcLirkPlay_withQobuz::checkResult_get_session_info(QJsonObject p_jsonObj)
+{
+    if (JsonUtil::getString(p_jsonObj, "code") != QLatin1String("G0000"))
+        return;
+    // The device sends its session as JSON text.
+    const QString data = JsonUtil::getString(p_jsonObj, "data", QStringLiteral("{}"));
+    const QJsonObject session = QJsonDocument::fromJson(data.toUtf8()).object();
+    emit signal_completeReq_get_session_info(ConvertData::convertData_sessionInfo(session));
 }
 
 } // namespace qobuz

@@ -2,6 +2,7 @@
 // Qobuz on the device: the device holds the Qobuz session and streams by
 // itself; this object hands it queue items and edits of its Qobuz queue.
 // One object serves one action and stays a child of its parent.
+#include "qobuz/lirksessioninfo_forqobuz.h"
 #include "tidal/abstractproclirkplay.h"
 
 #include <QJsonArray>
@@ -36,10 +37,19 @@ public:
                                                         QJsonArray p_deleteArr);
     void request_lirk_qobuzPlay_current_playlist_delete_oneItem(int p_totalCnt, int p_position, QJsonObject p_item);
 
+    // The session the device holds comes back through
+    // signal_completeReq_get_session_info, only when the device has answered "G0000".
+    void request_get_session_info();
+    // Hands the session to the device; a record without a session clears it there.
+    void request_set_session_info(qobuz::LirkSessionInfo_forQobuz p_session);
+
 signals:
     void completeReq_qobuzPlay_current_playlist_delete();
+    void signal_completeReq_get_session_info(qobuz::LirkSessionInfo_forQobuz sessionInfo);
 
 public slots:
+    void checkResult_set_session_info(QJsonObject p_jsonObj);
+    void checkResult_get_session_info(QJsonObject p_jsonObj);
     void slot_responseHttp(int p_id, QJsonObject p_jsonObj) override;
 
 private:

@@ -198,6 +198,10 @@ public:
     // offset + limit >= totalNumberOfItems, each 0 when missing.
     static bool is_lastPage(const QJsonObject &p_jsonObj);
 
+    // The chain this client serves has had, or runs, its one token refresh:
+    // a failed genre list starts none of its own.
+    void setFlagRefreshed(bool p_flag) { flagRefreshed = p_flag; }
+
 signals:
     void signal_completeReq_getToken(bool flagSuccess, QString errorMsg);
     void signal_completeReq_getRefreshToken(bool flagSuccess, QString errorMsg);

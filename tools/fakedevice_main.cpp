@@ -21,6 +21,7 @@
 #include "fakedeviceremote.h"
 #include "fakedevicetidal.h"
 #include "fakedevicetrackdetails.h"
+#include "fakedeviceqobuz.h"
 #include "fakedevicevideo.h"
 #include "fakedevicevideooutput.h"
 #include "fakedeviceusbfolders.h"
@@ -95,6 +96,7 @@ int main(int argc, char **argv)
     installPlayCommands(device);
     installRemote(device);
     installTidalPlay(device);
+    installQobuzSession(device);
     installVideoGroups(device);
     setGeneratedVideoGroups(device, spec);
     // After the TIDAL endpoints: the queue edits change what the queues hold.

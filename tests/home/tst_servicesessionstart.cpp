@@ -1,0 +1,233 @@
+#include "testregistry.h"
+
+#include "core/global.h"
+#include "core/linker.h"
+#include "core/sqlitehelper.h"
+#include "fakedevice.h"
+#include "fakedeviceqobuz.h"
+#include "fakedevicetidal.h"
+#include "fakeqobuz.h"
+#include "faketidal.h"
+#include "home/homemain.h"
+#include "home/servicesessionstart.h"
+#include "qobuz/proccommon.h"
+#include "tidal/proccommon.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QVariantMap tidalRow()
+{
+    QVariantList rows;
+    SqliteHelper::withLocal([&](SqliteHelper &p_db) { return p_db.exec("SELECT * FROM User_Tidal", rows); });
+    return rows.isEmpty() ? QVariantMap() : rows.first().toMap();
+}
+
+} // namespace
+
+// The TIDAL and Qobuz sessions reconciled between the device and the PC
+// when the home layout starts with a known device.
+class TestServiceSessionStart : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<FakeDevice> device;
+    std::unique_ptr<FakeTidal> tidalApi;
+    std::unique_ptr<FakeQobuz> qobuzApi;
+    std::unique_ptr<HomeMain> home;
+
+    void startHome() { home = std::make_unique<HomeMain>(); }
+
+private slots:
+    void initTestCase()
+    {
+        ServiceSessionStart::setIntervalsForTest(400, 2000);
+        QDir().mkpath(SqliteHelper::configFolder());
+    }
+
+    void init()
+    {
+        device = std::make_unique<FakeDevice>();
+        tidalApi = std::make_unique<FakeTidal>();
+        qobuzApi = std::make_unique<FakeQobuz>();
+        QVERIFY(device->start() && tidalApi->start() && qobuzApi->start());
+        installTidalPlay(*device);
+        installQobuzSession(*device);
+        global.port = device->portText();
+        global.device.setData(QJsonObject{{"deviceIP", device->ip()}});
+        global.user_forTidal.clearSessionInfo();
+        global.user_forTidal.clearLoginInfo();
+        global.user_forQobuz.clearLoginInfo();
+        global.user_forQobuz.flagLoginInProgress = false;
+        tidal::ProcCommon(nullptr).clearToken_inDB();
+        qobuz::ProcCommon(nullptr).deleteLoginInfo_fromDB();
+        tidalApi->route(FakeTidal::Api2, "/genres",
+                        FakeHttpServer::Reply::json(QJsonObject{
+                            {"array", QJsonArray{QJsonObject{{"name", "Pop"}, {"path", "pop"}}}}}));
+    }
+    void cleanup()
+    {
+        home.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qobuzApi.reset();
+        tidalApi.reset();
+        device.reset();
+    }
+
+    void noTidalLoginAnywhereFreesTheSection()
+    {
+        startHome();
+        QVERIFY(global.user_forTidal.flagLoginInProgress);
+        QVERIFY(device->waitFor("tidalPlay_get_session_info"));
+        QTRY_VERIFY(home->findChild<ServiceSessionStart *>()->isTidalSessionAnswered());
+        QVERIFY(!global.user_forTidal.flagLoginInProgress);
+        QVERIFY(!global.user_forQobuz.flagLoginInProgress);
+    }
+
+    void deviceTidalLoginIsAdoptedAndStored()
+    {
+        setTidalSession(*device, QJsonObject{{"user_id_name", "dev@example.invalid"},
+                                             {"authorization_token", "dev-access"},
+                                             {"refresh_token", "dev-refresh"},
+                                             {"userId", "9"}});
+        startHome();
+        QTRY_COMPARE(global.user_forTidal.accessToken, QString("dev-access"));
+        QCOMPARE(global.user_forTidal.getEmail(), QString("dev@example.invalid"));
+        const QVariantMap row = tidalRow();
+        QCOMPARE(row.value("token_type").toString(), QString("Bearer"));
+        QCOMPARE(row.value("expires_in").toInt(), 0);
+        QCOMPARE(row.value("email").toString(), QString("dev@example.invalid"));
+        QVERIFY(tidalApi->waitFor(FakeTidal::Api2, "/genres"));
+        QTRY_VERIFY(!global.user_forTidal.flagLoginInProgress);
+    }
+
+    void pcLoginWithSleepingDeviceIsCheckedAndHandedOver()
+    {
+        tidal::TokenInfo token;
+        token.access_token = "pc-access";
+        token.refresh_token = "pc-refresh";
+        token.email = "pc@example.invalid";
+        tidal::ProcCommon(nullptr).saveToken_toDB(token);
+        setTidalSleep(*device, true);
+        tidalApi->route(FakeTidal::Api2, "/sessions",
+                        FakeHttpServer::Reply::json(
+                            QJsonObject{{"countryCode", "DE"}, {"sessionId", "s-1"}, {"userId", 7}}));
+        tidalApi->route(FakeTidal::Api2, "/users/7/subscription",
+                        FakeHttpServer::Reply::json(QJsonObject{{"highestSoundQuality", "HI_RES"},
+                                                                {"subscription", QJsonObject{{"type", "MASTER"}}}}));
+        startHome();
+        QVERIFY(tidalApi->waitFor(FakeTidal::Api2, "/sessions"));
+        QVERIFY(tidalApi->waitFor(FakeTidal::Api2, "/users/7/subscription"));
+        setTidalSleep(*device, false);
+        QVERIFY(device->waitFor("tidalPlay_set_session_info"));
+        const QJsonObject sent = device->last("tidalPlay_set_session_info").json();
+        QCOMPARE(sent.value("highestSoundQuality").toString(), QString("3"));
+        QCOMPARE(sent.value("soundQuality").toString(), QString("3"));
+        QCOMPARE(sent.value("user_id_name").toString(), QString("pc@example.invalid"));
+        QTRY_VERIFY(!global.user_forTidal.flagLoginInProgress);
+        QCOMPARE(global.user_forTidal.getCountryCode(), QString("DE"));
+    }
+
+    void subscriptionCodes_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<int>("type");
+        QTest::newRow("top") << "HI_RES" << 3 << 0;
+        QTest::newRow("lower case") << "hi_res" << 0 << 0;
+        QTest::newRow("lossless") << "LOSSLESS" << 2 << 0;
+        QTest::newRow("master") << "MASTER" << 0 << 3;
+        QTest::newRow("hifi") << "HIFI" << 0 << 2;
+        QTest::newRow("high") << "HIGH" << 1 << 1;
+    }
+    void subscriptionCodes()
+    {
+        QFETCH(QString, word);
+        QFETCH(int, quality);
+        QFETCH(int, type);
+        QCOMPARE(ServiceSessionStart::soundQualityCode(word), quality);
+        QCOMPARE(ServiceSessionStart::subscriptionTypeCode(word), type);
+    }
+
+    void hangingTidalChainEndsLoggedOutEveryPass()
+    {
+        tidal::TokenInfo token;
+        token.access_token = "pc-access";
+        token.refresh_token = "pc-refresh";
+        token.email = "pc@example.invalid";
+        tidal::ProcCommon(nullptr).saveToken_toDB(token);
+        setTidalSleep(*device, true);
+        tidalApi->route(FakeTidal::Api2, "/sessions", FakeHttpServer::Reply::hang());
+        startHome();
+        QVERIFY(tidalApi->waitFor(FakeTidal::Api2, "/sessions"));
+        QVERIFY(global.user_forTidal.flagLoginInProgress);
+        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forTidal.flagLoginInProgress, 4000);
+        QVERIFY(global.user_forTidal.accessToken.isEmpty());
+
+        // A later pass that hangs on the device ends within its own limit too.
+        setTidalSleep(*device, false);
+        device->route("tidalPlay_get_session_info", FakeHttpServer::Reply::hang());
+        emit Linker::getInstance()->signal_change_device_state();
+        QVERIFY(global.user_forTidal.flagLoginInProgress);
+        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forTidal.flagLoginInProgress, 4000);
+    }
+
+    void deviceQobuzLoginReplacesStoredOne()
+    {
+        qobuz::UserLoginInfo stored;
+        stored.email = "pc@example.invalid";
+        stored.password = "secret";
+        stored.user_id = "5";
+        stored.token = "pc-token";
+        qobuz::ProcCommon(nullptr).saveLoginInfo_toDB(stored);
+        setQobuzSession(*device, qobuzSessionFor("other@example.invalid", "6", "dev-token"));
+        qobuzApi->setGenres(2);
+        startHome();
+        QTRY_COMPARE(global.user_forQobuz.getEmail(), QString("other@example.invalid"));
+        QVERIFY(global.user_forQobuz.isLogined());
+        const qobuz::UserLoginInfo now = qobuz::ProcCommon(nullptr).loadLoginInfo_fromDB();
+        QCOMPARE(now.email, QString("other@example.invalid"));
+        QCOMPARE(now.user_id, QString("6"));
+        QVERIFY(now.password.isEmpty());
+        QVERIFY(qobuzApi->waitFor("/genre/list"));
+        QTRY_VERIFY(!global.user_forQobuz.flagLoginInProgress);
+    }
+
+    void refusedQobuzLoginFreesTheSection()
+    {
+        qobuz::UserLoginInfo stored;
+        stored.email = "pc@example.invalid";
+        stored.password = "wrong";
+        stored.user_id = "5";
+        stored.token = "pc-token";
+        qobuz::ProcCommon(nullptr).saveLoginInfo_toDB(stored);
+        qobuzApi->setAccount("pc@example.invalid", "right", 5, "new-token");
+        startHome();
+        QVERIFY(qobuzApi->waitFor("/user/login"));
+        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forQobuz.flagLoginInProgress, 1500);
+    }
+
+    void silentDeviceAndStoredPasswordLogQobuzIn()
+    {
+        if (!qEnvironmentVariableIsSet("LIRK_IN_DBUS"))
+            QSKIP("the stored password lives in the credential store of the test sandbox");
+        qobuz::UserLoginInfo stored;
+        stored.email = "pc@example.invalid";
+        stored.password = "secret";
+        stored.user_id = "5";
+        stored.token = "pc-token";
+        qobuz::ProcCommon(nullptr).saveLoginInfo_toDB(stored);
+        device->route("qobuz_get_session_info", FakeHttpServer::Reply::withStatus(500));
+        startHome();
+        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forQobuz.flagLoginInProgress, 1500);
+        QVERIFY(global.user_forQobuz.isLogined());
+        QCOMPARE(global.user_forQobuz.getUserAuthToken(), QString("pc-token"));
+    }
+};
+
+LIRK_TEST(TestServiceSessionStart)
+
+#include "tst_servicesessionstart.moc"
