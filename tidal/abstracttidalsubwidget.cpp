@@ -1,6 +1,7 @@
 #include "tidal/abstracttidalsubwidget.h"
 
 #include "core/constants.h"
+#include "core/filedownloader.h"
 #include "core/global.h"
 #include "tidal/convertdata.h"
 #include "tidal/itemalbum.h"
