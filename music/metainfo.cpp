@@ -96,17 +96,7 @@ void MetaInfo::setupUI()
     vl_content->addLayout(hl_buttons);
     vl_content->addStretch(1);
 
-    auto *scrollArea = new QScrollArea();
-    scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    scrollArea->setStyleSheet(QStringLiteral("#scrollArea { border:0px; }"));
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollArea->setWidget(widget_content);
-
-    auto *vl_total = new QVBoxLayout(this);
-    vl_total->setContentsMargins(0, 0, 0, 0);
-    vl_total->setSpacing(0);
-    vl_total->addWidget(scrollArea);
+    UiUtil::fillWithScrollArea(this, widget_content);
 }
 
 QWidget *MetaInfo::createCover()

@@ -56,17 +56,7 @@ void MusicFolder_Colud::setUIControl()
     vl_content->addWidget(row_add);
     vl_content->addLayout(vl_cloudList);
 
-    auto *scrollArea = new QScrollArea();
-    scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    scrollArea->setStyleSheet(QStringLiteral("#scrollArea { border:0px; }"));
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollArea->setWidget(widget_content);
-
-    auto *vl_total = new QVBoxLayout(this);
-    vl_total->setContentsMargins(0, 0, 0, 0);
-    vl_total->setSpacing(0);
-    vl_total->addWidget(scrollArea);
+    UiUtil::fillWithScrollArea(this, widget_content);
 }
 
 void MusicFolder_Colud::clearCloudList()

@@ -24,17 +24,7 @@ MusicFolder_EditFavor::MusicFolder_EditFavor(QWidget *parent)
     vl_rows->setContentsMargins(0, 0, 0, 0);
     vl_rows->setSpacing(0);
 
-    auto *scrollArea = new QScrollArea();
-    scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    scrollArea->setStyleSheet(QStringLiteral("#scrollArea { border:0px; }"));
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollArea->setWidget(widget_rows);
-
-    auto *vl_page = new QVBoxLayout(this);
-    vl_page->setContentsMargins(0, 0, 0, 0);
-    vl_page->setSpacing(0);
-    vl_page->addWidget(scrollArea);
+    UiUtil::fillWithScrollArea(this, widget_rows);
 }
 
 void MusicFolder_EditFavor::setData(QJsonArray p_jsonArrFavor)

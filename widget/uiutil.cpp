@@ -8,9 +8,27 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace UiUtil {
+
+QScrollArea *fillWithScrollArea(QWidget *p_page, QWidget *p_content)
+{
+    auto *scrollArea = new QScrollArea();
+    scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    scrollArea->setStyleSheet(QStringLiteral("#scrollArea { border:0px; }"));
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea->setWidget(p_content);
+
+    auto *vl_page = new QVBoxLayout(p_page);
+    vl_page->setContentsMargins(0, 0, 0, 0);
+    vl_page->setSpacing(0);
+    vl_page->addWidget(scrollArea);
+    return scrollArea;
+}
 
 void clearLayout(QLayout *p_layout)
 {

@@ -9,9 +9,14 @@
 class QLabel;
 class QLayout;
 class QPushButton;
+class QScrollArea;
 class QWidget;
 
 namespace UiUtil {
+
+// Fills p_page with one borderless vertical scroll area, no margins, holding
+// p_content; the scroll bar stays hidden (pages scroll by the wheel).
+QScrollArea *fillWithScrollArea(QWidget *p_page, QWidget *p_content);
 
 void clearLayout(QLayout *p_layout);
 void clearLayoutDeep(QLayout *p_layout);
