@@ -5,6 +5,7 @@
 #include "testkit.h"
 
 #include "core/global.h"
+#include "core/networkhttp.h"
 #include "core/sqlitehelper.h"
 #include "fakecloud.h"
 #include "fakecloudmember.h"
@@ -197,6 +198,9 @@ private slots:
         QVERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/track/isfavorite", 2));
         QCOMPARE(cloud->last(FakeCloud::LegacyV3, "/track/isfavorite").json().keys(),
                  (QStringList{"local_ip", "mac_address", "url"}));
+        // Both checks are answered before the click: a late answer would set
+        // the heart back to what the cloud had.
+        QTRY_VERIFY(page.findChildren<NetworkHttp *>().isEmpty());
 
         click(page, 0, USBFileDelegate::BtnFav);
         QCOMPARE(rowsOf(page).at(0).value("favorites").toBool(), true);
