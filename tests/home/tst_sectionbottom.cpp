@@ -103,8 +103,7 @@ private slots:
         device = new FakeDevice;
         QVERIFY(device->start());
         installPlayState(*device);
-        global.device.setData(device->deviceData());
-        global.port = device->portText();
+        device->pointGlobal();
         global.port_img = device->portText();
         DialogHook::reset();
     }

@@ -76,8 +76,7 @@ private slots:
     {
         device = new FakeDevice;
         QVERIFY(device->start());
-        global.device.setData(device->deviceData());
-        global.port = device->portText();
+        device->pointGlobal();
         global.port_img = device->portText();
         cloud = new FakeCloud;
         QVERIFY(cloud->start());

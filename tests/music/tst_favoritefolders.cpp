@@ -79,8 +79,7 @@ private slots:
         device = new FakeDevice;
         QVERIFY(device->start());
         Fav::install(*device);
-        global.device.setData(device->deviceData());
-        global.port = device->portText();
+        device->pointGlobal();
         global.windowGeometry = {1000, 800, 100, 50};
         DialogHook::reset();
     }

@@ -55,8 +55,7 @@ private slots:
         FakeDeviceTrackDetails::setMetaInfo(*device, "12", {{"album", "Record"}, {"artist", "Singer"}});
         FakeDeviceTrackDetails::setMetaInfo(*device, "13", {{"album", "Other"}, {"artist", "B"}, {"genre", "Jazz"},
                                                              {"composer", "C"}});
-        global.device.setData(device->deviceData());
-        global.port = device->portText();
+        device->pointGlobal();
         files = new FakeHttpServer;
         QVERIFY(files->listen(QHostAddress::LocalHost));
         installCoverFiles(*files);

@@ -64,8 +64,7 @@ private slots:
         FakeDeviceCloud::install(*device);
         FakeDeviceCloud::setDrives(*device, QJsonArray{FakeDeviceCloud::driveRecord("nas-ftp", 16),
                                                        FakeDeviceCloud::driveRecord("dav", 28)});
-        global.device.setData(device->deviceData());
-        global.port = device->portText();
+        device->pointGlobal();
     }
 
     void cleanup()

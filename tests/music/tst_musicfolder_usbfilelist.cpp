@@ -91,8 +91,7 @@ private slots:
         installPlayCommands(*device);
         Usb::install(*device);
         installCoverFiles(device->server());
-        global.device.setData(device->deviceData());
-        global.port = device->portText();
+        device->pointGlobal();
         global.port_img = device->portText();
         cloud = new FakeCloud;
         QVERIFY(cloud->start());

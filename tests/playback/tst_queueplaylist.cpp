@@ -55,8 +55,7 @@ protected:
         files = new FakeHttpServer;
         installCoverFiles(*files);
         QVERIFY(files->listen());
-        global.device.setData(device->deviceData());
-        global.port = device->portText();
+        device->pointGlobal();
         global.port_img = QString::number(files->port());
         for (const QString &source : queueSources())
             setQueue(*device, source, sampleQueue(source, 5, files->baseUrl()), PLAYING);

@@ -1,5 +1,7 @@
 #include "fakedevice.h"
 
+#include "core/global.h"
+
 namespace {
 
 const char *const recordKeys[] = {"dbFileSize", "deviceID", "deviceIP", "deviceName", "deviceLirkToken",
@@ -97,4 +99,10 @@ void FakeDevice::installConnection()
     };
     route("device_connected", answer);
     route("device_name", answer);
+}
+
+void FakeDevice::pointGlobal() const
+{
+    global.device.setData(deviceData());
+    global.port = portText();
 }

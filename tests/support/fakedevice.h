@@ -39,6 +39,9 @@ public:
     QString token() const { return m_state.value("deviceLirkToken").toString(); }
     // The "data" object of the connection and discovery replies.
     QJsonObject deviceData() const;
+    // Makes this the device the application talks to: its record in
+    // `global.device` and its control port in `global.port`.
+    void pointGlobal() const;
     // True when the request body carries this device's token.
     bool hasToken(const FakeHttpServer::Request &p_request) const;
 

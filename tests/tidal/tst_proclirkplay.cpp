@@ -36,8 +36,7 @@ private slots:
         device = std::make_unique<FakeDevice>();
         QVERIFY(device->start());
         installTidalPlay(*device);
-        global.device.setData(device->deviceData());
-        global.port = device->portText();
+        device->pointGlobal();
         tidalFake = std::make_unique<FakeTidal>();
         QVERIFY(tidalFake->start());
         page = std::make_unique<QWidget>();

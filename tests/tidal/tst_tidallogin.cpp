@@ -51,8 +51,7 @@ private slots:
         device = std::make_unique<FakeDevice>();
         QVERIFY(device->start());
         installTidalPlay(*device);
-        global.device.setData(device->deviceData());
-        global.port = device->portText();
+        device->pointGlobal();
         global.tidal_clientId = "clientid12345678";
         global.tidal_clientSecret.clear();
         global.tidal_codeValue = "XYZ";

@@ -68,8 +68,7 @@ private slots:
         device = std::make_unique<FakeDevice>();
         QVERIFY(device->start());
         installTidalPlay(*device);
-        global.device.setData(device->deviceData());
-        global.port = device->portText();
+        device->pointGlobal();
         DialogHook::reset();
     }
     void cleanup()
