@@ -13,6 +13,7 @@
 #include "fakecloudmember.h"
 #include "fakedevice.h"
 #include "fakedeviceplay.h"
+#include "faketidal.h"
 #include "music/musice_playlist.h"
 #include "music/musicmain.h"
 #include "toastprobe.h"
@@ -35,10 +36,10 @@ const QString PLAYLIST_MEMBER = QStringLiteral("member1");
 const int PLAYLIST_NO = 7;
 
 QJsonObject playlistFixture(int p_no, int p_trackCount, const QString &p_owner = PLAYLIST_MEMBER,
-                            const QString &p_share = QStringLiteral("1"))
+                            const QString &p_share = QStringLiteral("1"), const QString &p_coverBase = QString())
 {
     QJsonArray tracks;
-    for (const QJsonValue &value : FakeCloudCollection::makeTracks(p_trackCount, {}, "dev-9")) {
+    for (const QJsonValue &value : FakeCloudCollection::makeTracks(p_trackCount, {}, "dev-9", p_coverBase)) {
         QJsonObject track = value.toObject();
         const int n = track.value("id").toInt() - 100;
         track.insert("album", QStringLiteral("Album %1").arg(n));
@@ -378,6 +379,26 @@ private slots:
         QCOMPARE(track.value("op_type").toInt(), 17);
         QCOMPARE(track.value("op_data").toArray().size(), 1);
         QCOMPARE(track.value("playListNo").toInt(), PLAYLIST_NO);
+    }
+
+    void rowCoversAreTheDownloadedPictures()
+    {
+        // Row 1 gets a picture, row 2 bytes that are none, row 3 nothing at all.
+        cloud->server().route("/covers/1.png", FakeHttpServer::Reply::bytes(FakeTidal::coverPng(Qt::red), "image/png"));
+        cloud->server().route("/covers/2.png", FakeHttpServer::Reply::bytes("no picture", "image/png"));
+        FakeCloudCollection::servePlaylistDetail(
+            *cloud, PLAYLIST_TOKEN, PLAYLIST_NO,
+            playlistFixture(PLAYLIST_NO, 3, PLAYLIST_MEMBER, "1", cloud->server().baseUrl() + "/covers"));
+        Musice_playlist page;
+        openPlaylist(page, PLAYLIST_NO, 3);
+        QVERIFY(cloud->server().waitFor("/covers/3.png"));
+        auto *list = page.findChild<QListWidget *>();
+        auto coverOf = [list](int p_row) { return list->item(p_row)->data(Qt::DecorationRole).value<QPixmap>().toImage(); };
+        QTRY_COMPARE(coverOf(0).pixelColor(30, 30), QColor(Qt::red));
+        QCOMPARE(coverOf(0).size(), QSize(60, 60));
+        QTest::qWait(100);
+        QVERIFY(sameImage(coverOf(1), ":images/def_mus_60.png"));
+        QVERIFY(sameImage(coverOf(2), ":images/def_mus_60.png"));
     }
 
     void repliesOfAnotherPlaylistAreDropped()
