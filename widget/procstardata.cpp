@@ -47,8 +47,7 @@ void ProcStarData::request_getStarRate(OptMoreTypes::PopupMenuMode p_mode, QStri
         emit signal_completed_getStarRate(0);
         return;
     }
-    auto *http = new NetworkHttp(this);
-    connect(http, &NetworkHttp::response, this, &ProcStarData::slot_responseHttp);
+    auto *http = NetworkHttp::create(this, &ProcStarData::slot_responseHttp);
     const QJsonObject body{{"id", p_id}, {"isAlbum", false}};
     http->request(HTTP_GET_RATE_ALBUM, DeviceApi::controlUrl(global.cloudPaths.music_rateGet).toString(), body, true,
                   true);
@@ -64,9 +63,6 @@ void ProcStarData::request_setStarRate(OptMoreTypes::PopupMenuMode p_mode, QStri
 
 void ProcStarData::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
-    // Before emitting, since a receiver may delete this object.
-    if (QObject *http = sender())
-        http->deleteLater();
     if (p_id == HTTP_GET_RATE_ALBUM) {
         const int rate = JsonUtil::isFlagOk(p_jsonObject) ? JsonUtil::getInt(p_jsonObject, "starRate", 0) : 0;
         emit signal_completed_getStarRate(qBound(0, rate, 5));
