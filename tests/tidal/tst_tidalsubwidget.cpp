@@ -3,15 +3,13 @@
 // playlist through the chooser with the toast only after TIDAL agreed, and
 // the login chain from the token to the device's session and the home page.
 #include "dialoghook.h"
-#include "fakedevice.h"
 #include "fakedevicetidal.h"
-#include "faketidal.h"
 #include "testkit.h"
 #include "testregistry.h"
+#include "tidalfixture.h"
 #include "toastprobe.h"
 
 #include "core/global.h"
-#include "core/sqlitehelper.h"
 #include "tidal/abstracttidalsubwidget.h"
 #include "tidal/convertdata.h"
 #include "tidal/proccommon.h"
@@ -21,13 +19,10 @@
 #include <QAction>
 #include <QDialog>
 #include <QPushButton>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QtTest>
-
-#include <memory>
 
 using FT = FakeTidal;
 
@@ -108,21 +103,11 @@ class TestTidalSubWidget : public QObject {
 private slots:
     void init()
     {
-        QDir().mkpath(SqliteHelper::configFolder());
-        fake = std::make_unique<FakeTidal>();
-        QVERIFY(fake->start());
-        device = std::make_unique<FakeDevice>();
-        QVERIFY(device->start());
-        installTidalPlay(*device);
-        device->pointGlobal();
-        DialogHook::reset();
+        QVERIFY(fixture.start());
+        fake = &fixture.tidal();
+        device = &fixture.device();
     }
-    void cleanup()
-    {
-        ProcCommon_clear();
-        device.reset();
-        fake.reset();
-    }
+    void cleanup() { fixture.stop(); }
 
     void tilesAndTheirEmptyPage()
     {
@@ -454,9 +439,9 @@ private slots:
     }
 
 private:
-    static void ProcCommon_clear() { tidal::ProcCommon(nullptr).clearToken_inDB(); }
-    std::unique_ptr<FakeTidal> fake;
-    std::unique_ptr<FakeDevice> device;
+    TidalFixture fixture;
+    FakeTidal *fake = nullptr;
+    FakeDevice *device = nullptr;
 };
 
 LIRK_TEST(TestTidalSubWidget)
