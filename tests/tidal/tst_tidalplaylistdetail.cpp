@@ -3,14 +3,17 @@
 // downward wheel steps, nothing after the last chunk or for the same
 // playlist again, a failed chunk that ends the loading without hiding the
 // rows, and a chunk of a playlist no longer shown.
+#include "dialoghook.h"
 #include "testregistry.h"
 #include "tidalfixture.h"
+#include "toastprobe.h"
 
 #include "tidal/convertdata.h"
 #include "tidal/tidalplaylistdetail.h"
 #include "widget/delegate/abstracttidaltrackdelegate.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QJsonArray>
 #include <QListWidget>
 #include <QUrlQuery>
@@ -150,6 +153,44 @@ private slots:
         for (const QJsonValue &item : device->last("tidalPlay_set_queue").json().value("tidalModeItem").toArray())
             ids << item.toObject().value("id").toInt();
         QCOMPARE(ids, (QList<int>{203, 204, 201, 202}));
+    }
+
+    // A playlist handed over without its track count still gets a chunk.
+    void anUnknownTrackCountAsksForAFullChunk()
+    {
+        fake->route(FT::Api2, "/playlists/P/items", playlistItemsOf(1, 3));
+        tidal::TidalPlaylistDetail page;
+        page.setJsonObject_forData(playlistDataOf("P", 0));
+        page.setActivePage();
+        QTRY_COMPARE(page.findChild<QListWidget *>()->count(), 3);
+        QCOMPARE(playlistPageOf(fake->last(FT::Api2, "/playlists/P/items")), QString("99@0"));
+    }
+
+    // "more" on a row, "Add to a Playlist", the member's playlist chosen:
+    // the track goes to the top of it and the toast follows TIDAL's answer.
+    void aRowGoesIntoAnOwnPlaylistFromItsMenu()
+    {
+        fake->route(FT::Api2, "/playlists/P/items", playlistItemsOf(1, 3));
+        fake->route(FT::Api2, "/users/7/playlists",
+                    FT::Reply::json(FT::listReply({QJsonObject{{"uuid", "U"}, {"title", "Mine"}}}, 0, 50, 1)));
+        fake->route(FT::Api2, "/playlists/U/items", FT::Reply::json(QJsonObject()));
+        tidal::TidalPlaylistDetail page;
+        page.show();
+        page.setJsonObject_forData(playlistDataOf("P", 3));
+        page.setActivePage();
+        QTRY_COMPARE(page.findChild<QListWidget *>()->count(), 3);
+        DialogHook::answerNext([](QDialog *p_dialog) {
+            auto *list = p_dialog->findChild<QListWidget *>();
+            QTRY_COMPARE(list->count(), 1);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list->visualItemRect(list->item(0)).center());
+        });
+        page.slot_optMorePopup_menuClicked(OptMorePopup::Add_MyCollection, 1, 2);
+        QVERIFY(fake->waitFor(FT::Api2, "/playlists/U/items"));
+        const FakeHttpServer::Request req = fake->last(FT::Api2, "/playlists/U/items");
+        QCOMPARE(req.form().queryItemValue("itemIds"), QString("2"));
+        QCOMPARE(req.form().queryItemValue("toIndex"), QString("0"));
+        QTRY_VERIFY(ToastProbe::texts(page.window()).contains("Added to playlist."));
     }
 
 private:

@@ -412,16 +412,21 @@ private slots:
     void loginButtonWaitsForTheChain_data()
     {
         QTest::addColumn<int>("tokenStatus");
-        QTest::newRow("logged in") << 200;
-        QTest::newRow("token refused") << 400;
+        QTest::addColumn<bool>("deviceAsleep");
+        QTest::newRow("logged in") << 200 << false;
+        QTest::newRow("token refused") << 400 << false;
+        QTest::newRow("no session, device asleep") << 200 << true;
     }
     void loginButtonWaitsForTheChain()
     {
         QFETCH(int, tokenStatus);
+        QFETCH(bool, deviceAsleep);
         FT::Reply token = FT::Reply::json(QJsonObject{{"access_token", "acc-5"}}, tokenStatus);
         token.delayMs = 300;
         fake->route(FT::Auth, "/oauth2/token", token);
-        fake->route(FT::Api2, "/sessions", FT::Reply::json(QJsonObject{{"sessionId", "S"}, {"userId", 7}}));
+        fake->route(FT::Api2, "/sessions",
+                    FT::Reply::json(QJsonObject{{"sessionId", "S"}, {"userId", 7}}, deviceAsleep ? 500 : 200));
+        setTidalSleep(*device, deviceAsleep);
         fake->route(FT::Api2, "/users/7/subscription", FT::Reply::json(QJsonObject{{"highestSoundQuality", "LOW"}}));
         TidalProbePage page;
         std::unique_ptr<QWidget> panel(page.createWidget_needLogin());
@@ -432,7 +437,9 @@ private slots:
         QVERIFY(fake->waitFor(FT::Auth, "/oauth2/token"));
         QVERIFY(!login->isEnabled());
         QTRY_VERIFY(login->isEnabled());
-        if (tokenStatus == 200)
+        if (deviceAsleep)
+            QCOMPARE(device->requests("tidalPlay_get_session_info").size(), 1);
+        else if (tokenStatus == 200)
             QVERIFY(device->waitFor("tidalPlay_set_session_info"));
         else
             QCOMPARE(fake->requests(FT::Api2, "/sessions").size(), 0);
