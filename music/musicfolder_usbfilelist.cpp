@@ -271,12 +271,9 @@ void MusicFolder_USBFileList::slot_thumbnailDownloaded()
         return;
     downloader->deleteLater();
     int index = -1;
-    QImage image;
-    if (!isCurrentRow(downloader, &index) || !downloader->isSucceeded()
-        || !image.loadFromData(downloader->downloadedData()))
-        return;
-    listWidget->item(index)->setData(Qt::DecorationRole,
-                                     QPixmap::fromImage(image.scaled(60, 60, Qt::IgnoreAspectRatio)));
+    const QPixmap thumbnail = UiUtil::downloadedThumbnail(*downloader, 60);
+    if (isCurrentRow(downloader, &index) && !thumbnail.isNull())
+        listWidget->item(index)->setData(Qt::DecorationRole, thumbnail);
 }
 
 void MusicFolder_USBFileList::requestIsFavorite(int p_index, const QString &p_path)
