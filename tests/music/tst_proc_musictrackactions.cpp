@@ -17,6 +17,7 @@
 #include "music/dialog_playlist.h"
 #include "music/proc_addtackinplaylist.h"
 #include "music/proc_musictrackactions.h"
+#include "playlistchooserprobe.h"
 #include "requestidspy.h"
 #include "toastprobe.h"
 #include "widget/customlistwidget.h"
@@ -71,17 +72,6 @@ struct RowsPage {
     // Every favourite request of the rows has had its answer.
     bool settled() const { return RequestIdSpy::pendingOf(actions) == 0; }
 };
-
-QPushButton *rowsChooserRow(QObject *p_adder, int p_playlistno)
-{
-    auto *chooser = p_adder->findChild<Dialog::Dialog_Playlist *>();
-    if (!chooser)
-        return nullptr;
-    for (QPushButton *row : chooser->findChildren<QPushButton *>("wg_item"))
-        if (row->property("playlistno").toInt() == p_playlistno)
-            return row;
-    return nullptr;
-}
 
 FakeHttpServer::Reply rowsDelayed(const QJsonObject &p_reply, int p_delayMs)
 {
@@ -341,8 +331,8 @@ private slots:
         Proc_AddTackInPlayList *adder = rows.actions->getAdder();
 
         rows.click(1, FileDelegate::BtnAddPlayList);
-        QTRY_VERIFY(rowsChooserRow(adder, 12));
-        rowsChooserRow(adder, 12)->click();
+        QTRY_VERIFY(PlaylistChooserProbe::rowOf(adder, 12));
+        PlaylistChooserProbe::rowOf(adder, 12)->click();
         QVERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/playlist/12/track/add"));
         QCOMPARE(cloud->last(FakeCloud::LegacyV3, "/playlist/12/track/add").json().value("tracks").toArray(),
                  QJsonArray{rows.actions->getJsonObject_trackData(1)});
@@ -356,14 +346,14 @@ private slots:
         // The chooser's new-playlist entry asks for a name; nothing goes out
         // before one is given.
         rows.click(0, FileDelegate::BtnAddPlayList);
-        QTRY_VERIFY(rowsChooserRow(adder, -1));
+        QTRY_VERIFY(PlaylistChooserProbe::rowOf(adder, -1));
         QString typedBefore = "unset";
         DialogHook::answerNext([&](QDialog *p_dialog) {
             typedBefore = QString::number(cloud->requests(FakeCloud::LegacyV3, "/playlist/create").size());
             p_dialog->findChild<QLineEdit *>()->setText("Evening");
             TestKit::buttonOf(p_dialog, "Confirm")->click();
         });
-        rowsChooserRow(adder, -1)->click();
+        PlaylistChooserProbe::rowOf(adder, -1)->click();
         QCOMPARE(typedBefore, QString("0"));
         QVERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/playlist/create"));
         const QJsonObject playlist = cloud->last(FakeCloud::LegacyV3, "/playlist/create").json().value("playlist").toObject();
