@@ -1,18 +1,16 @@
 #include "music/proc_musictrackactions.h"
 
-#include "core/cloudapi.h"
 #include "core/datapopup.h"
 #include "core/deviceapi.h"
 #include "core/filedownloader.h"
 #include "core/global.h"
-#include "core/jsonutil.h"
 #include "core/linker.h"
 #include "core/networkhttp.h"
 #include "music/musiclibraryquery.h"
 #include "music/proc_addtackinplaylist.h"
+#include "music/proc_trackrowfavorites.h"
 #include "music/proc_uploadthumbnail.h"
 #include "widget/delegate/filedelegate.h"
-#include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 
 #include <QListWidget>
@@ -23,15 +21,7 @@ namespace {
 
 const char *const TRACKACTIONS_INDEX = "index";
 const char *const TRACKACTIONS_GENERATION = "generation";
-const char *const TRACKACTIONS_PRESSES = "presses";
-const char *const TRACKACTIONS_FAVORITE = "favorite";
 const QString TRACKACTIONS_DEFAULT_COVER = QStringLiteral(":images/def_mus_60.png");
-const QString TRACKACTIONS_KEY_FAVORITES = QStringLiteral("favorites");
-
-bool trackActionsLoggedIn()
-{
-    return !global.user.getAccessToken().isEmpty();
-}
 
 } // namespace
 
@@ -52,15 +42,18 @@ void Proc_MusicTrackActions::setListWidget(QListWidget *p_list)
         connect(delegate, &FileDelegate::signal_clickedBtn, this, &Proc_MusicTrackActions::slot_delegateClicked);
     }
     listWidget->setItemDelegate(delegate);
+    delete favorites;
+    favorites = new Proc_TrackRowFavorites(listWidget, page, this);
 }
 
 void Proc_MusicTrackActions::clear()
 {
     qDeleteAll(records);
     records.clear();
-    rowFavorites.clear();
     if (listWidget)
         listWidget->clear();
+    if (favorites)
+        favorites->reset();
     generation++;
 }
 
@@ -76,7 +69,6 @@ DataPopup *Proc_MusicTrackActions::append(const QJsonObject &p_track)
 
 void Proc_MusicTrackActions::appendRow(int p_index, const DataPopup &p_record)
 {
-    rowFavorites.resize(records.size());
     // No "favorites" yet: the heart is off until the cloud or the member says otherwise.
     const QVariantMap row{
         {"index", p_index},
@@ -119,16 +111,6 @@ bool Proc_MusicTrackActions::isCurrentRow(const QObject *p_sender, int *p_index)
     return flagNumber && *p_index >= 0 && *p_index < listWidget->count() && *p_index < records.size();
 }
 
-void Proc_MusicTrackActions::setRowValue(int p_index, const QString &p_key, const QVariant &p_value)
-{
-    QListWidgetItem *item = listWidget ? listWidget->item(p_index) : nullptr;
-    if (!item)
-        return;
-    QVariantMap row = item->data(Qt::UserRole).toMap();
-    row.insert(p_key, p_value);
-    item->setData(Qt::UserRole, row);
-}
-
 void Proc_MusicTrackActions::slot_thumbnailDownloaded()
 {
     auto *downloader = qobject_cast<FileDownloader *>(sender());
@@ -156,7 +138,7 @@ void Proc_MusicTrackActions::slot_delegateClicked(int p_index, int p_btnType)
         showPlaylistChooser(p_index);
         break;
     case FileDelegate::BtnFav:
-        clickedFavorite(p_index);
+        requestSetTrackFavorites(p_index);
         break;
     default:
         break;
@@ -165,101 +147,25 @@ void Proc_MusicTrackActions::slot_delegateClicked(int p_index, int p_btnType)
 
 bool Proc_MusicTrackActions::isTrackFavorite(int p_index) const
 {
-    const QListWidgetItem *item = listWidget ? listWidget->item(p_index) : nullptr;
-    return item && item->data(Qt::UserRole).toMap().value(TRACKACTIONS_KEY_FAVORITES).toBool();
+    return favorites && favorites->isFavorite(p_index);
 }
 
 void Proc_MusicTrackActions::changeTrackFavoritesUI(int p_index)
 {
-    setRowValue(p_index, TRACKACTIONS_KEY_FAVORITES, !isTrackFavorite(p_index));
-}
-
-void Proc_MusicTrackActions::clickedFavorite(int p_index)
-{
-    if (p_index >= rowFavorites.size())
-        return;
-    // Nobody to keep the favourite for: the heart stays as it is.
-    if (!trackActionsLoggedIn()) {
-        ToastMsg::show(page, QString(), tr("You cannot change your favorites."));
-        return;
-    }
-    RowFavorite &state = rowFavorites[p_index];
-    // The heart turns when the change in flight is answered; a second
-    // press before that would ask for the same change again.
-    if (state.flagChanging)
-        return;
-    state.presses++;
-    requestSetTrackFavorites(p_index);
+    if (favorites)
+        favorites->toggle(p_index);
 }
 
 void Proc_MusicTrackActions::requestGetTrackFavorites(int p_index)
 {
-    const DataPopup *record = at(p_index);
-    if (!record || !trackActionsLoggedIn())
-        return;
-    QJsonObject body = CloudApi::deviceIdentity();
-    body.insert("url", record->getData());
-    auto *http = NetworkHttp::create(this, &Proc_MusicTrackActions::slot_responseHttp);
-    tagged(http, p_index);
-    http->setProperty(TRACKACTIONS_PRESSES, rowFavorites.value(p_index).presses);
-    http->request(HTTP_FAVORITE_GET,
-                  CloudApi::url(global.api_legacyV3, global.cloudPaths.track_isFavorite).toString(QUrl::FullyEncoded),
-                  body, true, true);
+    if (const DataPopup *record = at(p_index); record && favorites)
+        favorites->requestCheck(p_index, record->getData());
 }
 
 void Proc_MusicTrackActions::requestSetTrackFavorites(int p_index)
 {
-    const DataPopup *record = at(p_index);
-    if (!record || !trackActionsLoggedIn() || p_index >= rowFavorites.size())
-        return;
-    const bool flagFavorite = !isTrackFavorite(p_index);
-    QJsonObject track = getJsonObject_trackData(p_index);
-    track.insert("isFavorite", flagFavorite);
-    QJsonObject body = CloudApi::deviceIdentity();
-    body.insert("url", record->getData());
-    body.insert("favorite", flagFavorite);
-    body.insert("tracks", QJsonArray{track});
-
-    rowFavorites[p_index].flagChanging = true;
-    auto *http = NetworkHttp::create(this, &Proc_MusicTrackActions::slot_responseHttp);
-    tagged(http, p_index);
-    http->setProperty(TRACKACTIONS_FAVORITE, flagFavorite);
-    const QString path = flagFavorite ? global.cloudPaths.track_favoriteAdd : global.cloudPaths.track_favoriteDelete;
-    http->request(flagFavorite ? HTTP_FAVORITE_ADD : HTTP_FAVORITE_DELETE,
-                  CloudApi::url(global.api_legacyV3_beta, path).toString(QUrl::FullyEncoded), body, true, true);
-    if (flagFavorite)
-        uploadThumbnails(record->getAlbum_art(), {record->getData()});
-}
-
-void Proc_MusicTrackActions::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
-{
-    int index = -1;
-    if (!isCurrentRow(sender(), &index))
-        return;
-    if (p_id == HTTP_FAVORITE_GET) {
-        // A press since the check was sent knows better than its answer.
-        if (sender()->property(TRACKACTIONS_PRESSES).toInt() == rowFavorites.at(index).presses)
-            setResultOfGetTrackFavorites(index, p_jsonObject);
-    } else if (p_id == HTTP_FAVORITE_ADD || p_id == HTTP_FAVORITE_DELETE) {
-        setResultOfSetTrackFavorites(index, sender()->property(TRACKACTIONS_FAVORITE).toBool(), p_jsonObject);
-    }
-}
-
-void Proc_MusicTrackActions::setResultOfGetTrackFavorites(int p_index, const QJsonObject &p_reply)
-{
-    if (JsonUtil::isFlagOk(p_reply) && p_reply.contains(TRACKACTIONS_FAVORITE))
-        setRowValue(p_index, TRACKACTIONS_KEY_FAVORITES, JsonUtil::getBool(p_reply, TRACKACTIONS_FAVORITE));
-}
-
-void Proc_MusicTrackActions::setResultOfSetTrackFavorites(int p_index, bool p_flagFavorite, const QJsonObject &p_reply)
-{
-    rowFavorites[p_index].flagChanging = false;
-    if (!CloudApi::isFavoriteChangeAccepted(p_reply)) {
-        ToastMsg::show(page, QString(), tr("You cannot change your favorites."));
-        return;
-    }
-    if (isTrackFavorite(p_index) != p_flagFavorite)
-        changeTrackFavoritesUI(p_index);
+    if (const DataPopup *record = at(p_index); record && favorites)
+        favorites->press(p_index, getJsonObject_trackData(p_index), record->getAlbum_art());
 }
 
 DataPopup *Proc_MusicTrackActions::at(int p_index) const

@@ -18,11 +18,11 @@
 #include <QObject>
 #include <QPixmap>
 #include <QString>
-#include <QVector>
 
 class DataPopup;
 class FileDelegate;
 class Proc_AddTackInPlayList;
+class Proc_TrackRowFavorites;
 class QListWidget;
 class QWidget;
 
@@ -36,9 +36,6 @@ public:
     // track, and create a new playlist with the page's cover picture.
     enum class PlaylistStyle { List, Page };
 
-    static constexpr int HTTP_FAVORITE_DELETE = 57;
-    static constexpr int HTTP_FAVORITE_ADD = 58;
-    static constexpr int HTTP_FAVORITE_GET = 59;
     static constexpr int HTTP_PLAY_SHUFFLE = 98;
     static constexpr int HTTP_PLAY_ALL = 99;
 
@@ -103,26 +100,13 @@ public slots:
 private slots:
     void slot_playlistClicked(int p_playlistno);
     void slot_newPlaylistNameEdited(QString p_name);
-    void slot_responseHttp(int p_id, QJsonObject p_jsonObject);
     void slot_thumbnailDownloaded();
 
 private:
-    // What the list knows of a row beyond its map: how often its heart was
-    // pressed (a check sent before the last press is stale) and whether a
-    // change is on its way (a second press then waits for the answer).
-    struct RowFavorite {
-        int presses = 0;
-        bool flagChanging = false;
-    };
-
     void appendRow(int p_index, const DataPopup &p_record);
-    void clickedFavorite(int p_index);
-    void setResultOfGetTrackFavorites(int p_index, const QJsonObject &p_reply);
-    void setResultOfSetTrackFavorites(int p_index, bool p_flagFavorite, const QJsonObject &p_reply);
     QObject *tagged(QObject *p_object, int p_index) const;
-    // The row a reply or cover belongs to, when it still is in the list.
+    // The row a cover belongs to, when it still is in the list.
     bool isCurrentRow(const QObject *p_sender, int *p_index) const;
-    void setRowValue(int p_index, const QString &p_key, const QVariant &p_value);
     int indexOfSender() const;
     // The device address of a cover path of the library.
     static QString imageUrlOf(const QString &p_coverPath);
@@ -132,9 +116,9 @@ private:
     QWidget *page = nullptr;
     QListWidget *listWidget = nullptr;
     FileDelegate *delegate = nullptr;
+    Proc_TrackRowFavorites *favorites = nullptr;
     // Which filling of the list the rows belong to; clear() moves it on.
     int generation = 0;
-    QVector<RowFavorite> rowFavorites;
     QList<DataPopup *> records;
     QString coverPath;
     QPixmap coverPixmap;

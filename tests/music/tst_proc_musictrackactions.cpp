@@ -70,7 +70,7 @@ struct RowsPage {
     }
     void click(int p_index, int p_type) { emit actions->getDelegate()->signal_clickedBtn(p_index, p_type); }
     // Every favourite request of the rows has had its answer.
-    bool settled() const { return RequestIdSpy::pendingOf(actions) == 0; }
+    bool settled() const { return RequestIdSpy::pendingOf(actions, true) == 0; }
 };
 
 FakeHttpServer::Reply rowsDelayed(const QJsonObject &p_reply, int p_delayMs)
