@@ -28,6 +28,8 @@
 namespace {
 
 const QString ALBUMDETAIL_TAB_TRACK = QStringLiteral("track");
+const char *const ALBUMDETAIL_GENERATION = "generation";
+const char *const ALBUMDETAIL_ASKED = "asked";
 const int ALBUMDETAIL_COVER_SIZE = 300;
 
 QHBoxLayout *albumDetailRow()
@@ -53,8 +55,6 @@ void AlbumDetail::setInit()
     pixmap_favOn = UiUtil::loadPixmap(QStringLiteral(":/images/list_fav_icon_on.png"));
     pixmap_favOff = UiUtil::loadPixmap(QStringLiteral(":/images/list_fav_icon.png"));
     pixmap_default = UiUtil::loadPixmap(QStringLiteral(":/images/def_mus_300.png"));
-    fileDownloader = new FileDownloader(this);
-    connect(fileDownloader, &FileDownloader::downloaded, this, &AlbumDetail::slot_loadImage);
     trackActions = new Proc_MusicTrackActions(Proc_MusicTrackActions::PlaylistStyle::Page, this);
 }
 
@@ -208,10 +208,12 @@ void AlbumDetail::setDataABSPage(QJsonObject p_data)
     artist.clear();
     op_type = 14;
     cntStar = 0;
-    cntStar_previous = 0;
     trackActions->clear();
     album_id = 0;
     flagFavorite = false;
+    flagFavoriteChanging = false;
+    // Answers and the cover of the album shown before are no longer wanted.
+    generation++;
     changeStarUI();
     changeAlbumFavoritesUI();
 
@@ -241,7 +243,7 @@ void AlbumDetail::setDataABSPage(QJsonObject p_data)
     lb_cover->setPixmap(pixmap_default.scaled(ALBUMDETAIL_COVER_SIZE, ALBUMDETAIL_COVER_SIZE, Qt::KeepAspectRatio));
     const QUrl coverUrl = MusicLibraryQuery::coverUrl(albumImg);
     if (coverUrl.isValid())
-        fileDownloader->setImageURL(coverUrl);
+        downloadCover(coverUrl);
     lb_title->setText(albumTitle);
     lb_artist->setText(artist);
 
@@ -325,9 +327,22 @@ void AlbumDetail::changeAlbumFavoritesUI()
     btn_fav->setIconSize(icon.size());
 }
 
-void AlbumDetail::send(int p_id, const QUrl &p_url, const QJsonObject &p_body)
+void AlbumDetail::downloadCover(const QUrl &p_url)
+{
+    if (fileDownloader) {
+        fileDownloader->disconnect(this);
+        fileDownloader->deleteLater();
+    }
+    fileDownloader = new FileDownloader(this);
+    connect(fileDownloader, &FileDownloader::downloaded, this, &AlbumDetail::slot_loadImage);
+    fileDownloader->setImageURL(p_url);
+}
+
+void AlbumDetail::send(int p_id, const QUrl &p_url, const QJsonObject &p_body, const QVariant &p_asked)
 {
     auto *http = NetworkHttp::create(this, &AlbumDetail::slot_responseHttp);
+    http->setProperty(ALBUMDETAIL_GENERATION, generation);
+    http->setProperty(ALBUMDETAIL_ASKED, p_asked);
     http->request(p_id, p_url.toString(), p_body, true, true);
 }
 
@@ -350,22 +365,29 @@ void AlbumDetail::requestGetAlbumFavorites()
 void AlbumDetail::slot_clickedStar()
 {
     const int position = list_star.indexOf(qobject_cast<ClickableLabel *>(sender()));
-    cntStar_previous = cntStar;
-    cntStar = position + 1;
-    changeStarUI();
-    // Without a track there is no album id the device could rate.
+    const int asked = position + 1;
+    // Without a track there is no album id the device could rate. The stars
+    // show the new count once the device has taken it.
     if (album_id > 0)
         send(HTTP_STAR_SET, DeviceApi::controlUrl(global.cloudPaths.music_rateSet),
-             QJsonObject{{"starRate", cntStar}, {"id", album_id}, {"isAlbum", true}});
+             QJsonObject{{"starRate", asked}, {"id", album_id}, {"isAlbum", true}}, asked);
 }
 
 void AlbumDetail::slot_requestAlbumFavorite()
 {
-    flagFavorite = !flagFavorite;
-    changeAlbumFavoritesUI();
+    // Nobody to keep the favourite for: the mark stays as it is.
+    if (global.user.getAccessToken().isEmpty()) {
+        ToastMsg::show(this, QString(), tr("You cannot change your favorites."));
+        return;
+    }
+    // The mark turns when the change on its way is answered.
+    if (flagFavoriteChanging)
+        return;
+    flagFavoriteChanging = true;
+    const bool flagAsked = !flagFavorite;
     const QJsonObject playlist{
         {"album_key", album_key},
-        {"isFavorite", flagFavorite},
+        {"isFavorite", flagAsked},
         {"isFavoriteTrack", false},
         {"local_key", QString::number(QDateTime::currentMSecsSinceEpoch())},
         {"name", albumTitle},
@@ -377,20 +399,24 @@ void AlbumDetail::slot_requestAlbumFavorite()
     };
     QJsonObject body = CloudApi::deviceIdentity();
     body.insert("playlist", playlist);
-    send(HTTP_FAVORITE_SET, CloudApi::url(global.api_legacyV3_beta, global.cloudPaths.playlist_create), body);
+    send(HTTP_FAVORITE_SET, CloudApi::url(global.api_legacyV3_beta, global.cloudPaths.playlist_create), body,
+         flagAsked);
 }
 
 void AlbumDetail::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
+    if (sender()->property(ALBUMDETAIL_GENERATION).toInt() != generation)
+        return;
+    const QVariant asked = sender()->property(ALBUMDETAIL_ASKED);
     switch (p_id) {
     case HTTP_STAR_GET:
         setResultOfGetStarRate(p_jsonObject);
         break;
     case HTTP_STAR_SET:
-        setResultOfSetStarRate(p_jsonObject);
+        setResultOfSetStarRate(asked.toInt(), p_jsonObject);
         break;
     case HTTP_FAVORITE_SET:
-        setResultOfSetAlbumFavorites(p_jsonObject);
+        setResultOfSetAlbumFavorites(asked.toBool(), p_jsonObject);
         break;
     case HTTP_FAVORITE_GET:
         if (p_jsonObject.contains("favorite")) {
@@ -411,22 +437,25 @@ void AlbumDetail::setResultOfGetStarRate(const QJsonObject &p_reply)
     }
 }
 
-void AlbumDetail::setResultOfSetStarRate(const QJsonObject &p_reply)
+void AlbumDetail::setResultOfSetStarRate(int p_asked, const QJsonObject &p_reply)
 {
-    if (JsonUtil::isFlagOk(p_reply) && p_reply.contains("status"))
+    if (!JsonUtil::isFlagOk(p_reply) || !p_reply.contains("status")) {
+        ToastMsg::show(this, QString(), tr("You cannot change the star rating"));
         return;
-    cntStar = cntStar_previous;
+    }
+    cntStar = p_asked;
     changeStarUI();
-    ToastMsg::show(this, QString(), tr("You cannot change the star rating"));
 }
 
-void AlbumDetail::setResultOfSetAlbumFavorites(const QJsonObject &p_reply)
+void AlbumDetail::setResultOfSetAlbumFavorites(bool p_flagAsked, const QJsonObject &p_reply)
 {
-    if (CloudApi::isStatusOk(p_reply))
+    flagFavoriteChanging = false;
+    if (!CloudApi::isStatusOk(p_reply)) {
+        ToastMsg::show(this, QString(), tr("You cannot change your favorites."));
         return;
-    flagFavorite = !flagFavorite;
+    }
+    flagFavorite = p_flagAsked;
     changeAlbumFavoritesUI();
-    ToastMsg::show(this, QString(), tr("You cannot change your favorites."));
 }
 
 void AlbumDetail::slot_changedSubTabUI(QJsonObject p_data)
@@ -440,8 +469,9 @@ void AlbumDetail::slot_changedSubTabUI(QJsonObject p_data)
 
 void AlbumDetail::slot_loadImage()
 {
+    auto *downloader = qobject_cast<FileDownloader *>(sender());
     QPixmap loaded;
-    if (!loaded.loadFromData(fileDownloader->downloadedData())) {
+    if (!downloader || !loaded.loadFromData(downloader->downloadedData())) {
         pixmap_cover = pixmap_default;
         trackActions->setCoverPixmap(pixmap_cover);
         return;

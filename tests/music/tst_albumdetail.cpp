@@ -19,6 +19,7 @@
 #include "music/musicalbum.h"
 #include "music/proc_addtackinplaylist.h"
 #include "playlistchooserprobe.h"
+#include "requestidspy.h"
 #include "toastprobe.h"
 #include "widget/clickablelabel.h"
 #include "widget/trackinfoedit.h"
@@ -59,6 +60,13 @@ QJsonObject albumMessage(int p_albumId)
                                   {"album", QString("Album %1").arg(p_albumId)}, {"artist", "Artist 1"},
                                   {"title", QString("Track %1").arg(i)}, {"data", QString("/storage/t%1.flac").arg(i)}});
     return QJsonObject{{"pageCode", "albumInfo"}, {"op_type", 11}, {"op_data", tracks}};
+}
+
+bool albumFavoriteShown(AlbumDetail &p_page)
+{
+    auto *button = p_page.findChild<QPushButton *>("btn_fav");
+    const QPixmap on(":/images/list_fav_icon_on.png");
+    return button->icon().pixmap(on.size()).toImage() == on.toImage();
 }
 
 QImage albumCoverOf(AlbumDetail &p_page)
@@ -182,7 +190,9 @@ private slots:
         QTRY_COMPARE(litStars(page), 2);
     }
 
-    void refusedStarsAndFavouriteGoBack()
+    // Stars and favourite show what the device or the cloud accepted, never
+    // a change it refused.
+    void starsAndFavouriteShowOnlyAcceptedChanges()
     {
         device->route("/music.rate.get", FakeHttpServer::Reply::json(QJsonObject{{"flagOk", true}}));
         device->route("/music.rate.set", FakeHttpServer::Reply::withStatus(500));
@@ -193,12 +203,14 @@ private slots:
         page.show();
         page.setDataABSPage(albumMessage(5));
         emit page.findChildren<ClickableLabel *>().at(2)->signal_clicked();
-        QCOMPARE(litStars(page), 3);
         QVERIFY(device->waitFor("/music.rate.set"));
         QCOMPARE(device->last("/music.rate.set").json(),
                  (QJsonObject{{"starRate", 3}, {"id", 5}, {"isAlbum", true}}));
-        QTRY_COMPARE(litStars(page), 0);
         QTRY_VERIFY(ToastProbe::texts(&page).contains("You cannot change the star rating"));
+        QCOMPARE(litStars(page), 0);
+        device->route("/music.rate.set", FakeHttpServer::Reply::json(QJsonObject{{"status", "OK"}}));
+        emit page.findChildren<ClickableLabel *>().at(2)->signal_clicked();
+        QTRY_COMPARE(litStars(page), 3);
 
         page.findChild<QPushButton *>("btn_fav")->click();
         QVERIFY(cloud->waitFor(FakeCloud::LegacyV3Beta, "/playlist/create"));
@@ -208,8 +220,38 @@ private slots:
         QCOMPARE(playlist.value("share").toString(), QString("0"));
         QCOMPARE(playlist.value("isFavoriteTrack").toBool(), false);
         QCOMPARE(playlist.value("isFavorite").toBool(), true);
+        QCOMPARE(playlist.value("star").toInt(), 3);
         QCOMPARE(playlist.value("tracks").toArray().size(), 2);
         QTRY_VERIFY(ToastProbe::texts(&page).contains("You cannot change your favorites."));
+        QVERIFY(!albumFavoriteShown(page));
+        cloud->route(FakeCloud::LegacyV3Beta, "/playlist/create",
+                     FakeHttpServer::Reply::json(QJsonObject{{"status", "OK"}}));
+        page.findChild<QPushButton *>("btn_fav")->click();
+        QTRY_VERIFY(albumFavoriteShown(page));
+
+        // Nobody logged in: the mark stays and nothing is asked.
+        FakeCloudMember::logOut();
+        page.findChild<QPushButton *>("btn_fav")->click();
+        QVERIFY(albumFavoriteShown(page));
+        QTest::qWait(100);
+        QCOMPARE(cloud->requests(FakeCloud::LegacyV3Beta, "/playlist/create").size(), 2);
+    }
+
+    void answersForAnEarlierAlbumAreDropped()
+    {
+        device->route("/music.rate.get", [](const FakeHttpServer::Request &p_request) {
+            const bool flagFirst = p_request.json().value("id").toInt() == 5;
+            auto reply = FakeHttpServer::Reply::json(QJsonObject{{"status", "OK"}, {"starRate", flagFirst ? 4 : 1}});
+            reply.delayMs = flagFirst ? 300 : 0;
+            return reply;
+        });
+        AlbumDetail page;
+        page.setDataABSPage(albumMessage(5));
+        QVERIFY(device->waitFor("/music.rate.get"));
+        page.setDataABSPage(albumMessage(7));
+        QTRY_COMPARE(litStars(page), 1);
+        QTRY_COMPARE(RequestIdSpy::pendingOf(&page), 0);
+        QCOMPARE(litStars(page), 1);
     }
 
     void playAllAndShuffle_data()
