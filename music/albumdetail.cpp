@@ -102,31 +102,6 @@ QLayout *AlbumDetail::createButtonRow()
     return row;
 }
 
-QLayout *AlbumDetail::createPlayRow()
-{
-    auto *row = albumDetailRow();
-    auto playButton = [this](const QString &p_text, const QString &p_icon) {
-        auto *button = new QPushButton(p_text);
-        const QPixmap icon = UiUtil::loadPixmap(p_icon);
-        button->setIcon(icon);
-        button->setIconSize(icon.size());
-        button->setFixedSize(96, 30);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(QStringLiteral("font-size:16px;color:#FFFFFF;"));
-        Q_UNUSED(this)
-        return button;
-    };
-    auto *btn_playAll = playButton(tr("Play all"), QStringLiteral(":/images/icon_list_allplay.png"));
-    auto *btn_shuffle = playButton(tr("Shuffle play"), QStringLiteral(":/images/icon_list_shuffle.png"));
-    row->addSpacing(18);
-    row->addWidget(btn_playAll);
-    row->addSpacing(30);
-    row->addWidget(btn_shuffle);
-    connect(btn_playAll, &QPushButton::clicked, this, &AlbumDetail::slot_playAll);
-    connect(btn_shuffle, &QPushButton::clicked, this, &AlbumDetail::slot_playShuffle);
-    return row;
-}
-
 QWidget *AlbumDetail::createHeader()
 {
     lb_cover = new QLabel;
@@ -150,7 +125,7 @@ QWidget *AlbumDetail::createHeader()
     vl_info->addSpacing(12);
     vl_info->addLayout(createButtonRow());
     vl_info->addSpacing(10);
-    vl_info->addLayout(createPlayRow());
+    vl_info->addLayout(trackActions->createPlayButtonRow(tr("Play all"), tr("Shuffle play")));
 
     auto *header = new QWidget;
     auto *hl_header = new QHBoxLayout(header);
@@ -495,16 +470,6 @@ void AlbumDetail::slot_openDlgInfo()
     QJsonObject data = getDataJson();
     data.insert("pageCode", PAGECODE_M_METAINFO);
     emit signal_clickedMovePage(data);
-}
-
-void AlbumDetail::slot_playAll()
-{
-    trackActions->playAll(false);
-}
-
-void AlbumDetail::slot_playShuffle()
-{
-    trackActions->playAll(true);
 }
 
 void AlbumDetail::slot_addPlayListTrack()

@@ -50,8 +50,6 @@ private slots:
     void slot_requestAlbumFavorite();
     void slot_clickedStar();
     void slot_openDlgInfo();
-    void slot_playAll();
-    void slot_playShuffle();
     void slot_addPlayListTrack();
     void slot_playlistClickedTrack();
 
@@ -61,7 +59,6 @@ private:
     QWidget *createHeader();
     QLayout *createStarRow();
     QLayout *createButtonRow();
-    QLayout *createPlayRow();
     void getAlbumImgFromDB();
     void getAlbumKeyFromDB();
     void setTrackListFromDB();

@@ -13,7 +13,9 @@
 #include "widget/delegate/filedelegate.h"
 #include "widget/uiutil.h"
 
+#include <QHBoxLayout>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStringList>
 #include <QWidget>
 
@@ -245,6 +247,34 @@ void Proc_MusicTrackActions::playAll(bool p_flagShuffle)
     auto *http = NetworkHttp::create(this, [](int, QJsonObject) {});
     http->request(p_flagShuffle ? HTTP_PLAY_SHUFFLE : HTTP_PLAY_ALL,
                   DeviceApi::controlUrl(DeviceApi::music_song).toString(), body, true, true);
+}
+
+QHBoxLayout *Proc_MusicTrackActions::createPlayButtonRow(const QString &p_playAll, const QString &p_shuffle)
+{
+    auto playButton = [](const QString &p_text, const QString &p_icon) {
+        auto *button = new QPushButton(p_text);
+        const QPixmap icon = UiUtil::loadPixmap(p_icon);
+        button->setIcon(icon);
+        button->setIconSize(icon.size());
+        button->setFixedSize(96, 30);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setStyleSheet(QStringLiteral("font-size:16px;color:#FFFFFF;"));
+        return button;
+    };
+    QPushButton *btn_playAll = playButton(p_playAll, QStringLiteral(":/images/icon_list_allplay.png"));
+    QPushButton *btn_shuffle = playButton(p_shuffle, QStringLiteral(":/images/icon_list_shuffle.png"));
+    connect(btn_playAll, &QPushButton::clicked, this, &Proc_MusicTrackActions::slot_playAll);
+    connect(btn_shuffle, &QPushButton::clicked, this, &Proc_MusicTrackActions::slot_playShuffle);
+
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    row->addSpacing(18);
+    row->addWidget(btn_playAll);
+    row->addSpacing(30);
+    row->addWidget(btn_shuffle);
+    return row;
 }
 
 void Proc_MusicTrackActions::showPlaylistChooser(int p_index)

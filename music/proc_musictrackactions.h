@@ -23,6 +23,7 @@ class DataPopup;
 class FileDelegate;
 class Proc_AddTackInPlayList;
 class Proc_TrackRowFavorites;
+class QHBoxLayout;
 class QListWidget;
 class QWidget;
 
@@ -76,6 +77,10 @@ public:
     // "music_song" with every track, the queue emptied first. An empty list
     // sends nothing: the device would be left with an empty queue.
     void playAll(bool p_flagShuffle);
+
+    // The pages' row of "Play all" and "Shuffle play" (texts given in the
+    // page's translation), left-aligned, wired to playAll.
+    QHBoxLayout *createPlayButtonRow(const QString &p_playAll, const QString &p_shuffle);
 
     // Opens the member's playlist chooser for one row (below 0: all rows).
     void showPlaylistChooser(int p_index);
