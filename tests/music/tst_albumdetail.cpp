@@ -245,13 +245,23 @@ private slots:
             reply.delayMs = flagFirst ? 300 : 0;
             return reply;
         });
+        device->server().route("/covers/album_5.jpg", [](const FakeHttpServer::Request &p_request) {
+            auto reply = FakeHttpServer::Reply::bytes(fakeCoverPicture(p_request.path), "image/jpeg");
+            reply.delayMs = 300;
+            return reply;
+        });
         AlbumDetail page;
         page.setDataABSPage(albumMessage(5));
         QVERIFY(device->waitFor("/music.rate.get"));
         page.setDataABSPage(albumMessage(7));
         QTRY_COMPARE(litStars(page), 1);
+        QTRY_VERIFY(albumCoverOf(page) != albumDefaultCover());
+        const QRgb seventh = albumCoverOf(page).pixel(20, 20);
         QTRY_COMPARE(RequestIdSpy::pendingOf(&page), 0);
+        QVERIFY(device->server().waitFor("/covers/album_5.jpg"));
+        QTest::qWait(400);
         QCOMPARE(litStars(page), 1);
+        QCOMPARE(albumCoverOf(page).pixel(20, 20), seventh);
     }
 
     void playAllAndShuffle_data()
