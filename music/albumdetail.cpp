@@ -28,6 +28,8 @@
 namespace {
 
 const QString ALBUMDETAIL_TAB_TRACK = QStringLiteral("track");
+const char *const ALBUMDETAIL_GENERATION = "generation";
+const char *const ALBUMDETAIL_ASKED = "asked";
 const int ALBUMDETAIL_COVER_SIZE = 300;
 
 QHBoxLayout *albumDetailRow()
@@ -53,8 +55,6 @@ void AlbumDetail::setInit()
     pixmap_favOn = UiUtil::loadPixmap(QStringLiteral(":/images/list_fav_icon_on.png"));
     pixmap_favOff = UiUtil::loadPixmap(QStringLiteral(":/images/list_fav_icon.png"));
     pixmap_default = UiUtil::loadPixmap(QStringLiteral(":/images/def_mus_300.png"));
-    fileDownloader = new FileDownloader(this);
-    connect(fileDownloader, &FileDownloader::downloaded, this, &AlbumDetail::slot_loadImage);
     trackActions = new Proc_MusicTrackActions(Proc_MusicTrackActions::PlaylistStyle::Page, this);
 }
 
@@ -102,34 +102,10 @@ QLayout *AlbumDetail::createButtonRow()
     return row;
 }
 
-QLayout *AlbumDetail::createPlayRow()
-{
-    auto *row = albumDetailRow();
-    auto playButton = [this](const QString &p_text, const QString &p_icon) {
-        auto *button = new QPushButton(p_text);
-        const QPixmap icon = UiUtil::loadPixmap(p_icon);
-        button->setIcon(icon);
-        button->setIconSize(icon.size());
-        button->setFixedSize(96, 30);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(QStringLiteral("font-size:16px;color:#FFFFFF;"));
-        Q_UNUSED(this)
-        return button;
-    };
-    auto *btn_playAll = playButton(tr("Play all"), QStringLiteral(":/images/icon_list_allplay.png"));
-    auto *btn_shuffle = playButton(tr("Shuffle play"), QStringLiteral(":/images/icon_list_shuffle.png"));
-    row->addSpacing(18);
-    row->addWidget(btn_playAll);
-    row->addSpacing(30);
-    row->addWidget(btn_shuffle);
-    connect(btn_playAll, &QPushButton::clicked, this, &AlbumDetail::slot_playAll);
-    connect(btn_shuffle, &QPushButton::clicked, this, &AlbumDetail::slot_playShuffle);
-    return row;
-}
-
 QWidget *AlbumDetail::createHeader()
 {
     lb_cover = new QLabel;
+    lb_cover->setObjectName(QStringLiteral("lb_cover"));
     lb_cover->setFixedSize(ALBUMDETAIL_COVER_SIZE, ALBUMDETAIL_COVER_SIZE);
     lb_title = new QLabel;
     lb_title->setStyleSheet(QStringLiteral("color:#FFFFFF;font-size:30px;"));
@@ -149,7 +125,7 @@ QWidget *AlbumDetail::createHeader()
     vl_info->addSpacing(12);
     vl_info->addLayout(createButtonRow());
     vl_info->addSpacing(10);
-    vl_info->addLayout(createPlayRow());
+    vl_info->addLayout(trackActions->createPlayButtonRow(tr("Play all"), tr("Shuffle play")));
 
     auto *header = new QWidget;
     auto *hl_header = new QHBoxLayout(header);
@@ -207,10 +183,12 @@ void AlbumDetail::setDataABSPage(QJsonObject p_data)
     artist.clear();
     op_type = 14;
     cntStar = 0;
-    cntStar_previous = 0;
     trackActions->clear();
     album_id = 0;
     flagFavorite = false;
+    flagFavoriteChanging = false;
+    // Answers and the cover of the album shown before are no longer wanted.
+    generation++;
     changeStarUI();
     changeAlbumFavoritesUI();
 
@@ -240,7 +218,7 @@ void AlbumDetail::setDataABSPage(QJsonObject p_data)
     lb_cover->setPixmap(pixmap_default.scaled(ALBUMDETAIL_COVER_SIZE, ALBUMDETAIL_COVER_SIZE, Qt::KeepAspectRatio));
     const QUrl coverUrl = MusicLibraryQuery::coverUrl(albumImg);
     if (coverUrl.isValid())
-        fileDownloader->setImageURL(coverUrl);
+        downloadCover(coverUrl);
     lb_title->setText(albumTitle);
     lb_artist->setText(artist);
 
@@ -324,9 +302,22 @@ void AlbumDetail::changeAlbumFavoritesUI()
     btn_fav->setIconSize(icon.size());
 }
 
-void AlbumDetail::send(int p_id, const QUrl &p_url, const QJsonObject &p_body)
+void AlbumDetail::downloadCover(const QUrl &p_url)
+{
+    if (fileDownloader) {
+        fileDownloader->disconnect(this);
+        fileDownloader->deleteLater();
+    }
+    fileDownloader = new FileDownloader(this);
+    connect(fileDownloader, &FileDownloader::downloaded, this, &AlbumDetail::slot_loadImage);
+    fileDownloader->setImageURL(p_url);
+}
+
+void AlbumDetail::send(int p_id, const QUrl &p_url, const QJsonObject &p_body, const QVariant &p_asked)
 {
     auto *http = NetworkHttp::create(this, &AlbumDetail::slot_responseHttp);
+    http->setProperty(ALBUMDETAIL_GENERATION, generation);
+    http->setProperty(ALBUMDETAIL_ASKED, p_asked);
     http->request(p_id, p_url.toString(), p_body, true, true);
 }
 
@@ -349,22 +340,29 @@ void AlbumDetail::requestGetAlbumFavorites()
 void AlbumDetail::slot_clickedStar()
 {
     const int position = list_star.indexOf(qobject_cast<ClickableLabel *>(sender()));
-    cntStar_previous = cntStar;
-    cntStar = position + 1;
-    changeStarUI();
-    // Without a track there is no album id the device could rate.
+    const int asked = position + 1;
+    // Without a track there is no album id the device could rate. The stars
+    // show the new count once the device has taken it.
     if (album_id > 0)
         send(HTTP_STAR_SET, DeviceApi::controlUrl(global.cloudPaths.music_rateSet),
-             QJsonObject{{"starRate", cntStar}, {"id", album_id}, {"isAlbum", true}});
+             QJsonObject{{"starRate", asked}, {"id", album_id}, {"isAlbum", true}}, asked);
 }
 
 void AlbumDetail::slot_requestAlbumFavorite()
 {
-    flagFavorite = !flagFavorite;
-    changeAlbumFavoritesUI();
+    // Nobody to keep the favourite for: the mark stays as it is.
+    if (global.user.getAccessToken().isEmpty()) {
+        ToastMsg::show(this, QString(), tr("You cannot change your favorites."));
+        return;
+    }
+    // The mark turns when the change on its way is answered.
+    if (flagFavoriteChanging)
+        return;
+    flagFavoriteChanging = true;
+    const bool flagAsked = !flagFavorite;
     const QJsonObject playlist{
         {"album_key", album_key},
-        {"isFavorite", flagFavorite},
+        {"isFavorite", flagAsked},
         {"isFavoriteTrack", false},
         {"local_key", QString::number(QDateTime::currentMSecsSinceEpoch())},
         {"name", albumTitle},
@@ -376,20 +374,24 @@ void AlbumDetail::slot_requestAlbumFavorite()
     };
     QJsonObject body = CloudApi::deviceIdentity();
     body.insert("playlist", playlist);
-    send(HTTP_FAVORITE_SET, CloudApi::url(global.api_legacyV3_beta, global.cloudPaths.playlist_create), body);
+    send(HTTP_FAVORITE_SET, CloudApi::url(global.api_legacyV3_beta, global.cloudPaths.playlist_create), body,
+         flagAsked);
 }
 
 void AlbumDetail::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
+    if (sender()->property(ALBUMDETAIL_GENERATION).toInt() != generation)
+        return;
+    const QVariant asked = sender()->property(ALBUMDETAIL_ASKED);
     switch (p_id) {
     case HTTP_STAR_GET:
         setResultOfGetStarRate(p_jsonObject);
         break;
     case HTTP_STAR_SET:
-        setResultOfSetStarRate(p_jsonObject);
+        setResultOfSetStarRate(asked.toInt(), p_jsonObject);
         break;
     case HTTP_FAVORITE_SET:
-        setResultOfSetAlbumFavorites(p_jsonObject);
+        setResultOfSetAlbumFavorites(asked.toBool(), p_jsonObject);
         break;
     case HTTP_FAVORITE_GET:
         if (p_jsonObject.contains("favorite")) {
@@ -410,22 +412,25 @@ void AlbumDetail::setResultOfGetStarRate(const QJsonObject &p_reply)
     }
 }
 
-void AlbumDetail::setResultOfSetStarRate(const QJsonObject &p_reply)
+void AlbumDetail::setResultOfSetStarRate(int p_asked, const QJsonObject &p_reply)
 {
-    if (JsonUtil::isFlagOk(p_reply) && p_reply.contains("status"))
+    if (!JsonUtil::isFlagOk(p_reply) || !p_reply.contains("status")) {
+        ToastMsg::show(this, QString(), tr("You cannot change the star rating"));
         return;
-    cntStar = cntStar_previous;
+    }
+    cntStar = p_asked;
     changeStarUI();
-    ToastMsg::show(this, QString(), tr("You cannot change the star rating"));
 }
 
-void AlbumDetail::setResultOfSetAlbumFavorites(const QJsonObject &p_reply)
+void AlbumDetail::setResultOfSetAlbumFavorites(bool p_flagAsked, const QJsonObject &p_reply)
 {
-    if (CloudApi::isStatusOk(p_reply))
+    flagFavoriteChanging = false;
+    if (!CloudApi::isStatusOk(p_reply)) {
+        ToastMsg::show(this, QString(), tr("You cannot change your favorites."));
         return;
-    flagFavorite = !flagFavorite;
+    }
+    flagFavorite = p_flagAsked;
     changeAlbumFavoritesUI();
-    ToastMsg::show(this, QString(), tr("You cannot change your favorites."));
 }
 
 void AlbumDetail::slot_changedSubTabUI(QJsonObject p_data)
@@ -439,8 +444,9 @@ void AlbumDetail::slot_changedSubTabUI(QJsonObject p_data)
 
 void AlbumDetail::slot_loadImage()
 {
+    auto *downloader = qobject_cast<FileDownloader *>(sender());
     QPixmap loaded;
-    if (!loaded.loadFromData(fileDownloader->downloadedData())) {
+    if (!downloader || !loaded.loadFromData(downloader->downloadedData())) {
         pixmap_cover = pixmap_default;
         trackActions->setCoverPixmap(pixmap_cover);
         return;
@@ -464,16 +470,6 @@ void AlbumDetail::slot_openDlgInfo()
     QJsonObject data = getDataJson();
     data.insert("pageCode", PAGECODE_M_METAINFO);
     emit signal_clickedMovePage(data);
-}
-
-void AlbumDetail::slot_playAll()
-{
-    trackActions->playAll(false);
-}
-
-void AlbumDetail::slot_playShuffle()
-{
-    trackActions->playAll(true);
 }
 
 void AlbumDetail::slot_addPlayListTrack()

@@ -3,8 +3,12 @@
 // album's stars (kept on the device) and favourite mark (kept in the
 // member's cloud), play all and shuffle, the add-to-playlist and information
 // buttons, and the album's tracks in track order under a "track" tab. Stars
-// and favourite show a change at once and go back when it is refused.
+// and favourite show a change once the device or the cloud has accepted it;
+// a refusal leaves them and says so. Answers and covers of an album shown
+// before are dropped.
 #include "core/abstractpage.h"
+
+#include <QVariant>
 
 #include <QJsonObject>
 #include <QList>
@@ -46,8 +50,6 @@ private slots:
     void slot_requestAlbumFavorite();
     void slot_clickedStar();
     void slot_openDlgInfo();
-    void slot_playAll();
-    void slot_playShuffle();
     void slot_addPlayListTrack();
     void slot_playlistClickedTrack();
 
@@ -57,7 +59,6 @@ private:
     QWidget *createHeader();
     QLayout *createStarRow();
     QLayout *createButtonRow();
-    QLayout *createPlayRow();
     void getAlbumImgFromDB();
     void getAlbumKeyFromDB();
     void setTrackListFromDB();
@@ -67,9 +68,12 @@ private:
     void requestGetStarRate();
     void requestGetAlbumFavorites();
     void setResultOfGetStarRate(const QJsonObject &p_reply);
-    void setResultOfSetStarRate(const QJsonObject &p_reply);
-    void setResultOfSetAlbumFavorites(const QJsonObject &p_reply);
-    void send(int p_id, const QUrl &p_url, const QJsonObject &p_body);
+    // A change shows once accepted: p_asked is what the click asked for.
+    void setResultOfSetStarRate(int p_asked, const QJsonObject &p_reply);
+    void setResultOfSetAlbumFavorites(bool p_flagAsked, const QJsonObject &p_reply);
+    void downloadCover(const QUrl &p_url);
+    // p_asked travels with the request to its answer.
+    void send(int p_id, const QUrl &p_url, const QJsonObject &p_body, const QVariant &p_asked = QVariant());
     void setTitle(const QString &p_title);
 
     int op_type = 14;
@@ -79,8 +83,10 @@ private:
     QString album_key;
     QString artist;
     int cntStar = 0;
-    int cntStar_previous = 0;
     bool flagFavorite = false;
+    bool flagFavoriteChanging = false;
+    // Which album the page shows; answers for an earlier one are dropped.
+    int generation = 0;
 
     QPixmap pixmap_favOn;
     QPixmap pixmap_favOff;
