@@ -130,6 +130,7 @@ QLayout *AlbumDetail::createPlayRow()
 QWidget *AlbumDetail::createHeader()
 {
     lb_cover = new QLabel;
+    lb_cover->setObjectName(QStringLiteral("lb_cover"));
     lb_cover->setFixedSize(ALBUMDETAIL_COVER_SIZE, ALBUMDETAIL_COVER_SIZE);
     lb_title = new QLabel;
     lb_title->setStyleSheet(QStringLiteral("color:#FFFFFF;font-size:30px;"));

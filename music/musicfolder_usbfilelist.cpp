@@ -11,6 +11,7 @@
 #include "core/sqlitehelper.h"
 #include "login/dialogadd_favoritefolder.h"
 #include "music/proc_addtackinplaylist.h"
+#include "music/proc_trackrowfavorites.h"
 #include "music/proc_uploadthumbnail.h"
 #include "widget/delegate/usbfiledelegate.h"
 #include "widget/folder_topdirpath.h"
@@ -70,6 +71,7 @@ MusicFolder_USBFileList::MusicFolder_USBFileList(QWidget *parent, bool flagMusic
     listWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listWidget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listWidget->setStyleSheet(QStringLiteral("border:none;"));
+    favorites = new Proc_TrackRowFavorites(listWidget, this, this);
 
     auto *vl_list = new QVBoxLayout();
     vl_list->setContentsMargins(33, 0, 28, 0);
@@ -145,6 +147,7 @@ void MusicFolder_USBFileList::clearRows()
     // The records stay children of the page; only the list forgets them.
     list_entry.clear();
     listWidget->clear();
+    favorites->reset();
     generation++;
 }
 
@@ -186,15 +189,7 @@ void MusicFolder_USBFileList::slot_responseHttp(int p_id, QJsonObject p_jsonObje
         // A listing asked for another folder is no longer wanted.
         if (http->property(PROP_GENERATION).toInt() == generation)
             applyFolderList(p_jsonObject);
-        return;
     }
-    int index = -1;
-    if (!isCurrentRow(http, &index))
-        return;
-    if (p_id == HTTP_IS_FAVORITE)
-        responseIsFavorite(index, p_jsonObject);
-    else if (p_id == HTTP_FAVORITE_ADD || p_id == HTTP_FAVORITE_DELETE)
-        responseChangeFavorite(index, p_jsonObject);
 }
 
 void MusicFolder_USBFileList::applyFolderList(const QJsonObject &p_reply)
@@ -250,7 +245,7 @@ void MusicFolder_USBFileList::appendRow(const QJsonObject &p_entry)
         connect(downloader, &FileDownloader::downloaded, this, &MusicFolder_USBFileList::slot_thumbnailDownloaded);
         downloader->setImageURL(DeviceApi::fileUrl(albumArt));
     }
-    requestIsFavorite(index, record->getPath());
+    favorites->requestCheck(index, record->getPath());
 }
 
 QJsonObject MusicFolder_USBFileList::findLibraryTrack(const QString &p_path)
@@ -271,75 +266,20 @@ void MusicFolder_USBFileList::slot_thumbnailDownloaded()
         return;
     downloader->deleteLater();
     int index = -1;
-    QImage image;
-    if (!isCurrentRow(downloader, &index) || !downloader->isSucceeded()
-        || !image.loadFromData(downloader->downloadedData()))
-        return;
-    listWidget->item(index)->setData(Qt::DecorationRole,
-                                     QPixmap::fromImage(image.scaled(60, 60, Qt::IgnoreAspectRatio)));
-}
-
-void MusicFolder_USBFileList::requestIsFavorite(int p_index, const QString &p_path)
-{
-    QJsonObject body = CloudApi::deviceIdentity();
-    body.insert("url", p_path);
-    auto *http = new NetworkHttp(this);
-    tagged(http, p_index);
-    connect(http, &NetworkHttp::response, this, &MusicFolder_USBFileList::slot_responseHttp);
-    http->request(HTTP_IS_FAVORITE,
-                  CloudApi::url(global.api_legacyV3, global.cloudPaths.track_isFavorite).toString(QUrl::FullyEncoded),
-                  body, true, true);
-}
-
-void MusicFolder_USBFileList::responseIsFavorite(int p_index, const QJsonObject &p_reply)
-{
-    if (p_reply.contains(QStringLiteral("favorite")))
-        setRowValue(p_index, "favorites", JsonUtil::getBool(p_reply, QStringLiteral("favorite")));
+    const QPixmap thumbnail = UiUtil::downloadedThumbnail(*downloader, 60);
+    if (isCurrentRow(downloader, &index) && !thumbnail.isNull())
+        listWidget->item(index)->setData(Qt::DecorationRole, thumbnail);
 }
 
 void MusicFolder_USBFileList::clickedFavorite(int p_index)
 {
-    // A file outside the library, or nobody logged in: nothing can change.
-    if (rowMap(p_index).value("id").toInt() < 1 || global.user.getAccessToken().isEmpty()) {
+    // A file outside the library has no favourite to change.
+    if (rowMap(p_index).value("id").toInt() < 1) {
         ToastMsg::show(this, QString(), tr("You cannot change your favorites."));
         return;
     }
-    toggleFavoriteFlag(p_index);
-    requestChangeFavorite(p_index);
-}
-
-void MusicFolder_USBFileList::toggleFavoriteFlag(int p_index)
-{
-    setRowValue(p_index, "favorites", !rowMap(p_index).value("favorites").toBool());
-}
-
-void MusicFolder_USBFileList::requestChangeFavorite(int p_index)
-{
-    const bool flagFavorite = rowMap(p_index).value("favorites").toBool();
-    QJsonObject track = getCloudTrackJson(p_index);
-    track.insert("isFavorite", flagFavorite);
-    QJsonObject body = CloudApi::deviceIdentity();
-    body.insert("url", track.value("url"));
-    body.insert("favorite", flagFavorite);
-    body.insert("tracks", QJsonArray{track});
-
-    auto *http = new NetworkHttp(this);
-    tagged(http, p_index);
-    connect(http, &NetworkHttp::response, this, &MusicFolder_USBFileList::slot_responseHttp);
-    const QString path = flagFavorite ? global.cloudPaths.track_favoriteAdd : global.cloudPaths.track_favoriteDelete;
-    http->request(flagFavorite ? HTTP_FAVORITE_ADD : HTTP_FAVORITE_DELETE,
-                  CloudApi::url(global.api_legacyV3_beta, path).toString(QUrl::FullyEncoded), body, true, true);
-    if (flagFavorite)
-        uploadThumbnail(JsonUtil::getString(track, QStringLiteral("thumbnail")),
-                        JsonUtil::getString(track, QStringLiteral("url")));
-}
-
-void MusicFolder_USBFileList::responseChangeFavorite(int p_index, const QJsonObject &p_reply)
-{
-    if (CloudApi::isFavoriteChangeAccepted(p_reply))
-        return;
-    toggleFavoriteFlag(p_index);
-    ToastMsg::show(this, QString(), tr("You cannot change your favorites."));
+    const QJsonObject track = getCloudTrackJson(p_index);
+    favorites->press(p_index, track, JsonUtil::getString(track, QStringLiteral("thumbnail")));
 }
 
 void MusicFolder_USBFileList::uploadThumbnail(const QString &p_thumbPath, const QString &p_playUrl)

@@ -16,6 +16,7 @@
 class DataNetworkFolder;
 class Folder_TopDirPath;
 class Proc_AddTackInPlayList;
+class Proc_TrackRowFavorites;
 class QListWidget;
 class QPushButton;
 class USBFileDelegate;
@@ -50,12 +51,7 @@ private:
     void applyFolderList(const QJsonObject &p_reply);
     void appendRow(const QJsonObject &p_entry);
     QJsonObject findLibraryTrack(const QString &p_path);
-    void requestIsFavorite(int p_index, const QString &p_path);
-    void responseIsFavorite(int p_index, const QJsonObject &p_reply);
     void clickedFavorite(int p_index);
-    void toggleFavoriteFlag(int p_index);
-    void requestChangeFavorite(int p_index);
-    void responseChangeFavorite(int p_index, const QJsonObject &p_reply);
     QJsonObject getNetworkFolderTrackJson(int p_index) const;
     QJsonArray getTrackJsonArray(int p_index) const;
     void requestPlay(const QJsonArray &p_items, bool p_flagShuffle);
@@ -75,9 +71,6 @@ private:
 
     const int HTTP_FOLDER_LIST = 99;
     const int HTTP_PLAY = 98;
-    const int HTTP_IS_FAVORITE = 97;
-    const int HTTP_FAVORITE_ADD = 96;
-    const int HTTP_FAVORITE_DELETE = 95;
 
     bool flagMusic;
     QStringList list_mediaSrcType;
@@ -89,6 +82,7 @@ private:
     USBFileDelegate *delegate = nullptr;
     QPixmap pixmap_lastClicked;
     Proc_AddTackInPlayList *proc_addPlaylist = nullptr;
+    Proc_TrackRowFavorites *favorites = nullptr;
     Folder_TopDirPath *topDirPath = nullptr;
     QPushButton *btn_playAll = nullptr;
     QPushButton *btn_shuffle = nullptr;

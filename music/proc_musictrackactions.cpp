@@ -2,23 +2,31 @@
 
 #include "core/datapopup.h"
 #include "core/deviceapi.h"
+#include "core/filedownloader.h"
 #include "core/global.h"
+#include "core/linker.h"
 #include "core/networkhttp.h"
 #include "music/musiclibraryquery.h"
 #include "music/proc_addtackinplaylist.h"
+#include "music/proc_trackrowfavorites.h"
 #include "music/proc_uploadthumbnail.h"
+#include "widget/delegate/filedelegate.h"
+#include "widget/uiutil.h"
 
+#include <QListWidget>
 #include <QStringList>
 #include <QWidget>
 
 namespace {
 
 const char *const TRACKACTIONS_INDEX = "index";
+const char *const TRACKACTIONS_GENERATION = "generation";
+const QString TRACKACTIONS_DEFAULT_COVER = QStringLiteral(":images/def_mus_60.png");
 
 } // namespace
 
 Proc_MusicTrackActions::Proc_MusicTrackActions(PlaylistStyle p_style, QWidget *p_page)
-    : QObject(p_page), style(p_style)
+    : QObject(p_page), style(p_style), page(p_page)
 {
     adder = new Proc_AddTackInPlayList(p_page);
     connect(adder, &Proc_AddTackInPlayList::signal_playlistClicked, this, &Proc_MusicTrackActions::slot_playlistClicked);
@@ -26,10 +34,27 @@ Proc_MusicTrackActions::Proc_MusicTrackActions(PlaylistStyle p_style, QWidget *p
             &Proc_MusicTrackActions::slot_newPlaylistNameEdited);
 }
 
+void Proc_MusicTrackActions::setListWidget(QListWidget *p_list)
+{
+    listWidget = p_list;
+    if (!delegate) {
+        delegate = new FileDelegate(page);
+        connect(delegate, &FileDelegate::signal_clickedBtn, this, &Proc_MusicTrackActions::slot_delegateClicked);
+    }
+    listWidget->setItemDelegate(delegate);
+    delete favorites;
+    favorites = new Proc_TrackRowFavorites(listWidget, page, this);
+}
+
 void Proc_MusicTrackActions::clear()
 {
     qDeleteAll(records);
     records.clear();
+    if (listWidget)
+        listWidget->clear();
+    if (favorites)
+        favorites->reset();
+    generation++;
 }
 
 DataPopup *Proc_MusicTrackActions::append(const QJsonObject &p_track)
@@ -37,7 +62,110 @@ DataPopup *Proc_MusicTrackActions::append(const QJsonObject &p_track)
     auto *record = new DataPopup(this);
     record->setJsonData(p_track);
     records.append(record);
+    if (listWidget)
+        appendRow(records.size() - 1, *record);
     return record;
+}
+
+void Proc_MusicTrackActions::appendRow(int p_index, const DataPopup &p_record)
+{
+    // No "favorites" yet: the heart is off until the cloud or the member says otherwise.
+    const QVariantMap row{
+        {"index", p_index},
+        {"fileName", p_record.getTitle()},
+        {"duration", UiUtil::formatDuration(p_record.getDuration(), true)},
+        {"author", p_record.getArtist()},
+        {"albumTitle", p_record.getAlbum()},
+        {"title", p_record.getTitle()},
+        {"isFile", true},
+        {"album_art", p_record.getAlbum_art()},
+    };
+    auto *item = new QListWidgetItem();
+    item->setData(Qt::UserRole, row);
+    item->setData(Qt::DecorationRole, QPixmap(TRACKACTIONS_DEFAULT_COVER));
+    listWidget->addItem(item);
+
+    const QUrl coverUrl = MusicLibraryQuery::coverUrl(p_record.getAlbum_art());
+    if (coverUrl.isValid() && !coverUrl.isEmpty()) {
+        auto *downloader = new FileDownloader(this);
+        tagged(downloader, p_index);
+        connect(downloader, &FileDownloader::downloaded, this, &Proc_MusicTrackActions::slot_thumbnailDownloaded);
+        downloader->setImageURL(coverUrl);
+    }
+    requestGetTrackFavorites(p_index);
+}
+
+QObject *Proc_MusicTrackActions::tagged(QObject *p_object, int p_index) const
+{
+    p_object->setProperty(TRACKACTIONS_INDEX, p_index);
+    p_object->setProperty(TRACKACTIONS_GENERATION, generation);
+    return p_object;
+}
+
+bool Proc_MusicTrackActions::isCurrentRow(const QObject *p_sender, int *p_index) const
+{
+    if (!p_sender || !listWidget || p_sender->property(TRACKACTIONS_GENERATION).toInt() != generation)
+        return false;
+    bool flagNumber = false;
+    *p_index = p_sender->property(TRACKACTIONS_INDEX).toInt(&flagNumber);
+    return flagNumber && *p_index >= 0 && *p_index < listWidget->count() && *p_index < records.size();
+}
+
+void Proc_MusicTrackActions::slot_thumbnailDownloaded()
+{
+    auto *downloader = qobject_cast<FileDownloader *>(sender());
+    if (!downloader)
+        return;
+    downloader->deleteLater();
+    int index = -1;
+    const QPixmap thumbnail = UiUtil::downloadedThumbnail(*downloader, 60);
+    if (isCurrentRow(downloader, &index) && !thumbnail.isNull())
+        listWidget->item(index)->setData(Qt::DecorationRole, thumbnail);
+}
+
+void Proc_MusicTrackActions::slot_delegateClicked(int p_index, int p_btnType)
+{
+    if (!at(p_index))
+        return;
+    switch (p_btnType) {
+    case FileDelegate::BtnRow:
+        emit Linker::getInstance()->signal_clickedHoverItem(QStringLiteral("play"), getJsonObject_OptionPopup(p_index));
+        break;
+    case FileDelegate::BtnMenu:
+        emit Linker::getInstance()->signal_clickedHoverItem(QStringLiteral("more"), getJsonObject_OptionPopup(p_index));
+        break;
+    case FileDelegate::BtnAddPlayList:
+        showPlaylistChooser(p_index);
+        break;
+    case FileDelegate::BtnFav:
+        requestSetTrackFavorites(p_index);
+        break;
+    default:
+        break;
+    }
+}
+
+bool Proc_MusicTrackActions::isTrackFavorite(int p_index) const
+{
+    return favorites && favorites->isFavorite(p_index);
+}
+
+void Proc_MusicTrackActions::changeTrackFavoritesUI(int p_index)
+{
+    if (favorites)
+        favorites->toggle(p_index);
+}
+
+void Proc_MusicTrackActions::requestGetTrackFavorites(int p_index)
+{
+    if (const DataPopup *record = at(p_index); record && favorites)
+        favorites->requestCheck(p_index, record->getData());
+}
+
+void Proc_MusicTrackActions::requestSetTrackFavorites(int p_index)
+{
+    if (const DataPopup *record = at(p_index); record && favorites)
+        favorites->press(p_index, getJsonObject_trackData(p_index), record->getAlbum_art());
 }
 
 DataPopup *Proc_MusicTrackActions::at(int p_index) const

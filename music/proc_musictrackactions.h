@@ -4,8 +4,14 @@
 // keeps the tracks as item records in row order, builds their cloud track
 // objects and option-popup data, plays them all on the device (in order or
 // shuffled) and puts one or all of them into a cloud playlist through the
-// page's playlist adder. The page owns one, shows the rows and forwards its
-// buttons here.
+// page's playlist adder. The page owns one and forwards its buttons here.
+//
+// The list pages also hand it their list widget: each track is then a row
+// drawn by a FileDelegate, with its 60 by 60 cover fetched from the device
+// and its cloud favourite asked while a member is logged in. A row's heart
+// shows a change only once the cloud has accepted it; a refusal (or no
+// member) leaves it as it was and says "You cannot change your favorites.".
+// Replies and covers of rows that were cleared since are dropped.
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -14,7 +20,10 @@
 #include <QString>
 
 class DataPopup;
+class FileDelegate;
 class Proc_AddTackInPlayList;
+class Proc_TrackRowFavorites;
+class QListWidget;
 class QWidget;
 
 class Proc_MusicTrackActions : public QObject
@@ -30,10 +39,19 @@ public:
     static constexpr int HTTP_PLAY_SHUFFLE = 98;
     static constexpr int HTTP_PLAY_ALL = 99;
 
-    // p_page is where the adder's dialogs open.
+    // p_page is where the adder's dialogs and the toasts open.
     Proc_MusicTrackActions(PlaylistStyle p_style, QWidget *p_page);
 
-    // The records, in row order; owned by this object.
+    // The rows of a list page: p_list gets a FileDelegate (a child of the
+    // page) whose clicks come to slot_delegateClicked. Set it before the
+    // first track is appended.
+    void setListWidget(QListWidget *p_list);
+    QListWidget *getListWidget() const { return listWidget; }
+    FileDelegate *getDelegate() const { return delegate; }
+
+    // The records, in row order; owned by this object. With a list widget
+    // the rows go with them: append adds the row, fetches its cover and
+    // asks its favourite; clear empties the list.
     void clear();
     DataPopup *append(const QJsonObject &p_track);
     int count() const { return records.size(); }
@@ -63,17 +81,44 @@ public:
     void showPlaylistChooser(int p_index);
     Proc_AddTackInPlayList *getAdder() const { return adder; }
 
+    // The cloud favourite of one row. The check goes out only while a
+    // member is logged in; the change asks for the opposite of the heart
+    // shown, and the heart follows once the cloud accepts.
+    void requestGetTrackFavorites(int p_index);
+    void requestSetTrackFavorites(int p_index);
+    // Turns the row's heart over (a row never answered counts as off).
+    void changeTrackFavoritesUI(int p_index);
+    bool isTrackFavorite(int p_index) const;
+
+public slots:
+    // The delegate's click on row p_index: 1 add to a playlist, 2 the
+    // heart, 3 the item menu, 6 play the track now; anything else nothing.
+    void slot_delegateClicked(int p_index, int p_btnType);
+    void slot_playAll() { playAll(false); }
+    void slot_playShuffle() { playAll(true); }
+
 private slots:
     void slot_playlistClicked(int p_playlistno);
     void slot_newPlaylistNameEdited(QString p_name);
+    void slot_thumbnailDownloaded();
 
 private:
+    void appendRow(int p_index, const DataPopup &p_record);
+    QObject *tagged(QObject *p_object, int p_index) const;
+    // The row a cover belongs to, when it still is in the list.
+    bool isCurrentRow(const QObject *p_sender, int *p_index) const;
     int indexOfSender() const;
     // The device address of a cover path of the library.
     static QString imageUrlOf(const QString &p_coverPath);
     void uploadThumbnails(const QString &p_coverPath, const QStringList &p_playUrls);
 
     PlaylistStyle style;
+    QWidget *page = nullptr;
+    QListWidget *listWidget = nullptr;
+    FileDelegate *delegate = nullptr;
+    Proc_TrackRowFavorites *favorites = nullptr;
+    // Which filling of the list the rows belong to; clear() moves it on.
+    int generation = 0;
     QList<DataPopup *> records;
     QString coverPath;
     QPixmap coverPixmap;

@@ -1,5 +1,7 @@
 #include "widget/uiutil.h"
 
+#include "core/filedownloader.h"
+
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -193,6 +195,14 @@ void swapStyleImage(QWidget *p_widget, bool p_flagOn, const QString &p_off, cons
     else
         style.replace(p_on, p_off);
     setStyleSheetIfChanged(p_widget, style);
+}
+
+QPixmap downloadedThumbnail(const FileDownloader &p_downloader, int p_size)
+{
+    QImage image;
+    if (!p_downloader.isSucceeded() || !image.loadFromData(p_downloader.downloadedData()))
+        return QPixmap();
+    return QPixmap::fromImage(image.scaled(p_size, p_size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 } // namespace UiUtil

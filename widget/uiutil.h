@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QString>
 
+class FileDownloader;
 class QLabel;
 class QLayout;
 class QPushButton;
@@ -49,5 +50,10 @@ void setStyleSheetIfChanged(QWidget *p_widget, const QString &p_style);
 // States live as picture paths in the style sheet text: shows p_on there when
 // p_flagOn, else p_off.
 void swapStyleImage(QWidget *p_widget, bool p_flagOn, const QString &p_off, const QString &p_on);
+
+// What a finished download brought as a list row's thumbnail: p_size by
+// p_size, aspect ignored, fast. Null when the fetch failed or its bytes
+// are no picture (the row keeps its default then).
+QPixmap downloadedThumbnail(const FileDownloader &p_downloader, int p_size);
 
 } // namespace UiUtil

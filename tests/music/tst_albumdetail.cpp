@@ -5,13 +5,20 @@
 #include "testregistry.h"
 #include "testkit.h"
 
+#include "core/constants.h"
 #include "core/global.h"
+#include "dialoghook.h"
 #include "fakecloud.h"
+#include "fakecloudaddplaylist.h"
 #include "fakecloudmember.h"
 #include "fakedevice.h"
+#include "fakedevicefiles.h"
+#include "home/topmenubar.h"
 #include "librarydbfixture.h"
 #include "music/albumdetail.h"
 #include "music/musicalbum.h"
+#include "music/proc_addtackinplaylist.h"
+#include "playlistchooserprobe.h"
 #include "toastprobe.h"
 #include "widget/clickablelabel.h"
 #include "widget/trackinfoedit.h"
@@ -54,6 +61,34 @@ QJsonObject albumMessage(int p_albumId)
     return QJsonObject{{"pageCode", "albumInfo"}, {"op_type", 11}, {"op_data", tracks}};
 }
 
+QImage albumCoverOf(AlbumDetail &p_page)
+{
+    return p_page.findChild<QLabel *>("lb_cover")->pixmap(Qt::ReturnByValue).toImage();
+}
+
+QImage albumDefaultCover()
+{
+    return QPixmap(":/images/def_mus_300.png").scaled(300, 300, Qt::KeepAspectRatio).toImage();
+}
+
+// The track paths the album page holds, in row order.
+QStringList albumDataPathsOf(AlbumDetail &p_page)
+{
+    QStringList paths;
+    for (const QJsonValue &track : p_page.getDataJson().value("op_data").toArray())
+        paths << track.toObject().value("data").toString();
+    return paths;
+}
+
+QList<QByteArray> albumUploadedPlayUrls(const FakeHttpServer::Request &p_upload)
+{
+    QList<QByteArray> urls;
+    for (const FakeCloudAddPlaylist::FormPart &part : FakeCloudAddPlaylist::multipartParts(p_upload))
+        if (part.name == "playUrl")
+            urls << part.body;
+    return urls;
+}
+
 } // namespace
 
 class TestAlbumPages : public QObject
@@ -78,6 +113,9 @@ private slots:
         QVERIFY(device->start());
         device->pointGlobal();
         global.port_img = device->portText();
+        installCoverFiles(device->server());
+        global.windowGeometry = {1000, 800, 100, 50};
+        DialogHook::reset();
         cloud = new FakeCloud;
         QVERIFY(cloud->start());
         FakeCloudMember::logIn("member1", ALBUMTEST_TOKEN);
@@ -89,6 +127,7 @@ private slots:
     }
     void cleanup()
     {
+        QCOMPARE(DialogHook::pending(), 0);
         delete device;
         delete cloud;
         TestKit::flushDeletes();
@@ -208,6 +247,133 @@ private slots:
         QCOMPARE(device->requests("/music_song").size(), 0);
         QCOMPARE(device->requests("/music.rate.set").size(), 0);
         QCOMPARE(device->requests("/music.rate.get").size(), 0);
+    }
+
+    void albumCoverIsDownloaded_data()
+    {
+        QTest::addColumn<QString>("coverPath"); // empty: none in the page data
+        QTest::addColumn<QString>("fetchedPath"); // empty: nothing fetched
+        QTest::addColumn<bool>("flagShown");
+        QTest::newRow("from the library") << QString() << "/covers/album_3.jpg" << true;
+        QTest::newRow("full address") << "{base}/pictures/front.jpg" << "/pictures/front.jpg" << true;
+        QTest::newRow("no picture") << "/pictures/broken.jpg" << "/pictures/broken.jpg" << false;
+        QTest::newRow("neither address nor path") << "HTTP:/pictures/front.jpg" << QString() << false;
+    }
+    void albumCoverIsDownloaded()
+    {
+        QFETCH(QString, coverPath);
+        QFETCH(QString, fetchedPath);
+        QFETCH(bool, flagShown);
+        device->server().route("/pictures/broken.jpg", FakeHttpServer::Reply::bytes("not a picture", "image/jpeg"));
+        QJsonObject message = albumMessage(3);
+        if (!coverPath.isEmpty())
+            message.insert("op_albumImg", QString(coverPath).replace("{base}", device->server().baseUrl()));
+        AlbumDetail page;
+        page.setDataABSPage(message);
+        QCOMPARE(albumCoverOf(page), albumDefaultCover());
+        if (fetchedPath.isEmpty()) {
+            QTest::qWait(200);
+            QCOMPARE(device->server().count("/pictures/front.jpg"), 0);
+            QCOMPARE(albumCoverOf(page), albumDefaultCover());
+            return;
+        }
+        QVERIFY(device->server().waitFor(fetchedPath));
+        if (flagShown) {
+            QTRY_VERIFY(albumCoverOf(page) != albumDefaultCover());
+            QCOMPARE(albumCoverOf(page).size(), QSize(300, 300));
+        } else {
+            QTest::qWait(200);
+            QCOMPARE(albumCoverOf(page), albumDefaultCover());
+        }
+    }
+
+    void infoButtonOpensTheMetaInformation()
+    {
+        AlbumDetail page;
+        page.setDataABSPage(albumMessage(3));
+        QSignalSpy moved(&page, &AlbumDetail::signal_clickedMovePage);
+        page.findChild<QPushButton *>("btn_icon_info")->click();
+        QCOMPARE(moved.count(), 1);
+        const QJsonObject data = moved.first().first().toJsonObject();
+        QCOMPARE(data.value("pageCode").toString(), PAGECODE_M_METAINFO);
+        QCOMPARE(data.value("op_type").toInt(), 11);
+        QCOMPARE(data.value("op_albumImg").toString(), QString("/covers/album_3.jpg"));
+        QCOMPARE(data.value("op_data").toArray().size(), 2);
+        QCOMPARE(data.value("op_data").toArray().first().toObject().value("title").toString(), QString("Track 3"));
+    }
+
+    void tabChangeShowsTracksAndIsRecorded()
+    {
+        QJsonObject message = albumMessage(3);
+        message.insert("contentStep", "other");
+        AlbumDetail page;
+        page.setDataABSPage(message);
+        QCOMPARE(trackTitlesOf(page), QStringList());
+        QSignalSpy recorded(&page, &AbstractPage::clickedSubTab);
+        page.findChild<TopMenuBar *>()->clickedSubMenu("track");
+        TestKit::flushDeletes();
+        QCOMPARE(trackTitlesOf(page), (QStringList{"Track 3", "Track 48"}));
+        QCOMPARE(recorded.count(), 1);
+        const QJsonObject data = recorded.first().first().toJsonObject();
+        QCOMPARE(data.value("contentStep").toString(), QString("track"));
+        QCOMPARE(data.value("pageCode").toString(), QString("albumInfo"));
+        QCOMPARE(data.value("op_data").toArray().size(), 2);
+    }
+
+    // The album's tracks, or one row's, go into a playlist with the album
+    // cover uploaded for each; a new playlist is made with the cover shown.
+    void playlistGetsTheAlbumWithItsCover()
+    {
+        FakeCloudAddPlaylist::serveMusicPlaylists(
+            *cloud, ALBUMTEST_TOKEN,
+            QJsonArray{QJsonObject{{"id", 12}, {"name", "Road"}, {"totalcount", 7}, {"thumbnails", QJsonArray()}}});
+        FakeCloudAddPlaylist::serveChange(*cloud, FakeCloud::LegacyV3, "/playlist/12/track/add", ALBUMTEST_TOKEN,
+                                          QJsonObject{{"result", "success"}});
+        FakeCloudAddPlaylist::serveChange(*cloud, FakeCloud::LegacyV3, "/playlist/create", ALBUMTEST_TOKEN,
+                                          QJsonObject{{"result", "success"}});
+        FakeCloudAddPlaylist::serveThumbnailUpload(*cloud, ALBUMTEST_TOKEN);
+        AlbumDetail page;
+        page.setDataABSPage(albumMessage(3));
+        QTRY_VERIFY(albumCoverOf(page) != albumDefaultCover());
+        const QStringList paths = albumDataPathsOf(page);
+        QCOMPARE(paths.size(), 2);
+        Proc_AddTackInPlayList *adder = page.findChild<Proc_AddTackInPlayList *>();
+
+        page.findChild<QPushButton *>("btn_play_list_add_icon")->click();
+        QTRY_VERIFY(PlaylistChooserProbe::rowOf(adder, 12));
+        PlaylistChooserProbe::rowOf(adder, 12)->click();
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/playlist/12/track/add"));
+        const QJsonArray tracks = cloud->last(FakeCloud::LegacyV3, "/playlist/12/track/add").json().value("tracks").toArray();
+        QCOMPARE(tracks.size(), 2);
+        for (const QJsonValue &track : tracks)
+            QCOMPARE(track.toObject().value("thumbnails").toArray(),
+                     (QJsonArray{QJsonObject{{"url", "/covers/album_3.jpg"}}}));
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/file/trackthumbnail"));
+        QCOMPARE(albumUploadedPlayUrls(cloud->last(FakeCloud::LegacyV3, "/file/trackthumbnail")),
+                 (QList<QByteArray>{paths.at(0).toUtf8(), paths.at(1).toUtf8()}));
+
+        emit page.findChildren<TrackInfoEdit *>().at(1)->signal_clickedAddPlaylist();
+        QTRY_VERIFY(PlaylistChooserProbe::rowOf(adder, 12));
+        PlaylistChooserProbe::rowOf(adder, 12)->click();
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/playlist/12/track/add", 2));
+        QCOMPARE(cloud->last(FakeCloud::LegacyV3, "/playlist/12/track/add").json().value("tracks").toArray().size(), 1);
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/file/trackthumbnail", 2));
+        QCOMPARE(albumUploadedPlayUrls(cloud->last(FakeCloud::LegacyV3, "/file/trackthumbnail")),
+                 QList<QByteArray>{paths.at(1).toUtf8()});
+
+        page.findChild<QPushButton *>("btn_play_list_add_icon")->click();
+        QTRY_VERIFY(PlaylistChooserProbe::rowOf(adder, -1));
+        PlaylistChooserProbe::answerName("Album night");
+        PlaylistChooserProbe::rowOf(adder, -1)->click();
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/playlist/create"));
+        const QJsonObject playlist = cloud->last(FakeCloud::LegacyV3, "/playlist/create").json().value("playlist").toObject();
+        QCOMPARE(playlist.value("name").toString(), QString("Album night"));
+        QCOMPARE(playlist.value("tracks").toArray().size(), 2);
+        // The cover the page shows goes up for the first track.
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/file/trackthumbnail", 3));
+        QCOMPARE(albumUploadedPlayUrls(cloud->last(FakeCloud::LegacyV3, "/file/trackthumbnail")),
+                 QList<QByteArray>{paths.at(0).toUtf8()});
+        QTRY_VERIFY(TestKit::leftThumbnailFiles().isEmpty());
     }
 };
 

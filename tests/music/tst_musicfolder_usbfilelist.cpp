@@ -197,21 +197,19 @@ private slots:
         QVERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/track/isfavorite", 2));
         QCOMPARE(cloud->last(FakeCloud::LegacyV3, "/track/isfavorite").json().keys(),
                  (QStringList{"local_ip", "mac_address", "url"}));
-        // Both checks are answered before the click: a late answer would set
-        // the heart back to what the cloud had.
-        QTRY_VERIFY(page.findChildren<NetworkHttp *>().isEmpty());
+        QTRY_VERIFY(page.findChildren<NetworkHttp *>(QString(), Qt::FindChildrenRecursively).isEmpty());
 
+        // The heart turns once the cloud has taken the change.
         click(page, 0, USBFileDelegate::BtnFav);
-        QCOMPARE(rowsOf(page).at(0).value("favorites").toBool(), true);
+        QCOMPARE(rowsOf(page).at(0).value("favorites").toBool(), false);
         QVERIFY(cloud->waitFor(FakeCloud::LegacyV3Beta, "/track/favorite/add"));
         const QJsonObject body = cloud->last(FakeCloud::LegacyV3Beta, "/track/favorite/add").json();
         QCOMPARE(body.value("url").toString(), FILES.at(0));
         QCOMPARE(body.value("favorite"), QJsonValue(true));
         QCOMPARE(body.value("tracks").toArray().first().toObject().value("client_id"), QJsonValue(1));
-        QTest::qWait(100);
-        QCOMPARE(rowsOf(page).at(0).value("favorites").toBool(), true);
+        QTRY_COMPARE(rowsOf(page).at(0).value("favorites").toBool(), true);
 
-        // Refused: the heart goes back.
+        // Refused: the heart stays as it was.
         serveFavorites("fail");
         click(page, 0, USBFileDelegate::BtnFav);
         QVERIFY(cloud->waitFor(FakeCloud::LegacyV3Beta, "/track/favorite/delete"));
@@ -237,6 +235,25 @@ private slots:
         QCOMPARE(rowsOf(page).at(0).value("favorites").toBool(), false);
         QTest::qWait(100);
         QCOMPARE(cloud->requests(FakeCloud::LegacyV3Beta, "/track/favorite/add").size(), 0);
+    }
+
+    // The check answers after the member pressed the heart: the press wins.
+    void lateCheckDoesNotUndoAPress()
+    {
+        cloud->route(FakeCloud::LegacyV3, "/track/isfavorite", [](const FakeHttpServer::Request &) {
+            auto reply = FakeHttpServer::Reply::json(QJsonObject{{"favorite", false}});
+            reply.delayMs = 400;
+            return reply;
+        });
+        Usb::setFolder(*device, FOLDER, QJsonArray{Usb::fileEntry(FILES.at(0))});
+        MusicFolder_USBFileList page(nullptr, true);
+        open(page, 1);
+        click(page, 0, USBFileDelegate::BtnFav);
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyV3Beta, "/track/favorite/add"));
+        QTRY_COMPARE(rowsOf(page).at(0).value("favorites").toBool(), true);
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/track/isfavorite"));
+        QTRY_VERIFY(page.findChildren<NetworkHttp *>(QString(), Qt::FindChildrenRecursively).isEmpty());
+        QCOMPARE(rowsOf(page).at(0).value("favorites").toBool(), true);
     }
 
     void folderClicksAndThePathBar()
