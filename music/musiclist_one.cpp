@@ -33,6 +33,9 @@ void MusicList_One::setInit()
     listWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listWidget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listWidget->setStyleSheet(QStringLiteral("border:none;"));
+    // The rows: drawn by the shared file delegate, their buttons answered
+    // by the shared track actions.
+    trackActions->setListWidget(listWidget);
 }
 
 int MusicList_One::rowCount() const

@@ -7,6 +7,7 @@
 
 #include "core/constants.h"
 #include "core/datapopup.h"
+#include "core/linker.h"
 #include "fakedevice.h"
 #include "librarydbfixture.h"
 #include "music/musiccategory.h"
@@ -14,8 +15,11 @@
 #include "music/musiclist_one.h"
 #include "music/musicmain.h"
 #include "music/proc_musictrackactions.h"
+#include "widget/delegate/filedelegate.h"
 
+#include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -95,8 +99,25 @@ private slots:
         QCOMPARE(list.rowCount(), 30);
         TestKit::wheel(&list, -120);
         QCOMPARE(list.rowCount(), 60);
-        // The second page goes on where the first stopped.
+        // The second page goes on where the first stopped, its rows numbered on.
         QVERIFY(trackListTitles(list).at(30) > titles.last());
+        QList<int> indexes;
+        auto *rows = list.findChild<QListWidget *>();
+        QCOMPARE(rows->count(), 60);
+        for (int i = 30; i < rows->count(); i++)
+            indexes << rows->item(i)->data(Qt::UserRole).toMap().value("index").toInt();
+        QCOMPARE(indexes.first(), 30);
+        QCOMPARE(indexes.last(), 59);
+        QCOMPARE(rows->item(45)->data(Qt::UserRole).toMap().value("title").toString(), trackListTitles(list).at(45));
+
+        // A row of the second page plays its own track.
+        QSignalSpy hover(Linker::getInstance(), &Linker::signal_clickedHoverItem);
+        emit list.findChild<FileDelegate *>()->signal_clickedBtn(40, 6);
+        QCOMPARE(hover.size(), 1);
+        QCOMPARE(hover.first().at(0).toString(), QString("play"));
+        const QJsonObject popup = hover.first().at(1).toJsonObject();
+        QCOMPARE(popup.value("op_type").toInt(), 5);
+        QCOMPARE(popup.value("op_mainTitle").toString(), trackListTitles(list).at(40));
         TestKit::wheel(&list, -120);
         TestKit::wheel(&list, -120);
         QCOMPARE(list.rowCount(), 90);
