@@ -19,6 +19,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QUrl>
+#include <QHideEvent>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -204,6 +205,14 @@ void MusicList_Group::appendTiles(const QJsonArray &p_items)
         tile->setHover();
         flowLayout->addWidget(tile);
     }
+}
+
+void MusicList_Group::hideEvent(QHideEvent *event)
+{
+    // A window minimised hides the page too, but the user has not left it.
+    if (!event->spontaneous())
+        generation++;
+    QWidget::hideEvent(event);
 }
 
 void MusicList_Group::wheelEvent(QWheelEvent *event)

@@ -5,7 +5,7 @@
 // device or the cloud), which tile shows them, the grid's spacing and
 // whether a downward wheel turn past the end reads the next page. Each
 // refresh starts from an empty grid; a reply for an earlier refresh changes
-// nothing.
+// nothing, and so does a reply that arrives after the page was left.
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -50,6 +50,9 @@ private slots:
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
+    // Leaving the page (another page shown in its place) drops the replies
+    // still on their way; every visit refreshes the grid anyway.
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void clearGrid();

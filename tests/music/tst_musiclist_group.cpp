@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(device->requests("music.playlist.get").size(), 0);
     }
 
-    void replyOfAnEarlierRefreshIsDropped()
+    void replyOfAnEarlierRefreshOrALeftPageIsDropped()
     {
         installLibrary(4);
         int asked = 0;
@@ -238,6 +238,15 @@ private slots:
         QTRY_COMPARE(page.tileCount(), 5);
         QTest::qWait(500);
         QCOMPARE(page.tileCount(), 5);
+
+        // Left while its request runs: the late reply changes nothing either.
+        asked = 0;
+        page.show();
+        page.slot_myPlaylistChanged();
+        QVERIFY(device->waitFor("music.playlist.get", 3));
+        page.hide();
+        QTest::qWait(500);
+        QCOMPARE(page.tileCount(), 0);
     }
 
     void albumSearchAndRecentlyAdded()
