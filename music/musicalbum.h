@@ -3,12 +3,11 @@
 // a grid of tiles in name order, thirty at a time, one more page for each
 // downward wheel turn the grid can no longer scroll. The page also keeps the
 // library's filter settings and a filter panel; the grid is not filtered.
-#include <QStringList>
 #include <QWidget>
 
 class FlowLayout;
+class MusicLibraryFilter;
 class QScrollArea;
-class QSettings;
 
 class MusicAlbum : public QWidget
 {
@@ -31,14 +30,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    void storeFilterSettings();
-    QWidget *createFilterBar();
-    QWidget *createFilterPanel();
-
-    QSettings *settings = nullptr;
-    QList<QStringList> list_filterOptions;
+    MusicLibraryFilter *filter = nullptr;
     FlowLayout *flowLayout = nullptr;
     QScrollArea *scrollArea = nullptr;
-    QWidget *widget_btnFilter = nullptr;
-    QWidget *widget_filter = nullptr;
 };

@@ -96,14 +96,7 @@ QWidget *MusicCollection::createLoginNotice()
     QPushButton *button = collectionLoginButton(
         QStringLiteral("font-size:18px;color:#FFFFFF;background-color:#B18658;border-radius:20px;"));
     connect(button, &QPushButton::clicked, this, &MusicCollection::slot_clickedLogin);
-
-    auto *widget = new QWidget();
-    auto *vl_notice = new QVBoxLayout(widget);
-    vl_notice->setAlignment(Qt::AlignCenter);
-    vl_notice->addWidget(label, 0, Qt::AlignCenter);
-    vl_notice->addSpacing(30);
-    vl_notice->addWidget(button, 0, Qt::AlignCenter);
-    return widget;
+    return UiUtil::createNotice(label, button, 30);
 }
 
 QWidget *MusicCollection::createTitleRow(const QString &p_title, const QString &p_viewAllMode)
@@ -115,14 +108,7 @@ QWidget *MusicCollection::createTitleRow(const QString &p_title, const QString &
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QStringLiteral("background-color:transparent;font-size:16px;color:#CCCCCC;"));
     connect(button, &QPushButton::clicked, this, &MusicCollection::slot_clickedViewAll);
-
-    auto *widget = new QWidget();
-    auto *hl_title = new QHBoxLayout(widget);
-    hl_title->setContentsMargins(33, 20, 28, 10);
-    hl_title->addWidget(label);
-    hl_title->addStretch(1);
-    hl_title->addWidget(button);
-    return widget;
+    return UiUtil::createTitleRow(label, button, QMargins(33, 20, 28, 10));
 }
 
 QWidget *MusicCollection::createTrackSection()

@@ -17,6 +17,7 @@
 #include "fakedeviceplay.h"
 #include "fakedeviceplaystate.h"
 #include "fakedevicequeue.h"
+#include "fakedevicerecentalbums.h"
 #include "fakedevicerate.h"
 #include "fakedeviceremote.h"
 #include "fakedevicetidal.h"
@@ -111,6 +112,7 @@ int main(int argc, char **argv)
     // After the play commands: its listings share "external_usb" with them.
     FakeDeviceUsbFolders::install(device);
     FakeDeviceUsbFolders::addSampleTree(device);
+    FakeDeviceRecentAlbums::install(device, FakeDeviceRecentAlbums::makeAlbums(12, spec.albums, spec.artists));
     QStringList queue;
     for (int i = 1; i <= qMin(spec.tracks, 20); ++i)
         queue << MediaDbGenerator::trackTitle(i);

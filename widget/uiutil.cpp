@@ -103,6 +103,28 @@ QPushButton *createImageButton(const QString &p_objectName, const QString &p_ima
     return button;
 }
 
+QWidget *createTitleRow(QLabel *p_title, QPushButton *p_button, const QMargins &p_margins)
+{
+    auto *widget = new QWidget();
+    auto *hl_title = new QHBoxLayout(widget);
+    hl_title->setContentsMargins(p_margins);
+    hl_title->addWidget(p_title);
+    hl_title->addStretch(1);
+    hl_title->addWidget(p_button);
+    return widget;
+}
+
+QWidget *createNotice(QLabel *p_text, QPushButton *p_button, int p_spacing)
+{
+    auto *widget = new QWidget();
+    auto *vl_notice = new QVBoxLayout(widget);
+    vl_notice->setAlignment(Qt::AlignCenter);
+    vl_notice->addWidget(p_text, 0, Qt::AlignCenter);
+    vl_notice->addSpacing(p_spacing);
+    vl_notice->addWidget(p_button, 0, Qt::AlignCenter);
+    return widget;
+}
+
 QPushButton *createRoundButton(const QString &p_text, const QString &p_style)
 {
     auto *button = new QPushButton(p_text);

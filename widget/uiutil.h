@@ -3,6 +3,7 @@
 // through style sheets, titles, separators, text elision, duration texts and
 // emptying layouts. Stateless.
 #include <QFont>
+#include <QMargins>
 #include <QPixmap>
 #include <QString>
 
@@ -32,6 +33,11 @@ QString elidedText(const QString &p_text, int p_width, const QFont &p_font);
 QPushButton *createImageButton(const QString &p_objectName, const QString &p_imagePath, QWidget *p_parent);
 void setButtonImage(QWidget *p_button, const QString &p_imagePath);
 QWidget *createTitleWidget(const QString &p_title);
+// A section's title row: p_title at the left, p_button at the right, the
+// row's margins p_margins.
+QWidget *createTitleRow(QLabel *p_title, QPushButton *p_button, const QMargins &p_margins);
+// A notice: p_text above p_button, both centred, p_spacing apart.
+QWidget *createNotice(QLabel *p_text, QPushButton *p_button, int p_spacing);
 // The 140 by 40 rounded text button of the dialogs.
 QPushButton *createRoundButton(const QString &p_text, const QString &p_style);
 

@@ -152,6 +152,12 @@ void serveFriendPlaylists(FakeCloud &p_cloud, const QString &p_token, const QJso
                   FakeCloud::bearerOnly(p_token, collectionList(p_playlists, p_total)));
 }
 
+void serveMyPlaylistsBeta(FakeCloud &p_cloud, const QString &p_token, const QJsonValue &p_playlists, int p_total)
+{
+    p_cloud.route(FakeCloud::LegacyV3Beta, "/playlist",
+                  FakeCloud::bearerOnly(p_token, collectionList(p_playlists, p_total)));
+}
+
 QJsonArray makeTracks(int p_count, const QStringList &p_paths, const QString &p_macAddress, const QString &p_coverBase)
 {
     QJsonArray tracks;

@@ -31,6 +31,9 @@ namespace FakeCloudCollection {
 void serveFavoriteTracks(FakeCloud &p_cloud, const QString &p_token, const QJsonArray &p_tracks);
 void serveMyPlaylists(FakeCloud &p_cloud, const QString &p_token, const QJsonValue &p_playlists, int p_total);
 void serveFriendPlaylists(FakeCloud &p_cloud, const QString &p_token, const QJsonValue &p_playlists, int p_total);
+// The member's playlists as "/playlist" on legacy v3 beta answers them,
+// where the music home and its view-all grid ask.
+void serveMyPlaylistsBeta(FakeCloud &p_cloud, const QString &p_token, const QJsonValue &p_playlists, int p_total);
 
 // The playlist p_playlist as number p_playlistNo; the cloud stores its
 // "isFavorite" and "star" at once. p_delayMs delays each reply.

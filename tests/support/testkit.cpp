@@ -1,11 +1,13 @@
 #include "testkit.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QWheelEvent>
 #include <QtTest>
 
 namespace TestKit {
@@ -21,6 +23,13 @@ QPushButton *buttonOf(QWidget *p_parent, const QString &p_text)
 void flushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void wheel(QWidget *p_widget, int p_delta)
+{
+    QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, p_delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(p_widget, &event);
 }
 
 QByteArray readFile(const QString &p_path)

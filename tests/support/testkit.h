@@ -18,6 +18,9 @@ QByteArray readFile(const QString &p_path);
 // Writes p_bytes to p_path, making its folders; fails the running test
 // when the file cannot be written.
 void writeFile(const QString &p_path, const QByteArray &p_bytes);
+// Sends p_widget one vertical wheel turn of p_delta eighths of a degree
+// (negative: towards the user, scrolling down).
+void wheel(QWidget *p_widget, int p_delta);
 // Temporary thumbnail files left in the configuration folder.
 QStringList leftThumbnailFiles();
 
