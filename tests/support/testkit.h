@@ -21,4 +21,7 @@ void writeFile(const QString &p_path, const QByteArray &p_bytes);
 // Temporary thumbnail files left in the configuration folder.
 QStringList leftThumbnailFiles();
 
+// The text of a sub-page's title: its first label outside any scroll area.
+QString pageTitleOf(QWidget *p_page);
+
 } // namespace TestKit

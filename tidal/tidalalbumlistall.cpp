@@ -1,0 +1,31 @@
+#include "tidal/tidalalbumlistall.h"
+
+#include "tidal/proccommon.h"
+#include "widget/flowlayout.h"
+
+namespace tidal {
+
+namespace {
+const int LIST_ALBUM_SECTION = 1;
+} // namespace
+
+TidalAlbumListAll::TidalAlbumListAll(QWidget *parent)
+    : AbstractTidalListAll("noname title", parent)
+{
+}
+
+void TidalAlbumListAll::requestPage(ProcCommon *p_proc, const QString &p_path, int p_limit, int p_offset)
+{
+    connect(p_proc, &ProcCommon::completeReq_list_albums, this, &TidalAlbumListAll::slot_applyResult_albums);
+    p_proc->request_list_albums(p_path, p_limit, p_offset);
+}
+
+void TidalAlbumListAll::slot_applyResult_albums(QList<tidal::AlbumItemData> p_list, QJsonArray, bool p_lastPage)
+{
+    const int start = list_album.size();
+    notePageArrived(p_lastPage);
+    list_album.append(p_list);
+    createList_itemAlbum(p_list, AbstractItem::Square_186x186, flowLayout(), start, LIST_ALBUM_SECTION);
+}
+
+} // namespace tidal

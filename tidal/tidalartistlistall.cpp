@@ -1,0 +1,31 @@
+#include "tidal/tidalartistlistall.h"
+
+#include "tidal/proccommon.h"
+#include "widget/flowlayout.h"
+
+namespace tidal {
+
+namespace {
+const int LIST_ARTIST_SECTION = 0;
+} // namespace
+
+TidalArtistListAll::TidalArtistListAll(QWidget *parent)
+    : AbstractTidalListAll(" ", parent)
+{
+}
+
+void TidalArtistListAll::requestPage(ProcCommon *p_proc, const QString &p_path, int p_limit, int p_offset)
+{
+    connect(p_proc, &ProcCommon::completeReq_list_artists, this, &TidalArtistListAll::slot_applyResult_artists);
+    p_proc->request_list_artists(p_path, p_limit, p_offset);
+}
+
+void TidalArtistListAll::slot_applyResult_artists(QList<tidal::ArtistItemData> p_list, bool p_lastPage)
+{
+    const int start = list_artist.size();
+    notePageArrived(p_lastPage);
+    list_artist.append(p_list);
+    createList_itemArtist(p_list, AbstractItem::Square_180x180, flowLayout(), start, LIST_ARTIST_SECTION);
+}
+
+} // namespace tidal
