@@ -80,6 +80,28 @@ void AbstractTidalFeaturedMain::slot_thumbnailDownloaded_fotListWidget_track()
     applyThumbnail_forTrackList(sender(), listWidget_track, list_track);
 }
 
+void AbstractTidalFeaturedMain::slot_clickedItemAlbum(tidal::AbstractItem::ClickMode p_clickMode)
+{
+    if (auto *tile = qobject_cast<AbstractItem *>(sender()))
+        proc_clickedItemAlbum(list_album, p_clickMode, tile->getIndex(), tile->section());
+}
+
+void AbstractTidalFeaturedMain::slot_clickedItemTrack_inList(int p_index,
+                                                             tidal::AbstractTidalTrackDelegate::ClickMode p_clickMode)
+{
+    if (auto *delegate = qobject_cast<AbstractTidalTrackDelegate *>(sender()))
+        proc_clickedItemTrack_inList(list_track, jsonArr_tracks, p_clickMode, p_index, delegate->getSection());
+}
+
+void AbstractTidalFeaturedMain::slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index,
+                                                              int p_section)
+{
+    if (p_section == FEATURED_SECTION_ALBUMS)
+        proc_optMorePopup_album(list_album, p_index, p_clickMode);
+    else if (p_section == FEATURED_SECTION_TRACKS)
+        proc_optMorePopup_track(list_track, jsonArr_tracks, p_index, p_clickMode);
+}
+
 QString AbstractTidalFeaturedMain::viewAllTitle(const QString &p_sectionTitle) const
 {
     return paths.flagTitledByPage ? QString("%1 - %2").arg(paths.pageTitle, p_sectionTitle) : p_sectionTitle;

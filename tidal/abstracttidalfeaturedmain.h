@@ -22,6 +22,9 @@ public slots:
     void slot_applyResult_tracks(QList<tidal::TrackItemData> p_list, QJsonArray p_jsonArr, bool p_lastPage) override;
     void slot_applyResult_albums(QList<tidal::AlbumItemData> p_list, QJsonArray p_jsonArr, bool p_lastPage) override;
     void slot_thumbnailDownloaded_fotListWidget_track() override;
+    void slot_clickedItemAlbum(tidal::AbstractItem::ClickMode p_clickMode) override;
+    void slot_clickedItemTrack_inList(int p_index, tidal::AbstractTidalTrackDelegate::ClickMode p_clickMode) override;
+    void slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index, int p_section) override;
 
 protected:
     // What one member of the family shows.

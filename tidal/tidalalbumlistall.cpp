@@ -28,4 +28,16 @@ void TidalAlbumListAll::slot_applyResult_albums(QList<tidal::AlbumItemData> p_li
     createList_itemAlbum(p_list, AbstractItem::Square_186x186, flowLayout(), start, LIST_ALBUM_SECTION);
 }
 
+void TidalAlbumListAll::slot_clickedItemAlbum(tidal::AbstractItem::ClickMode p_clickMode)
+{
+    if (auto *tile = qobject_cast<AbstractItem *>(sender()))
+        proc_clickedItemAlbum(list_album, p_clickMode, tile->getIndex(), tile->section());
+}
+
+void TidalAlbumListAll::slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index, int p_section)
+{
+    if (p_section == LIST_ALBUM_SECTION)
+        proc_optMorePopup_album(list_album, p_index, p_clickMode);
+}
+
 } // namespace tidal

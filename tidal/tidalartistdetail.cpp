@@ -20,6 +20,7 @@ const int ARTIST_SECTION_TRACKS = 1;
 const int ARTIST_SECTION_ALBUMS = 2;
 const int ARTIST_SECTION_VIDEOS = 3;
 const int ARTIST_SECTION_RELATED = 4;
+const int ARTIST_SECTION_SELF = 14;
 const int ARTIST_BTN_TRACKS = 2;
 const int ARTIST_BTN_ALBUMS = 3;
 const int ARTIST_BTN_RELATED = 4;
@@ -202,6 +203,60 @@ void TidalArtistDetail::slot_applyResult_artists(QList<tidal::ArtistItemData> p_
 void TidalArtistDetail::slot_thumbnailDownloaded_fotListWidget_track()
 {
     applyThumbnail_forTrackList(sender(), listWidget_track, list_track);
+}
+
+void TidalArtistDetail::slot_clickedItemAlbum(tidal::AbstractItem::ClickMode p_clickMode)
+{
+    if (auto *tile = qobject_cast<AbstractItem *>(sender()))
+        proc_clickedItemAlbum(list_album, p_clickMode, tile->getIndex(), tile->section());
+}
+
+void TidalArtistDetail::slot_clickedItemArtist(tidal::AbstractItem::ClickMode p_clickMode)
+{
+    if (auto *tile = qobject_cast<AbstractItem *>(sender()))
+        proc_clickedItemArtist(list_artist, p_clickMode, tile->getIndex(), tile->section());
+}
+
+void TidalArtistDetail::slot_clickedItemVideo(tidal::AbstractItem::ClickMode p_clickMode)
+{
+    if (auto *tile = qobject_cast<AbstractItem *>(sender()))
+        proc_clickedItemVideo(list_video, p_clickMode, tile->getIndex(), tile->section());
+}
+
+void TidalArtistDetail::slot_clickedItemTrack_inList(int p_index,
+                                                     tidal::AbstractTidalTrackDelegate::ClickMode p_clickMode)
+{
+    if (auto *delegate = qobject_cast<AbstractTidalTrackDelegate *>(sender()))
+        proc_clickedItemTrack_inList(list_track, jsonArr_tracks, p_clickMode, p_index, delegate->getSection());
+}
+
+void TidalArtistDetail::slot_detailInfo_btnClicked(AbstractImageDetailInfo::BtnClickMode p_clickMode)
+{
+    proc_detailInfo_btnClicked_artist(data_artist, QJsonArray(jsonArr_tracks), ARTIST_SECTION_SELF, p_clickMode);
+}
+
+void TidalArtistDetail::slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index,
+                                                      int p_section)
+{
+    switch (p_section) {
+    case ARTIST_SECTION_TRACKS:
+        proc_optMorePopup_track(list_track, jsonArr_tracks, p_index, p_clickMode);
+        break;
+    case ARTIST_SECTION_ALBUMS:
+        proc_optMorePopup_album(list_album, p_index, p_clickMode);
+        break;
+    case ARTIST_SECTION_VIDEOS:
+        proc_optMorePopup_video(list_video, p_index, p_clickMode);
+        break;
+    case ARTIST_SECTION_RELATED:
+        proc_optMorePopup_artist(list_artist, p_index, p_clickMode);
+        break;
+    case ARTIST_SECTION_SELF:
+        proc_optMorePopup_artist(data_artist, p_clickMode);
+        break;
+    default:
+        break;
+    }
 }
 
 void TidalArtistDetail::slot_clickBtn_subTitle_side(int btnId)

@@ -28,6 +28,12 @@ public slots:
     void slot_applyResult_artists(QList<tidal::ArtistItemData> p_list, bool p_lastPage) override;
     void slot_applyResult_videos(QList<tidal::VideoItemData> p_list, bool p_lastPage) override;
     void slot_thumbnailDownloaded_fotListWidget_track() override;
+    void slot_clickedItemAlbum(tidal::AbstractItem::ClickMode p_clickMode) override;
+    void slot_clickedItemArtist(tidal::AbstractItem::ClickMode p_clickMode) override;
+    void slot_clickedItemVideo(tidal::AbstractItem::ClickMode p_clickMode) override;
+    void slot_clickedItemTrack_inList(int p_index, tidal::AbstractTidalTrackDelegate::ClickMode p_clickMode) override;
+    void slot_detailInfo_btnClicked(AbstractImageDetailInfo::BtnClickMode p_clickMode) override;
+    void slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index, int p_section) override;
 
     void slot_applyResult_artist_bioText(QString bioText);
     void slot_applyResult_artistInfo(tidal::ArtistItemData data_artist);

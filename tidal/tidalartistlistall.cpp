@@ -28,4 +28,16 @@ void TidalArtistListAll::slot_applyResult_artists(QList<tidal::ArtistItemData> p
     createList_itemArtist(p_list, AbstractItem::Square_180x180, flowLayout(), start, LIST_ARTIST_SECTION);
 }
 
+void TidalArtistListAll::slot_clickedItemArtist(tidal::AbstractItem::ClickMode p_clickMode)
+{
+    if (auto *tile = qobject_cast<AbstractItem *>(sender()))
+        proc_clickedItemArtist(list_artist, p_clickMode, tile->getIndex(), tile->section());
+}
+
+void TidalArtistListAll::slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index, int p_section)
+{
+    if (p_section == LIST_ARTIST_SECTION)
+        proc_optMorePopup_artist(list_artist, p_index, p_clickMode);
+}
+
 } // namespace tidal

@@ -28,4 +28,16 @@ void TidalPlaylistAll::slot_applyResult_playlists(QList<tidal::PlaylistItemData>
     createList_itemPlaylist(p_list, AbstractItem::Square_186x186, flowLayout(), start, LIST_PLAYLIST_SECTION);
 }
 
+void TidalPlaylistAll::slot_clickedItemPlaylist(tidal::AbstractItem::ClickMode p_clickMode)
+{
+    if (auto *tile = qobject_cast<AbstractItem *>(sender()))
+        proc_clickedItemPlaylist(list_playlist, p_clickMode, tile->getIndex(), tile->section());
+}
+
+void TidalPlaylistAll::slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index, int p_section)
+{
+    if (p_section == LIST_PLAYLIST_SECTION)
+        proc_optMorePopup_playlist(list_playlist, p_index, p_section, p_clickMode);
+}
+
 } // namespace tidal

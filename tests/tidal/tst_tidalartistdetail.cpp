@@ -1,6 +1,8 @@
 // The TIDAL artist page driven as the section router drives it, against the
 // fake TIDAL: the requests of a visit, the sections they fill, "View All",
 // and answers that belong to another artist than the one shown.
+#include "fakedevice.h"
+#include "fakedevicetidal.h"
 #include "faketidal.h"
 #include "faketidalcatalogue.h"
 #include "testkit.h"
@@ -67,7 +69,11 @@ private slots:
         QVERIFY(fake->start());
         routeTidalFavoriteIds(*fake, QJsonObject{{"ARTIST", QJsonArray{"5"}}});
     }
-    void cleanup() { fake.reset(); }
+    void cleanup()
+    {
+        device.reset();
+        fake.reset();
+    }
 
     void visitAsksForEverySection_data()
     {
@@ -196,8 +202,50 @@ private slots:
         QCOMPARE(page.findChild<QListWidget *>()->count(), 5);
     }
 
+    // Tiles, rows and menus act on the item of their own section and index.
+    void clicksReachTheirOwnLists()
+    {
+        device = std::make_unique<FakeDevice>();
+        QVERIFY(device->start());
+        installTidalPlay(*device);
+        device->pointGlobal();
+        routeArtistLists(*fake, 5);
+        fake->route(FT::Api2, "users/7/favorites/albums", FT::Reply::json(QJsonObject()));
+        fake->route(FT::Api2, "users/7/favorites/artists", FT::Reply::json(QJsonObject()));
+        tidal::TidalArtistDetail page;
+        QSignalSpy moved(&page, &tidal::TidalArtistDetail::signal_clickedMovePage);
+        page.setJsonObject_forData(QJsonObject{{"id", 5}, {"name", "Nina"}});
+        page.setActivePage();
+        QTRY_COMPARE(page.findChildren<tidal::ItemAlbum *>().size(), 3);
+        QTRY_COMPARE(page.findChildren<tidal::ItemArtist *>().size(), 4);
+        QTRY_COMPARE(page.findChild<QListWidget *>()->count(), 5);
+
+        emit page.findChildren<tidal::ItemAlbum *>().at(1)->signal_clicked(tidal::AbstractItem::AllBox);
+        emit page.findChildren<tidal::ItemArtist *>().at(2)->signal_clicked(tidal::AbstractItem::AllBox);
+        QCOMPARE(moved.size(), 2);
+        QCOMPARE(moved.at(0).at(0).toJsonObject().value("pageCode").toString(), QString("T_ALBUM_DETAIL"));
+        QCOMPARE(moved.at(0).at(0).toJsonObject().value("id").toInt(), 501);
+        QCOMPARE(moved.at(1).at(0).toJsonObject().value("pageCode").toString(), QString("T_ARTIST_DETAIL"));
+        QCOMPARE(moved.at(1).at(0).toJsonObject().value("id").toInt(), 402);
+
+        page.slot_optMorePopup_menuClicked(OptMorePopup::Add_Favorite, 2, 2);
+        QVERIFY(fake->waitFor(FT::Api2, "users/7/favorites/albums"));
+        QCOMPARE(fake->last(FT::Api2, "users/7/favorites/albums").form().queryItemValue("albumIds"), QString("502"));
+        page.slot_optMorePopup_menuClicked(OptMorePopup::Add_Favorite, 0, 14);
+        QVERIFY(fake->waitFor(FT::Api2, "users/7/favorites/artists"));
+        QCOMPARE(fake->last(FT::Api2, "users/7/favorites/artists").form().queryItemValue("artistIds"), QString("5"));
+
+        auto *rows = qobject_cast<tidal::AbstractTidalTrackDelegate *>(page.findChild<QListWidget *>()->itemDelegate());
+        emit rows->clicked(2, tidal::AbstractTidalTrackDelegate::AllBox);
+        QVERIFY(device->waitFor("tidalPlay_set_queue"));
+        const QJsonArray queued = device->requests("tidalPlay_set_queue").last().json().value("tidalModeItem").toArray();
+        QCOMPARE(queued.size(), 5);
+        QCOMPARE(queued.first().toObject().value("id").toInt(), 102);
+    }
+
 private:
     std::unique_ptr<FakeTidal> fake;
+    std::unique_ptr<FakeDevice> device;
 };
 
 LIRK_TEST(TestTidalArtistDetail)

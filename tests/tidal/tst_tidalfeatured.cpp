@@ -151,6 +151,29 @@ private slots:
         QCOMPARE(fake->requests(FT::Api2, "featured/top/albums").size(), 2);
     }
 
+    // Album tiles and track menus of the page act on their own lists.
+    void clicksReachTheirOwnLists()
+    {
+        routeFeaturedLists(*fake, "rising/new");
+        fake->route(FT::Api2, "users/7/favorites/tracks", FT::Reply::json(QJsonObject()));
+        tidal::TidalRisingMain page;
+        QSignalSpy moved(&page, &tidal::AbstractTidalSubWidget::signal_clickedMovePage);
+        page.setActivePage();
+        QTRY_COMPARE(page.findChildren<tidal::ItemAlbum *>().size(), 10);
+        QTRY_COMPARE(page.findChild<QListWidget *>()->count(), 5);
+        for (auto *tile : page.findChildren<tidal::ItemAlbum *>())
+            if (tile->getIndex() == 4)
+                emit tile->signal_clicked(tidal::AbstractItem::AllBox);
+        QCOMPARE(moved.size(), 1);
+        QCOMPARE(moved.first().at(0).toJsonObject().value("id").toInt(), 5);
+        page.slot_optMorePopup_menuClicked(OptMorePopup::Add_Favorite, 3, 1);
+        QVERIFY(fake->waitFor(FT::Api2, "users/7/favorites/tracks"));
+        QCOMPARE(fake->last(FT::Api2, "users/7/favorites/tracks").form().queryItemValue("trackIds"), QString("4"));
+        page.slot_optMorePopup_menuClicked(OptMorePopup::Add_Favorite, 3, 7);
+        QTest::qWait(100);
+        QCOMPARE(fake->requests(FT::Api2, "users/7/favorites/tracks").size(), 1);
+    }
+
 private:
     std::unique_ptr<FakeTidal> fake;
 };

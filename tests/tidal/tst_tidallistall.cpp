@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -212,6 +213,23 @@ private slots:
         QTRY_VERIFY(!page.isRequesting());
         QCOMPARE(page.findChildren<tidal::ItemAlbum *>().size(), 30);
         QVERIFY(page.findChildren<NoData_Widget *>().isEmpty());
+    }
+
+    // The tile of the second page opens its own album.
+    void aTileOfALaterPageOpensItsAlbum()
+    {
+        routeTidalPagedList(*fake, "featured/new/albums", 45, [](int i) { return tidalAlbumJson(i + 1); });
+        tidal::TidalAlbumListAll page;
+        QSignalSpy moved(&page, &tidal::TidalAlbumListAll::signal_clickedMovePage);
+        openListAll(page, "featured/new/albums");
+        QTRY_COMPARE(page.findChildren<tidal::ItemAlbum *>().size(), 30);
+        wheelDownOn(&page);
+        QTRY_COMPARE(page.findChildren<tidal::ItemAlbum *>().size(), 45);
+        for (auto *tile : page.findChildren<tidal::ItemAlbum *>())
+            if (tile->getIndex() == 31)
+                emit tile->signal_clicked(tidal::AbstractItem::AllBox);
+        QCOMPARE(moved.size(), 1);
+        QCOMPARE(moved.first().at(0).toJsonObject().value("id").toInt(), 32);
     }
 
 private:
