@@ -212,6 +212,8 @@ private slots:
         routeArtistLists(*fake, 5);
         fake->route(FT::Api2, "users/7/favorites/albums", FT::Reply::json(QJsonObject()));
         fake->route(FT::Api2, "users/7/favorites/artists", FT::Reply::json(QJsonObject()));
+        fake->route(FT::Api2, "users/7/favorites/artists/5", FT::Reply::json(QJsonObject()));
+        routeTidalFavoriteIds(*fake, QJsonObject{{"ARTIST", QJsonArray{}}});
         tidal::TidalArtistDetail page;
         QSignalSpy moved(&page, &tidal::TidalArtistDetail::signal_clickedMovePage);
         page.setJsonObject_forData(QJsonObject{{"id", 5}, {"name", "Nina"}});
@@ -241,6 +243,18 @@ private slots:
         const QJsonArray queued = device->requests("tidalPlay_set_queue").last().json().value("tidalModeItem").toArray();
         QCOMPARE(queued.size(), 5);
         QCOMPARE(queued.first().toObject().value("id").toInt(), 102);
+
+        // The header plays the top tracks from the first and marks the artist.
+        auto *header = page.findChild<ArtistImageDetailInfo *>();
+        QTRY_VERIFY(header->isFavorite()); // the menu's favourite, once TIDAL accepted it
+        emit header->signal_clicked(AbstractImageDetailInfo::PlayAll);
+        QVERIFY(device->waitFor("tidalPlay_set_queue", 2));
+        const QJsonObject played = device->requests("tidalPlay_set_queue").last().json();
+        QCOMPARE(played.value("tidalModeItem").toArray().first().toObject().value("id").toInt(), 100);
+        emit header->signal_clicked(AbstractImageDetailInfo::Favorite_toDelete);
+        QVERIFY(fake->waitFor(FT::Api2, "users/7/favorites/artists/5"));
+        QCOMPARE(fake->last(FT::Api2, "users/7/favorites/artists/5").method, QByteArray("DELETE"));
+        QTRY_VERIFY(!header->isFavorite());
     }
 
 private:
