@@ -42,6 +42,7 @@ int tidalSubscriptionCode(const QString &p_type)
 }
 
 const int TIDAL_NODATA_HEIGHT = 60;
+const char *const TIDAL_PROP_LOAD_GENERATION = "loadGeneration";
 } // namespace
 
 AbstractTidalSubWidget::AbstractTidalSubWidget(MainUIType p_uiType, QWidget *parent)
@@ -251,6 +252,18 @@ void AbstractTidalSubWidget::showDialog_choosePlaylist(const QVariant &p_key,
     connect(dialog, &Dialog_ChoosePlaylist_forTidal::signal_choosePlaylist_forPlaylist, this,
             &AbstractTidalSubWidget::slot_add_choosePlaylist_forPlaylist);
     dialog->exec();
+}
+
+ProcCommon *AbstractTidalSubWidget::newLoadClient()
+{
+    auto *proc = new ProcCommon(this);
+    proc->setProperty(TIDAL_PROP_LOAD_GENERATION, loadGeneration);
+    return proc;
+}
+
+bool AbstractTidalSubWidget::isReplyOfCurrentLoad(QObject *p_sender) const
+{
+    return !p_sender || p_sender->property(TIDAL_PROP_LOAD_GENERATION).toInt() == loadGeneration;
 }
 
 ProcCommon *AbstractTidalSubWidget::newAddClient()

@@ -87,6 +87,14 @@ public slots:
 protected:
     virtual void proc_preDelete(PreDeleteInfo) {}
 
+    // A page's load of its item. The clients made for it carry its
+    // generation, and a reply of an earlier load (another album, another
+    // playlist) is dropped: it never fills the item shown now.
+    void beginNewLoad() { ++loadGeneration; }
+    ProcCommon *newLoadClient();
+    // True for a reply of the current load, or a call without a sender.
+    bool isReplyOfCurrentLoad(QObject *p_sender) const;
+
     void createList_itemAlbum(const QList<AlbumItemData> &p_list, AbstractItem::ImageSizeMode p_size,
                               QLayout *p_layout, int p_start, int p_section);
     void createList_itemArtist(const QList<ArtistItemData> &p_list, AbstractItem::ImageSizeMode p_size,
@@ -196,6 +204,7 @@ private:
 
     // The login chain refreshes the token at most once.
     bool flagChainRefreshed = false;
+    int loadGeneration = 0;
     QPointer<QPushButton> btn_login;
 };
 

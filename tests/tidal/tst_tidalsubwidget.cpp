@@ -3,15 +3,13 @@
 // playlist through the chooser with the toast only after TIDAL agreed, and
 // the login chain from the token to the device's session and the home page.
 #include "dialoghook.h"
-#include "fakedevice.h"
 #include "fakedevicetidal.h"
-#include "faketidal.h"
 #include "testkit.h"
 #include "testregistry.h"
+#include "tidalfixture.h"
 #include "toastprobe.h"
 
 #include "core/global.h"
-#include "core/sqlitehelper.h"
 #include "tidal/abstracttidalsubwidget.h"
 #include "tidal/convertdata.h"
 #include "tidal/proccommon.h"
@@ -21,13 +19,10 @@
 #include <QAction>
 #include <QDialog>
 #include <QPushButton>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QtTest>
-
-#include <memory>
 
 using FT = FakeTidal;
 
@@ -108,21 +103,11 @@ class TestTidalSubWidget : public QObject {
 private slots:
     void init()
     {
-        QDir().mkpath(SqliteHelper::configFolder());
-        fake = std::make_unique<FakeTidal>();
-        QVERIFY(fake->start());
-        device = std::make_unique<FakeDevice>();
-        QVERIFY(device->start());
-        installTidalPlay(*device);
-        device->pointGlobal();
-        DialogHook::reset();
+        QVERIFY(fixture.start());
+        fake = &fixture.tidal();
+        device = &fixture.device();
     }
-    void cleanup()
-    {
-        ProcCommon_clear();
-        device.reset();
-        fake.reset();
-    }
+    void cleanup() { fixture.stop(); }
 
     void tilesAndTheirEmptyPage()
     {
@@ -427,16 +412,21 @@ private slots:
     void loginButtonWaitsForTheChain_data()
     {
         QTest::addColumn<int>("tokenStatus");
-        QTest::newRow("logged in") << 200;
-        QTest::newRow("token refused") << 400;
+        QTest::addColumn<bool>("deviceAsleep");
+        QTest::newRow("logged in") << 200 << false;
+        QTest::newRow("token refused") << 400 << false;
+        QTest::newRow("no session, device asleep") << 200 << true;
     }
     void loginButtonWaitsForTheChain()
     {
         QFETCH(int, tokenStatus);
+        QFETCH(bool, deviceAsleep);
         FT::Reply token = FT::Reply::json(QJsonObject{{"access_token", "acc-5"}}, tokenStatus);
         token.delayMs = 300;
         fake->route(FT::Auth, "/oauth2/token", token);
-        fake->route(FT::Api2, "/sessions", FT::Reply::json(QJsonObject{{"sessionId", "S"}, {"userId", 7}}));
+        fake->route(FT::Api2, "/sessions",
+                    FT::Reply::json(QJsonObject{{"sessionId", "S"}, {"userId", 7}}, deviceAsleep ? 500 : 200));
+        setTidalSleep(*device, deviceAsleep);
         fake->route(FT::Api2, "/users/7/subscription", FT::Reply::json(QJsonObject{{"highestSoundQuality", "LOW"}}));
         TidalProbePage page;
         std::unique_ptr<QWidget> panel(page.createWidget_needLogin());
@@ -447,16 +437,18 @@ private slots:
         QVERIFY(fake->waitFor(FT::Auth, "/oauth2/token"));
         QVERIFY(!login->isEnabled());
         QTRY_VERIFY(login->isEnabled());
-        if (tokenStatus == 200)
+        if (deviceAsleep)
+            QCOMPARE(device->requests("tidalPlay_get_session_info").size(), 1);
+        else if (tokenStatus == 200)
             QVERIFY(device->waitFor("tidalPlay_set_session_info"));
         else
             QCOMPARE(fake->requests(FT::Api2, "/sessions").size(), 0);
     }
 
 private:
-    static void ProcCommon_clear() { tidal::ProcCommon(nullptr).clearToken_inDB(); }
-    std::unique_ptr<FakeTidal> fake;
-    std::unique_ptr<FakeDevice> device;
+    TidalFixture fixture;
+    FakeTidal *fake = nullptr;
+    FakeDevice *device = nullptr;
 };
 
 LIRK_TEST(TestTidalSubWidget)
