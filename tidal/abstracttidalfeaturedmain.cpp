@@ -22,7 +22,7 @@ const int FEATURED_TRACKS_LIMIT = 5;
 } // namespace
 
 AbstractTidalFeaturedMain::AbstractTidalFeaturedMain(const FeaturedPaths &p_paths, QWidget *parent)
-    : AbstractTidalSubWidget(VerticalScroll, parent), paths(p_paths), load(this)
+    : AbstractTidalSubWidget(VerticalScroll, parent), paths(p_paths)
 {
     addMainTitle(paths.pageTitle);
 
@@ -49,7 +49,8 @@ void AbstractTidalFeaturedMain::setActivePage()
     listWidget_track->clear();
     UiUtil::clearLayout(hl_albums);
 
-    ProcCommon *proc = load.renew();
+    beginNewLoad();
+    ProcCommon *proc = newLoadClient();
     connect(proc, &ProcCommon::completeReq_list_albums, this, &AbstractTidalFeaturedMain::slot_applyResult_albums);
     connect(proc, &ProcCommon::completeReq_list_tracks, this, &AbstractTidalFeaturedMain::slot_applyResult_tracks);
     proc->request_list_albums(paths.albumsPath, FEATURED_ALBUMS_LIMIT, 0);
@@ -58,6 +59,8 @@ void AbstractTidalFeaturedMain::setActivePage()
 
 void AbstractTidalFeaturedMain::slot_applyResult_albums(QList<tidal::AlbumItemData> p_list, QJsonArray, bool)
 {
+    if (!isReplyOfCurrentLoad(sender()))
+        return;
     // A failed list arrives empty: the next visit asks again.
     if (p_list.isEmpty())
         flagNeedFirstLoad = true;
@@ -68,6 +71,8 @@ void AbstractTidalFeaturedMain::slot_applyResult_albums(QList<tidal::AlbumItemDa
 void AbstractTidalFeaturedMain::slot_applyResult_tracks(QList<tidal::TrackItemData> p_list, QJsonArray p_jsonArr,
                                                         bool)
 {
+    if (!isReplyOfCurrentLoad(sender()))
+        return;
     if (p_list.isEmpty())
         flagNeedFirstLoad = true;
     jsonArr_tracks = p_jsonArr;

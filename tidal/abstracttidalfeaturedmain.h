@@ -5,7 +5,6 @@
 // one of them failed or came back empty; a good load is kept for the life
 // of the page.
 #include "tidal/abstracttidalsubwidget.h"
-#include "tidal/pageloadclient.h"
 
 class QHBoxLayout;
 class QListWidget;
@@ -49,7 +48,6 @@ private:
     FeaturedPaths paths;
     QListWidget *listWidget_track = nullptr;
     QHBoxLayout *hl_albums = nullptr;
-    PageLoadClient load;
 };
 
 } // namespace tidal

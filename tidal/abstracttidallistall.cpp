@@ -15,7 +15,7 @@ const int LIST_ALL_FLOW_VSPACING = 20;
 } // namespace
 
 AbstractTidalListAll::AbstractTidalListAll(const QString &p_firstTitle, QWidget *parent)
-    : AbstractTidalSubWidget(VerticalScroll, parent), load(this)
+    : AbstractTidalSubWidget(VerticalScroll, parent)
 {
     label_title = addMainTitleLabel(p_firstTitle);
     flowLayout_items = addFlowLayout(LIST_ALL_FLOW_HSPACING, LIST_ALL_FLOW_VSPACING);
@@ -29,7 +29,7 @@ void AbstractTidalListAll::setJsonObject_forData(const QJsonObject &p_jsonObj)
     if (!flagNeedReload)
         return;
     // Pages of the previous path may still be on their way.
-    load.drop();
+    beginNewLoad();
     label_title->setText(title);
     api_subPath = path;
 }
@@ -57,14 +57,17 @@ void AbstractTidalListAll::request_nextPage()
     if (flagReqMore || flag_lastPage || api_subPath.isEmpty())
         return;
     flagReqMore = true;
-    requestPage(load.renew(), api_subPath, LIST_ALL_PAGE_SIZE, countHeld());
+    requestPage(newLoadClient(), api_subPath, LIST_ALL_PAGE_SIZE, countHeld());
 }
 
-void AbstractTidalListAll::notePageArrived(bool p_lastPage)
+bool AbstractTidalListAll::notePageArrived(bool p_lastPage)
 {
+    if (!isReplyOfCurrentLoad(sender()))
+        return false;
     // A failed page comes as an empty last page: the tiles shown stay.
     flag_lastPage = p_lastPage;
     flagReqMore = false;
+    return true;
 }
 
 } // namespace tidal

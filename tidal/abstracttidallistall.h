@@ -5,7 +5,6 @@
 // one on each downward wheel step. A new path restarts the list and drops
 // the pages the previous path still sends; the same path keeps the list.
 #include "tidal/abstracttidalsubwidget.h"
-#include "tidal/pageloadclient.h"
 
 class FlowLayout;
 class QLabel;
@@ -24,8 +23,9 @@ protected:
     void proc_wheelEvent_down() override;
     void request_nextPage();
 
-    // A page has arrived: the next one may be asked for unless it was the last.
-    void notePageArrived(bool p_lastPage);
+    // A page has arrived: the next one may be asked for unless it was the
+    // last. False, and nothing noted, for a page of a path no longer shown.
+    bool notePageArrived(bool p_lastPage);
     FlowLayout *flowLayout() const { return flowLayout_items; }
 
     // The member's request on p_proc, its completion connected to its result slot.
@@ -40,7 +40,6 @@ protected:
 private:
     QLabel *label_title = nullptr;
     FlowLayout *flowLayout_items = nullptr;
-    PageLoadClient load;
 };
 
 } // namespace tidal

@@ -23,7 +23,8 @@ void TidalAlbumListAll::requestPage(ProcCommon *p_proc, const QString &p_path, i
 void TidalAlbumListAll::slot_applyResult_albums(QList<tidal::AlbumItemData> p_list, QJsonArray, bool p_lastPage)
 {
     const int start = list_album.size();
-    notePageArrived(p_lastPage);
+    if (!notePageArrived(p_lastPage))
+        return;
     list_album.append(p_list);
     createList_itemAlbum(p_list, AbstractItem::Square_186x186, flowLayout(), start, LIST_ALBUM_SECTION);
 }

@@ -42,7 +42,7 @@ QList<QVariant> artistFavoriteIdsOf(const QJsonObject &p_reply)
 } // namespace
 
 TidalArtistDetail::TidalArtistDetail(QWidget *parent)
-    : AbstractTidalSubWidget(VerticalScroll, parent), load(this)
+    : AbstractTidalSubWidget(VerticalScroll, parent)
 {
     setUIControl();
 }
@@ -83,7 +83,7 @@ void TidalArtistDetail::setJsonObject_forData(const QJsonObject &p_jsonObj)
     if (!flagNeedReload)
         return;
     // Nothing asked for the previous artist may land on this one.
-    load.drop();
+    beginNewLoad();
     data_artist = artist;
     bioText.clear();
     jsonArr_tracks = QJsonArray();
@@ -133,7 +133,8 @@ void TidalArtistDetail::setActivePage()
     path_videos = QString("artists/%1/videos").arg(id);
     path_related = QString("artists/%1/related").arg(id);
 
-    ProcCommon *proc = load.renew();
+    beginNewLoad();
+    ProcCommon *proc = newLoadClient();
     if (data_artist.name.isEmpty()) {
         connect(proc, &ProcCommon::completeReq_artist, this, &TidalArtistDetail::slot_applyResult_artistInfo);
         proc->request_artist(data_artist.id);
@@ -155,6 +156,8 @@ void TidalArtistDetail::setActivePage()
 
 void TidalArtistDetail::slot_applyResult_artistInfo(tidal::ArtistItemData p_artist)
 {
+    if (!isReplyOfCurrentLoad(sender()))
+        return;
     data_artist.image = p_artist.image;
     data_artist.name = p_artist.name;
     data_artist.id = p_artist.id;
@@ -166,6 +169,8 @@ void TidalArtistDetail::slot_applyResult_artistInfo(tidal::ArtistItemData p_arti
 
 void TidalArtistDetail::slot_applyResult_artist_bioText(QString p_bioText)
 {
+    if (!isReplyOfCurrentLoad(sender()))
+        return;
     bioText = p_bioText;
     artistImageDetailInfo->setBioText(bioText);
 }
@@ -177,6 +182,8 @@ void TidalArtistDetail::slot_tidal_completeReq_listAll_myFavoritesIds(QJsonObjec
 
 void TidalArtistDetail::slot_applyResult_tracks(QList<tidal::TrackItemData> p_list, QJsonArray p_jsonArr, bool)
 {
+    if (!isReplyOfCurrentLoad(sender()))
+        return;
     jsonArr_tracks = p_jsonArr;
     list_track.append(p_list);
     fillTrackListWidget(p_list, listWidget_track, 0, ARTIST_SECTION_TRACKS, true);
@@ -184,18 +191,24 @@ void TidalArtistDetail::slot_applyResult_tracks(QList<tidal::TrackItemData> p_li
 
 void TidalArtistDetail::slot_applyResult_albums(QList<tidal::AlbumItemData> p_list, QJsonArray, bool)
 {
+    if (!isReplyOfCurrentLoad(sender()))
+        return;
     list_album.append(p_list);
     createList_itemAlbum(p_list, AbstractItem::Square_200x200, hl_albums, 0, ARTIST_SECTION_ALBUMS);
 }
 
 void TidalArtistDetail::slot_applyResult_videos(QList<tidal::VideoItemData> p_list, bool)
 {
+    if (!isReplyOfCurrentLoad(sender()))
+        return;
     list_video.append(p_list);
     createList_itemVideo(p_list, AbstractItem::Ractangle_340x188, hl_videos, 0, ARTIST_SECTION_VIDEOS);
 }
 
 void TidalArtistDetail::slot_applyResult_artists(QList<tidal::ArtistItemData> p_list, bool)
 {
+    if (!isReplyOfCurrentLoad(sender()))
+        return;
     list_artist.append(p_list);
     createList_itemArtist(p_list, AbstractItem::Square_180x180, hl_artists, 0, ARTIST_SECTION_RELATED);
 }

@@ -1,10 +1,9 @@
 #pragma once
 // One TIDAL artist: the header (round portrait, name, biography), the top
 // tracks, albums, videos and related artists, each with "View All" to the
-// paged list. Every answer belongs to the artist it was asked for: opening
-// another artist drops what the previous one still sends.
+// paged list. Every answer belongs to the artist it was asked for: what the
+// previous artist still sends after another one was opened is dropped.
 #include "tidal/abstracttidalsubwidget.h"
-#include "tidal/pageloadclient.h"
 
 class ArtistImageDetailInfo;
 class QHBoxLayout;
@@ -68,8 +67,6 @@ private:
     QHBoxLayout *hl_albums = nullptr;
     QHBoxLayout *hl_videos = nullptr;
     QHBoxLayout *hl_artists = nullptr;
-
-    PageLoadClient load;
 };
 
 } // namespace tidal

@@ -23,7 +23,8 @@ void TidalArtistListAll::requestPage(ProcCommon *p_proc, const QString &p_path, 
 void TidalArtistListAll::slot_applyResult_artists(QList<tidal::ArtistItemData> p_list, bool p_lastPage)
 {
     const int start = list_artist.size();
-    notePageArrived(p_lastPage);
+    if (!notePageArrived(p_lastPage))
+        return;
     list_artist.append(p_list);
     createList_itemArtist(p_list, AbstractItem::Square_180x180, flowLayout(), start, LIST_ARTIST_SECTION);
 }
