@@ -2,8 +2,8 @@
 // fake TIDAL: the requests of a visit, the sections they fill, "View All",
 // and answers that belong to another artist than the one shown.
 #include "fakedevice.h"
-#include "fakedevicetidal.h"
 #include "faketidal.h"
+#include "tidalfixture.h"
 #include "faketidalcatalogue.h"
 #include "testkit.h"
 #include "testregistry.h"
@@ -22,7 +22,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <memory>
 
 using FT = FakeTidal;
 
@@ -65,15 +64,11 @@ class TestTidalArtistDetail : public QObject {
 private slots:
     void init()
     {
-        fake = std::make_unique<FakeTidal>();
-        QVERIFY(fake->start());
+        QVERIFY(fixture.start());
+        fake = &fixture.tidal();
         routeTidalFavoriteIds(*fake, QJsonObject{{"ARTIST", QJsonArray{"5"}}});
     }
-    void cleanup()
-    {
-        device.reset();
-        fake.reset();
-    }
+    void cleanup() { fixture.stop(); }
 
     void visitAsksForEverySection_data()
     {
@@ -205,10 +200,7 @@ private slots:
     // Tiles, rows and menus act on the item of their own section and index.
     void clicksReachTheirOwnLists()
     {
-        device = std::make_unique<FakeDevice>();
-        QVERIFY(device->start());
-        installTidalPlay(*device);
-        device->pointGlobal();
+        FakeDevice *device = &fixture.device();
         routeArtistLists(*fake, 5);
         fake->route(FT::Api2, "users/7/favorites/albums", FT::Reply::json(QJsonObject()));
         fake->route(FT::Api2, "users/7/favorites/artists", FT::Reply::json(QJsonObject()));
@@ -258,8 +250,8 @@ private slots:
     }
 
 private:
-    std::unique_ptr<FakeTidal> fake;
-    std::unique_ptr<FakeDevice> device;
+    TidalFixture fixture;
+    FakeTidal *fake = nullptr;
 };
 
 LIRK_TEST(TestTidalArtistDetail)

@@ -2,6 +2,7 @@
 // a first visit asks for and shows, the "View All" targets, and when a
 // later visit asks again.
 #include "faketidal.h"
+#include "tidalfixture.h"
 #include "faketidalcatalogue.h"
 #include "testkit.h"
 #include "testregistry.h"
@@ -45,10 +46,10 @@ class TestTidalFeatured : public QObject {
 private slots:
     void init()
     {
-        fake = std::make_unique<FakeTidal>();
-        QVERIFY(fake->start());
+        QVERIFY(fixture.start());
+        fake = &fixture.tidal();
     }
-    void cleanup() { fake.reset(); }
+    void cleanup() { fixture.stop(); }
 
     void firstVisitFillsBothLists()
     {
@@ -175,7 +176,8 @@ private slots:
     }
 
 private:
-    std::unique_ptr<FakeTidal> fake;
+    TidalFixture fixture;
+    FakeTidal *fake = nullptr;
 };
 
 LIRK_TEST(TestTidalFeatured)

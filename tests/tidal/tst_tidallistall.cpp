@@ -3,6 +3,7 @@
 // downward wheel step, one at a time, the empty list, the same and another
 // path, and pages that come late or fail.
 #include "faketidal.h"
+#include "tidalfixture.h"
 #include "faketidalcatalogue.h"
 #include "testkit.h"
 #include "testregistry.h"
@@ -78,10 +79,10 @@ class TestTidalListAll : public QObject {
 private slots:
     void init()
     {
-        fake = std::make_unique<FakeTidal>();
-        QVERIFY(fake->start());
+        QVERIFY(fixture.start());
+        fake = &fixture.tidal();
     }
-    void cleanup() { fake.reset(); }
+    void cleanup() { fixture.stop(); }
 
     void albumsArriveThirtyAPage()
     {
@@ -233,7 +234,8 @@ private slots:
     }
 
 private:
-    std::unique_ptr<FakeTidal> fake;
+    TidalFixture fixture;
+    FakeTidal *fake = nullptr;
 };
 
 LIRK_TEST(TestTidalListAll)
