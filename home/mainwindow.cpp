@@ -6,6 +6,7 @@
 #include "core/appsettings.h"
 #include "home/devicetable.h"
 #include "home/homemain.h"
+#include "home/maincontentparts.h"
 #include "intro/introregister.h"
 #include "intro/introwelcome.h"
 #include "intro/introwifi.h"
@@ -46,6 +47,7 @@ MainWindow::MainWindow(QWidget *parent)
     settings = new QSettings(AppSettings::organizationName, AppSettings::applicationName, this);
     QDir().mkpath(SqliteHelper::configFolder());
     registerThumbnailUploader();
+    MainContentParts::install();
 
     if (settings->value(AppSettings::key_tutorial, true).toBool())
         showIntro();
