@@ -236,6 +236,13 @@ const QString PAGECODE_T_SEARCH_ARTIST_ALL_VIEW = "TIDAL___SEARCH_ARTIST_ALL_VIE
 const QString PAGECODE_T_SEARCH_PLAYLIST_ALL_VIEW = "TIDAL___SEARCH_PLAYLIST_ALL_VIEW";
 const QString PAGECODE_T_SEARCH_VIDEO_ALL_VIEW = "TIDAL___SEARCH_VIDEO_ALL_VIEW";
 
+// Titles of the TIDAL featured pages and of their lists.
+const QString TIDAL_TITLE_NEW = "NEW";
+const QString TIDAL_TITLE_RISING = "TIDAL Rising";
+const QString TIDAL_TITLE_TOP = "TOP";
+const QString TIDAL_TITLE_NEW_TRACKS = "New Tracks";
+const QString TIDAL_TITLE_NEW_ALBUMS = "New Albums";
+
 // Play-queue row map keys, shared by the queue panel and its row delegate.
 const QString KEY_QUEUE_INDEX = "d_index";
 const QString KEY_QUEUE_EDIT_MODE = "d_isEditMode";

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QWheelEvent>
 #include <QtTest>
@@ -50,6 +52,18 @@ QStringList leftThumbnailFiles()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
         .entryList(QStringList{"tmp_thumb*"}, QDir::Files);
+}
+
+QString pageTitleOf(QWidget *p_page)
+{
+    for (QLabel *label : p_page->findChildren<QLabel *>()) {
+        bool flagScrolled = false;
+        for (QWidget *up = label->parentWidget(); up && up != p_page; up = up->parentWidget())
+            flagScrolled = flagScrolled || qobject_cast<QScrollArea *>(up);
+        if (!flagScrolled)
+            return label->text();
+    }
+    return QString();
 }
 
 } // namespace TestKit

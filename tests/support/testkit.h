@@ -24,4 +24,7 @@ void wheel(QWidget *p_widget, int p_delta);
 // Temporary thumbnail files left in the configuration folder.
 QStringList leftThumbnailFiles();
 
+// The text of a sub-page's title: its first label outside any scroll area.
+QString pageTitleOf(QWidget *p_page);
+
 } // namespace TestKit
