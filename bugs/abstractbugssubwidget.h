@@ -1,5 +1,6 @@
 #pragma once
 // Base of every Bugs page, on the common sub-page base.
+#include "playback/optmorepopup.h"
 #include "widget/abstractcommonsubwidget.h"
 
 namespace bugs {

@@ -1,6 +1,7 @@
 #pragma once
 // Base of the second-generation music pages; everything they share comes
 // from the common sub-page base.
+#include "playback/optmorepopup.h"
 #include "widget/abstractcommonsubwidget.h"
 
 namespace music {

@@ -13,6 +13,7 @@
 #include "tidal/playlistitemdata.h"
 #include "tidal/trackitemdata.h"
 #include "tidal/videoitemdata.h"
+#include "playback/optmorepopup.h"
 #include "widget/abstractcommonsubwidget.h"
 #include "widget/abstractimagedetailinfo.h"
 #include "widget/delegate/abstracttidaltrackdelegate.h"
