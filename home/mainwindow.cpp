@@ -26,7 +26,7 @@ namespace {
 
 // The track rows and the media file tree live below the sections, so the
 // sections hand them what they need of them.
-void registerThumbnailUploader()
+void registerSectionServices()
 {
     AbstractTrackRow::setThumbnailUploader(&Proc_UploadThumbnail::uploadSingleOnce);
     Proc_MediaFileTreeServices::install();
@@ -43,7 +43,7 @@ MainWindow::MainWindow(QWidget *parent)
     setApplicationFont();
     settings = new QSettings(AppSettings::organizationName, AppSettings::applicationName, this);
     QDir().mkpath(SqliteHelper::configFolder());
-    registerThumbnailUploader();
+    registerSectionServices();
 
     if (settings->value(AppSettings::key_tutorial, true).toBool())
         showIntro();

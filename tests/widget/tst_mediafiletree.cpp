@@ -371,6 +371,24 @@ private slots:
         QCOMPARE(dirNames.last(), (QVariantList{"sub", folder.file("sub")}));
     }
 
+    void mouseClicksReachTheRowsThroughTheDelegate()
+    {
+        TreeFolder folder({"a.flac", "b.flac"});
+        MediaFileTree tree(nullptr, true);
+        tree.resize(1000, 500);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        QVERIFY(listed(tree, folder.unc(), {"a.flac", "b.flac"}));
+        QListView *view = treeView(tree);
+        const QRect row = view->visualRect(treeIndex(tree, 1));
+        QVERIFY(row.height() > 0);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(row.left() + 200, row.center().y()));
+        QVERIFY(device->waitFor("music_network_play"));
+        QCOMPARE(namesOf(device->last("music_network_play").json().value("music").toArray()), QStringList{"b.flac"});
+        // The press is forgotten once it was matched with its release.
+        QCOMPARE(treeIndex(tree, 1).data(FileDelegate::ROLE_PRESSED).toInt(), 0);
+    }
+
     void videoTreePlaysByRowOnly()
     {
         TreeFolder folder({"film.mkv", "a.flac", "sub/"});
