@@ -15,6 +15,7 @@
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QListView>
 #include <QPushButton>
@@ -289,15 +290,36 @@ void MediaFileTree::reRoot(const QString &p_rootPath)
     list_pendingReader.clear();
     fileSystemModel->clearCache();
     const QModelIndex root = fileSystemModel->setRootPath(p_rootPath);
+    // For a folder it cannot reach the model gives its working folder: that
+    // is no root, and the list stays empty.
+    flagRootFound = isSameFolder(fileSystemModel->filePath(root), p_rootPath);
     listView->setRootIndex(root);
-    // A root that does not exist would show the top of the file system.
-    listView->setVisible(root.isValid());
+    listView->setVisible(flagRootFound);
+}
+
+bool MediaFileTree::isSameFolder(const QString &p_modelPath, const QString &p_path)
+{
+    // The model writes a UNC path with one leading slash on some systems.
+    auto bare = [](QString p_text) {
+        p_text = QDir::fromNativeSeparators(p_text);
+        while (p_text.startsWith(QLatin1Char('/')))
+            p_text.remove(0, 1);
+        while (p_text.endsWith(QLatin1Char('/')))
+            p_text.chop(1);
+        return p_text;
+    };
+    return !p_modelPath.isEmpty() && bare(p_modelPath).compare(bare(p_path), Qt::CaseInsensitive) == 0;
+}
+
+QModelIndex MediaFileTree::rootIndex() const
+{
+    return flagRootFound ? QModelIndex(listView->rootIndex()) : QModelIndex();
 }
 
 void MediaFileTree::slot_directoryLoaded(QString p_path)
 {
     // Only the root's own report opens the cache; a sub-folder's is no root.
-    const QModelIndex root = listView->rootIndex();
+    const QModelIndex root = rootIndex();
     if (!root.isValid() || p_path != fileSystemModel->filePath(root))
         return;
     fileSystemModel->sort(0, Qt::AscendingOrder);
@@ -306,25 +328,28 @@ void MediaFileTree::slot_directoryLoaded(QString p_path)
 
 int MediaFileTree::rootRowCount() const
 {
-    const QModelIndex root = listView->rootIndex();
+    const QModelIndex root = rootIndex();
     return root.isValid() ? fileSystemModel->rowCount(root) : 0;
 }
 
 QJsonObject MediaFileTree::rowObject(int p_row) const
 {
-    const QModelIndex index = fileSystemModel->index(p_row, 0, listView->rootIndex());
-    return fileSystemModel->data(index, Qt::UserRole).toJsonObject();
+    const QModelIndex root = rootIndex();
+    if (!root.isValid())
+        return QJsonObject();
+    return fileSystemModel->data(fileSystemModel->index(p_row, 0, root), Qt::UserRole).toJsonObject();
 }
 
 void MediaFileTree::setRowObject(int p_row, const QJsonObject &p_rowObject)
 {
-    fileSystemModel->setData(fileSystemModel->index(p_row, 0, listView->rootIndex()), p_rowObject, Qt::UserRole);
+    fileSystemModel->setData(fileSystemModel->index(p_row, 0, rootIndex()), p_rowObject, Qt::UserRole);
 }
 
 int MediaFileTree::rowOfPath(const QString &p_filePath) const
 {
     const QModelIndex index = fileSystemModel->index(p_filePath);
-    return index.isValid() && index.parent() == listView->rootIndex() ? index.row() : -1;
+    const QModelIndex root = rootIndex();
+    return index.isValid() && root.isValid() && index.parent() == root ? index.row() : -1;
 }
 
 // ---- Thumbnails and tags ----
@@ -372,7 +397,7 @@ void MediaFileTree::slot_loadedMediaFile(QJsonObject p_json, QPixmap p_pixmap)
     object.insert("author", p_json.value("author").toString());
     object.insert("albumTitle", p_json.value("albumTitle").toString());
     setRowObject(row, object);
-    fileSystemModel->setData(fileSystemModel->index(row, 0, listView->rootIndex()), p_pixmap, Qt::DecorationRole);
+    fileSystemModel->setData(fileSystemModel->index(row, 0, rootIndex()), p_pixmap, Qt::DecorationRole);
 }
 
 // ---- Library records and play ----
@@ -681,7 +706,7 @@ void MediaFileTree::slot_delegateClicked(int p_index, int p_btnType)
 {
     if (p_index < 0 || p_index >= rootRowCount())
         return;
-    const QModelIndex index = fileSystemModel->index(p_index, 0, listView->rootIndex());
+    const QModelIndex index = fileSystemModel->index(p_index, 0, rootIndex());
     pixmap_lastClicked = fileSystemModel->data(index, Qt::DecorationRole).value<QPixmap>();
     const QJsonObject row = rowObject(p_index);
     // Videos have no playlists, favourites, item menu or bookmarks.
