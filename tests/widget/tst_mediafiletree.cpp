@@ -602,6 +602,28 @@ private slots:
         QCOMPARE(cloud->requests(FakeCloud::LegacyV3Beta, "/track/favorite/add").size(), 1);
     }
 
+    void favouriteOfAnEarlierRootIsDropped()
+    {
+        TreeFolder folder({"a.flac"});
+        TreeFolder other({"b.flac"});
+        writeLibrary({"/mnt" + folder.file("a.flac")});
+        int served = 0;
+        cloud->route(FakeCloud::LegacyV3, "/track/isfavorite", [&served](const FakeHttpServer::Request &) {
+            // The first answer comes last, and says otherwise.
+            auto reply = FakeHttpServer::Reply::json(QJsonObject{{"favorite", served == 0}});
+            reply.delayMs = served++ == 0 ? 400 : 0;
+            return reply;
+        });
+        MediaFileTree tree(nullptr, true);
+        QVERIFY(listed(tree, folder.unc(), {"a.flac"}));
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/track/isfavorite"));
+        QVERIFY(listed(tree, other.unc(), {"b.flac"}));
+        QVERIFY(listed(tree, folder.unc(), {"a.flac"}));
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/track/isfavorite", 2));
+        QTest::qWait(600);
+        QCOMPARE(treeRows(tree).first().value("favorites"), QJsonValue(false));
+    }
+
     void playlistAndOptionPopupOfLibraryFiles()
     {
         TreeFolder folder({"a.flac", "b.flac"});
