@@ -13,8 +13,7 @@ ProcLirkAPI_withBugs::ProcLirkAPI_withBugs(QWidget *parent) : AbstractProcLirkPl
 
 void ProcLirkAPI_withBugs::requestDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body)
 {
-    auto *network = new NetworkHttp(this);
-    connect(network, &NetworkHttp::response, this, &ProcLirkAPI_withBugs::slot_responseHttp);
+    auto *network = NetworkHttp::create(this, &ProcLirkAPI_withBugs::slot_responseHttp);
     network->request(p_id, DeviceApi::controlUrl(p_endpoint).toString(), p_body, true, true);
 }
 
@@ -41,8 +40,6 @@ void ProcLirkAPI_withBugs::request_lirk_bugsPlay_current_playlist_delete_oneItem
 void ProcLirkAPI_withBugs::slot_responseHttp(int p_id, QJsonObject p_jsonObj)
 {
     // A refused request, the device's standby included, is dropped.
-    if (sender())
-        sender()->deleteLater();
     if (JsonUtil::isFlagOk(p_jsonObj) && JsonUtil::getString(p_jsonObj, "code") == "G0000"
         && p_id == Lirk_bugsPlay_current_playlist_delete)
         emit completeReq_bugsPlay_current_playlist_delete();

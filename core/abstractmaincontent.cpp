@@ -1,22 +1,13 @@
 #include "core/abstractmaincontent.h"
 
+#include "core/abstractmaincontentparts.h"
 #include "core/constants.h"
 #include "core/deviceapi.h"
 #include "core/jsonutil.h"
 #include "core/linker.h"
 #include "core/networkhttp.h"
-#include "home/searchremotebar.h"
-#include "home/topmenubar.h"
-#include "home/topnavibar.h"
-#include "lirktube/proc_addlirktubeinplaylist.h"
-#include "music/proc_addtackinplaylist.h"
-#include "playback/optionpopup.h"
-#include "playback/playfullscreenrelation.h"
-#include "playback/popuputil.h"
 
-#include <QCursor>
 #include <QGraphicsBlurEffect>
-#include <QJsonArray>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -30,8 +21,6 @@ const int BANNER_HEIGHT = 200;
 
 const int HTTP_RADIO_FAV_ADD = 97;
 const int HTTP_RADIO_FAV_DELETE = 98;
-const int MAINMENU_MUSIC = 1;
-const int MAINMENU_LIRKTUBE = 6;
 const int OPTYPE_RADIO_CHANNEL = 21;
 
 } // namespace
@@ -44,20 +33,18 @@ AbstractMainContent::AbstractMainContent(QWidget *parent)
     connectSignals();
 }
 
-AbstractMainContent::~AbstractMainContent()
-{
-    // Item popups are separate windows without a parent.
-    for (QWidget *popup : qAsConst(list_popup))
-        popup->deleteLater();
-    list_popup.clear();
-}
+AbstractMainContent::~AbstractMainContent() = default;
 
 void AbstractMainContent::setupUi()
 {
     setStyleSheet(QStringLiteral("background-color:#212121"));
 
-    proc_addPlaylist_music = new Proc_AddTackInPlayList(this);
-    proc_addPlaylist_lirktube = new Proc_AddLirktubeInPlayList(this);
+    parts = AbstractMainContentParts::create(this);
+    proc_addPlaylist_music = parts->musicAdder();
+    proc_addPlaylist_lirktube = parts->lirktubeAdder();
+    topNaviBar = parts->topNaviBar();
+    topMenuBar = parts->topMenuBar();
+    playFullScreenRelation = parts->playFullScreen();
 
     widget_lirkTubeBG = new QWidget();
     widget_lirkTubeBG->setObjectName(QStringLiteral("widget_lirkTubeBG"));
@@ -66,23 +53,21 @@ void AbstractMainContent::setupUi()
     lb_banner = new QLabel(widget_lirkTubeBG);
     lb_banner->setStyleSheet(QStringLiteral("background-color:transparent;"));
     lb_banner->hide();
-    topNaviBar = new TopNaviBar(widget_lirkTubeBG);
-    widget_lirkTubeBG->setFixedHeight(topNaviBar->height());
-
-    topMenuBar = new TopMenuBar(TopMenuBar::SectionBar);
+    QWidget *naviBar = parts->naviBarWidget();
+    naviBar->setParent(widget_lirkTubeBG);
+    widget_lirkTubeBG->setFixedHeight(naviBar->height());
 
     stackedWidget_content = new QStackedWidget();
     stackedWidget_content->setStyleSheet(QStringLiteral("background-color:transparent;"));
     stackedWidget_content->setMinimumWidth(944);
-    playFullScreenRelation = new PlayFullScreenRelation();
-    addStackedPage(playFullScreenRelation);
+    addStackedPage(parts->playFullScreenWidget());
 
     vl_content = new QVBoxLayout();
     vl_content->setContentsMargins(0, 0, 0, 0);
     vl_content->setSpacing(0);
     vl_content->addWidget(widget_lirkTubeBG, 0, Qt::AlignTop);
     vl_content->addSpacing(1);
-    vl_content->addWidget(topMenuBar, 0, Qt::AlignTop);
+    vl_content->addWidget(parts->menuBarWidget(), 0, Qt::AlignTop);
     vl_content->addWidget(stackedWidget_content, 9);
 
     sectionContent = new QWidget();
@@ -112,21 +97,12 @@ void AbstractMainContent::connectSignals()
     connect(linker, &Linker::signal_clickedHoverItem, this, &AbstractMainContent::slot_clickedHoverItem);
     connect(linker, &Linker::signal_clickedMovePage, this, &AbstractMainContent::goToMoveNewOrderPage);
 
-    connect(proc_addPlaylist_music, &Proc_AddTackInPlayList::signal_playlistClicked, this,
-            &AbstractMainContent::slot_playlistClickedMusic);
-    connect(proc_addPlaylist_music, &Proc_AddTackInPlayList::signal_newPlaylistNameEdited, this,
-            &AbstractMainContent::slot_newPlaylistNameEditedMusic);
-    connect(proc_addPlaylist_lirktube, &Proc_AddLirktubeInPlayList::signal_playlistClicked, this,
-            &AbstractMainContent::slot_playlistClickedLirktube);
-    connect(proc_addPlaylist_lirktube, &Proc_AddLirktubeInPlayList::signal_newPlaylistNameEdited, this,
-            &AbstractMainContent::slot_newPlaylistNameEditedLirktube);
-
-    connect(playFullScreenRelation, &PlayFullScreenRelation::signal_mustChangeMainMenuAndMovePage, this,
+    connect(parts, &AbstractMainContentParts::signal_mustChangeMainMenuAndMovePage, this,
             &AbstractMainContent::slot_mustChangeMainMenuAndMovePage);
-    connect(topMenuBar, &TopMenuBar::changedSubMenu, this, &AbstractMainContent::goToMoveNewOrderPage);
-    connect(topNaviBar, &TopNaviBar::clickedBack, this, &AbstractMainContent::goToBackPage);
-    connect(topNaviBar, &TopNaviBar::clickedNext, this, &AbstractMainContent::goToNextPage);
-    connect(topNaviBar, &TopNaviBar::clickedRemote, this, &AbstractMainContent::showRemoteWidget);
+    connect(parts, &AbstractMainContentParts::signal_movePage, this, &AbstractMainContent::goToMoveNewOrderPage);
+    connect(parts, &AbstractMainContentParts::signal_clickedBack, this, &AbstractMainContent::goToBackPage);
+    connect(parts, &AbstractMainContentParts::signal_clickedNext, this, &AbstractMainContent::goToNextPage);
+    connect(parts, &AbstractMainContentParts::signal_clickedRemote, this, &AbstractMainContent::showRemoteWidget);
 }
 
 void AbstractMainContent::addStackedPage(QWidget *p_page)
@@ -141,15 +117,12 @@ void AbstractMainContent::search(QString text)
 
 void AbstractMainContent::setDataPlayFullScreen(QJsonObject p_data)
 {
-    playFullScreenRelation->setDataPlayFullScreen(p_data);
+    parts->setDataPlayFullScreen(p_data);
 }
 
 void AbstractMainContent::setRemoteBtnSelected(bool flagSelected)
 {
-    if (flagSelected)
-        topNaviBar->searchRemoteBar->setSelectedRemoteBtn();
-    else
-        topNaviBar->searchRemoteBar->setUnselectedRemoteBtn();
+    parts->setRemoteBtnSelected(flagSelected);
 }
 
 void AbstractMainContent::goToMoveNewOrderPage(QJsonObject p_data)
@@ -183,9 +156,7 @@ void AbstractMainContent::goToMoveNewOrderPage_subStep(QJsonObject p_data)
     list_pageData.append(p_data);
     currentIndex++;
 
-    if (list_pageCode.size() > 1)
-        topNaviBar->setEnabledBtnBack(true);
-    topNaviBar->setEnabledBtnNext(false);
+    parts->setHistoryButtons(list_pageCode.size() > 1, false);
 }
 
 void AbstractMainContent::goToBackPage()
@@ -208,8 +179,7 @@ void AbstractMainContent::showHistoryEntry()
 {
     movePageOnly(list_pageCode.at(currentIndex), list_pageData.at(currentIndex));
     // The router may have opened pages meanwhile; the buttons follow the history as it is now.
-    topNaviBar->setEnabledBtnBack(currentIndex > 0);
-    topNaviBar->setEnabledBtnNext(currentIndex < list_pageCode.size() - 1);
+    parts->setHistoryButtons(currentIndex > 0, currentIndex < list_pageCode.size() - 1);
 }
 
 void AbstractMainContent::movePageOnly(QString pageCode, QJsonObject data)
@@ -219,17 +189,15 @@ void AbstractMainContent::movePageOnly(QString pageCode, QJsonObject data)
     emit changedSubMenu(pageCode);
 
     if (pageCode == PAGECODE_PLAYFULLSCREEN) {
-        topMenuBar->setSelectedSubMenu(pageCode);
-        topMenuBar->setDataTopMenuBar(QJsonObject(), QJsonArray());
-        topMenuBar->hide();
+        parts->showFullScreenMenu(pageCode);
         emit signal_getCurrPlayData();
-        stackedWidget_content->setCurrentWidget(playFullScreenRelation);
+        stackedWidget_content->setCurrentWidget(parts->playFullScreenWidget());
     }
 }
 
 void AbstractMainContent::showBackground()
 {
-    if (stackedWidget_content->currentWidget() != playFullScreenRelation)
+    if (stackedWidget_content->currentWidget() != parts->playFullScreenWidget())
         return;
     lb_bg->resize(sectionContent->size());
     lb_bgShade->resize(sectionContent->size());
@@ -248,13 +216,13 @@ void AbstractMainContent::hideBackground()
 void AbstractMainContent::setTopAreaTransparent(bool flagTransparent)
 {
     widget_lirkTubeBG->setStyleSheet(flagTransparent ? STYLE_TOP_AREA_CLEAR : STYLE_TOP_AREA_DARK_AGAIN);
-    topMenuBar->setBGTransparent(flagTransparent);
+    parts->setMenuBarTransparent(flagTransparent);
 }
 
 void AbstractMainContent::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    topNaviBar->setFixedWidth(widget_lirkTubeBG->width());
+    parts->setNaviBarWidth(widget_lirkTubeBG->width());
     if (flagShowBanner) {
         lb_banner->setPixmap(pixmap_banner.scaled(widget_lirkTubeBG->width(), BANNER_HEIGHT,
                                                   Qt::KeepAspectRatioByExpanding, Qt::FastTransformation));
@@ -267,37 +235,26 @@ void AbstractMainContent::resizeEvent(QResizeEvent *event)
 void AbstractMainContent::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    topNaviBar->setFixedWidth(widget_lirkTubeBG->width());
+    parts->setNaviBarWidth(widget_lirkTubeBG->width());
 }
 
 void AbstractMainContent::slot_linker_connectedDevice()
 {
 }
 
-// Every hover button of an item: the item's option popup is made anew (the
-// previous one goes), then shown, played, or the item handed on.
+// Every hover button of an item: the item's popup is made anew, then shown,
+// played through, or the item handed to the section's playlist adder.
 void AbstractMainContent::slot_clickedHoverItem(QString p_code, QJsonObject p_jsonData)
 {
-    for (QWidget *popup : qAsConst(list_popup)) {
-        popup->hide();
-        popup->deleteLater();
-    }
-    list_popup.clear();
-
-    auto *popup = new OptionPopup();
-    connect(popup, &OptionPopup::signal_clickedMovePage, this, &AbstractMainContent::goToMoveNewOrderPage);
-    connect(popup, &OptionPopup::signal_clickedMovePage_mustMainMenu, this,
-            &AbstractMainContent::signal_mustChangeMainMenuAndMovePage);
-    list_popup.append(popup);
-
     if (!p_jsonData.contains(KEY_MAIN_CODE))
-        p_jsonData.insert(KEY_MAIN_CODE, topMenuBar->getMainMenuCode());
-    popup->setDataPopup(p_jsonData);
+        p_jsonData.insert(KEY_MAIN_CODE, parts->menuBarMainMenuCode());
+
+    parts->newItemPopup(p_jsonData);
 
     if (p_code == BTN_MORE) {
-        showPopupAtCursor(popup);
+        parts->showItemPopupAtCursor();
     } else if (p_code == BTN_PLAY) {
-        popup->slot_clickedPlay();
+        parts->playItemPopup();
     } else if (p_code == BTN_FAV) {
         const QJsonValue opType = p_jsonData.value(KEY_OP_TYPE);
         if (opType.isDouble() && opType.toDouble() == OPTYPE_RADIO_CHANNEL && p_jsonData.contains("data_fav")
@@ -305,24 +262,8 @@ void AbstractMainContent::slot_clickedHoverItem(QString p_code, QJsonObject p_js
             requestRadioFavorite(p_jsonData.value("flagFavorChannel").toBool(),
                                  JsonUtil::getJsonObject(p_jsonData, "data_fav"));
     } else if (p_code == QLatin1String("addPlayList")) {
-        if (mainMenuCode == MAINMENU_MUSIC) {
-            proc_addPlaylist_music->setTrackJsonArray(JsonUtil::getJsonArray(p_jsonData, KEY_OP_MUSIC_PLAYLIST_ADD_DATA));
-            proc_addPlaylist_music->showDlgOfPlaylist();
-        } else if (mainMenuCode == MAINMENU_LIRKTUBE) {
-            proc_addPlaylist_lirktube->setPlayUrl(JsonUtil::getString(p_jsonData, KEY_OP_PLAYURL));
-            proc_addPlaylist_lirktube->showDlgOfPlaylist();
-        }
+        parts->addItemToPlaylist(mainMenuCode, p_jsonData);
     }
-}
-
-// Opens at the pointer, kept inside the main window: to the pointer's left
-// near the right edge, pulled up near the bottom edge.
-void AbstractMainContent::showPopupAtCursor(OptionPopup *p_popup)
-{
-    const QPoint cursor = QCursor::pos();
-    p_popup->ensurePolished(); // its size follows its style sheet
-    const QPoint topLeft = PopupUtil::atCursor(cursor, p_popup->sizeHint(), PopupUtil::windowArea(cursor), 0);
-    p_popup->showPopup(topLeft.x(), topLeft.y());
 }
 
 void AbstractMainContent::requestRadioFavorite(bool flag, QJsonObject fav)
@@ -341,37 +282,31 @@ void AbstractMainContent::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
     sender()->deleteLater();
 }
 
-void AbstractMainContent::slot_playlistClickedMusic(int p_playlistno)
-{
-    if (p_playlistno > 0)
-        proc_addPlaylist_music->requestAddPlaylistTrack(p_playlistno);
-    else
-        proc_addPlaylist_music->showDlgOfNewPlaylist();
-}
-
-void AbstractMainContent::slot_newPlaylistNameEditedMusic(QString p_name)
-{
-    proc_addPlaylist_music->requestNewPlaylistTrack(p_name);
-}
-
-void AbstractMainContent::slot_playlistClickedLirktube(int p_playlistno)
-{
-    if (p_playlistno > 0)
-        proc_addPlaylist_lirktube->requestAddPlaylistTrack(p_playlistno, proc_addPlaylist_lirktube->getPlayUrl());
-    else
-        proc_addPlaylist_lirktube->showDlgOfNewPlaylist();
-}
-
-void AbstractMainContent::slot_newPlaylistNameEditedLirktube(QString p_name)
-{
-    proc_addPlaylist_lirktube->requestNewPlaylistTrack(p_name);
-}
-
 void AbstractMainContent::slot_showBG(QPixmap pixmap)
 {
     if (!pixmap.isNull())
         lb_bg->setPixmap(pixmap.scaled(width(), height(), Qt::KeepAspectRatioByExpanding, Qt::FastTransformation));
     showBackground();
+}
+
+void AbstractMainContent::slot_playlistClickedMusic(int p_playlistno)
+{
+    parts->choosePlaylistMusic(p_playlistno);
+}
+
+void AbstractMainContent::slot_newPlaylistNameEditedMusic(QString p_name)
+{
+    parts->nameNewPlaylistMusic(p_name);
+}
+
+void AbstractMainContent::slot_playlistClickedLirktube(int p_playlistno)
+{
+    parts->choosePlaylistLirktube(p_playlistno);
+}
+
+void AbstractMainContent::slot_newPlaylistNameEditedLirktube(QString p_name)
+{
+    parts->nameNewPlaylistLirktube(p_name);
 }
 
 void AbstractMainContent::slot_mustChangeMainMenuAndMovePage(int p_mainMenuCode, QJsonObject p_data)

@@ -13,8 +13,8 @@
 
 #include <utility>
 
+class AbstractMainContentParts;
 class Linker;
-class OptionPopup;
 class PlayFullScreenRelation;
 class Proc_AddLirktubeInPlayList;
 class Proc_AddTackInPlayList;
@@ -116,7 +116,6 @@ protected:
     QVBoxLayout *vl_content = nullptr;
     QWidget *sectionContent = nullptr;
     QStackedWidget *stackedWidget_content = nullptr;
-    QList<QWidget *> list_popup;
     PlayFullScreenRelation *playFullScreenRelation = nullptr;
 
 private:
@@ -124,5 +123,7 @@ private:
     void connectSignals();
     void addStackedPage(QWidget *p_page);
     void showHistoryEntry();
-    void showPopupAtCursor(OptionPopup *p_popup);
+
+    // The bars, full-screen page, popup and adders, made by the shell.
+    AbstractMainContentParts *parts = nullptr;
 };

@@ -108,3 +108,9 @@ QJsonArray Data_M_PlayList::getTrackJsonArray(int p_index) const
         return QJsonArray();
     return QJsonArray{tracksJson.at(p_index)};
 }
+
+void Data_M_PlayList::setTrackFavorite(int p_index, bool p_flagFavorite)
+{
+    if (indexValid(p_index))
+        tracks[p_index].isFavorite = p_flagFavorite ? 1 : 0;
+}

@@ -51,6 +51,12 @@ public:
     QJsonArray getThumbnails() const { return thumbnails; }
     QJsonArray getTracksJson() const { return tracksJson; }
 
+    // The changes the cloud accepted for the shown playlist.
+    void setIsFavorite(bool p_flagFavorite) { isFavorite = p_flagFavorite; }
+    void setStar(int p_star) { star = p_star; }
+    // A track's favourite mark; nothing for an index out of range.
+    void setTrackFavorite(int p_index, bool p_flagFavorite);
+
 private:
     static TrackItem trackFromJson(const QJsonObject &p_track);
     bool indexValid(int p_index) const { return p_index >= 0 && p_index < tracks.size(); }

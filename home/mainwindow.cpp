@@ -6,6 +6,7 @@
 #include "core/appsettings.h"
 #include "home/devicetable.h"
 #include "home/homemain.h"
+#include "home/maincontentparts.h"
 #include "intro/introregister.h"
 #include "intro/introwelcome.h"
 #include "intro/introwifi.h"
@@ -24,12 +25,11 @@
 
 namespace {
 
-// The track rows and the media file tree live below the sections, so the
-// sections hand them what they need of them.
-void registerSectionServices()
+// The track rows live below the music section, so the section hands them
+// its uploader; each upload deletes itself once it has ended.
+void registerThumbnailUploader()
 {
     AbstractTrackRow::setThumbnailUploader(&Proc_UploadThumbnail::uploadSingleOnce);
-    Proc_MediaFileTreeServices::install();
 }
 
 } // namespace
@@ -43,7 +43,9 @@ MainWindow::MainWindow(QWidget *parent)
     setApplicationFont();
     settings = new QSettings(AppSettings::organizationName, AppSettings::applicationName, this);
     QDir().mkpath(SqliteHelper::configFolder());
-    registerSectionServices();
+    registerThumbnailUploader();
+    MainContentParts::install();
+    Proc_MediaFileTreeServices::install();
 
     if (settings->value(AppSettings::key_tutorial, true).toBool())
         showIntro();

@@ -85,15 +85,13 @@ void DialogAdd_FavoriteFolder::slot_ok()
     const QJsonObject entry{{FavoriteFolderApi::key_name, name},
                             {FavoriteFolderApi::key_path, lb_path->text().trimmed()}};
     flagRequesting = true;
-    auto *http = new NetworkHttp(this);
-    connect(http, &NetworkHttp::response, this, &DialogAdd_FavoriteFolder::slot_responseHttp);
+    auto *http = NetworkHttp::create(this, &DialogAdd_FavoriteFolder::slot_responseHttp);
     FavoriteFolderApi::send(http, HTTP_FAVORITE_ADD, FavoriteFolderApi::endpoint_add,
                             FavoriteFolderApi::dataBody(entry));
 }
 
 void DialogAdd_FavoriteFolder::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
-    sender()->deleteLater();
     if (p_id != HTTP_FAVORITE_ADD)
         return;
     flagRequesting = false;

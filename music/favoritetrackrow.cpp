@@ -1,6 +1,7 @@
 #include "music/favoritetrackrow.h"
 
 #include "core/datapopup.h"
+#include "core/filedownloader.h"
 #include "core/jsonutil.h"
 #include "core/linker.h"
 #include "music/musiclibraryquery.h"
@@ -74,6 +75,15 @@ QJsonObject rowData(int p_index, const QJsonObject &p_cloudTrack, const DataPopu
                        {"duration", UiUtil::formatDuration(p_record.getDuration(), true)}};
 }
 
+void setUpList(QListWidget *p_list, QAbstractItemDelegate *p_delegate)
+{
+    p_list->setItemDelegate(p_delegate);
+    p_list->setCursor(Qt::PointingHandCursor);
+    p_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    p_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    p_list->setStyleSheet(QStringLiteral("border:none;"));
+}
+
 int appendRow(QListWidget *p_list, const QJsonObject &p_rowData)
 {
     auto *item = new QListWidgetItem();
@@ -98,6 +108,18 @@ bool applyCover(QListWidget *p_list, int p_index, const QByteArray &p_bytes)
     p_list->item(p_index)->setData(Qt::DecorationRole,
                                    QPixmap::fromImage(image.scaled(60, 60, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     return true;
+}
+
+void loadCover(QObject *p_page, QListWidget *p_list, int p_index, const QString &p_url,
+               const std::function<bool()> &p_flagCurrent)
+{
+    auto *downloader = new FileDownloader(p_page);
+    QObject::connect(downloader, &FileDownloader::downloaded, downloader, [downloader, p_list, p_index, p_flagCurrent] {
+        downloader->deleteLater();
+        if (p_flagCurrent())
+            applyCover(p_list, p_index, downloader->downloadedData());
+    });
+    downloader->setImageURL(QUrl(p_url));
 }
 
 QJsonObject playItem(const QJsonObject &p_rowData)

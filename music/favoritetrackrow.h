@@ -1,6 +1,7 @@
 #pragma once
 // What the two lists of the member's favourite tracks (the collection page
-// and its view-all page) make of one cloud track: the device library's
+// and its view-all page) make of one cloud track (the list, row and cover
+// helpers serve the playlist page too): the device library's
 // record of the same file, the row the delegate paints, the option-popup
 // data, the item that plays it and the cloud object that adds it to a
 // playlist. A track missing from the library keeps an empty record: it
@@ -10,7 +11,10 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class DataPopup;
+class QAbstractItemDelegate;
 class Proc_AddTackInPlayList;
 class QListWidget;
 class QObject;
@@ -28,6 +32,9 @@ DataPopup *recordOf(QObject *p_parent, const QJsonObject &p_cloudTrack);
 // True when the record is a track of the device's library.
 bool isInLibrary(const DataPopup *p_record);
 
+// A track list as the cloud pages show it: painted by p_delegate, a
+// pointing hand, no scroll bars, no border.
+void setUpList(QListWidget *p_list, QAbstractItemDelegate *p_delegate);
 // The delegate's row of the track at p_index.
 QJsonObject rowData(int p_index, const QJsonObject &p_cloudTrack, const DataPopup &p_record);
 // Appends the row with the default cover; returns its index.
@@ -37,6 +44,11 @@ QJsonObject rowAt(const QListWidget *p_list, int p_index);
 // Sets a downloaded cover as the decoration of row p_index; false when the
 // row is gone or the bytes are no picture.
 bool applyCover(QListWidget *p_list, int p_index, const QByteArray &p_bytes);
+// Downloads the cover p_url of row p_index (a child of p_page, which owns
+// p_list) and sets it when it comes, while p_flagCurrent() still says the
+// row belongs to the load that asked for it.
+void loadCover(QObject *p_page, QListWidget *p_list, int p_index, const QString &p_url,
+               const std::function<bool()> &p_flagCurrent);
 
 // The item of "music_network_play" that plays the track of a row.
 QJsonObject playItem(const QJsonObject &p_rowData);

@@ -167,15 +167,13 @@ void MetaInfo::requestMetaInfo()
         {"musicData", QJsonObject{{"isDirect", false}, {"mMusicSongInfo", QJsonObject{{"id", trackId}}}}},
         {"type", "MUSIC"},
         {"lirkToken", global.device.getDeviceLirkToken()}};
-    auto *http = new NetworkHttp(this);
+    auto *http = NetworkHttp::create(this, &MetaInfo::slot_responseHttp);
     http->setProperty(META_PROPERTY_GENERATION, generation);
-    connect(http, &NetworkHttp::response, this, &MetaInfo::slot_responseHttp);
     http->request(HTTP_META_INFO, DeviceApi::controlUrl("meta_info_get").toString(), body, true, false);
 }
 
 void MetaInfo::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
-    sender()->deleteLater();
     if (p_id != HTTP_META_INFO || sender()->property(META_PROPERTY_GENERATION).toInt() != generation)
         return;
     const QList<QPair<QString, QString *>> tags{

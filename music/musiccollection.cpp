@@ -4,7 +4,6 @@
 #include "core/constants.h"
 #include "core/datapopup.h"
 #include "core/deviceapi.h"
-#include "core/filedownloader.h"
 #include "core/global.h"
 #include "core/jsonutil.h"
 #include "core/linker.h"
@@ -32,7 +31,6 @@
 namespace {
 
 const char *COLLECTION_PROP_UUID = "uuid";
-const char *COLLECTION_PROP_INDEX = "index";
 const int COLLECTION_TRACK_ROWS = 5;
 const int COLLECTION_ROW_HEIGHT = 70;
 
@@ -130,11 +128,7 @@ QWidget *MusicCollection::createTitleRow(const QString &p_title, const QString &
 QWidget *MusicCollection::createTrackSection()
 {
     listWidget_track = new QListWidget();
-    listWidget_track->setItemDelegate(delegate);
-    listWidget_track->setCursor(Qt::PointingHandCursor);
-    listWidget_track->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    listWidget_track->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    listWidget_track->setStyleSheet(QStringLiteral("border:none;"));
+    FavoriteTrackRow::setUpList(listWidget_track, delegate);
     listWidget_track->setFixedHeight(COLLECTION_TRACK_ROWS * COLLECTION_ROW_HEIGHT);
 
     auto *widget = new QWidget();
@@ -282,24 +276,10 @@ void MusicCollection::setResult_favoriteTracks(const QJsonObject &p_reply)
         list_track.append(record);
         const int index = FavoriteTrackRow::appendRow(
             listWidget_track, FavoriteTrackRow::rowData(listWidget_track->count(), track, *record));
-
-        auto *downloader = new FileDownloader(this);
-        downloader->setProperty(COLLECTION_PROP_UUID, requestToken);
-        downloader->setProperty(COLLECTION_PROP_INDEX, index);
-        connect(downloader, &FileDownloader::downloaded, this, &MusicCollection::slot_thumbnailDownloaded);
-        downloader->setImageURL(QUrl(record->property("thumbnail").toString()));
+        const qint64 token = requestToken;
+        FavoriteTrackRow::loadCover(this, listWidget_track, index, record->property("thumbnail").toString(),
+                                    [this, token] { return token == requestToken; });
     }
-}
-
-void MusicCollection::slot_thumbnailDownloaded()
-{
-    auto *downloader = qobject_cast<FileDownloader *>(sender());
-    if (!downloader)
-        return;
-    downloader->deleteLater();
-    if (downloader->property(COLLECTION_PROP_UUID).toLongLong() == requestToken)
-        FavoriteTrackRow::applyCover(listWidget_track, downloader->property(COLLECTION_PROP_INDEX).toInt(),
-                                     downloader->downloadedData());
 }
 
 void MusicCollection::setResult_myPlaylists(const QJsonObject &p_reply)

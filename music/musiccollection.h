@@ -36,7 +36,6 @@ public slots:
 private slots:
     void slot_responseHttp(int p_id, QJsonObject p_jsonObject);
     void slot_clickedViewAll();
-    void slot_thumbnailDownloaded();
     void slot_delegateClicked(int p_index, int p_btnType);
     void slot_playlistClicked(int p_playlistno);
     void slot_newPlaylistNameEdited(QString p_name);

@@ -102,14 +102,12 @@ void MusicFolder_EditFavor::slot_clickedRemoveFavorFolder()
 
 void MusicFolder_EditFavor::requestDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body)
 {
-    auto *http = new NetworkHttp(this);
-    connect(http, &NetworkHttp::response, this, &MusicFolder_EditFavor::slot_responseHttp);
+    auto *http = NetworkHttp::create(this, &MusicFolder_EditFavor::slot_responseHttp);
     FavoriteFolderApi::send(http, p_id, p_endpoint, p_body);
 }
 
 void MusicFolder_EditFavor::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
-    sender()->deleteLater();
     if (p_id == HTTP_FAVORITE_DELETE) {
         if (JsonUtil::isFlagOk(p_jsonObject) && p_jsonObject.contains(QStringLiteral("status")))
             requestDevice(HTTP_FAVORITE_LIST, FavoriteFolderApi::endpoint_list, QJsonObject());

@@ -3,7 +3,6 @@
 #include "core/cloudapi.h"
 #include "core/datapopup.h"
 #include "core/deviceapi.h"
-#include "core/filedownloader.h"
 #include "core/jsonutil.h"
 #include "core/linker.h"
 #include "core/networkhttp.h"
@@ -22,7 +21,6 @@
 namespace {
 
 const char *TRACKLIST_PROP_CYCLE = "cycle";
-const char *TRACKLIST_PROP_INDEX = "index";
 
 } // namespace
 
@@ -43,11 +41,7 @@ MusicList_CollectionTrack::MusicList_CollectionTrack(QWidget *parent)
             &MusicList_CollectionTrack::slot_newPlaylistNameEdited);
 
     listWidget = new CustomListWidget(this);
-    listWidget->setItemDelegate(delegate);
-    listWidget->setCursor(Qt::PointingHandCursor);
-    listWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    listWidget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    listWidget->setStyleSheet(QStringLiteral("border:none;"));
+    FavoriteTrackRow::setUpList(listWidget, delegate);
 
     auto *vl_total = new QVBoxLayout(this);
     vl_total->setContentsMargins(33, 0, 28, 0);
@@ -133,24 +127,10 @@ void MusicList_CollectionTrack::setResult_page(const QJsonObject &p_reply)
         list_track.append(record);
         const int index =
             FavoriteTrackRow::appendRow(listWidget, FavoriteTrackRow::rowData(listWidget->count(), track, *record));
-
-        auto *downloader = new FileDownloader(this);
-        downloader->setProperty(TRACKLIST_PROP_INDEX, index);
-        downloader->setProperty(TRACKLIST_PROP_CYCLE, cycle);
-        connect(downloader, &FileDownloader::downloaded, this, &MusicList_CollectionTrack::slot_thumbnailDownloaded);
-        downloader->setImageURL(QUrl(record->property("thumbnail").toString()));
+        const int rowCycle = cycle;
+        FavoriteTrackRow::loadCover(this, listWidget, index, record->property("thumbnail").toString(),
+                                    [this, rowCycle] { return rowCycle == cycle; });
     }
-}
-
-void MusicList_CollectionTrack::slot_thumbnailDownloaded()
-{
-    auto *downloader = qobject_cast<FileDownloader *>(sender());
-    if (!downloader)
-        return;
-    downloader->deleteLater();
-    if (downloader->property(TRACKLIST_PROP_CYCLE).toInt() == cycle)
-        FavoriteTrackRow::applyCover(listWidget, downloader->property(TRACKLIST_PROP_INDEX).toInt(),
-                                     downloader->downloadedData());
 }
 
 QJsonObject MusicList_CollectionTrack::playItem(int p_index) const

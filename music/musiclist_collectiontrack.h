@@ -34,7 +34,6 @@ private slots:
     void slot_playlistClicked(int p_playlistno);
     void slot_newPlaylistNameEdited(QString p_name);
     void slot_responseHttp(int p_id, QJsonObject p_jsonObject);
-    void slot_thumbnailDownloaded();
 
 protected:
     void wheelEvent(QWheelEvent *event) override;

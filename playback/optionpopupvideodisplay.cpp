@@ -65,8 +65,7 @@ void OptionPopupVideoDisplay::slot_setSettingValue()
         return;
     const QJsonObject body{{"curDisplaySize", action->property(PROPERTY_DISPLAY_INDEX).toInt()},
                            {"settingType", "VIDEO_DISPLAY"}};
-    auto *http = new NetworkHttp(this);
-    connect(http, &NetworkHttp::response, this, &OptionPopupVideoDisplay::slot_responseHttp);
+    auto *http = NetworkHttp::create(this, &OptionPopupVideoDisplay::slot_responseHttp);
     http->request(HTTP_SET_VIDEO_SETTING, DeviceApi::controlUrl("set_video_setting_value").toString(), body, true, true);
 }
 
@@ -75,5 +74,4 @@ void OptionPopupVideoDisplay::slot_responseHttp(int p_id, QJsonObject p_jsonObje
     // The device's answer changes nothing here.
     Q_UNUSED(p_id)
     Q_UNUSED(p_jsonObject)
-    sender()->deleteLater();
 }

@@ -4,6 +4,8 @@
 // the entries of the item's kind. It acts on nothing itself: the chosen
 // entry goes back to the page that opened it, with the item's index and
 // section, and the popup closes.
+#include "widget/optmoretypes.h"
+
 #include <QDialog>
 #include <QJsonObject>
 #include <QPixmap>
@@ -15,85 +17,10 @@ class QLabel;
 class QMenu;
 class StarPointWidget;
 
-class OptMorePopup : public QDialog
+class OptMorePopup : public QDialog, public OptMoreTypes
 {
     Q_OBJECT
 public:
-    enum PopupMenuMode {
-        None = 0,
-
-        Music_Album = 21,
-        Music_Playlist = 22,
-        Music_Track = 23,
-
-        Lirktube_Video = 41,
-
-        Tidal_Album = 71,
-        Tidal_Track = 72,
-        Tidal_Playlist = 73,
-        Tidal_Playlist_Created = 74,
-        Tidal_Artist = 75,
-        Tidal_Video = 76,
-        Tidal_Track_inFullScreen = 77,
-
-        Qobuz_Album = 81,
-        Qobuz_Track = 82,
-        Qobuz_Playlist = 83,
-        Qobuz_Playlist_Created = 84,
-        Qobuz_Artist = 85,
-        Qobuz_Video = 86,
-        Qobuz_Track_inFullScreen = 87,
-
-        Bugs_Track = 91,
-        Bugs_Track_withVideo = 92,
-        Bugs_Album = 93,
-        Bugs_PD_Album = 94,
-        Bugs_MyAlbum = 95,
-        Bugs_Video = 96,
-        Bugs_Artist = 97,
-        Bugs_Track_inFullScreen = 98,
-        Bugs_Track_inFullScreen_withVideo = 99,
-        Bugs_Video_inFullScreen = 100,
-    };
-    Q_ENUM(PopupMenuMode)
-
-    enum ClickMode {
-        Play_RightNow = 1,
-        Play_RightNow_withReorder = 2,
-        Add_MyCollection = 3,
-        MetaInfo = 4,
-        Go_Artist = 5,
-        Go_Album = 6,
-        Go_Playlist = 7,
-        Go_Ref_Videos = 8,
-        FileInfo = 9,
-        Multi_Select = 10,
-        Edit = 11,
-        Delete = 12,
-        SubscribInfo = 13,
-        Add_Favorite = 14,
-        Delete_Favorite = 15,
-        SubMenu_QueueAdd_Last = 16,
-        SubMenu_QueueAdd_Empty = 17,
-        SubMenu_QueueAdd_CurrNext = 18,
-        SubMenu_Play_FromHere = 19,
-        SubMenu_Play_FromHere_procEmpty = 20,
-        SubMenu_QueueAdd_FromHere_Last = 21,
-        SubMenu_QueueAdd_Last_OnlyOne = 22,
-        SubMenu_QueueAdd_Empty_OnlyOne = 23,
-        SubMenu_Play_RightNow_OnlyOne = 24,
-        SubMenu_QueueAdd_CurrNext_OnlyOne = 25,
-    };
-    Q_ENUM(ClickMode)
-
-    struct HeaderData {
-        QString main_title;
-        QString sub_title;
-        QString imageUrl;          // empty: the default cover
-        bool flagProcStar = false; // show the star row and ask the star service
-        QString data_pk;           // the item's id as text
-    };
-
     explicit OptMorePopup(QWidget *parent = nullptr);
 
     // The menu text of an entry; empty for a value outside the enumeration.

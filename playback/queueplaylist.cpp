@@ -315,9 +315,8 @@ void QueuePlayList::requestQueue()
     const QueueSource *source = sourceByCode(currMenuCode);
     if (!source || global.device.getDeviceIP().isEmpty())
         return;
-    auto *network = new NetworkHttp(this);
+    auto *network = NetworkHttp::create(this, &QueuePlayList::slot_responseHttp);
     network->setProperty(PROPERTY_QUEUE_GENERATION, ++queueGeneration);
-    connect(network, &NetworkHttp::response, this, &QueuePlayList::slot_responseHttp);
     network->request(source->requestId, DeviceApi::controlUrl(source->endpoint).toString(), QJsonObject(), true,
                      true);
 }
@@ -326,17 +325,13 @@ void QueuePlayList::requestDevice(int p_id, const QString &p_endpoint, const QJs
 {
     if (global.device.getDeviceIP().isEmpty())
         return;
-    auto *network = new NetworkHttp(this);
-    connect(network, &NetworkHttp::response, this, &QueuePlayList::slot_responseHttp);
+    auto *network = NetworkHttp::create(this, &QueuePlayList::slot_responseHttp);
     network->request(p_id, DeviceApi::controlUrl(p_endpoint).toString(), p_body, true, true);
 }
 
 void QueuePlayList::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
     QObject *network = sender();
-    if (network)
-        network->deleteLater();
-
     if (const QueueSource *source = sourceByRequestId(p_id)) {
         // Only the answer to the latest request, for the source shown, fills the rows.
         const bool flagLatest = network && network->property(PROPERTY_QUEUE_GENERATION).toInt() == queueGeneration;

@@ -17,8 +17,7 @@ ProcLirkPlay_withQobuz::ProcLirkPlay_withQobuz(QWidget *parent) : AbstractProcLi
 
 void ProcLirkPlay_withQobuz::requestDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body)
 {
-    auto *network = new NetworkHttp(this);
-    connect(network, &NetworkHttp::response, this, &ProcLirkPlay_withQobuz::slot_responseHttp);
+    auto *network = NetworkHttp::create(this, &ProcLirkPlay_withQobuz::slot_responseHttp);
     network->request(p_id, DeviceApi::controlUrl(p_endpoint).toString(), p_body, true, true);
 }
 
@@ -56,8 +55,6 @@ void ProcLirkPlay_withQobuz::request_set_session_info(qobuz::LirkSessionInfo_for
 
 void ProcLirkPlay_withQobuz::slot_responseHttp(int p_id, QJsonObject p_jsonObj)
 {
-    if (sender())
-        sender()->deleteLater();
     if (!JsonUtil::isFlagOk(p_jsonObj))
         return;
     const QString code = JsonUtil::getString(p_jsonObj, "code");

@@ -16,6 +16,9 @@ namespace tidal {
 
 class AbstractItem : public QWidget {
     Q_OBJECT
+    // Read by the shared page base, which hides a tile by index and section.
+    Q_PROPERTY(int index READ getIndex)
+    Q_PROPERTY(int section READ section)
 public:
     enum ClickMode {
         AllBox = 1,

@@ -13,7 +13,10 @@
 #include "tidal/proccommon.h"
 #include "tidal/proclirkplay_withtidal.h"
 #include "core/jsonutil.h"
+#include "widget/albumimagedetailinfo.h"
+#include "widget/artistimagedetailinfo.h"
 #include "widget/nodata_widget.h"
+#include "widget/playlistimagedetailinfo.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -39,6 +42,7 @@ int tidalSubscriptionCode(const QString &p_type)
 }
 
 const int TIDAL_NODATA_HEIGHT = 60;
+const char *const TIDAL_PROP_LOAD_GENERATION = "loadGeneration";
 } // namespace
 
 AbstractTidalSubWidget::AbstractTidalSubWidget(MainUIType p_uiType, QWidget *parent)
@@ -250,6 +254,18 @@ void AbstractTidalSubWidget::showDialog_choosePlaylist(const QVariant &p_key,
     dialog->exec();
 }
 
+ProcCommon *AbstractTidalSubWidget::newLoadClient()
+{
+    auto *proc = new ProcCommon(this);
+    proc->setProperty(TIDAL_PROP_LOAD_GENERATION, loadGeneration);
+    return proc;
+}
+
+bool AbstractTidalSubWidget::isReplyOfCurrentLoad(QObject *p_sender) const
+{
+    return !p_sender || p_sender->property(TIDAL_PROP_LOAD_GENERATION).toInt() == loadGeneration;
+}
+
 ProcCommon *AbstractTidalSubWidget::newAddClient()
 {
     auto *proc = new ProcCommon(this);
@@ -276,6 +292,359 @@ void AbstractTidalSubWidget::slot_done_addPlaylist(bool p_flagSuccess)
 {
     // Told only once TIDAL has answered.
     showToastMsg(p_flagSuccess ? tr("Added to playlist.") : tr("The tracks could not be added to the playlist."));
+}
+
+// ---- clicks, "more" menus and header buttons -----------------------------
+
+namespace {
+using OptClick = OptMorePopup::ClickMode;
+
+// The choices that queue an album, a playlist or a video.
+bool tidalIsQueueChoice(OptClick p_clickMode)
+{
+    return p_clickMode == OptMorePopup::Play_RightNow || p_clickMode == OptMorePopup::SubMenu_QueueAdd_Last
+           || p_clickMode == OptMorePopup::SubMenu_QueueAdd_Empty
+           || p_clickMode == OptMorePopup::SubMenu_QueueAdd_CurrNext;
+}
+
+// The choices that queue tracks from a row.
+bool tidalIsTrackPlayChoice(OptClick p_clickMode)
+{
+    return p_clickMode == OptMorePopup::Play_RightNow
+           || (p_clickMode >= OptMorePopup::SubMenu_Play_FromHere
+               && p_clickMode <= OptMorePopup::SubMenu_QueueAdd_CurrNext_OnlyOne);
+}
+
+bool tidalIsFavoriteChoice(OptClick p_clickMode)
+{
+    return p_clickMode == OptMorePopup::Add_Favorite || p_clickMode == OptMorePopup::Delete_Favorite;
+}
+
+bool tidalIsFavoriteButton(AbstractImageDetailInfo::BtnClickMode p_clickMode)
+{
+    return p_clickMode == AbstractImageDetailInfo::Favorite_toAdd
+           || p_clickMode == AbstractImageDetailInfo::Favorite_toDelete;
+}
+} // namespace
+
+bool AbstractTidalSubWidget::checkLogin()
+{
+    if (is_tidal_logined())
+        return true;
+    showNeededLoginTidal();
+    return false;
+}
+
+bool AbstractTidalSubWidget::checkLoginAndIndex(int p_size, int p_index)
+{
+    return checkLogin() && checkIndex(p_size, p_index) >= 0;
+}
+
+ProcLirkPlay_withTidal *AbstractTidalSubWidget::newPlayClient()
+{
+    auto *play = new ProcLirkPlay_withTidal(this);
+    connect(play, &AbstractProcLirkPlay::signal_cannotLirkPlay, this, &AbstractTidalSubWidget::slot_cannotLirkPlay);
+    return play;
+}
+
+void AbstractTidalSubWidget::movePage_withData(QJsonObject p_data, const QString &p_pageCode)
+{
+    p_data.insert(KEY_PAGE_CODE, p_pageCode);
+    emit signal_clickedMovePage(p_data);
+}
+
+template <typename Key>
+void AbstractTidalSubWidget::changeFavorite(bool p_flagAdd, Key p_key, void (ProcCommon::*p_add)(Key),
+                                            void (ProcCommon::*p_delete)(Key), const QMetaObject *p_header)
+{
+    auto *proc = new ProcCommon(this);
+    const QString key = QVariant::fromValue(p_key).toString();
+    connect(proc, &ProcCommon::completeReq_changeFavorite, this, [this, p_flagAdd, key, p_header](int, bool p_ok) {
+        if (p_ok)
+            markFavorite_inHeaders(p_header, key, p_flagAdd);
+        else
+            showToastMsg(tr("Unable to change the Favorites."));
+    });
+    (proc->*(p_flagAdd ? p_add : p_delete))(p_key);
+}
+
+void AbstractTidalSubWidget::markFavorite_inHeaders(const QMetaObject *p_header, const QString &p_key,
+                                                    bool p_flagFavorite)
+{
+    if (!p_header)
+        return;
+    for (AbstractImageDetailInfo *header : findChildren<AbstractImageDetailInfo *>()) {
+        if (header->metaObject()->inherits(p_header) && header->getItemId().toString() == p_key)
+            header->setFavorite(p_flagFavorite);
+    }
+}
+
+void AbstractTidalSubWidget::proc_clickedItemAlbum(const QList<AlbumItemData> &p_list,
+                                                   AbstractItem::ClickMode p_clickMode, int p_index, int p_section)
+{
+    if (!checkLoginAndIndex(p_list.size(), p_index))
+        return;
+    const AlbumItemData &album = p_list.at(p_index);
+    if (p_clickMode == AbstractItem::AllBox)
+        movePage_withData(ConvertData::getObjectJson_albumData(album), PAGECODE_T_ALBUM_DETAIL);
+    else if (p_clickMode == AbstractItem::PlayBtn)
+        newPlayClient()->requestPlay_byAlbum(album.id, OptMorePopup::Play_RightNow);
+    else if (p_clickMode == AbstractItem::MoreBtn)
+        makeObj_optMorePopup(this, OptMorePopup::Tidal_Album, ConvertData::get_optHeaderData_ofAlbum(album), p_index,
+                             p_section, false);
+}
+
+void AbstractTidalSubWidget::proc_clickedItemArtist(const QList<ArtistItemData> &p_list,
+                                                    AbstractItem::ClickMode p_clickMode, int p_index, int p_section)
+{
+    if (checkLoginAndIndex(p_list.size(), p_index))
+        proc_clickedItemArtist(p_list.at(p_index), p_clickMode, p_index, p_section);
+}
+
+void AbstractTidalSubWidget::proc_clickedItemArtist(const ArtistItemData &p_data, AbstractItem::ClickMode p_clickMode,
+                                                    int p_index, int p_section)
+{
+    if (!checkLogin())
+        return;
+    if (p_clickMode == AbstractItem::AllBox)
+        movePage_withData(ConvertData::getObjectJson_artistData(p_data), PAGECODE_T_ARTIST_DETAIL);
+    else if (p_clickMode == AbstractItem::MoreBtn)
+        makeObj_optMorePopup(this, OptMorePopup::Tidal_Artist, ConvertData::get_optHeaderData_ofArtist(p_data),
+                             p_index, p_section, false);
+}
+
+void AbstractTidalSubWidget::proc_clickedItemPlaylist(const QList<PlaylistItemData> &p_list,
+                                                      AbstractItem::ClickMode p_clickMode, int p_index, int p_section)
+{
+    if (checkLoginAndIndex(p_list.size(), p_index))
+        proc_clickedItemPlaylist(p_list.at(p_index), p_clickMode, p_index, p_section);
+}
+
+void AbstractTidalSubWidget::proc_clickedItemPlaylist(const PlaylistItemData &p_data,
+                                                      AbstractItem::ClickMode p_clickMode, int p_index, int p_section)
+{
+    if (!checkLogin())
+        return;
+    if (p_clickMode == AbstractItem::AllBox) {
+        movePage_withData(ConvertData::getObjectJson_playlistData(p_data),
+                          p_data.flagCreatedByUser ? PAGECODE_T_MY_COLLECTION_PLAYLIST_DETAIL
+                                                   : PAGECODE_T_PLAYLIST_DETAIL);
+    } else if (p_clickMode == AbstractItem::PlayBtn) {
+        newPlayClient()->requestPlay_byPlaylist(p_data, OptMorePopup::Play_RightNow);
+    } else if (p_clickMode == AbstractItem::MoreBtn) {
+        makeObj_optMorePopup(this,
+                             p_data.flagCreatedByUser ? OptMorePopup::Tidal_Playlist_Created
+                                                      : OptMorePopup::Tidal_Playlist,
+                             ConvertData::get_optHeaderData_ofPlaylist(p_data), p_index, p_section, false);
+    }
+}
+
+void AbstractTidalSubWidget::proc_clickedItemVideo(const QList<VideoItemData> &p_list,
+                                                   AbstractItem::ClickMode p_clickMode, int p_index, int p_section)
+{
+    if (!checkLoginAndIndex(p_list.size(), p_index))
+        return;
+    const VideoItemData &video = p_list.at(p_index);
+    if (p_clickMode == AbstractItem::AllBox || p_clickMode == AbstractItem::PlayBtn)
+        newPlayClient()->requestPlay_byVideo(video.jsonObj_toPlay, OptMorePopup::Play_RightNow);
+    else if (p_clickMode == AbstractItem::MoreBtn)
+        makeObj_optMorePopup(this, OptMorePopup::Tidal_Video, ConvertData::get_optHeaderData_ofVideo(video), p_index,
+                             p_section, false);
+}
+
+void AbstractTidalSubWidget::proc_clickedItemTrack_inList(const QList<TrackItemData> &p_list,
+                                                          const QJsonArray &p_jsonArr,
+                                                          AbstractTidalTrackDelegate::ClickMode p_clickMode,
+                                                          int p_index, int p_section)
+{
+    if (!checkLoginAndIndex(p_list.size(), p_index))
+        return;
+    const TrackItemData &track = p_list.at(p_index);
+    switch (p_clickMode) {
+    case AbstractTidalTrackDelegate::AllBox:
+        // The clicked track first, the rest of the list after it in rotation.
+        newPlayClient()->requestPlay_byTracks(p_jsonArr, p_index, OptMorePopup::Play_RightNow_withReorder,
+                                              AbstractProcLirkPlay::JustPlay);
+        break;
+    case AbstractTidalTrackDelegate::MoreBtn:
+        makeObj_optMorePopup(this, OptMorePopup::Tidal_Track, ConvertData::get_optHeaderData_ofTrack(track), p_index,
+                             p_section, false);
+        break;
+    case AbstractTidalTrackDelegate::AddCollectionBtn:
+        showDialog_choosePlaylist(track.id, Dialog_ChoosePlaylist_forTidal::Track);
+        break;
+    case AbstractTidalTrackDelegate::FavBtn:
+        break;
+    }
+}
+
+void AbstractTidalSubWidget::proc_optMorePopup_album(const QList<AlbumItemData> &p_list, int p_index,
+                                                     OptMorePopup::ClickMode p_clickMode)
+{
+    if (checkLoginAndIndex(p_list.size(), p_index))
+        proc_optMorePopup_album(p_list.at(p_index), p_clickMode);
+}
+
+void AbstractTidalSubWidget::proc_optMorePopup_album(const AlbumItemData &p_data, OptMorePopup::ClickMode p_clickMode)
+{
+    if (tidalIsQueueChoice(p_clickMode))
+        newPlayClient()->requestPlay_byAlbum(p_data.id, p_clickMode);
+    else if (p_clickMode == OptMorePopup::Add_MyCollection)
+        showDialog_choosePlaylist(p_data.id, Dialog_ChoosePlaylist_forTidal::Album);
+    else if (p_clickMode == OptMorePopup::Go_Artist)
+        movePage_artistDetail_ofFirstArtist(p_data.list_artist_id, p_data.list_artist_name);
+    else if (tidalIsFavoriteChoice(p_clickMode))
+        changeFavorite(p_clickMode == OptMorePopup::Add_Favorite, p_data.id, &ProcCommon::request_add_favoriteAlbum,
+                       &ProcCommon::request_delete_favoriteAlbum, &AlbumImageDetailInfo::staticMetaObject);
+}
+
+void AbstractTidalSubWidget::proc_optMorePopup_artist(const QList<ArtistItemData> &p_list, int p_index,
+                                                      OptMorePopup::ClickMode p_clickMode)
+{
+    if (checkLoginAndIndex(p_list.size(), p_index))
+        proc_optMorePopup_artist(p_list.at(p_index), p_clickMode);
+}
+
+void AbstractTidalSubWidget::proc_optMorePopup_artist(const ArtistItemData &p_data,
+                                                      OptMorePopup::ClickMode p_clickMode)
+{
+    if (tidalIsFavoriteChoice(p_clickMode))
+        changeFavorite(p_clickMode == OptMorePopup::Add_Favorite, p_data.id, &ProcCommon::request_add_favoriteArtist,
+                       &ProcCommon::request_delete_favoriteArtist, &ArtistImageDetailInfo::staticMetaObject);
+}
+
+void AbstractTidalSubWidget::proc_optMorePopup_playlist(const QList<PlaylistItemData> &p_list, int p_index,
+                                                        int p_section, OptMorePopup::ClickMode p_clickMode)
+{
+    if (checkLoginAndIndex(p_list.size(), p_index))
+        proc_optMorePopup_playlist(p_list.at(p_index), p_index, p_section, p_clickMode);
+}
+
+void AbstractTidalSubWidget::proc_optMorePopup_playlist(const PlaylistItemData &p_data, int p_index, int p_section,
+                                                        OptMorePopup::ClickMode p_clickMode)
+{
+    if (tidalIsQueueChoice(p_clickMode)) {
+        newPlayClient()->requestPlay_byPlaylist(p_data, p_clickMode);
+    } else if (p_clickMode == OptMorePopup::Add_MyCollection) {
+        showDialog_choosePlaylist(p_data.uuid, Dialog_ChoosePlaylist_forTidal::Playlist);
+    } else if (p_clickMode == OptMorePopup::Edit) {
+        movePage_withData(ConvertData::getObjectJson_playlistData(p_data), PAGECODE_T_MY_COLLECTION_PLAYLIST_EDIT);
+    } else if (p_clickMode == OptMorePopup::Delete) {
+        // The page acts at once, whatever TIDAL answers.
+        proc_preDelete(PreDeleteInfo{p_section, p_index, p_data.uuid});
+        (new ProcCommon(this))->request_delete_my_playlist(p_data.uuid, QJsonObject());
+    } else if (tidalIsFavoriteChoice(p_clickMode)) {
+        changeFavorite(p_clickMode == OptMorePopup::Add_Favorite, p_data.uuid,
+                       &ProcCommon::request_add_favoritePlaylist, &ProcCommon::request_delete_favoritePlaylist,
+                       &PlaylistImageDetailInfo::staticMetaObject);
+    }
+}
+
+void AbstractTidalSubWidget::proc_optMorePopup_track(const QList<TrackItemData> &p_list, const QJsonArray &p_jsonArr,
+                                                     int p_index, OptMorePopup::ClickMode p_clickMode)
+{
+    if (checkLoginAndIndex(p_list.size(), p_index))
+        proc_optMorePopup_track(p_list.at(p_index), p_jsonArr, p_index, p_clickMode);
+}
+
+void AbstractTidalSubWidget::proc_optMorePopup_track(const TrackItemData &p_data, const QJsonArray &p_jsonArr,
+                                                     int p_index, OptMorePopup::ClickMode p_clickMode)
+{
+    if (tidalIsTrackPlayChoice(p_clickMode)) {
+        newPlayClient()->requestPlay_byTracks(p_jsonArr, p_index, p_clickMode, AbstractProcLirkPlay::JustPlay);
+    } else if (p_clickMode == OptMorePopup::Add_MyCollection) {
+        showDialog_choosePlaylist(p_data.id, Dialog_ChoosePlaylist_forTidal::Track);
+    } else if (p_clickMode == OptMorePopup::Go_Artist) {
+        movePage_artistDetail_ofFirstArtist(p_data.list_artist_id, p_data.list_artist_name);
+    } else if (p_clickMode == OptMorePopup::Go_Album) {
+        if (p_data.album_id <= 0)
+            return;
+        AlbumItemData album;
+        album.id = p_data.album_id;
+        movePage_withData(ConvertData::getObjectJson_albumData(album), PAGECODE_T_ALBUM_DETAIL);
+    } else if (tidalIsFavoriteChoice(p_clickMode)) {
+        changeFavorite(p_clickMode == OptMorePopup::Add_Favorite, p_data.id, &ProcCommon::request_add_favoriteTrack,
+                       &ProcCommon::request_delete_favoriteTrack, nullptr);
+    }
+}
+
+void AbstractTidalSubWidget::proc_optMorePopup_video(const QList<VideoItemData> &p_list, int p_index,
+                                                     OptMorePopup::ClickMode p_clickMode)
+{
+    if (!checkLoginAndIndex(p_list.size(), p_index))
+        return;
+    const VideoItemData &video = p_list.at(p_index);
+    if (tidalIsQueueChoice(p_clickMode))
+        newPlayClient()->requestPlay_byVideo(video.jsonObj_toPlay, p_clickMode);
+    else if (tidalIsFavoriteChoice(p_clickMode))
+        changeFavorite(p_clickMode == OptMorePopup::Add_Favorite, video.id, &ProcCommon::request_add_favoriteVideo,
+                       &ProcCommon::request_delete_favoriteVideo, nullptr);
+}
+
+void AbstractTidalSubWidget::playAllFromHeader(const QJsonArray &p_jsonArr,
+                                               AbstractImageDetailInfo::BtnClickMode p_clickMode)
+{
+    newPlayClient()->requestPlay_byTracks(p_jsonArr, 0, OptMorePopup::Play_RightNow,
+                                          p_clickMode == AbstractImageDetailInfo::PlayShuffle
+                                              ? AbstractProcLirkPlay::ShufflePlay
+                                              : AbstractProcLirkPlay::JustPlay);
+}
+
+void AbstractTidalSubWidget::proc_detailInfo_btnClicked_album(const AlbumItemData &p_data,
+                                                              const QJsonArray &p_jsonArr, int p_section,
+                                                              AbstractImageDetailInfo::BtnClickMode p_clickMode)
+{
+    using H = AbstractImageDetailInfo;
+    if (p_data.id <= 0)
+        return;
+    if (p_clickMode == H::AddCollection)
+        showDialog_choosePlaylist(p_data.id, Dialog_ChoosePlaylist_forTidal::Album);
+    else if (tidalIsFavoriteButton(p_clickMode))
+        changeFavorite(p_clickMode == H::Favorite_toAdd, p_data.id, &ProcCommon::request_add_favoriteAlbum,
+                       &ProcCommon::request_delete_favoriteAlbum, &AlbumImageDetailInfo::staticMetaObject);
+    else if (p_clickMode == H::More)
+        makeObj_optMorePopup(this, OptMorePopup::Tidal_Album, ConvertData::get_optHeaderData_ofAlbum(p_data), 0,
+                             p_section, true);
+    else
+        playAllFromHeader(p_jsonArr, p_clickMode);
+}
+
+void AbstractTidalSubWidget::proc_detailInfo_btnClicked_artist(const ArtistItemData &p_data,
+                                                               const QJsonArray &p_jsonArr, int p_section,
+                                                               AbstractImageDetailInfo::BtnClickMode p_clickMode)
+{
+    using H = AbstractImageDetailInfo;
+    if (p_data.id <= 0 || p_clickMode == H::AddCollection)
+        return;
+    if (tidalIsFavoriteButton(p_clickMode))
+        changeFavorite(p_clickMode == H::Favorite_toAdd, p_data.id, &ProcCommon::request_add_favoriteArtist,
+                       &ProcCommon::request_delete_favoriteArtist, &ArtistImageDetailInfo::staticMetaObject);
+    else if (p_clickMode == H::More)
+        makeObj_optMorePopup(this, OptMorePopup::Tidal_Artist, ConvertData::get_optHeaderData_ofArtist(p_data), 0,
+                             p_section, false);
+    else
+        playAllFromHeader(p_jsonArr, p_clickMode);
+}
+
+void AbstractTidalSubWidget::proc_detailInfo_btnClicked_playlist(const PlaylistItemData &p_data,
+                                                                 const QJsonArray &p_jsonArr, int p_section,
+                                                                 AbstractImageDetailInfo::BtnClickMode p_clickMode)
+{
+    using H = AbstractImageDetailInfo;
+    if (p_data.uuid.isEmpty())
+        return;
+    if (p_clickMode == H::AddCollection)
+        showDialog_choosePlaylist(p_data.uuid, Dialog_ChoosePlaylist_forTidal::Playlist);
+    else if (tidalIsFavoriteButton(p_clickMode))
+        changeFavorite(p_clickMode == H::Favorite_toAdd, p_data.uuid, &ProcCommon::request_add_favoritePlaylist,
+                       &ProcCommon::request_delete_favoritePlaylist, &PlaylistImageDetailInfo::staticMetaObject);
+    else if (p_clickMode == H::More)
+        makeObj_optMorePopup(this,
+                             p_data.flagCreatedByUser ? OptMorePopup::Tidal_Playlist_Created
+                                                      : OptMorePopup::Tidal_Playlist,
+                             ConvertData::get_optHeaderData_ofPlaylist(p_data), 0, p_section, true);
+    else
+        playAllFromHeader(p_jsonArr, p_clickMode);
 }
 
 // ---- login chain: dialog, token, session, subscription, device --------
@@ -332,9 +701,11 @@ void AbstractTidalSubWidget::slot_completeReq_getSessionInfo(QString errorMsg, Q
             return;
         }
         // The device may still hold a session of its own.
-        auto *play = new ProcLirkPlay_withTidal(this);
+        ProcLirkPlay_withTidal *play = newPlayClient();
         connect(play, &ProcLirkPlay_withTidal::signal_completeReq_get_session_info, this,
                 &AbstractTidalSubWidget::slot_completeReq_get_session_info);
+        // A device in standby answers no session: "Log in" is offered again.
+        connect(play, &AbstractProcLirkPlay::signal_cannotLirkPlay, this, &AbstractTidalSubWidget::endLoginChain);
         play->request_get_session_info();
         return;
     }
@@ -386,8 +757,7 @@ void AbstractTidalSubWidget::slot_completeReq_get_session_info(tidal::LirkSessio
 
 void AbstractTidalSubWidget::finishLogin(const LirkSessionInfo_forTidal &p_session)
 {
-    auto *play = new ProcLirkPlay_withTidal(this);
-    play->request_set_session_info(p_session);
+    newPlayClient()->request_set_session_info(p_session);
     ProcCommon *proc = newLoginClient();
     proc->request_getListGenres();
     proc->request_getListMoods();

@@ -29,6 +29,9 @@ class QPushButton;
 
 namespace tidal {
 
+class ProcCommon;
+class ProcLirkPlay_withTidal;
+
 class AbstractTidalSubWidget : public common::AbstractCommonSubWidget {
     Q_OBJECT
 public:
@@ -84,6 +87,14 @@ public slots:
 protected:
     virtual void proc_preDelete(PreDeleteInfo) {}
 
+    // A page's load of its item. The clients made for it carry its
+    // generation, and a reply of an earlier load (another album, another
+    // playlist) is dropped: it never fills the item shown now.
+    void beginNewLoad() { ++loadGeneration; }
+    ProcCommon *newLoadClient();
+    // True for a reply of the current load, or a call without a sender.
+    bool isReplyOfCurrentLoad(QObject *p_sender) const;
+
     void createList_itemAlbum(const QList<AlbumItemData> &p_list, AbstractItem::ImageSizeMode p_size,
                               QLayout *p_layout, int p_start, int p_section);
     void createList_itemArtist(const QList<ArtistItemData> &p_list, AbstractItem::ImageSizeMode p_size,
@@ -110,6 +121,50 @@ protected:
 
     void showDialog_choosePlaylist(const QVariant &p_key, Dialog_ChoosePlaylist_forTidal::ItemType_forAddCollection p_type);
 
+    // Tile clicks. They check the login first, the list forms then the
+    // index; an index outside the list does nothing.
+    void proc_clickedItemAlbum(const QList<AlbumItemData> &p_list, AbstractItem::ClickMode p_clickMode, int p_index,
+                               int p_section);
+    void proc_clickedItemArtist(const QList<ArtistItemData> &p_list, AbstractItem::ClickMode p_clickMode, int p_index,
+                                int p_section);
+    void proc_clickedItemArtist(const ArtistItemData &p_data, AbstractItem::ClickMode p_clickMode, int p_index,
+                                int p_section);
+    void proc_clickedItemPlaylist(const QList<PlaylistItemData> &p_list, AbstractItem::ClickMode p_clickMode,
+                                  int p_index, int p_section);
+    void proc_clickedItemPlaylist(const PlaylistItemData &p_data, AbstractItem::ClickMode p_clickMode, int p_index,
+                                  int p_section);
+    void proc_clickedItemVideo(const QList<VideoItemData> &p_list, AbstractItem::ClickMode p_clickMode, int p_index,
+                               int p_section);
+    // A click in a track row; p_jsonArr holds the rows' API objects.
+    void proc_clickedItemTrack_inList(const QList<TrackItemData> &p_list, const QJsonArray &p_jsonArr,
+                                      AbstractTidalTrackDelegate::ClickMode p_clickMode, int p_index, int p_section);
+
+    // Choices of an item's "more" menu. The list forms check the login and
+    // the index; the record forms serve a detail page's own item.
+    void proc_optMorePopup_album(const QList<AlbumItemData> &p_list, int p_index, OptMorePopup::ClickMode p_clickMode);
+    void proc_optMorePopup_album(const AlbumItemData &p_data, OptMorePopup::ClickMode p_clickMode);
+    void proc_optMorePopup_artist(const QList<ArtistItemData> &p_list, int p_index,
+                                  OptMorePopup::ClickMode p_clickMode);
+    void proc_optMorePopup_artist(const ArtistItemData &p_data, OptMorePopup::ClickMode p_clickMode);
+    void proc_optMorePopup_playlist(const QList<PlaylistItemData> &p_list, int p_index, int p_section,
+                                    OptMorePopup::ClickMode p_clickMode);
+    void proc_optMorePopup_playlist(const PlaylistItemData &p_data, int p_index, int p_section,
+                                    OptMorePopup::ClickMode p_clickMode);
+    void proc_optMorePopup_track(const QList<TrackItemData> &p_list, const QJsonArray &p_jsonArr, int p_index,
+                                 OptMorePopup::ClickMode p_clickMode);
+    void proc_optMorePopup_track(const TrackItemData &p_data, const QJsonArray &p_jsonArr, int p_index,
+                                 OptMorePopup::ClickMode p_clickMode);
+    void proc_optMorePopup_video(const QList<VideoItemData> &p_list, int p_index, OptMorePopup::ClickMode p_clickMode);
+
+    // Buttons of a detail page's header; nothing happens while the page's
+    // item has no key. p_jsonArr is what PlayAll and PlayShuffle play.
+    void proc_detailInfo_btnClicked_album(const AlbumItemData &p_data, const QJsonArray &p_jsonArr, int p_section,
+                                          AbstractImageDetailInfo::BtnClickMode p_clickMode);
+    void proc_detailInfo_btnClicked_artist(const ArtistItemData &p_data, const QJsonArray &p_jsonArr, int p_section,
+                                           AbstractImageDetailInfo::BtnClickMode p_clickMode);
+    void proc_detailInfo_btnClicked_playlist(const PlaylistItemData &p_data, const QJsonArray &p_jsonArr,
+                                             int p_section, AbstractImageDetailInfo::BtnClickMode p_clickMode);
+
 private slots:
     void slot_cannotLirkPlay(QString errorMsg);
     void slot_done_addPlaylist(bool p_flagSuccess);
@@ -124,8 +179,24 @@ private:
     void createTiles(const QList<Record> &p_list, AbstractItem::ImageSizeMode p_size, QLayout *p_layout, int p_start,
                      int p_section, const char *p_slot, int p_noDataKind);
     void emitAllView(const PageParam &p_param, const QString &p_pageCode);
-    class ProcCommon *newAddClient();
-    class ProcCommon *newLoginClient();
+    // The item's own JSON form with "pageCode" added, to the router.
+    void movePage_withData(QJsonObject p_data, const QString &p_pageCode);
+    // Not logged in: the login toast. Then whether p_index is in the list.
+    bool checkLoginAndIndex(int p_size, int p_index);
+    bool checkLogin();
+    // A play client whose refusals ("Please turn on the power.") are shown.
+    ProcLirkPlay_withTidal *newPlayClient();
+    // PlayAll and PlayShuffle of a detail header, from the first track.
+    void playAllFromHeader(const QJsonArray &p_jsonArr, AbstractImageDetailInfo::BtnClickMode p_clickMode);
+    // Adds or removes a favourite. Only once TIDAL accepted it does a
+    // header of p_header's kind that shows the item change its mark; a
+    // refusal is told.
+    template <typename Key>
+    void changeFavorite(bool p_flagAdd, Key p_key, void (ProcCommon::*p_add)(Key), void (ProcCommon::*p_delete)(Key),
+                        const QMetaObject *p_header);
+    void markFavorite_inHeaders(const QMetaObject *p_header, const QString &p_key, bool p_flagFavorite);
+    ProcCommon *newAddClient();
+    ProcCommon *newLoginClient();
     // The device gets the session, the genre and mood lists are asked for,
     // and the section opens its home.
     void finishLogin(const LirkSessionInfo_forTidal &p_session);
@@ -133,6 +204,7 @@ private:
 
     // The login chain refreshes the token at most once.
     bool flagChainRefreshed = false;
+    int loadGeneration = 0;
     QPointer<QPushButton> btn_login;
 };
 

@@ -97,8 +97,7 @@ void ProcLirkPlay_withTidal::queueDeliveredTracks(const QJsonArray &p_items)
 
 void ProcLirkPlay_withTidal::postToDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body)
 {
-    auto *http = new NetworkHttp(this);
-    connect(http, &NetworkHttp::response, this, &ProcLirkPlay_withTidal::slot_responseHttp);
+    auto *http = NetworkHttp::create(this, &ProcLirkPlay_withTidal::slot_responseHttp);
     http->request(p_id, DeviceApi::controlUrl(p_endpoint).toString(), p_body, true, false);
 }
 
@@ -169,8 +168,6 @@ void ProcLirkPlay_withTidal::slot_responseHttp(int p_id, QJsonObject p_jsonObj)
         global.user_forTidal.flagLoginInProgress = false;
         emit signal_cannotLirkPlay(tr("Please turn on the power."));
     }
-    if (sender())
-        sender()->deleteLater();
 }
 
 void ProcLirkPlay_withTidal::checkResult_set_session_info(QJsonObject)

@@ -1,7 +1,6 @@
 #include "widget/abstractcommonsubwidget.h"
 
 #include "core/filedownloader.h"
-#include "tidal/abstractitem.h"
 #include "widget/flowlayout.h"
 #include "widget/pushbtn_withid.h"
 #include "widget/toastmsg.h"
@@ -12,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPixmapCache>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -112,7 +112,7 @@ void AbstractCommonSubWidget::slot_clickBtn_subTitle_side(int)
 {
 }
 
-void AbstractCommonSubWidget::slot_optMorePopup_menuClicked(OptMorePopup::ClickMode, int, int)
+void AbstractCommonSubWidget::slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode, int, int)
 {
 }
 
@@ -311,8 +311,10 @@ void AbstractCommonSubWidget::hideItemWidget(QLayout *p_layout, int p_index, int
     if (!p_layout)
         return;
     for (int i = 0; i < p_layout->count(); ++i) {
-        auto *item = qobject_cast<tidal::AbstractItem *>(p_layout->itemAt(i)->widget());
-        if (item && item->section() == p_section && item->getIndex() == p_index) {
+        // The service tiles publish their index and section as properties.
+        QWidget *item = p_layout->itemAt(i)->widget();
+        if (item && item->property("section").isValid() && item->property("section").toInt() == p_section
+            && item->property("index").toInt() == p_index) {
             item->hide();
             return;
         }
@@ -326,15 +328,18 @@ void AbstractCommonSubWidget::showToastMsg(QString p_text)
 
 // ---- item menu and edit lists ----------------------------------------------
 
-void AbstractCommonSubWidget::makeObj_optMorePopup(QWidget *p_page, OptMorePopup::PopupMenuMode p_mode,
-                                                   OptMorePopup::HeaderData p_header, int p_index, int p_section,
+void AbstractCommonSubWidget::makeObj_optMorePopup(QWidget *p_page, OptMoreTypes::PopupMenuMode p_mode,
+                                                   OptMoreTypes::HeaderData p_header, int p_index, int p_section,
                                                    bool p_flagNoFavorite)
 {
-    auto *popup = new OptMorePopup(p_page);
-    connect(popup, SIGNAL(signal_menuClicked(OptMorePopup::ClickMode, int, int)), p_page,
-            SLOT(slot_optMorePopup_menuClicked(OptMorePopup::ClickMode, int, int)));
-    popup->setMenuData(p_mode, p_header, p_index, p_section, p_flagNoFavorite);
-    popup->showPopup_atCursor();
+    // The choice goes to the page that asked, when it is one of these pages.
+    auto *subWidget = qobject_cast<AbstractCommonSubWidget *>(p_page);
+    QPointer<AbstractCommonSubWidget> receiver(subWidget ? subWidget : this);
+    OptMoreTypes::openPopup(p_page, p_mode, p_header, p_index, p_section, p_flagNoFavorite,
+                            [receiver](OptMoreTypes::ClickMode p_clickMode, int p_index, int p_section) {
+                                if (receiver)
+                                    receiver->slot_optMorePopup_menuClicked(p_clickMode, p_index, p_section);
+                            });
 }
 
 void AbstractCommonSubWidget::fillEditListWidget(QWidget *p_page,

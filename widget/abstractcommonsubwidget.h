@@ -11,7 +11,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "playback/optmorepopup.h"
+#include "widget/optmoretypes.h"
 #include "widget/delegate/abstracteditlistdelegate.h"
 
 class FlowLayout;
@@ -54,7 +54,7 @@ signals:
 public slots:
     virtual void slot_responseHttp(int p_id, QJsonObject p_jsonObj);
     virtual void slot_clickBtn_subTitle_side(int btnId);
-    virtual void slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index, int p_section);
+    virtual void slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index, int p_section);
     // Each downloader started by fillEditListWidget; overriders hand the
     // sender to applyThumbnail_forEditList with their list and rows.
     virtual void slot_editDelegate_thumbnailDownloaded_fotListWidget();
@@ -96,7 +96,7 @@ protected:
 
     // Opens the item's "more" menu at the cursor; the choice comes back to
     // the page's slot_optMorePopup_menuClicked with the index and section.
-    void makeObj_optMorePopup(QWidget *p_page, OptMorePopup::PopupMenuMode p_mode, OptMorePopup::HeaderData p_header,
+    void makeObj_optMorePopup(QWidget *p_page, OptMoreTypes::PopupMenuMode p_mode, OptMoreTypes::HeaderData p_header,
                               int p_index, int p_section, bool p_flagNoFavorite);
     // Appends one row per record (starting at p_startIndex) with the default
     // cover, and fetches the covers of the rows that name one.

@@ -130,8 +130,7 @@ QUrl AbstractTrackRow::coverUrl(const QString &p_albumArt)
 
 void AbstractTrackRow::send(int p_id, const QString &p_path, const QJsonObject &p_body)
 {
-    auto *http = new NetworkHttp(this);
-    connect(http, &NetworkHttp::response, this, &AbstractTrackRow::slot_responseHttp);
+    auto *http = NetworkHttp::create(this, &AbstractTrackRow::slot_responseHttp);
     http->request(p_id, CloudApi::url(global.api_legacyV3_beta, p_path).toString(), p_body, true, true);
 }
 
@@ -176,7 +175,6 @@ void AbstractTrackRow::slot_requestTrackFavorite()
 
 void AbstractTrackRow::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
-    sender()->deleteLater();
     const bool statusOk = CloudApi::isFavoriteChangeAccepted(p_jsonObject);
     if (p_id == HTTP_FAVORITE_CHECK && p_jsonObject.contains(QLatin1String("favorite")))
         setHeart(p_jsonObject.value(QLatin1String("favorite")).toBool());

@@ -21,10 +21,10 @@ ProcStarData::ProcStarData(QObject *parent)
 {
 }
 
-bool ProcStarData::isLibraryMode(OptMorePopup::PopupMenuMode p_mode)
+bool ProcStarData::isLibraryMode(OptMoreTypes::PopupMenuMode p_mode)
 {
-    return p_mode == OptMorePopup::Music_Album || p_mode == OptMorePopup::Music_Playlist
-           || p_mode == OptMorePopup::Music_Track || p_mode == OptMorePopup::Lirktube_Video;
+    return p_mode == OptMoreTypes::Music_Album || p_mode == OptMoreTypes::Music_Playlist
+           || p_mode == OptMoreTypes::Music_Track || p_mode == OptMoreTypes::Lirktube_Video;
 }
 
 bool ProcStarData::isLibraryId(const QString &p_id)
@@ -34,27 +34,26 @@ bool ProcStarData::isLibraryId(const QString &p_id)
     return ok && id > 0;
 }
 
-void ProcStarData::request_getStarRate(OptMorePopup::PopupMenuMode p_mode, QString p_id)
+void ProcStarData::request_getStarRate(OptMoreTypes::PopupMenuMode p_mode, QString p_id)
 {
     if (!isLibraryMode(p_mode)) {
         emit signal_completed_getStarRate(0);
         return;
     }
-    if (p_mode != OptMorePopup::Music_Album)
+    if (p_mode != OptMoreTypes::Music_Album)
         return;
     // An album that is not in the device's library has no rating there.
     if (!isLibraryId(p_id) || global.device.getDeviceIP().isEmpty()) {
         emit signal_completed_getStarRate(0);
         return;
     }
-    auto *http = new NetworkHttp(this);
-    connect(http, &NetworkHttp::response, this, &ProcStarData::slot_responseHttp);
+    auto *http = NetworkHttp::create(this, &ProcStarData::slot_responseHttp);
     const QJsonObject body{{"id", p_id}, {"isAlbum", false}};
     http->request(HTTP_GET_RATE_ALBUM, DeviceApi::controlUrl(global.cloudPaths.music_rateGet).toString(), body, true,
                   true);
 }
 
-void ProcStarData::request_setStarRate(OptMorePopup::PopupMenuMode p_mode, QString p_id, int p_starRate)
+void ProcStarData::request_setStarRate(OptMoreTypes::PopupMenuMode p_mode, QString p_id, int p_starRate)
 {
     Q_UNUSED(p_id)
     starRate = p_starRate;
@@ -64,9 +63,6 @@ void ProcStarData::request_setStarRate(OptMorePopup::PopupMenuMode p_mode, QStri
 
 void ProcStarData::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
-    // Before emitting, since a receiver may delete this object.
-    if (QObject *http = sender())
-        http->deleteLater();
     if (p_id == HTTP_GET_RATE_ALBUM) {
         const int rate = JsonUtil::isFlagOk(p_jsonObject) ? JsonUtil::getInt(p_jsonObject, "starRate", 0) : 0;
         emit signal_completed_getStarRate(qBound(0, rate, 5));

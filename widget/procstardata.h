@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QString>
 
-#include "playback/optmorepopup.h"
+#include "widget/optmoretypes.h"
 
 namespace common {
 
@@ -19,10 +19,10 @@ public:
     // Music_Album asks the device and answers later (0 when that fails or
     // the id names no library item); the streaming-service modes and None
     // are answered with 0 before returning; the other library modes never.
-    void request_getStarRate(OptMorePopup::PopupMenuMode p_mode, QString p_id);
+    void request_getStarRate(OptMoreTypes::PopupMenuMode p_mode, QString p_id);
     // Keeps the rate; every mode but the library ones is answered with it
     // at once. Nothing is sent.
-    void request_setStarRate(OptMorePopup::PopupMenuMode p_mode, QString p_id, int p_starRate);
+    void request_setStarRate(OptMoreTypes::PopupMenuMode p_mode, QString p_id, int p_starRate);
 
 signals:
     void signal_completed_getStarRate(int starRate);
@@ -32,7 +32,7 @@ public slots:
     void slot_responseHttp(int p_id, QJsonObject p_jsonObject);
 
 private:
-    static bool isLibraryMode(OptMorePopup::PopupMenuMode p_mode);
+    static bool isLibraryMode(OptMoreTypes::PopupMenuMode p_mode);
     static bool isLibraryId(const QString &p_id);
 
     int starRate = 0;

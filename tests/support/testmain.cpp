@@ -3,6 +3,7 @@
 #include "testregistry.h"
 
 #include "core/global.h"
+#include "home/maincontentparts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,6 +47,8 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName("LIRK ZERERIZ");
     // From the fresh folder: the machine's own settings are never seen.
     global.readSettings();
+    // The sections' bars, popups and adders, as the main window registers them.
+    MainContentParts::install();
 
     QStringList args = app.arguments();
     QString only;

@@ -2,22 +2,17 @@
 // request, the stored token row (secrets in the credential store, only
 // markers in the file), refresh, session, subscription and logout, and the
 // one refresh a failed genre request may start.
-#include "fakedevice.h"
-#include "fakedevicetidal.h"
-#include "faketidal.h"
 #include "sqliteprobe.h"
 #include "testregistry.h"
+#include "tidalfixture.h"
 
 #include "core/global.h"
 #include "core/sqlitehelper.h"
 #include "tidal/proccommon.h"
 
-#include <QDir>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QtTest>
-
-#include <memory>
 
 using tidal::ProcCommon;
 using FT = FakeTidal;
@@ -45,24 +40,15 @@ class TestTidalLogin : public QObject {
 private slots:
     void init()
     {
-        QDir().mkpath(SqliteHelper::configFolder());
-        fake = std::make_unique<FakeTidal>();
-        QVERIFY(fake->start());
-        device = std::make_unique<FakeDevice>();
-        QVERIFY(device->start());
-        installTidalPlay(*device);
-        device->pointGlobal();
+        QVERIFY(fixture.start());
+        fake = &fixture.tidal();
+        device = &fixture.device();
         global.tidal_clientId = "clientid12345678";
         global.tidal_clientSecret.clear();
         global.tidal_codeValue = "XYZ";
         global.tidal_codeVerifier = "verifier";
     }
-    void cleanup()
-    {
-        ProcCommon(nullptr).clearToken_inDB();
-        device.reset();
-        fake.reset();
-    }
+    void cleanup() { fixture.stop(); }
 
     void tokenByCodeIsStoredProtected()
     {
@@ -274,8 +260,9 @@ private slots:
     }
 
 private:
-    std::unique_ptr<FakeTidal> fake;
-    std::unique_ptr<FakeDevice> device;
+    TidalFixture fixture;
+    FakeTidal *fake = nullptr;
+    FakeDevice *device = nullptr;
 };
 
 LIRK_TEST(TestTidalLogin)

@@ -3,26 +3,26 @@
 // playlist through the chooser with the toast only after TIDAL agreed, and
 // the login chain from the token to the device's session and the home page.
 #include "dialoghook.h"
-#include "fakedevice.h"
 #include "fakedevicetidal.h"
-#include "faketidal.h"
+#include "testkit.h"
 #include "testregistry.h"
+#include "tidalfixture.h"
 #include "toastprobe.h"
 
 #include "core/global.h"
-#include "core/sqlitehelper.h"
 #include "tidal/abstracttidalsubwidget.h"
+#include "tidal/convertdata.h"
 #include "tidal/proccommon.h"
+#include "widget/albumimagedetailinfo.h"
 #include "widget/nodata_widget.h"
 
+#include <QAction>
 #include <QDialog>
-#include <QDir>
+#include <QPushButton>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QtTest>
-
-#include <memory>
 
 using FT = FakeTidal;
 
@@ -38,13 +38,54 @@ public:
     using AbstractTidalSubWidget::createList_itemAlbum;
     using AbstractTidalSubWidget::fillTrackListWidget;
     using AbstractTidalSubWidget::showDialog_choosePlaylist;
+    using AbstractTidalSubWidget::proc_clickedItemAlbum;
+    using AbstractTidalSubWidget::proc_clickedItemArtist;
+    using AbstractTidalSubWidget::proc_clickedItemPlaylist;
+    using AbstractTidalSubWidget::proc_clickedItemTrack_inList;
+    using AbstractTidalSubWidget::proc_detailInfo_btnClicked_album;
+    using AbstractTidalSubWidget::proc_detailInfo_btnClicked_artist;
+    using AbstractTidalSubWidget::proc_optMorePopup_playlist;
+    using AbstractTidalSubWidget::proc_optMorePopup_track;
     QList<tidal::TrackItemData> tracks;
     QListWidget *list = nullptr;
+    QList<PreDeleteInfo> preDeleted;
     void slot_thumbnailDownloaded_fotListWidget_track() override
     {
         applyThumbnail_forTrackList(sender(), list, tracks);
     }
+    void proc_preDelete(PreDeleteInfo p_info) override { preDeleted.append(p_info); }
 };
+
+// Three API tracks and their records, ids 1 to 3.
+struct TidalProbeTracks {
+    QList<tidal::TrackItemData> records;
+    QJsonArray array;
+    TidalProbeTracks()
+    {
+        for (int id = 1; id <= 3; ++id) {
+            array.append(FakeTidal::track(id));
+            records.append(tidal::ConvertData::make_trackData_fromTidalJsonObj(FakeTidal::track(id)));
+        }
+    }
+};
+
+QList<int> queuedTrackIds(const QJsonObject &p_body)
+{
+    QList<int> ids;
+    for (const QJsonValue &item : p_body.value("tidalModeItem").toArray())
+        ids.append(item.toObject().value("id").toInt());
+    return ids;
+}
+
+// The texts of the entries of the item menu open over the page.
+QStringList openMenuTexts(QWidget *p_page)
+{
+    QStringList texts;
+    if (auto *popup = p_page->findChild<OptMorePopup *>())
+        for (QAction *action : popup->findChildren<QAction *>())
+            texts << action->text();
+    return texts;
+}
 
 tidal::TrackItemData trackWithCover(int p_id, const QString &p_image)
 {
@@ -62,21 +103,11 @@ class TestTidalSubWidget : public QObject {
 private slots:
     void init()
     {
-        QDir().mkpath(SqliteHelper::configFolder());
-        fake = std::make_unique<FakeTidal>();
-        QVERIFY(fake->start());
-        device = std::make_unique<FakeDevice>();
-        QVERIFY(device->start());
-        installTidalPlay(*device);
-        device->pointGlobal();
-        DialogHook::reset();
+        QVERIFY(fixture.start());
+        fake = &fixture.tidal();
+        device = &fixture.device();
     }
-    void cleanup()
-    {
-        ProcCommon_clear();
-        device.reset();
-        fake.reset();
-    }
+    void cleanup() { fixture.stop(); }
 
     void tilesAndTheirEmptyPage()
     {
@@ -196,10 +227,228 @@ private slots:
         QCOMPARE(moved.size(), 0);
     }
 
+    // Logged out, no click reaches TIDAL, the device or the router.
+    void loggedOutClicksSendNothing_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("album tile") << 0;
+        QTest::newRow("track row") << 1;
+        QTest::newRow("track menu") << 2;
+    }
+    void loggedOutClicksSendNothing()
+    {
+        QFETCH(int, kind);
+        global.user_forTidal.clearLoginInfo();
+        TidalProbePage page;
+        page.show();
+        QSignalSpy moved(&page, &tidal::AbstractTidalSubWidget::signal_clickedMovePage);
+        const TidalProbeTracks tracks;
+        tidal::AlbumItemData album;
+        album.id = 3;
+        if (kind == 0)
+            page.proc_clickedItemAlbum({album}, tidal::AbstractItem::AllBox, 0, 1);
+        else if (kind == 1)
+            page.proc_clickedItemTrack_inList(tracks.records, tracks.array, tidal::AbstractTidalTrackDelegate::AllBox,
+                                              1, 1);
+        else
+            page.proc_optMorePopup_track(tracks.records, tracks.array, 0, OptMorePopup::Add_Favorite);
+        QCOMPARE(ToastProbe::texts(page.window()), QStringList{"     TIDAL account login required.     "});
+        QTest::qWait(200);
+        QCOMPARE(moved.size(), 0);
+        QCOMPARE(device->requests("tidalPlay_set_queue").size(), 0);
+        QCOMPARE(fake->server().requests().size(), 0);
+    }
+
+    void tileClicksOpenTheItemsPage()
+    {
+        TidalProbePage page;
+        QSignalSpy moved(&page, &tidal::AbstractTidalSubWidget::signal_clickedMovePage);
+        tidal::AlbumItemData album;
+        album.id = 3;
+        tidal::PlaylistItemData mine;
+        mine.uuid = "M";
+        mine.flagCreatedByUser = true;
+        tidal::PlaylistItemData theirs;
+        theirs.uuid = "T";
+        tidal::ArtistItemData artist;
+        artist.id = 8;
+        page.proc_clickedItemAlbum({album}, tidal::AbstractItem::AllBox, 0, 1);
+        page.proc_clickedItemAlbum({album}, tidal::AbstractItem::AllBox, 1, 1); // outside the list
+        page.proc_clickedItemPlaylist({mine, theirs}, tidal::AbstractItem::AllBox, 0, 1);
+        page.proc_clickedItemPlaylist({mine, theirs}, tidal::AbstractItem::AllBox, 1, 1);
+        page.proc_clickedItemArtist(artist, tidal::AbstractItem::AllBox, 0, 14);
+        page.proc_clickedItemArtist(artist, tidal::AbstractItem::PlayBtn, 0, 14);
+        QCOMPARE(moved.size(), 4);
+        const auto pageOf = [&moved](int p_i) { return moved.at(p_i).at(0).toJsonObject(); };
+        QCOMPARE(pageOf(0).value("pageCode").toString(), QString("T_ALBUM_DETAIL"));
+        QCOMPARE(pageOf(0).value("id").toInt(), 3);
+        QCOMPARE(pageOf(1).value("pageCode").toString(), QString("T_MY_COLLECTION_PLAYLIST_DETAIL"));
+        QCOMPARE(pageOf(1).value("uuid").toString(), QString("M"));
+        QCOMPARE(pageOf(2).value("pageCode").toString(), QString("T_PLAYLIST_DETAIL"));
+        QCOMPARE(pageOf(3).value("pageCode").toString(), QString("T_ARTIST_DETAIL"));
+        QCOMPARE(pageOf(3).value("id").toInt(), 8);
+    }
+
+    // A row click plays the list rotated to that row; the menu's "play
+    // from here" cuts it there.
+    void trackRowsAndTheirMenuPlay()
+    {
+        TidalProbePage page;
+        const TidalProbeTracks tracks;
+        page.proc_clickedItemTrack_inList(tracks.records, tracks.array, tidal::AbstractTidalTrackDelegate::AllBox, 1,
+                                          1);
+        QVERIFY(device->waitFor("tidalPlay_set_queue"));
+        const QJsonObject body = device->last("tidalPlay_set_queue").json();
+        QCOMPARE(body.value("playType").toInt(), 15);
+        QCOMPARE(body.value("shuffle").toInt(), 0);
+        QCOMPARE(queuedTrackIds(body), (QList<int>{2, 3, 1}));
+        page.proc_optMorePopup_track(tracks.records, tracks.array, 1, OptMorePopup::SubMenu_Play_FromHere);
+        QVERIFY(device->waitFor("tidalPlay_set_queue", 2));
+        QCOMPARE(queuedTrackIds(device->last("tidalPlay_set_queue").json()), (QList<int>{2, 3}));
+    }
+
+    void goToNeedsTheIds()
+    {
+        TidalProbePage page;
+        QSignalSpy moved(&page, &tidal::AbstractTidalSubWidget::signal_clickedMovePage);
+        tidal::TrackItemData bare;
+        page.proc_optMorePopup_track(bare, QJsonArray(), 0, OptMorePopup::Go_Album);
+        page.proc_optMorePopup_track(bare, QJsonArray(), 0, OptMorePopup::Go_Artist);
+        QCOMPARE(moved.size(), 0);
+        tidal::TrackItemData track;
+        track.album_id = 9;
+        track.list_artist_id = {5, 6};
+        page.proc_optMorePopup_track(track, QJsonArray(), 0, OptMorePopup::Go_Album);
+        page.proc_optMorePopup_track(track, QJsonArray(), 0, OptMorePopup::Go_Artist);
+        QCOMPARE(moved.size(), 2);
+        QCOMPARE(moved.at(0).at(0).toJsonObject().value("pageCode").toString(), QString("T_ALBUM_DETAIL"));
+        QCOMPARE(moved.at(0).at(0).toJsonObject().value("id").toInt(), 9);
+        QCOMPARE(moved.at(1).at(0).toJsonObject().value("pageCode").toString(), QString("T_ARTIST_DETAIL"));
+        QCOMPARE(moved.at(1).at(0).toJsonObject().value("id").toInt(), 5);
+        QCOMPARE(moved.at(1).at(0).toJsonObject().value("name").toString(), QString());
+    }
+
+    // The header's heart changes only once TIDAL accepted the change.
+    void headerFavouriteFollowsTidal_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("accepted") << 200 << true;
+        QTest::newRow("refused") << 500 << false;
+    }
+    void headerFavouriteFollowsTidal()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, shown);
+        fake->route(FT::Api2, "/users/7/favorites/albums", FT::Reply::json(QJsonObject(), status));
+        TidalProbePage page;
+        page.show();
+        auto *header = new AlbumImageDetailInfo(&page);
+        tidal::AlbumItemData album;
+        album.id = 17;
+        album.title = "Seventeen";
+        header->setData_fromTidalData(album);
+        page.proc_detailInfo_btnClicked_album(album, QJsonArray(), 2, AbstractImageDetailInfo::Favorite_toAdd);
+        QVERIFY(!header->isFavorite());
+        QVERIFY(fake->waitFor(FT::Api2, "/users/7/favorites/albums"));
+        QCOMPARE(fake->last(FT::Api2, "/users/7/favorites/albums").body, QByteArray("albumIds=17"));
+        if (shown) {
+            QTRY_VERIFY(header->isFavorite());
+        } else {
+            QTRY_VERIFY(ToastProbe::texts(page.window()).contains("Unable to change the Favorites."));
+            QVERIFY(!header->isFavorite());
+        }
+    }
+
+    void headerMenuOffersFavouritesOnlyForArtists()
+    {
+        TidalProbePage page;
+        page.show();
+        tidal::AlbumItemData album;
+        album.id = 17;
+        page.proc_detailInfo_btnClicked_album(album, QJsonArray(), 2, AbstractImageDetailInfo::More);
+        QVERIFY(openMenuTexts(&page).contains("Add to a Playlist"));
+        QVERIFY(!openMenuTexts(&page).contains("Add to Favorites"));
+        delete page.findChild<OptMorePopup *>();
+        tidal::ArtistItemData artist;
+        artist.id = 8;
+        page.proc_detailInfo_btnClicked_artist(artist, QJsonArray(), 14, AbstractImageDetailInfo::More);
+        QVERIFY(openMenuTexts(&page).contains("Add to Favorites"));
+        delete page.findChild<OptMorePopup *>();
+        tidal::AlbumItemData keyless;
+        page.proc_detailInfo_btnClicked_album(keyless, QJsonArray(), 2, AbstractImageDetailInfo::More);
+        QVERIFY(!page.findChild<OptMorePopup *>());
+    }
+
+    // The page's hook runs before the delete is sent, whatever TIDAL answers.
+    void deletingAPlaylistRunsTheHookFirst()
+    {
+        fake->route(FT::Api2, "/playlists/U", FT::Reply::json(QJsonObject(), 500));
+        TidalProbePage page;
+        tidal::PlaylistItemData playlist;
+        playlist.uuid = "U";
+        playlist.flagCreatedByUser = true;
+        page.proc_optMorePopup_playlist({playlist, playlist}, 1, 3, OptMorePopup::Delete);
+        QCOMPARE(page.preDeleted.size(), 1);
+        QCOMPARE(page.preDeleted.first().section, 3);
+        QCOMPARE(page.preDeleted.first().index, 1);
+        QCOMPARE(page.preDeleted.first().id, QString("U"));
+        QVERIFY(fake->waitFor(FT::Api2, "/playlists/U"));
+        QCOMPARE(fake->last(FT::Api2, "/playlists/U").method, QByteArray("DELETE"));
+    }
+
+    void deviceInStandbyIsTold()
+    {
+        setTidalSleep(*device, true);
+        TidalProbePage page;
+        page.show();
+        const TidalProbeTracks tracks;
+        page.proc_clickedItemTrack_inList(tracks.records, tracks.array, tidal::AbstractTidalTrackDelegate::AllBox, 0,
+                                          1);
+        QTRY_VERIFY(ToastProbe::texts(page.window()).contains("Please turn on the power."));
+    }
+
+    // "Log in" stays disabled until the chain has ended, well or not.
+    void loginButtonWaitsForTheChain_data()
+    {
+        QTest::addColumn<int>("tokenStatus");
+        QTest::addColumn<bool>("deviceAsleep");
+        QTest::newRow("logged in") << 200 << false;
+        QTest::newRow("token refused") << 400 << false;
+        QTest::newRow("no session, device asleep") << 200 << true;
+    }
+    void loginButtonWaitsForTheChain()
+    {
+        QFETCH(int, tokenStatus);
+        QFETCH(bool, deviceAsleep);
+        FT::Reply token = FT::Reply::json(QJsonObject{{"access_token", "acc-5"}}, tokenStatus);
+        token.delayMs = 300;
+        fake->route(FT::Auth, "/oauth2/token", token);
+        fake->route(FT::Api2, "/sessions",
+                    FT::Reply::json(QJsonObject{{"sessionId", "S"}, {"userId", 7}}, deviceAsleep ? 500 : 200));
+        setTidalSleep(*device, deviceAsleep);
+        fake->route(FT::Api2, "/users/7/subscription", FT::Reply::json(QJsonObject{{"highestSoundQuality", "LOW"}}));
+        TidalProbePage page;
+        std::unique_ptr<QWidget> panel(page.createWidget_needLogin());
+        QPushButton *login = TestKit::buttonOf(panel.get(), "Log in");
+        QVERIFY(login);
+        page.slot_dialogLogin_acceptedAuthCode();
+        QVERIFY(!login->isEnabled());
+        QVERIFY(fake->waitFor(FT::Auth, "/oauth2/token"));
+        QVERIFY(!login->isEnabled());
+        QTRY_VERIFY(login->isEnabled());
+        if (deviceAsleep)
+            QCOMPARE(device->requests("tidalPlay_get_session_info").size(), 1);
+        else if (tokenStatus == 200)
+            QVERIFY(device->waitFor("tidalPlay_set_session_info"));
+        else
+            QCOMPARE(fake->requests(FT::Api2, "/sessions").size(), 0);
+    }
+
 private:
-    static void ProcCommon_clear() { tidal::ProcCommon(nullptr).clearToken_inDB(); }
-    std::unique_ptr<FakeTidal> fake;
-    std::unique_ptr<FakeDevice> device;
+    TidalFixture fixture;
+    FakeTidal *fake = nullptr;
+    FakeDevice *device = nullptr;
 };
 
 LIRK_TEST(TestTidalSubWidget)

@@ -9,6 +9,7 @@
 
 #include "core/filedownloader.h"
 #include "music/abstractmusicsubwidget.h"
+#include "playback/optmorepopup.h"
 #include "tidal/abstractitem.h"
 #include "tidal/abstracttidalsubwidget.h"
 #include "widget/abstractcommonsubwidget.h"

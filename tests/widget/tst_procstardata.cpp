@@ -17,8 +17,8 @@
 
 #include <memory>
 
-using Mode = OptMorePopup::PopupMenuMode;
-Q_DECLARE_METATYPE(OptMorePopup::PopupMenuMode)
+using Mode = OptMoreTypes::PopupMenuMode;
+Q_DECLARE_METATYPE(OptMoreTypes::PopupMenuMode)
 
 class TestProcStarData : public QObject {
     Q_OBJECT
@@ -69,7 +69,7 @@ private slots:
     {
         setStarRate(*device, "12", false, 4);
         RequestIdSpy *spy = nullptr;
-        QCOMPARE(ask(OptMorePopup::Music_Album, "12", nullptr, &spy), QList<int>{4});
+        QCOMPARE(ask(OptMoreTypes::Music_Album, "12", nullptr, &spy), QList<int>{4});
         QCOMPARE(spy->ids(), QList<int>{8000});
         const QList<FakeHttpServer::Request> sent = device->requests("music.rate.get");
         QCOMPARE(sent.size(), 1);
@@ -94,13 +94,13 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(int, rate);
         device->route("music.rate.get", FakeHttpServer::Reply::bytes(body, "application/json", status));
-        QCOMPARE(ask(OptMorePopup::Music_Album, "12"), QList<int>{rate});
+        QCOMPARE(ask(OptMoreTypes::Music_Album, "12"), QList<int>{rate});
     }
 
     void stoppedDeviceGivesZero()
     {
         device->stop();
-        QCOMPARE(ask(OptMorePopup::Music_Album, "12"), QList<int>{0});
+        QCOMPARE(ask(OptMoreTypes::Music_Album, "12"), QList<int>{0});
     }
 
     // Only library items with a positive id are looked up.
@@ -116,7 +116,7 @@ private slots:
     {
         QFETCH(QString, id);
         bool flagAtOnce = false;
-        QCOMPARE(ask(OptMorePopup::Music_Album, id, &flagAtOnce), QList<int>{0});
+        QCOMPARE(ask(OptMoreTypes::Music_Album, id, &flagAtOnce), QList<int>{0});
         QVERIFY(flagAtOnce);
         QVERIFY(device->requests("music.rate.get").isEmpty());
     }
@@ -125,13 +125,13 @@ private slots:
     {
         QTest::addColumn<Mode>("mode");
         QTest::addColumn<QList<int>>("answers");
-        QTest::newRow("TIDAL track") << OptMorePopup::Tidal_Track << QList<int>{0};
-        QTest::newRow("Qobuz album") << OptMorePopup::Qobuz_Album << QList<int>{0};
-        QTest::newRow("Bugs artist") << OptMorePopup::Bugs_Artist << QList<int>{0};
-        QTest::newRow("none") << OptMorePopup::None << QList<int>{0};
-        QTest::newRow("music playlist") << OptMorePopup::Music_Playlist << QList<int>();
-        QTest::newRow("music track") << OptMorePopup::Music_Track << QList<int>();
-        QTest::newRow("LirkTube video") << OptMorePopup::Lirktube_Video << QList<int>();
+        QTest::newRow("TIDAL track") << OptMoreTypes::Tidal_Track << QList<int>{0};
+        QTest::newRow("Qobuz album") << OptMoreTypes::Qobuz_Album << QList<int>{0};
+        QTest::newRow("Bugs artist") << OptMoreTypes::Bugs_Artist << QList<int>{0};
+        QTest::newRow("none") << OptMoreTypes::None << QList<int>{0};
+        QTest::newRow("music playlist") << OptMoreTypes::Music_Playlist << QList<int>();
+        QTest::newRow("music track") << OptMoreTypes::Music_Track << QList<int>();
+        QTest::newRow("LirkTube video") << OptMoreTypes::Lirktube_Video << QList<int>();
     }
     void otherModes()
     {
@@ -147,10 +147,10 @@ private slots:
     {
         QTest::addColumn<Mode>("mode");
         QTest::addColumn<bool>("flagEcho");
-        QTest::newRow("TIDAL album") << OptMorePopup::Tidal_Album << true;
-        QTest::newRow("Bugs track") << OptMorePopup::Bugs_Track << true;
-        QTest::newRow("music album") << OptMorePopup::Music_Album << false;
-        QTest::newRow("LirkTube video") << OptMorePopup::Lirktube_Video << false;
+        QTest::newRow("TIDAL album") << OptMoreTypes::Tidal_Album << true;
+        QTest::newRow("Bugs track") << OptMoreTypes::Bugs_Track << true;
+        QTest::newRow("music album") << OptMoreTypes::Music_Album << false;
+        QTest::newRow("LirkTube video") << OptMoreTypes::Lirktube_Video << false;
     }
     void settingARate()
     {
