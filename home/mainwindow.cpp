@@ -10,6 +10,7 @@
 #include "intro/introregister.h"
 #include "intro/introwelcome.h"
 #include "intro/introwifi.h"
+#include "music/proc_mediafiletreeservices.h"
 #include "music/proc_uploadthumbnail.h"
 #include "widget/abstracttrackrow.h"
 #include "widget/uiutil.h"
@@ -28,11 +29,7 @@ namespace {
 // its uploader; each upload deletes itself once it has ended.
 void registerThumbnailUploader()
 {
-    AbstractTrackRow::setThumbnailUploader([](QObject *p_owner, const QString &p_imageUrl, const QString &p_playUrl) {
-        auto *upload = new Proc_UploadThumbnail(p_owner);
-        QObject::connect(upload, &Proc_UploadThumbnail::signal_uploadedThumbnail, upload, &QObject::deleteLater);
-        upload->uploadThumbnail_single(p_imageUrl, p_playUrl);
-    });
+    AbstractTrackRow::setThumbnailUploader(&Proc_UploadThumbnail::uploadSingleOnce);
 }
 
 } // namespace
@@ -48,6 +45,7 @@ MainWindow::MainWindow(QWidget *parent)
     QDir().mkpath(SqliteHelper::configFolder());
     registerThumbnailUploader();
     MainContentParts::install();
+    Proc_MediaFileTreeServices::install();
 
     if (settings->value(AppSettings::key_tutorial, true).toBool())
         showIntro();
