@@ -265,6 +265,8 @@ private slots:
             texts << action->text();
         QCOMPARE(texts, (QStringList{"Best fit", "16:9", "4:3", "Center"}));
         shownPopup->getMenu()->actions().at(2)->trigger();
+        // Closed with the choice, so that it takes no further click.
+        QVERIFY(!shownPopup->isVisible());
         QVERIFY(device->waitFor("set_video_setting_value"));
         QCOMPARE(device->last("set_video_setting_value").json(),
                  (QJsonObject{{"curDisplaySize", 2}, {"settingType", "VIDEO_DISPLAY"}}));
