@@ -23,6 +23,8 @@ const QString kMarkerPrefix = QStringLiteral("lirk-keychain:");
 // The store answers over D-Bus at once; a locked or absent one must not
 // stop the program for long.
 const int kStoreTimeoutMs = 10000;
+// How much later than the store a test lets its answer arrive.
+int g_storeAnswerDelayMs = 0;
 
 // The entries of one data folder are its own: two folders (two users of
 // one account, or the tests running side by side) never share a secret.
@@ -50,7 +52,7 @@ JobOutcome runJob(QKeychain::Job *p_job)
         outcome->error = job->error();
         if (auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(job))
             outcome->text = read->textData();
-        loop.quit();
+        QTimer::singleShot(g_storeAnswerDelayMs, &loop, &QEventLoop::quit);
     });
     QTimer::singleShot(kStoreTimeoutMs, &loop, &QEventLoop::quit);
     p_job->start();
@@ -78,7 +80,7 @@ void startJob(QKeychain::Job *p_job, QObject *p_context, JobDone p_done)
     };
     p_job->setAutoDelete(true);
     p_job->setInsecureFallback(false);
-    QObject::connect(p_job, &QKeychain::Job::finished, p_context, [finish](QKeychain::Job *job) {
+    QObject::connect(p_job, &QKeychain::Job::finished, p_context, [finish, p_context](QKeychain::Job *job) {
         JobOutcome outcome;
         outcome.finished = true;
         outcome.error = job->error();
@@ -86,9 +88,11 @@ void startJob(QKeychain::Job *p_job, QObject *p_context, JobDone p_done)
             outcome.text = read->textData();
         if (outcome.error != QKeychain::NoError && outcome.error != QKeychain::EntryNotFound)
             qCWarning(lcSecret) << "credential store failed:" << job->errorString();
-        finish(outcome);
+        QTimer::singleShot(g_storeAnswerDelayMs, p_context, [finish, outcome] { finish(outcome); });
     });
-    QTimer::singleShot(kStoreTimeoutMs, p_context, [finish] {
+    QTimer::singleShot(kStoreTimeoutMs, p_context, [flagDone, finish] {
+        if (*flagDone)
+            return;
         qCWarning(lcSecret) << "credential store did not answer";
         finish(JobOutcome());
     });
@@ -208,6 +212,11 @@ bool SecretStore::remove(const QString &p_name)
     const JobOutcome outcome = runJob(job);
     return outcome.finished
         && (outcome.error == QKeychain::NoError || outcome.error == QKeychain::EntryNotFound);
+}
+
+void SecretStore::setAnswerDelayForTest(int p_ms)
+{
+    g_storeAnswerDelayMs = p_ms;
 }
 
 QString SecretStore::markerFor(const QString &p_name)

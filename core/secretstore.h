@@ -11,6 +11,10 @@ class QObject;
 
 class SecretStore {
 public:
+    // protect, reveal, readColumn and remove wait for the store's answer,
+    // up to ten seconds in an event loop that holds back the user's input:
+    // the window and the start-up use the forms without waiting below.
+    //
     // The value to write into the column for p_secret, which goes into the
     // store under p_name. An empty secret removes the stored one and gives
     // an empty column. On failure p_columnValue is empty: nothing is kept
@@ -44,6 +48,10 @@ public:
     static bool isMarker(const QString &p_columnValue);
     static QString markerFor(const QString &p_name);
     static bool remove(const QString &p_name);
+
+    // Tests: every answer of the store arrives p_ms later than the store
+    // gives it, as with a slow or locked one (0: at once).
+    static void setAnswerDelayForTest(int p_ms);
 
     SecretStore() = delete;
 

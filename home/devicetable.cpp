@@ -58,6 +58,14 @@ bool writeRow(SqliteHelper::Values p_values, bool p_flagKeepStoredSize = false)
     });
 }
 
+bool writeTokenMarker(const QString &p_deviceID, const QString &p_marker)
+{
+    return SqliteHelper::withLocal([&](SqliteHelper &helper) {
+        return helper.exec(QStringLiteral("UPDATE Device SET deviceLirkToken = ? WHERE deviceID = ?"),
+                           SqliteHelper::Values{p_marker, p_deviceID});
+    });
+}
+
 bool readRows(const QString &p_sql, QVariantList &p_rows)
 {
     return SqliteHelper::withLocal(
@@ -78,13 +86,18 @@ bool DeviceTable::save(const DataDevice &p_device, std::optional<qint64> p_dbFil
 void DeviceTable::saveAsync(const DataDevice &p_device, bool p_flagKeepStoredSize, QObject *p_context,
                             std::function<void(bool)> p_done)
 {
-    const SqliteHelper::Values values = rowValues(p_device, std::nullopt);
-    SecretStore::protectAsync(secretName, p_device.getDeviceLirkToken(), p_context,
-                              [values, p_flagKeepStoredSize, p_done](bool, const QString &p_marker) {
-                                  SqliteHelper::Values row = values;
-                                  row[TOKEN_COLUMN] = p_marker;
-                                  p_done(writeRow(row, p_flagKeepStoredSize));
-                              });
+    // The row is written at once with no token, so that nothing waits for
+    // the credential store; the token's marker follows once the store has
+    // taken the token, and only into the row of that same device.
+    const QString deviceID = p_device.getDeviceID();
+    const bool ok = writeRow(rowValues(p_device, std::nullopt), p_flagKeepStoredSize);
+    if (ok)
+        SecretStore::protectAsync(secretName, p_device.getDeviceLirkToken(), p_context,
+                                  [deviceID](bool p_ok, const QString &p_marker) {
+                                      if (p_ok && !p_marker.isEmpty())
+                                          writeTokenMarker(deviceID, p_marker);
+                                  });
+    p_done(ok);
 }
 
 bool DeviceTable::load(DataDevice &p_device)
@@ -104,6 +117,20 @@ bool DeviceTable::load(DataDevice &p_device)
     QVariantMap row = rows.first().toMap();
     row.insert(QStringLiteral("deviceLirkToken"), token);
     p_device.setData(QVariantList{row});
+    return true;
+}
+
+bool DeviceTable::loadAsync(DataDevice &p_device, QObject *p_context, std::function<void(const QString &)> p_done)
+{
+    QVariantList rows;
+    if (!readRows(QStringLiteral("SELECT * FROM Device"), rows))
+        return false;
+    QVariantMap row = rows.first().toMap();
+    row.insert(QStringLiteral("deviceLirkToken"), QString());
+    p_device.setData(QVariantList{row});
+    // A token written in clear before moves into the store on the way.
+    SecretStore::readLocalColumnAsync(QStringLiteral("Device"), QStringLiteral("deviceLirkToken"), secretName,
+                                      p_context, std::move(p_done));
     return true;
 }
 

@@ -18,15 +18,23 @@ public:
     // not open or a statement fails; the old row then stays.
     static bool save(const DataDevice &p_device, std::optional<qint64> p_dbFileSize = std::nullopt);
     // The same without waiting for the credential store (for reply
-    // handlers): p_done gets the outcome once the row is written, on
-    // p_context's thread and only while p_context lives. With
-    // p_flagKeepStoredSize the size stored when the row is written stays.
+    // handlers): the row is written at once, without the token, and
+    // p_done gets the outcome before this returns; the token's marker is
+    // written once the store has taken the token (while p_context lives).
+    // With p_flagKeepStoredSize the size stored when the row is written
+    // stays.
     static void saveAsync(const DataDevice &p_device, bool p_flagKeepStoredSize, QObject *p_context,
                           std::function<void(bool)> p_done);
 
     // Fills the device from the stored row ("SELECT * FROM Device"); false,
     // and the device unchanged, when there is none.
     static bool load(DataDevice &p_device);
+    // The same without waiting for the credential store (start-up): the
+    // device gets the row's values at once, with no token; p_done gets
+    // the token later (empty when the store has none or does not answer),
+    // on p_context's thread and only while p_context lives. False, with
+    // the device unchanged and p_done never called, when there is no row.
+    static bool loadAsync(DataDevice &p_device, QObject *p_context, std::function<void(const QString &)> p_done);
     // The stored device's identifier alone, without its token.
     static bool readDeviceID(QString &p_deviceID);
 

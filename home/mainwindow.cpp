@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QJsonObject>
 #include <QSettings>
 #include <QStackedWidget>
 
@@ -99,7 +100,13 @@ void MainWindow::loadDeviceFromDB()
 {
     if (!global.device.getDeviceIP().isEmpty() && !global.device.getDeviceLirkToken().isEmpty())
         return;
-    DeviceTable::load(global.device);
+    // The window does not wait for the credential store: the row's values
+    // are there at once, the token follows when the store answers, unless a
+    // connection has given the device another one meanwhile.
+    DeviceTable::loadAsync(global.device, this, [](const QString &p_token) {
+        if (global.device.getDeviceLirkToken().isEmpty())
+            global.device.setData(QJsonObject{{QStringLiteral("deviceLirkToken"), p_token}});
+    });
 }
 
 void MainWindow::changedIntroPage()

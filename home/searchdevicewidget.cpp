@@ -11,6 +11,7 @@
 #include "widget/uiutil.h"
 #include "widget/verticalscrollarea.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -358,7 +359,14 @@ bool SearchDeviceWidget::saveSelectedDevice()
 {
     if (selectedIndex < 0 || selectedIndex >= list_device.size())
         return false;
-    return DeviceTable::save(*list_device.at(selectedIndex));
+    // The row is written at once; the token follows into the credential
+    // store without holding up the click (the store may be locked and ask
+    // for its password). The application outlives the search widget, so
+    // the token's marker is written whatever became of the page.
+    bool ok = false;
+    DeviceTable::saveAsync(*list_device.at(selectedIndex), false, QCoreApplication::instance(),
+                           [&ok](bool p_ok) { ok = p_ok; });
+    return ok;
 }
 
 void SearchDeviceWidget::showMessage(const QString &p_text)

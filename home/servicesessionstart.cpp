@@ -328,23 +328,33 @@ void ServiceSessionStart::startQobuzSession()
     if (firstQobuzPass == 0)
         firstQobuzPass = qobuzPass.number;
 
-    const qobuz::UserLoginInfo stored = qobuz::ProcCommon(nullptr).loadLoginInfo_fromDB();
-    if (!stored.email.isEmpty() && user.getEmail().isEmpty())
-        user.setLoginInfo(stored.token, stored.email, stored.user_id, true);
     user.flagLoginInProgress = true;
-
-    auto *proc = new qobuz::ProcLirkPlay_withQobuz(owner.data());
-    connect(proc, &qobuz::ProcLirkPlay_withQobuz::signal_completeReq_get_session_info, this,
-            &ServiceSessionStart::slot_completeReq_get_qsession_info);
-    proc->request_get_session_info();
-    own(proc, qobuzPass);
-
+    // The device is asked once the stored login is read, so that its answer
+    // is weighed against it; the pass's time limits run from now.
     const int number = qobuzPass.number;
+    qobuz::ProcCommon::loadLoginInfo_fromDBAsync(this, [this, number](const qobuz::UserLoginInfo &p_stored) {
+        if (qobuzPass.number != number || qobuzPass.ended)
+            return;
+        DataUser_forQOBUZ &current = global.user_forQobuz;
+        if (!p_stored.email.isEmpty() && current.getEmail().isEmpty())
+            current.setLoginInfo(p_stored.token, p_stored.email, p_stored.user_id, true);
+        requestQobuzSession();
+    });
+
     QTimer::singleShot(g_sessionCheckMs, this, [this, number] {
         if (qobuzPass.number == number && !qobuzPass.ended)
             slot_incompleteReq_get_qsession_info();
     });
     QTimer::singleShot(g_sessionEndMs, this, [this, number] { endQobuzPass(number); });
+}
+
+void ServiceSessionStart::requestQobuzSession()
+{
+    auto *proc = new qobuz::ProcLirkPlay_withQobuz(owner.data());
+    connect(proc, &qobuz::ProcLirkPlay_withQobuz::signal_completeReq_get_session_info, this,
+            &ServiceSessionStart::slot_completeReq_get_qsession_info);
+    proc->request_get_session_info();
+    own(proc, qobuzPass);
 }
 
 void ServiceSessionStart::slot_completeReq_get_qsession_info(qobuz::LirkSessionInfo_forQobuz sessionInfo)
@@ -370,7 +380,7 @@ void ServiceSessionStart::slot_completeReq_get_qsession_info(qobuz::LirkSessionI
         info.email = deviceEmail;
         info.user_id = sessionInfo.user_id;
         info.token = sessionInfo.user_auth_token;
-        qobuz::ProcCommon(nullptr).saveLoginInfo_toDB(info);
+        qobuz::ProcCommon::saveLoginInfo_toDBAsync(info);
     } else if (sessionInfo.user_auth_token != user.getUserAuthToken()) {
         user.setLoginInfo(sessionInfo.user_auth_token, deviceEmail, sessionInfo.user_id, true);
     }
@@ -379,26 +389,35 @@ void ServiceSessionStart::slot_completeReq_get_qsession_info(qobuz::LirkSessionI
 
 void ServiceSessionStart::loginQobuz()
 {
-    auto *proc = new qobuz::ProcCommon(owner.data());
-    connect(proc, &qobuz::ProcCommon::successLogin, this, &ServiceSessionStart::slot_completeReq_getqLoginInfo);
-    connect(proc, &qobuz::ProcCommon::failedLogin, this, &ServiceSessionStart::slot_failedqLogin);
-    proc->request_login(proc->loadLoginInfo_fromDB());
-    own(proc, qobuzPass);
+    const int number = qobuzPass.number;
+    qobuz::ProcCommon::loadLoginInfo_fromDBAsync(this, [this, number](const qobuz::UserLoginInfo &p_stored) {
+        if (qobuzPass.number != number || qobuzPass.ended)
+            return;
+        auto *proc = new qobuz::ProcCommon(owner.data());
+        connect(proc, &qobuz::ProcCommon::successLogin, this, &ServiceSessionStart::slot_completeReq_getqLoginInfo);
+        connect(proc, &qobuz::ProcCommon::failedLogin, this, &ServiceSessionStart::slot_failedqLogin);
+        proc->request_login(p_stored);
+        own(proc, qobuzPass);
+    });
 }
 
 void ServiceSessionStart::slot_incompleteReq_get_qsession_info()
 {
     if (flagQobuzSessionAnswered)
         return;
-    DataUser_forQOBUZ &user = global.user_forQobuz;
-    const qobuz::UserLoginInfo stored = qobuz::ProcCommon(nullptr).loadLoginInfo_fromDB();
-    if (stored.password.isEmpty()) {
-        user.flagLoginInProgress = false;
-        return;
-    }
-    user.flagLoginInProgress = true;
-    user.setLoginInfo(stored.token, stored.email, stored.user_id, true);
-    slot_completeReq_getqLoginInfo();
+    const int number = qobuzPass.number;
+    qobuz::ProcCommon::loadLoginInfo_fromDBAsync(this, [this, number](const qobuz::UserLoginInfo &p_stored) {
+        if (qobuzPass.number != number || qobuzPass.ended || flagQobuzSessionAnswered)
+            return;
+        DataUser_forQOBUZ &user = global.user_forQobuz;
+        if (p_stored.password.isEmpty()) {
+            user.flagLoginInProgress = false;
+            return;
+        }
+        user.flagLoginInProgress = true;
+        user.setLoginInfo(p_stored.token, p_stored.email, p_stored.user_id, true);
+        slot_completeReq_getqLoginInfo();
+    });
 }
 
 void ServiceSessionStart::slot_completeReq_getqLoginInfo()

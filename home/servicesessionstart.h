@@ -77,6 +77,7 @@ private:
     void sendTidalSessionToDevice();
     void endTidalPass(int p_number);
 
+    void requestQobuzSession();
     void loginQobuz();
     void endQobuzPass(int p_number);
 

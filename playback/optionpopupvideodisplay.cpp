@@ -32,6 +32,9 @@ OptionPopupVideoDisplay::OptionPopupVideoDisplay(QWidget *parent)
     menu->setContentsMargins(0, 0, 0, 0);
     menu->setCursor(Qt::PointingHandCursor);
     connect(menu, &QMenu::aboutToHide, this, &QDialog::hide);
+    // A menu inside a window stays shown after a choice: the window closes
+    // itself, or, invisible, it would take the next click.
+    connect(menu, &QMenu::triggered, this, &QDialog::hide);
 
     auto *widget_total = new QWidget();
     widget_total->setObjectName(QStringLiteral("widget_total"));

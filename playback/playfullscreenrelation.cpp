@@ -780,9 +780,9 @@ void PlayFullScreenRelation::slot_add_choosePlaylist_forTrack(QString playlist_u
     proc->request_add_track_inMyPlaylist(playlist_uuid_target, track_id);
 }
 
-void PlayFullScreenRelation::slot_done_addPlaylist()
+void PlayFullScreenRelation::slot_done_addPlaylist(bool p_flagSuccess)
 {
-    ToastMsg::show(this, QString(), tr("Added to Playlist."));
+    ToastMsg::show(this, QString(), p_flagSuccess ? tr("Added to Playlist.") : tr("Unable to add to Playlist."));
 }
 
 void PlayFullScreenRelation::slot_playlistClicked_Lirktube(int p_playlistno)

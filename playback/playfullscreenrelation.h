@@ -65,7 +65,7 @@ private slots:
     void slot_completeReq_flagFav_onTrack(int track_id, bool flagFavOn);
     void slot_optMorePopup_menuClicked(OptMorePopup::ClickMode clickMode, int index, int section);
     void slot_add_choosePlaylist_forTrack(QString playlist_uuid_target, int track_id);
-    void slot_done_addPlaylist();
+    void slot_done_addPlaylist(bool p_flagSuccess);
     void slot_playlistClicked_Lirktube(int p_playlistno);
     void slot_newPlaylistNameEdited_Lirktube(QString p_name);
     void slot_delegateClicked_music(int p_index, int p_btnType);

@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -117,15 +118,25 @@ int intValue(const QJsonValue &p_value, int p_default = 0)
     return ok ? value : p_default;
 }
 
+const int QUEUE_BUTTON_FONT_PX = 14;
+// Room between the text and the round border on each side.
+const int QUEUE_BUTTON_TEXT_MARGIN = 10;
+
 QPushButton *roundTextButton(const QString &p_text, const QString &p_objectName, QWidget *p_parent)
 {
     auto *button = new QPushButton(p_text, p_parent);
     button->setObjectName(p_objectName);
-    button->setFixedSize(62, 26);
+    // 62 wide, or wider when the text in the font at hand needs it: a word
+    // such as "Complete" must not run over the round border.
+    QFont font = button->font();
+    font.setPixelSize(QUEUE_BUTTON_FONT_PX);
+    const int textWidth = QFontMetrics(font).horizontalAdvance(p_text);
+    button->setFixedSize(qMax(62, textWidth + 2 * QUEUE_BUTTON_TEXT_MARGIN), 26);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QString("#%1 { font-size:14px; color:#B18658; border:1px solid #B18658; "
+    button->setStyleSheet(QString("#%1 { font-size:%2px; color:#B18658; border:1px solid #B18658; "
                                   "border-radius:13px;  } ")
-                              .arg(p_objectName));
+                              .arg(p_objectName)
+                              .arg(QUEUE_BUTTON_FONT_PX));
     return button;
 }
 

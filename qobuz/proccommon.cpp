@@ -9,8 +9,10 @@
 #include "qobuz/convertdata.h"
 #include "qobuz/proclirkplay_withqobuz.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QJsonArray>
+#include <QPointer>
 #include <QUrlQuery>
 
 namespace qobuz {
@@ -90,9 +92,9 @@ void ProcCommon::setResult_login(const QJsonObject &p_jsonObj)
     global.user_forQobuz.setLoginInfo(loginInfo.token, session.email, loginInfo.user_id,
                                       loginInfo.flagSavedLoginInfo);
     if (loginInfo.flagSavedLoginInfo)
-        saveLoginInfo_toDB(loginInfo);
+        saveLoginInfo_toDBAsync(loginInfo);
     else
-        deleteLoginInfo_fromDB();
+        deleteLoginInfo_fromDBAsync();
     sendQobuzSessionToDevice(session);
     emit successLogin();
 }
@@ -157,55 +159,137 @@ void ProcCommon::slot_responseHttp(int p_id, QJsonObject p_jsonObj)
 
 // ---- stored login -------------------------------------------------------
 
-UserLoginInfo ProcCommon::loadLoginInfo_fromDB()
+namespace {
+
+// The one row of table User_Qobuz as the file holds it: the password and
+// the token are markers of the credential store (or values in clear from
+// before).
+struct QobuzStoredRow {
+    bool found = false;
+    QString email;
+    QString password;
+    QString token;
+    QString id;
+};
+
+QobuzStoredRow readQobuzRow()
 {
-    UserLoginInfo info;
-    bool plainSecrets = false;
+    QobuzStoredRow stored;
     SqliteHelper::withLocal([&](SqliteHelper &p_db) {
         p_db.exec(kQobuzCreateTable);
         QVariantList rows;
         p_db.exec(QStringLiteral("SELECT * FROM User_Qobuz"), rows);
-        if (!rows.isEmpty()) {
-            const QVariantMap row = rows.first().toMap();
-            const QString password = row.value("password").toString();
-            const QString token = row.value("token").toString();
-            plainSecrets = isPlainSecret(password) || isPlainSecret(token);
-            info.email = row.value("email").toString();
-            info.password = SecretStore::reveal(password);
-            info.token = SecretStore::reveal(token);
-            info.user_id = row.value("id").toString();
-            info.flagSavedLoginInfo = true;
-        }
-        if (info.token.isEmpty())
-            p_db.exec(QStringLiteral("DROP TABLE User_Qobuz"));
+        if (rows.isEmpty())
+            return true;
+        const QVariantMap row = rows.first().toMap();
+        stored.found = true;
+        stored.email = row.value("email").toString();
+        stored.password = row.value("password").toString();
+        stored.token = row.value("token").toString();
+        stored.id = row.value("id").toString();
         return true;
     });
-    // A row written in the clear moves into the credential store now.
-    if (plainSecrets && !info.token.isEmpty())
-        saveLoginInfo_toDB(info);
+    return stored;
+}
+
+void writeQobuzRow(const UserLoginInfo &p_loginInfo, const QString &p_passwordColumn, const QString &p_tokenColumn)
+{
+    SqliteHelper::withLocal([&](SqliteHelper &p_db) {
+        p_db.exec(kQobuzCreateTable);
+        p_db.exec(QStringLiteral("DELETE FROM User_Qobuz"));
+        return p_db.exec(QStringLiteral("INSERT INTO User_Qobuz (email, password, token, id) VALUES (?, ?, ?, ?)"),
+                         {p_loginInfo.email, p_passwordColumn, p_tokenColumn, p_loginInfo.user_id});
+    });
+}
+
+void deleteQobuzRow()
+{
+    SqliteHelper::withLocal([](SqliteHelper &p_db) {
+        p_db.exec(kQobuzCreateTable);
+        return p_db.exec(QStringLiteral("DELETE FROM User_Qobuz"));
+    });
+}
+
+// The login of a row whose secrets have been read; a row without token
+// drops the table, and one with secrets in clear moves them into the store.
+UserLoginInfo loginOfQobuzRow(const QobuzStoredRow &p_stored, const QString &p_password, const QString &p_token)
+{
+    UserLoginInfo info;
+    if (p_stored.found) {
+        info.email = p_stored.email;
+        info.password = p_password;
+        info.token = p_token;
+        info.user_id = p_stored.id;
+        info.flagSavedLoginInfo = true;
+    }
+    if (info.token.isEmpty())
+        SqliteHelper::withLocal([](SqliteHelper &p_db) { return p_db.exec(QStringLiteral("DROP TABLE User_Qobuz")); });
+    else if (isPlainSecret(p_stored.password) || isPlainSecret(p_stored.token))
+        ProcCommon::saveLoginInfo_toDBAsync(info);
     return info;
+}
+
+} // namespace
+
+UserLoginInfo ProcCommon::loadLoginInfo_fromDB()
+{
+    const QobuzStoredRow stored = readQobuzRow();
+    if (!stored.found)
+        return loginOfQobuzRow(stored, QString(), QString());
+    return loginOfQobuzRow(stored, SecretStore::reveal(stored.password), SecretStore::reveal(stored.token));
+}
+
+void ProcCommon::loadLoginInfo_fromDBAsync(QObject *p_context, LoginInfoDone p_done)
+{
+    const QobuzStoredRow stored = readQobuzRow();
+    if (!stored.found) {
+        p_done(loginOfQobuzRow(stored, QString(), QString()));
+        return;
+    }
+    QPointer<QObject> context(p_context);
+    SecretStore::revealAsync(stored.password, p_context, [stored, context, p_done](const QString &p_password) {
+        if (!context)
+            return;
+        SecretStore::revealAsync(stored.token, context, [stored, p_password, p_done](const QString &p_token) {
+            p_done(loginOfQobuzRow(stored, p_password, p_token));
+        });
+    });
 }
 
 void ProcCommon::saveLoginInfo_toDB(const qobuz::UserLoginInfo &p_loginInfo)
 {
     const QString password = SecretStore::protect(kQobuzSecretPassword, p_loginInfo.password);
     const QString token = SecretStore::protect(kQobuzSecretToken, p_loginInfo.token);
-    SqliteHelper::withLocal([&](SqliteHelper &p_db) {
-        p_db.exec(kQobuzCreateTable);
-        p_db.exec(QStringLiteral("DELETE FROM User_Qobuz"));
-        return p_db.exec(QStringLiteral("INSERT INTO User_Qobuz (email, password, token, id) VALUES (?, ?, ?, ?)"),
-                         {p_loginInfo.email, password, token, p_loginInfo.user_id});
-    });
+    writeQobuzRow(p_loginInfo, password, token);
+}
+
+void ProcCommon::saveLoginInfo_toDBAsync(const qobuz::UserLoginInfo &p_loginInfo)
+{
+    // The application lives as long as the store may take to answer, so the
+    // row is written whatever became of the object that asked.
+    QObject *context = QCoreApplication::instance();
+    SecretStore::protectAsync(
+        kQobuzSecretPassword, p_loginInfo.password, context, [p_loginInfo, context](bool, const QString &p_password) {
+            SecretStore::protectAsync(kQobuzSecretToken, p_loginInfo.token, context,
+                                      [p_loginInfo, p_password](bool, const QString &p_token) {
+                                          writeQobuzRow(p_loginInfo, p_password, p_token);
+                                      });
+        });
 }
 
 void ProcCommon::deleteLoginInfo_fromDB()
 {
-    SqliteHelper::withLocal([](SqliteHelper &p_db) {
-        p_db.exec(kQobuzCreateTable);
-        return p_db.exec(QStringLiteral("DELETE FROM User_Qobuz"));
-    });
+    deleteQobuzRow();
     SecretStore::remove(kQobuzSecretPassword);
     SecretStore::remove(kQobuzSecretToken);
+}
+
+void ProcCommon::deleteLoginInfo_fromDBAsync()
+{
+    deleteQobuzRow();
+    const auto ignore = [](bool, const QString &) {};
+    SecretStore::protectAsync(kQobuzSecretPassword, QString(), QCoreApplication::instance(), ignore);
+    SecretStore::protectAsync(kQobuzSecretToken, QString(), QCoreApplication::instance(), ignore);
 }
 
 } // namespace qobuz

@@ -12,6 +12,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 namespace qobuz {
 
 class ProcCommon : public QObject {
@@ -73,10 +75,21 @@ public:
     void request_login(const qobuz::UserLoginInfo &p_loginInfo);
 
     // The stored login, or a new record; a row without token drops the table.
+    // These three wait for the credential store (see SecretStore).
     UserLoginInfo loadLoginInfo_fromDB();
     // Replaces the one stored login.
     void saveLoginInfo_toDB(const qobuz::UserLoginInfo &p_loginInfo);
     void deleteLoginInfo_fromDB();
+
+    // The same without waiting for the credential store, for the start-up
+    // and reply handlers. p_done gets the stored login later, on
+    // p_context's thread and only while p_context lives.
+    using LoginInfoDone = std::function<void(const qobuz::UserLoginInfo &)>;
+    static void loadLoginInfo_fromDBAsync(QObject *p_context, LoginInfoDone p_done);
+    // The row is written once the store has taken the password and token.
+    static void saveLoginInfo_toDBAsync(const qobuz::UserLoginInfo &p_loginInfo);
+    // The row goes at once, the stored secrets once the store answers.
+    static void deleteLoginInfo_fromDBAsync();
 
     // Nothing is sent while the list holds entries; no signal answers.
     void request_getListGenres();

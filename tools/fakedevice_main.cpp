@@ -2,12 +2,13 @@
 //
 //   lirk-fake-device [--address 127.0.0.1] [--tracks 400] [--albums 40]
 //                    [--control-port 9283] [--db-port 9286] [--file-port 8192]
-//                    [--log-requests]
+//                    [--log-requests [--log-bodies]] [--play-type MUSIC|VIDEO|RADIO]
 //
 // Serves the control endpoints, the media database and cover pictures on
 // those ports of that address (0: any free port; the ready line names the
 // ports taken), and keeps its play state. With --log-requests every request
-// is written to standard output as "request <port> <path>".
+// is written to standard output as "request <port> <path>", with
+// --log-bodies followed by " <body>".
 #include "fakedevice.h"
 #include "fakedevicecloud.h"
 #include "fakedevicefavoritefolders.h"
@@ -19,6 +20,7 @@
 #include "fakedevicequeue.h"
 #include "fakedevicerecentalbums.h"
 #include "fakedevicerate.h"
+#include "fakedevicesamplenowplaying.h"
 #include "fakedeviceremote.h"
 #include "fakedevicetidal.h"
 #include "fakedevicetrackdetails.h"
@@ -30,7 +32,7 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
-#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <cstdio>
 
@@ -41,11 +43,21 @@ quint16 portOption(const QCommandLineParser &p_parser, const QString &p_name)
     return static_cast<quint16>(p_parser.value(p_name).toUInt());
 }
 
-void logRequests(FakeHttpServer &p_server)
+// A JSON body compacted, any other with its line breaks as spaces.
+QByteArray oneLineBody(const FakeHttpServer::Request &p_request)
+{
+    const QJsonDocument json = p_request.jsonDocument();
+    if (!json.isNull())
+        return json.toJson(QJsonDocument::Compact);
+    return QByteArray(p_request.body).replace('\n', ' ').replace('\r', ' ');
+}
+
+void logRequests(FakeHttpServer &p_server, bool p_flagBodies)
 {
     QObject::connect(&p_server, &FakeHttpServer::requestReceived, &p_server,
-                     [&p_server](const FakeHttpServer::Request &p_request) {
-                         printf("request %u %s\n", p_server.port(), qPrintable(p_request.path));
+                     [&p_server, p_flagBodies](const FakeHttpServer::Request &p_request) {
+                         const QByteArray body = p_flagBodies ? " " + oneLineBody(p_request) : QByteArray();
+                         printf("request %u %s%s\n", p_server.port(), qPrintable(p_request.path), body.constData());
                          fflush(stdout);
                      });
 }
@@ -66,6 +78,8 @@ int main(int argc, char **argv)
     parser.addOption({"db-port", "Port of the media database (0: any free one).", "port", "9286"});
     parser.addOption({"file-port", "Port of the file server (0: any free one).", "port", "8192"});
     parser.addOption({"log-requests", "Write every request received to standard output."});
+    parser.addOption({"log-bodies", "With --log-requests, write each request's body after its path."});
+    parser.addOption({"play-type", "What it plays at start: MUSIC, VIDEO or RADIO.", "type", "MUSIC"});
     parser.process(app);
 
     const QHostAddress address(parser.value("address"));
@@ -117,14 +131,10 @@ int main(int argc, char **argv)
     for (int i = 1; i <= qMin(spec.tracks, 20); ++i)
         queue << MediaDbGenerator::trackTitle(i);
     setQueueTitles(device, queue);
-    setNowPlayingValue(device, "artistName", MediaDbGenerator::artistName(1));
-    setNowPlayingValue(device, "albumName", MediaDbGenerator::albumName(1));
-    setNowPlayingValue(device, "playType", "MUSIC");
-    setNowPlayingValue(device, "duration", "215000");
-    setNowPlayingValue(device, "isPlaying", true);
-    // Cover path, -, shared-file marker, -, library id: as the device sends it.
-    setNowPlayingValue(device, "thumbnail",
-                       QJsonArray{"/covers/album_1.jpg", QString(), "isShareFile:false", QString(), "audioId:1"});
+    if (!setSampleNowPlaying(device, parser.value("play-type"))) {
+        fprintf(stderr, "--play-type takes one of %s\n", qPrintable(samplePlayTypes().join(", ")));
+        return 2;
+    }
 
     FakeHttpServer fileServer;
     installCoverFiles(fileServer);
@@ -135,9 +145,10 @@ int main(int argc, char **argv)
     }
     setSampleQueues(device, 12, fileServer.baseUrl());
     if (parser.isSet("log-requests")) {
-        logRequests(device.server());
-        logRequests(mediaDb.server());
-        logRequests(fileServer);
+        const bool flagBodies = parser.isSet("log-bodies");
+        logRequests(device.server(), flagBodies);
+        logRequests(mediaDb.server(), flagBodies);
+        logRequests(fileServer, flagBodies);
     }
     printf("fake device \"%s\" on %s: control %u, database %u (%d tracks), files %u\n",
            qPrintable(device.state().value("deviceName").toString()), qPrintable(address.toString()), device.port(),

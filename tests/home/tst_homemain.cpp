@@ -649,8 +649,10 @@ private slots:
 
         // What start-up does: the stored device is read, the home layout built.
         DataDevice device;
-        QVERIFY(DeviceTable::load(device));
-        QCOMPARE(device.getDeviceLirkToken(), QString("clear-token-1"));
+        QString token;
+        QVERIFY(DeviceTable::loadAsync(device, this, [&token](const QString &p_token) { token = p_token; }));
+        QCOMPARE(device.getDeviceIP(), fx.device.ip());
+        QTRY_COMPARE(token, QString("clear-token-1"));
         auto home = std::make_unique<HomeMain>();
         QTRY_COMPARE(storedMemberPassword(), SecretStore::markerFor("User.pw"));
 
@@ -673,9 +675,9 @@ private slots:
         home->connectDevice(fx.device.ip());
         QVERIFY(fx.device.waitFor("get_lirk_user_info"));
         QVERIFY(!TestKit::readFile(SqliteHelper::pathLocal()).contains(fx.device.token().toUtf8()));
+        // The row is written at once, the token's marker once the store took it.
         DataDevice connected;
-        QVERIFY(DeviceTable::load(connected));
-        QCOMPARE(connected.getDeviceLirkToken(), fx.device.token());
+        QTRY_VERIFY(DeviceTable::load(connected) && connected.getDeviceLirkToken() == fx.device.token());
         SecretStore::remove("User.pw");
         SecretStore::remove(DeviceTable::secretName);
     }

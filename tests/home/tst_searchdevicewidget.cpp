@@ -22,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <memory>
@@ -227,14 +228,23 @@ private slots:
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(chosen.first().first().toString(), QString("127.0.0.23"));
 
+        // A store that answers late (locked, asking for its password) does
+        // not hold up the click.
+        SecretStore::setAnswerDelayForTest(1500);
+        QElapsedTimer clock;
+        clock.start();
         QVERIFY(widget.saveSelectedDevice());
+        QVERIFY(clock.elapsed() < 750);
         const QVariantList stored = storedDevices();
         QCOMPARE(stored.size(), 1);
         const QVariantMap row0 = stored.first().toMap();
         QCOMPARE(row0.value("deviceIP").toString(), QString("127.0.0.23"));
         QCOMPARE(row0.value("deviceName").toString(), QString("Living room"));
-        // The token itself is in the credential store; the row names it.
-        QCOMPARE(row0.value("deviceLirkToken").toString(), SecretStore::markerFor(DeviceTable::secretName));
+        // The token itself goes into the credential store; the row names it
+        // once the store has taken it.
+        QTRY_COMPARE(storedDevices().value(0).toMap().value("deviceLirkToken").toString(),
+                     SecretStore::markerFor(DeviceTable::secretName));
+        SecretStore::setAnswerDelayForTest(0);
         DataDevice loaded;
         QVERIFY(DeviceTable::load(loaded));
         QCOMPARE(loaded.getDeviceLirkToken(), living->token());

@@ -188,8 +188,9 @@ private slots:
         startHome();
         QTRY_COMPARE(global.user_forQobuz.getEmail(), QString("other@example.invalid"));
         QVERIFY(global.user_forQobuz.isLogined());
+        // The row follows once the store has taken the secrets.
+        QTRY_COMPARE(qobuz::ProcCommon(nullptr).loadLoginInfo_fromDB().email, QString("other@example.invalid"));
         const qobuz::UserLoginInfo now = qobuz::ProcCommon(nullptr).loadLoginInfo_fromDB();
-        QCOMPARE(now.email, QString("other@example.invalid"));
         QCOMPARE(now.user_id, QString("6"));
         QVERIFY(now.password.isEmpty());
         QVERIFY(qobuzApi->waitFor("/genre/list"));

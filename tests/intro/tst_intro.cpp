@@ -4,22 +4,29 @@
 #include "testregistry.h"
 
 #include "core/appsettings.h"
+#include "core/secretstore.h"
 #include "home/homemain.h"
 #include "home/mainwindow.h"
 #include "home/searchdevicewidget.h"
 #include "intro/introregister.h"
 #include "intro/introwelcome.h"
 #include "intro/introwifi.h"
+#include "qobuz/proccommon.h"
 #include "shellfixture.h"
 #include "testscreen.h"
 #include "widget/clickablewidget.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QThread>
+#include <QTimer>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -266,7 +273,52 @@ private slots:
         global.device.setData(QJsonObject{{"deviceIP", ip}, {"deviceLirkToken", token}});
         window.loadDeviceFromDB();
         QCOMPARE(global.device.getDeviceIP(), expectedIP);
-        QCOMPARE(global.device.getDeviceLirkToken(), expectedToken);
+        QTRY_COMPARE(global.device.getDeviceLirkToken(), expectedToken);
+    }
+
+    // A credential store that answers late (a locked keyring asking for
+    // its password) holds nothing up: the window is built at once, no
+    // event loop runs inside a wait for the store (it would hold back the
+    // user's clicks), the device is polled meanwhile, and the stored
+    // secrets arrive once the store answers.
+    void slowCredentialStoreHoldsNothingUp()
+    {
+        ShellFixture fx;
+        QVERIFY(fx.start());
+        QVERIFY(shell::storeDevice(fx.device.deviceData()));
+        qobuz::UserLoginInfo login;
+        login.email = "member@example.invalid";
+        login.password = "qobuz-password";
+        login.token = "qobuz-token";
+        login.user_id = "5";
+        qobuz::ProcCommon(nullptr).saveLoginInfo_toDB(login);
+        appSettings().setValue(AppSettings::key_tutorial, false);
+        shell::clearGlobalDevice();
+        global.user_forQobuz.clearLoginInfo();
+
+        const int delayMs = 3000;
+        SecretStore::setAnswerDelayForTest(delayMs);
+        int deepestLoop = 0;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, [&deepestLoop] {
+            deepestLoop = qMax(deepestLoop, QThread::currentThread()->loopLevel());
+        });
+        probe.start(20);
+        QElapsedTimer clock;
+        clock.start();
+        auto window = std::make_unique<MainWindow>();
+        QVERIFY2(clock.elapsed() < delayMs / 2, qPrintable(QString("built in %1 ms, loop level %2").arg(clock.elapsed()).arg(deepestLoop)));
+        QCOMPARE(global.device.getDeviceIP(), fx.device.ip());
+        QVERIFY(fx.device.waitFor("get_current_state", 2, delayMs));
+        QVERIFY2(clock.elapsed() < delayMs, qPrintable(QString("polled twice after %1 ms").arg(clock.elapsed())));
+
+        QTRY_COMPARE_WITH_TIMEOUT(global.user_forQobuz.getEmail(), login.email, 4 * delayMs);
+        QCOMPARE(global.user_forQobuz.getUserAuthToken(), login.token);
+        QCOMPARE(deepestLoop, 0);
+        SecretStore::setAnswerDelayForTest(0);
+        window.reset();
+        qobuz::ProcCommon(nullptr).deleteLoginInfo_fromDB();
+        global.user_forQobuz.clearLoginInfo();
     }
 
     void fontFileOrNamedFamily_data()

@@ -4,12 +4,14 @@
 // replies for an item that no longer plays.
 #include "playbackfixture.h"
 #include "testregistry.h"
+#include "toastprobe.h"
 
 #include "core/cloudapi.h"
 #include "core/constants.h"
 #include "core/linker.h"
 #include "fakedevicefiles.h"
 #include "fakedevicevideooutput.h"
+#include "faketidal.h"
 #include "playback/optionpopupvideodisplay.h"
 #include "playback/optmorepopup.h"
 #include "playback/playfullscreenrelation.h"
@@ -263,6 +265,8 @@ private slots:
             texts << action->text();
         QCOMPARE(texts, (QStringList{"Best fit", "16:9", "4:3", "Center"}));
         shownPopup->getMenu()->actions().at(2)->trigger();
+        // Closed with the choice, so that it takes no further click.
+        QVERIFY(!shownPopup->isVisible());
         QVERIFY(device->waitFor("set_video_setting_value"));
         QCOMPARE(device->last("set_video_setting_value").json(),
                  (QJsonObject{{"curDisplaySize", 2}, {"settingType", "VIDEO_DISPLAY"}}));
@@ -429,6 +433,28 @@ private slots:
             QCOMPARE(jump.at(1).at(1).toJsonObject().value("pageCode").toString(), QString("BUGS___ALBUM_DETAIL"));
         }
         delete menu;
+    }
+
+    // The toast tells what TIDAL answered about the chosen playlist.
+    void addToTidalPlaylistSaysWhatHappened_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("added") << 200 << "Added to Playlist.";
+        QTest::newRow("refused") << 500 << "Unable to add to Playlist.";
+    }
+    void addToTidalPlaylistSaysWhatHappened()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, toast);
+        FakeTidal tidalFake;
+        QVERIFY(tidalFake.start());
+        tidalFake.route(FakeTidal::Api2, "/playlists/U/items", FakeHttpServer::Reply::json(QJsonObject(), status));
+        page->setDataPlayFullScreen(poll(serviceData("TIDAL", {{"id", 1234}})));
+        QVERIFY(QMetaObject::invokeMethod(page, "slot_add_choosePlaylist_forTrack", Q_ARG(QString, "U"), Q_ARG(int, 1234)));
+        QVERIFY(tidalFake.waitFor(FakeTidal::Api2, "/playlists/U/items"));
+        QCOMPARE(tidalFake.last(FakeTidal::Api2, "/playlists/U/items").form().queryItemValue("itemIds"), QString("1234"));
+        QTRY_COMPARE(ToastProbe::texts(page), QStringList{toast});
     }
 };
 

@@ -308,6 +308,21 @@ private slots:
         QVERIFY(press.isAccepted());
         panel->setParent(nullptr);
     }
+
+    // "Edit" and "Complete" keep their round border clear of the text,
+    // whatever font the system gives.
+    void headerButtonsHoldTheirText()
+    {
+        for (const char *name : {"btn_edit", "btn_ok"}) {
+            auto *button = panel->findChild<QPushButton *>(name);
+            QVERIFY(button);
+            button->ensurePolished();
+            const int textWidth = button->fontMetrics().horizontalAdvance(button->text());
+            QVERIFY2(button->width() >= textWidth + 16, name);
+            QVERIFY(button->width() >= 62);
+            QCOMPARE(button->height(), 26);
+        }
+    }
 };
 
 class TestQueuePlayListThumbnails : public QueueFixture {

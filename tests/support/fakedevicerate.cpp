@@ -31,7 +31,8 @@ FakeHttpServer::Reply answerGet(FakeDevice &p_device, const FakeHttpServer::Requ
     if (id.isEmpty())
         return FakeHttpServer::Reply::withStatus(400);
     const int rate = starRate(p_device, id, body.value("isAlbum").toBool());
-    return FakeHttpServer::Reply::json(QJsonObject{{"code", "G0000"}, {"starRate", rate}});
+    return FakeHttpServer::Reply::json(
+        QJsonObject{{"code", "G0000"}, {"status", QJsonObject{{"code", "G0000"}}}, {"starRate", rate}});
 }
 
 FakeHttpServer::Reply answerSet(FakeDevice &p_device, const FakeHttpServer::Request &p_request)
@@ -42,7 +43,8 @@ FakeHttpServer::Reply answerSet(FakeDevice &p_device, const FakeHttpServer::Requ
     if (id.isEmpty() || rate < 0 || rate > 5)
         return FakeHttpServer::Reply::withStatus(400);
     setStarRate(p_device, id, body.value("isAlbum").toBool(), rate);
-    return FakeHttpServer::Reply::json(QJsonObject{{"code", "G0000"}});
+    // The device's replies carry a "status" object, which the pages look for.
+    return FakeHttpServer::Reply::json(QJsonObject{{"code", "G0000"}, {"status", QJsonObject{{"code", "G0000"}}}});
 }
 
 } // namespace

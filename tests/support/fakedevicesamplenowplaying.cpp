@@ -1,0 +1,40 @@
+#include "fakedevicesamplenowplaying.h"
+
+#include "fakedeviceplaystate.h"
+#include "fakedevicevideooutput.h"
+#include "mediadbgenerator.h"
+
+#include <QJsonArray>
+
+QStringList samplePlayTypes()
+{
+    return {QStringLiteral("MUSIC"), QStringLiteral("VIDEO"), QStringLiteral("RADIO")};
+}
+
+bool setSampleNowPlaying(FakeDevice &p_device, const QString &p_playType)
+{
+    if (!samplePlayTypes().contains(p_playType))
+        return false;
+    setNowPlayingValue(p_device, "playType", p_playType);
+    setNowPlayingValue(p_device, "duration", "215000");
+    setNowPlayingValue(p_device, "isPlaying", true);
+    if (p_playType == QLatin1String("MUSIC")) {
+        setNowPlayingValue(p_device, "artistName", MediaDbGenerator::artistName(1));
+        setNowPlayingValue(p_device, "albumName", MediaDbGenerator::albumName(1));
+        // Cover path, -, shared-file marker, -, library id: as the device sends it.
+        setNowPlayingValue(p_device, "thumbnail",
+                           QJsonArray{"/covers/album_1.jpg", QString(), "isShareFile:false", QString(), "audioId:1"});
+    } else if (p_playType == QLatin1String("VIDEO")) {
+        // A video file played by the device's own player, whose display size can be set.
+        setVideoIsVLC(p_device, true);
+        setNowPlayingValue(p_device, "titleName", QStringLiteral("Holiday film"));
+        setNowPlayingValue(p_device, "artistName", QString());
+        setNowPlayingValue(p_device, "thumbnail", QJsonArray());
+    } else {
+        // A channel without a picture: the page shows its name over the radio picture.
+        setNowPlayingValue(p_device, "titleName", QStringLiteral("My_Radio"));
+        setNowPlayingValue(p_device, "artistName", QString());
+        setNowPlayingValue(p_device, "thumbnail", QJsonArray());
+    }
+    return true;
+}
