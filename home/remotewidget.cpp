@@ -18,7 +18,7 @@
 
 namespace {
 
-const int HTTP_POWER = 10;
+const int HTTP_REMOTE_POWER = 10;
 const int HTTP_VU = 12;
 const int HTTP_VOLUME_SET = 13;
 const int HTTP_EXTERNAL_INPUT = 22;
@@ -360,7 +360,7 @@ void RemoteWidget::mousePressEvent(QMouseEvent *)
 
 void RemoteWidget::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
-    if (p_id == HTTP_POWER) {
+    if (p_id == HTTP_REMOTE_POWER) {
         emit linker->signal_devicePowerChanged();
     } else if (p_id == HTTP_TIMER && p_jsonObject.contains("timer")) {
         const int minutes = p_jsonObject.value("timer").toInt();

@@ -26,7 +26,7 @@ enum SectionLeftRequestId {
 
 const char *const SECTIONLEFT_PROPERTY_GENERATION = "generation";
 
-QString menuCode(int p_number)
+QString leftMenuCode(int p_number)
 {
     return QString(QChar(p_number));
 }
@@ -73,15 +73,15 @@ void SectionLeft::setupUi()
     vl_myPlayList = createColumn();
     vl_friendPlayList = createColumn();
 
-    addMenuItem(tr("Music"), menuCode(1), ":/images/main_icon_mus.png");
-    addMenuItem(tr("Video"), menuCode(4), ":/images/main_icon_vide.png");
-    addMenuItem(tr("Radio"), menuCode(5), ":/images/main_icon_rad.png");
-    addMenuItem(tr("Lirk Tube"), menuCode(6), ":/images/main_icon_yt.png");
-    addMenuItem(tr("Podcast"), menuCode(8), ":/images/main_icon_pot.png");
-    addMenuItem(tr("TIDAL"), menuCode(9), ":/images/main_icon_tidal.png");
-    addMenuItem(tr("Bugs"), menuCode(10), ":/images/main_icon_bugs.png");
-    addMenuItem(tr("Qobuz"), menuCode(11), ":/images/main_icon_qobuz.png");
-    addMenuItem(tr("Setting"), menuCode(13), ":/images/main_icon_set.png");
+    addMenuItem(tr("Music"), leftMenuCode(1), ":/images/main_icon_mus.png");
+    addMenuItem(tr("Video"), leftMenuCode(4), ":/images/main_icon_vide.png");
+    addMenuItem(tr("Radio"), leftMenuCode(5), ":/images/main_icon_rad.png");
+    addMenuItem(tr("Lirk Tube"), leftMenuCode(6), ":/images/main_icon_yt.png");
+    addMenuItem(tr("Podcast"), leftMenuCode(8), ":/images/main_icon_pot.png");
+    addMenuItem(tr("TIDAL"), leftMenuCode(9), ":/images/main_icon_tidal.png");
+    addMenuItem(tr("Bugs"), leftMenuCode(10), ":/images/main_icon_bugs.png");
+    addMenuItem(tr("Qobuz"), leftMenuCode(11), ":/images/main_icon_qobuz.png");
+    addMenuItem(tr("Setting"), leftMenuCode(13), ":/images/main_icon_set.png");
 
     line_myPlayList = createSeparator("line_myPlayList");
     line_friendPlayList = createSeparator("line_friendPlayList");
@@ -137,11 +137,11 @@ void SectionLeft::addMenuItem(QString p_name, QString p_code, QString p_imagePat
 
 bool SectionLeft::isLoginInProgress(const QString &p_menuCode)
 {
-    if (global.user_forQobuz.flagLoginInProgress && p_menuCode == menuCode(11)) {
+    if (global.user_forQobuz.flagLoginInProgress && p_menuCode == leftMenuCode(11)) {
         ToastMsg::show(this, "", tr("Logging in to the QOBUZ service."));
         return true;
     }
-    if (global.user_forTidal.flagLoginInProgress && p_menuCode == menuCode(9)) {
+    if (global.user_forTidal.flagLoginInProgress && p_menuCode == leftMenuCode(9)) {
         ToastMsg::show(this, "", tr("Logging in to the TIDAL service."));
         return true;
     }

@@ -7,6 +7,7 @@
 
 class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
@@ -26,6 +27,8 @@ protected:
     // Adds the confirm and "Cancel" buttons to p_layout; "Cancel" closes
     // with result 0, the confirm button is for the dialog to connect.
     QPushButton *addButtonRow(QVBoxLayout *p_layout, const QString &p_confirmText);
+    // A 50-pixel text field of the dialogs' look, at most p_maxLength long.
+    static QLineEdit *createInputField(int p_maxLength, const QString &p_placeholder);
 
     void keyPressEvent(QKeyEvent *event) override;
 

@@ -25,6 +25,7 @@
 #include "fakedevicevideo.h"
 #include "fakedevicevideooutput.h"
 #include "fakedeviceusbfolders.h"
+#include "fakedevicenetworkshares.h"
 #include "mediadbgenerator.h"
 
 #include <QCommandLineParser>
@@ -110,6 +111,8 @@ int main(int argc, char **argv)
     FakeDeviceCloud::install(device);
     // After the play commands: its listings share "external_usb" with them.
     FakeDeviceUsbFolders::install(device);
+    FakeDeviceNetworkShares::install(device);
+    FakeDeviceNetworkShares::setRoots(device, {FakeDeviceNetworkShares::driveRecord("USB", "/storage")});
     FakeDeviceUsbFolders::addSampleTree(device);
     QStringList queue;
     for (int i = 1; i <= qMin(spec.tracks, 20); ++i)
