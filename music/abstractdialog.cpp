@@ -80,6 +80,13 @@ void AbstractDialog::setTitle(const QString &p_title)
     lb_title->setText(p_title);
 }
 
+void AbstractDialog::setElidedTitle(const QString &p_title, int p_width)
+{
+    // The font of the style sheet is the label's only once it is polished.
+    lb_title->ensurePolished();
+    lb_title->setText(UiUtil::elidedText(p_title, p_width, lb_title->font()));
+}
+
 QPushButton *AbstractDialog::addButtonRow(QVBoxLayout *p_layout, const QString &p_confirmText)
 {
     QPushButton *btn_confirm = createRoundButton(

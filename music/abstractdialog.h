@@ -22,6 +22,8 @@ public:
 
 protected:
     void setTitle(const QString &p_title);
+    // The title cut with an ellipsis to p_width pixels of the title's font.
+    void setElidedTitle(const QString &p_title, int p_width);
     // The box below the title row, for the dialog's own content.
     QVBoxLayout *contentLayout() const { return vl_total; }
     // Adds the confirm and "Cancel" buttons to p_layout; "Cancel" closes

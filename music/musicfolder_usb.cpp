@@ -8,6 +8,7 @@
 #include "core/netsharelogin.h"
 #include "core/networkhttp.h"
 #include "core/scanaddresssource.h"
+#include "core/storageentry.h"
 #include "login/dialogadd_network.h"
 #include "music/musicfolder_colud.h"
 #include "music/musicfolder_network.h"
@@ -25,6 +26,7 @@
 #include <QStackedWidget>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -419,6 +421,25 @@ void MusicFolder_USB::slot_clickedNetworkFolder()
     const QString rootName = parts.isEmpty() ? share->getIp() : parts.last();
     // What goes into the page history carries no login; the share record keeps it.
     emit clickedNetworkFolder(row->property(ROOT_PROP_STEP).toString(), rootName, share->getSmbPathWithoutLogin());
+}
+
+QString MusicFolder_USB::getShareLoginUrl(const QString &p_url) const
+{
+    const QUrl url(p_url);
+    if (url.scheme() != QLatin1String("smb") || !url.userInfo().isEmpty())
+        return p_url;
+    QString path = url.path(QUrl::FullyDecoded);
+    while (path.startsWith(QLatin1Char('/')))
+        path.remove(0, 1);
+    for (const DataNetworkFolder *share : list_share) {
+        QString sharePath = share->getPath() == QLatin1String("/") ? QString() : share->getPath();
+        if (!sharePath.isEmpty() && !sharePath.endsWith(QLatin1Char('/')))
+            sharePath += QLatin1Char('/');
+        const bool flagInside = path.startsWith(sharePath) || path + QLatin1Char('/') == sharePath;
+        if (share->getIp().compare(url.host(), Qt::CaseInsensitive) == 0 && flagInside)
+            return StorageEntry::smbUrl(share->getIp(), path, share->getId(), share->getPw(), true);
+    }
+    return p_url;
 }
 
 void MusicFolder_USB::slot_clickedRemoveNetwork()

@@ -37,6 +37,11 @@ public:
     // The same, then the device's list asked again.
     void goToRoot();
 
+    // The URL of a folder of a registered share (as clickedNetworkFolder
+    // hands it on, without a login) with the share's login in it, for the
+    // tree that lists it; any other URL comes back as it is.
+    QString getShareLoginUrl(const QString &p_url) const;
+
     // Tests: the SMB port the share probe tries (445 otherwise), and the
     // check that a connected share can be read.
     void setProbePort(quint16 p_port) { probePort = p_port; }

@@ -316,6 +316,12 @@ private slots:
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.first(), (QList<QVariant>{"netfolder_0", "music", "smb://127.0.0.2/music/"}));
         QVERIFY(ToastProbe::texts(&page).isEmpty());
+
+        // The tree that lists it gets the login from the share record.
+        QCOMPARE(page.getShareLoginUrl("smb://127.0.0.2/music/"), QString("smb://u:p@127.0.0.2/music/"));
+        QCOMPARE(page.getShareLoginUrl("smb://127.0.0.2/music/jazz"), QString("smb://u:p@127.0.0.2/music/jazz"));
+        QCOMPARE(page.getShareLoginUrl("smb://127.0.0.2/musicals/"), QString("smb://127.0.0.2/musicals/"));
+        QCOMPARE(page.getShareLoginUrl("smb://127.0.0.3/music/"), QString("smb://127.0.0.3/music/"));
     }
 
     void anUnusableShareStaysOff_data()
