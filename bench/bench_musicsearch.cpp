@@ -51,7 +51,7 @@ QString literalStatement(const Read &p_read, const QString &p_text)
 {
     QStringList values;
     for (int i = 0; i < p_read.likes; ++i)
-        values << quoted(MusicLibraryQuery::likePattern(p_text));
+        values << quoted(SqliteHelper::likePattern(p_text));
     values << QString::number(p_read.limit) << QStringLiteral("0");
     QString sql = p_read.sql(true);
     for (const QString &v : values)

@@ -147,3 +147,17 @@ QString SqliteHelper::quotedIdentifier(const QString &p_name)
     escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
+
+QString SqliteHelper::likeEscaped(const QString &p_text)
+{
+    QString escaped = p_text;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('%'), QLatin1String("\\%"));
+    escaped.replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return escaped;
+}
+
+QString SqliteHelper::likePattern(const QString &p_text)
+{
+    return QLatin1Char('%') + likeEscaped(p_text) + QLatin1Char('%');
+}

@@ -44,6 +44,14 @@ public:
     // A table or column name from outside, quoted for a statement.
     static QString quotedIdentifier(const QString &p_name);
 
+    // The escape clause every LIKE over outside text carries.
+    static inline const QString LIKE_ESCAPE = QStringLiteral(" ESCAPE '\\'");
+    // The text with "%", "_" and "\" escaped, so that in a LIKE carrying
+    // LIKE_ESCAPE it matches itself only.
+    static QString likeEscaped(const QString &p_text);
+    // "%" + escaped text + "%": the text anywhere in a value.
+    static QString likePattern(const QString &p_text);
+
     // The folder of the three files and their paths.
     static QString configFolder();
     static QString pathLocal();

@@ -9,6 +9,7 @@
 #include "intro/introregister.h"
 #include "intro/introwelcome.h"
 #include "intro/introwifi.h"
+#include "music/proc_mediafiletreeservices.h"
 #include "music/proc_uploadthumbnail.h"
 #include "widget/abstracttrackrow.h"
 #include "widget/uiutil.h"
@@ -23,15 +24,12 @@
 
 namespace {
 
-// The track rows live below the music section, so the section hands them
-// its uploader; each upload deletes itself once it has ended.
-void registerThumbnailUploader()
+// The track rows and the media file tree live below the sections, so the
+// sections hand them what they need of them.
+void registerSectionServices()
 {
-    AbstractTrackRow::setThumbnailUploader([](QObject *p_owner, const QString &p_imageUrl, const QString &p_playUrl) {
-        auto *upload = new Proc_UploadThumbnail(p_owner);
-        QObject::connect(upload, &Proc_UploadThumbnail::signal_uploadedThumbnail, upload, &QObject::deleteLater);
-        upload->uploadThumbnail_single(p_imageUrl, p_playUrl);
-    });
+    AbstractTrackRow::setThumbnailUploader(&Proc_UploadThumbnail::uploadSingleOnce);
+    Proc_MediaFileTreeServices::install();
 }
 
 } // namespace
@@ -45,7 +43,7 @@ MainWindow::MainWindow(QWidget *parent)
     setApplicationFont();
     settings = new QSettings(AppSettings::organizationName, AppSettings::applicationName, this);
     QDir().mkpath(SqliteHelper::configFolder());
-    registerThumbnailUploader();
+    registerSectionServices();
 
     if (settings->value(AppSettings::key_tutorial, true).toBool())
         showIntro();

@@ -104,27 +104,10 @@ void MusicFolder_USBFileList::initMediaSrcType()
 
 QWidget *MusicFolder_USBFileList::createPlayButtons()
 {
-    const QString style = QStringLiteral("background-color:transparent;font-size:16px;color:#FFFFFF;");
-    const QPixmap icon(QStringLiteral(":/images/icon_list_allplay.png"));
-    auto makeButton = [&](const QString &p_text, const QString &p_icon) {
-        auto *button = new QPushButton(QIcon(p_icon), p_text);
-        button->setIconSize(icon.size());
-        button->setStyleSheet(style);
-        button->setCursor(Qt::PointingHandCursor);
-        return button;
-    };
-    btn_playAll = makeButton(tr("Play all"), QStringLiteral(":/images/icon_list_allplay.png"));
-    btn_shuffle = makeButton(tr("Shuffle play"), QStringLiteral(":/images/icon_list_shuffle.png"));
+    QWidget *widget_buttons = UiUtil::createPlayButtonRow(tr("Play all"), tr("Shuffle play"), &btn_playAll,
+                                                          &btn_shuffle);
     connect(btn_playAll, &QPushButton::clicked, this, &MusicFolder_USBFileList::slot_clickedPlayAll);
     connect(btn_shuffle, &QPushButton::clicked, this, &MusicFolder_USBFileList::slot_clickedPlayShuffle);
-
-    auto *widget_buttons = new QWidget();
-    auto *hl_buttons = new QHBoxLayout(widget_buttons);
-    hl_buttons->setAlignment(Qt::AlignLeft);
-    hl_buttons->setSpacing(30);
-    hl_buttons->setContentsMargins(0, 10, 0, 10);
-    hl_buttons->addWidget(btn_playAll);
-    hl_buttons->addWidget(btn_shuffle);
     // Videos play one at a time, by their row.
     widget_buttons->setVisible(flagMusic);
     return widget_buttons;
@@ -346,9 +329,7 @@ void MusicFolder_USBFileList::uploadThumbnail(const QString &p_thumbPath, const 
 {
     if (p_thumbPath.isEmpty() || p_playUrl.isEmpty())
         return;
-    auto *upload = new Proc_UploadThumbnail(this);
-    connect(upload, &Proc_UploadThumbnail::signal_uploadedThumbnail, upload, &QObject::deleteLater);
-    upload->uploadThumbnail_single(DeviceApi::fileUrl(p_thumbPath).toString(), p_playUrl);
+    Proc_UploadThumbnail::uploadSingleOnce(this, DeviceApi::fileUrl(p_thumbPath).toString(), p_playUrl);
 }
 
 QJsonObject MusicFolder_USBFileList::getCloudTrackJson(int p_index) const

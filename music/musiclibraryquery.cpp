@@ -46,7 +46,7 @@ QJsonArray search(QObject *p_parent, const QString &p_sql, const QString &p_text
                   int p_offset)
 {
     SqliteHelper::Values values;
-    const QString pattern = likePattern(p_text);
+    const QString pattern = SqliteHelper::likePattern(p_text);
     for (int i = 0; !p_text.isEmpty() && i < p_likes; ++i)
         values << pattern;
     values << qMax(0, p_limit) << qMax(0, p_offset);
@@ -61,7 +61,7 @@ QString statement(const QString &p_select, const QStringList &p_likeColumns, con
     if (p_withText) {
         QStringList likes;
         for (const QString &column : p_likeColumns)
-            likes << column + QStringLiteral(" LIKE ?") + LIKE_ESCAPE;
+            likes << column + QStringLiteral(" LIKE ?") + SqliteHelper::LIKE_ESCAPE;
         sql += QStringLiteral(" WHERE ") + likes.join(QStringLiteral(" OR "));
     }
     return sql + QLatin1Char(' ') + p_tail + QStringLiteral(" LIMIT ? OFFSET ?");
@@ -82,15 +82,6 @@ QJsonArray select(QObject *p_parent, const QString &p_sql, const SqliteHelper::V
     sqlite->close();
     delete sqlite;
     return result;
-}
-
-QString likePattern(const QString &p_text)
-{
-    QString escaped = p_text;
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    escaped.replace(QLatin1Char('%'), QLatin1String("\\%"));
-    escaped.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
 }
 
 QUrl coverUrl(const QString &p_path)

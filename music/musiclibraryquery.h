@@ -14,17 +14,10 @@ class QObject;
 
 namespace MusicLibraryQuery {
 
-// The escape clause every LIKE of a search carries.
-const QString LIKE_ESCAPE = QStringLiteral(" ESCAPE '\\'");
-
 // Runs one statement on "lirk.db" and gives its rows as JSON objects keyed
 // by the result column names. A NULL arrives as "" (text) or 0 (number).
 // The helper that reads is the caller's child while the read lasts.
 QJsonArray select(QObject *p_parent, const QString &p_sql, const SqliteHelper::Values &p_values = {});
-
-// "%" + text + "%" with "%", "_" and "\" of the text escaped, for a LIKE
-// that carries LIKE_ESCAPE: the text matches itself anywhere in a value.
-QString likePattern(const QString &p_text);
 
 // Where a cover path of the library is served: "http..." is kept when it is
 // a valid http(s) address, a device path ("/...") comes from the device's

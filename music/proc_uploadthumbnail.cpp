@@ -29,6 +29,13 @@ void Proc_UploadThumbnail::uploadThumbnail_single(QString p_imageUrl, QString p_
     download(p_imageUrl, TYPE_SINGLE, p_playUrl);
 }
 
+void Proc_UploadThumbnail::uploadSingleOnce(QObject *p_owner, const QString &p_imageUrl, const QString &p_playUrl)
+{
+    auto *upload = new Proc_UploadThumbnail(p_owner);
+    connect(upload, &Proc_UploadThumbnail::signal_uploadedThumbnail, upload, &QObject::deleteLater);
+    upload->uploadThumbnail_single(p_imageUrl, p_playUrl);
+}
+
 void Proc_UploadThumbnail::uploadThumbnail_multiple(QString p_imageUrl, QStringList p_playUrls)
 {
     download(p_imageUrl, TYPE_MULTIPLE, p_playUrls);

@@ -25,6 +25,9 @@ public:
     // The upload itself, for a picture the caller already holds.
     void uploadThumbnail(const QPixmap &p_thumbnail, const QStringList &p_playUrls);
 
+    // One single upload, child of p_owner, that deletes itself once it has ended.
+    static void uploadSingleOnce(QObject *p_owner, const QString &p_imageUrl, const QString &p_playUrl);
+
 signals:
     void signal_uploadedThumbnail();
 

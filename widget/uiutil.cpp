@@ -173,4 +173,27 @@ void swapStyleImage(QWidget *p_widget, bool p_flagOn, const QString &p_off, cons
     setStyleSheetIfChanged(p_widget, style);
 }
 
+QWidget *createPlayButtonRow(const QString &p_playAllText, const QString &p_shuffleText, QPushButton **p_playAll,
+                             QPushButton **p_shuffle)
+{
+    auto makeButton = [](const QString &p_text, const QString &p_icon) {
+        const QPixmap icon = loadPixmap(p_icon);
+        auto *button = new QPushButton(QIcon(icon), p_text);
+        button->setIconSize(icon.size());
+        button->setStyleSheet(QStringLiteral("background-color:transparent;font-size:16px;color:#FFFFFF;"));
+        button->setCursor(Qt::PointingHandCursor);
+        return button;
+    };
+    *p_playAll = makeButton(p_playAllText, QStringLiteral(":/images/icon_list_allplay.png"));
+    *p_shuffle = makeButton(p_shuffleText, QStringLiteral(":/images/icon_list_shuffle.png"));
+    auto *widget_buttons = new QWidget();
+    auto *hl_buttons = new QHBoxLayout(widget_buttons);
+    hl_buttons->setAlignment(Qt::AlignLeft);
+    hl_buttons->setSpacing(30);
+    hl_buttons->setContentsMargins(0, 10, 0, 10);
+    hl_buttons->addWidget(*p_playAll);
+    hl_buttons->addWidget(*p_shuffle);
+    return widget_buttons;
+}
+
 } // namespace UiUtil

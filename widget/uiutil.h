@@ -34,6 +34,13 @@ QWidget *createTitleWidget(const QString &p_title);
 // The 140 by 40 rounded text button of the dialogs.
 QPushButton *createRoundButton(const QString &p_text, const QString &p_style);
 
+// The "Play all" and "Shuffle play" row above a track or file list: two
+// transparent text buttons with their pictures at full size, 30 pixels
+// apart, left-aligned, 10 pixels above and below. The buttons come back
+// through p_playAll and p_shuffle for the caller to connect.
+QWidget *createPlayButtonRow(const QString &p_playAllText, const QString &p_shuffleText, QPushButton **p_playAll,
+                             QPushButton **p_shuffle);
+
 QPixmap loadPixmap(const QString &p_path);
 QLabel *createImageLabel(const QString &p_path, QWidget *p_parent);
 bool fileExists(const QString &p_path);

@@ -114,6 +114,23 @@ private slots:
         sqlite.close();
         QSqlDatabase::removeDatabase(sqlite.getConnectionName());
     }
+
+    void likePatternEscapes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("plain") << "abc" << "%abc%";
+        QTest::newRow("percent") << "100%" << "%100\\%%";
+        QTest::newRow("underscore") << "a_b" << "%a\\_b%";
+        QTest::newRow("escape character") << "a\\b" << "%a\\\\b%";
+        QTest::newRow("quote") << "O'Brien" << "%O'Brien%";
+    }
+    void likePatternEscapes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, pattern);
+        QCOMPARE(SqliteHelper::likePattern(text), pattern);
+    }
 };
 
 LIRK_TEST(TestSqliteHelper)

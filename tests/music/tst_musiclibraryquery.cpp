@@ -63,23 +63,6 @@ private slots:
         QVERIFY2(LibraryDbFixture::install(spec, EDITS, &error), qPrintable(error));
     }
 
-    void likePatternEscapes_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("pattern");
-        QTest::newRow("plain") << "abc" << "%abc%";
-        QTest::newRow("percent") << "100%" << "%100\\%%";
-        QTest::newRow("underscore") << "a_b" << "%a\\_b%";
-        QTest::newRow("escape character") << "a\\b" << "%a\\\\b%";
-        QTest::newRow("quote") << "O'Brien" << "%O'Brien%";
-    }
-    void likePatternEscapes()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, pattern);
-        QCOMPARE(MusicLibraryQuery::likePattern(text), pattern);
-    }
-
     void trackSearchMatchesTheTextAsTyped_data()
     {
         QTest::addColumn<QString>("text");
