@@ -16,6 +16,7 @@
 #include "widget/folder_clickablerow.h"
 #include "widget/folder_topdirpath.h"
 #include "widget/foldernetwork_clickablerow.h"
+#include "widget/mediafiletree.h"
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 
@@ -135,14 +136,15 @@ void MusicFolder_USB::setUIControl()
     scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea->setWidget(widget_roots);
 
-    widget_tree = new QWidget(this);
+    fileTree = new MediaFileTree(this, flagMusic);
+    connect(fileTree, &MediaFileTree::signal_clickedDirName, this, &MusicFolder_USB::slot_changeTopDirName);
     network = new MusicFolder_Network(this);
     connect(network, &MusicFolder_Network::signal_clickedHost, this, &MusicFolder_USB::slot_clickedNetworkHost);
     cloud = new MusicFolder_Colud(this);
 
     stackedWidget = new QStackedWidget();
     stackedWidget->addWidget(scrollArea);
-    stackedWidget->addWidget(widget_tree);
+    stackedWidget->addWidget(fileTree);
     stackedWidget->addWidget(network);
     stackedWidget->addWidget(cloud);
 
@@ -266,13 +268,14 @@ void MusicFolder_USB::showCloudPage(bool p_flagReload)
 
 void MusicFolder_USB::slot_changedRootPath(QString p_dirName, QString p_dirPath)
 {
-    Q_UNUSED(p_dirName)
     if (p_dirPath == ROOT_PATH_INIT)
         resetPathBar();
     else if (p_dirPath == ROOT_PATH_NETWORK)
         showNetworkPage(false);
     else if (p_dirPath == ROOT_PATH_CLOUD)
         showCloudPage(false);
+    else if (p_dirPath != ROOT_PATH_DRIVER)
+        fileTree->changeRootPath(p_dirName, p_dirPath);
 }
 
 void MusicFolder_USB::slot_changeTopDirName(QString p_dirName, QString p_dirPath)
@@ -282,9 +285,9 @@ void MusicFolder_USB::slot_changeTopDirName(QString p_dirName, QString p_dirPath
 
 void MusicFolder_USB::slot_clickedNetworkHost(QString p_ip, QString p_hostName)
 {
-    Q_UNUSED(p_ip)
-    Q_UNUSED(p_hostName)
+    // The tree lists the host's shares and names itself in the path bar.
     topDirPath->clearDirName();
+    fileTree->setRootPath(p_hostName, p_ip);
     stackedWidget->setCurrentIndex(PageTree);
 }
 

@@ -17,6 +17,7 @@
 class DataNetworkFolder;
 class FolderNetwork_ClickableRow;
 class Folder_TopDirPath;
+class MediaFileTree;
 class MusicFolder_Colud;
 class MusicFolder_Network;
 class QStackedWidget;
@@ -47,6 +48,7 @@ public:
     void setProbePort(quint16 p_port) { probePort = p_port; }
     void setShareAccessTest(AccessTest p_test) { accessTest = std::move(p_test); }
     MusicFolder_Network *networkPage() const { return network; }
+    MediaFileTree *treePage() const { return fileTree; }
 
 signals:
     void clickedUSB(QString p_contentStep, QJsonObject p_jsonData);
@@ -104,7 +106,7 @@ private:
     QStackedWidget *stackedWidget = nullptr;
     QVBoxLayout *vl_drives = nullptr;
     QVBoxLayout *vl_shares = nullptr;
-    QWidget *widget_tree = nullptr;
+    MediaFileTree *fileTree = nullptr;
     MusicFolder_Network *network = nullptr;
     MusicFolder_Colud *cloud = nullptr;
 };

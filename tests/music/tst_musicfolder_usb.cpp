@@ -22,6 +22,7 @@
 #include "widget/folder_topdirname.h"
 #include "widget/folder_topdirpath.h"
 #include "widget/foldernetwork_clickablerow.h"
+#include "widget/mediafiletree.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -291,6 +292,21 @@ private slots:
         QCOMPARE(stack->currentIndex(), 0);
         QTest::qWait(50);
         QCOMPARE(rootRequests(), 1);
+
+        // The path element keeps the hosts found before: no new scan.
+        QTest::mousePress(rowsOfType(page, "network").first(), Qt::LeftButton);
+        QTRY_COMPARE(hostIpsOf(*page.networkPage()), QStringList{"127.0.0.2"});
+        const qint64 scanId = page.networkPage()->currentScanId();
+        QTest::mousePress(page.findChild<Folder_TopDirPath *>()->dirNames().last(), Qt::LeftButton);
+        QCOMPARE(pathNamesOf(page), (QStringList{"Explore", "Network"}));
+        QCOMPARE(page.networkPage()->currentScanId(), scanId);
+        QCOMPARE(hostIpsOf(*page.networkPage()), QStringList{"127.0.0.2"});
+
+        // A host chosen: its shares in the tree, the path bar naming the host alone.
+        emit page.networkPage()->signal_clickedHost("127.0.0.2", "MEDIA-PC");
+        QCOMPARE(stack->currentWidget(), page.treePage());
+        QCOMPARE(page.treePage()->getRootPath(), QString("//127.0.0.2"));
+        QCOMPARE(pathNamesOf(page), QStringList{"MEDIA-PC"});
     }
 
     void aReachableShareIsConnectedAndOpensWithoutItsLogin()
