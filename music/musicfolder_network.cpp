@@ -74,9 +74,10 @@ void MusicFolder_Network::findHosts(bool p_flagForce)
     UiUtil::clearLayout(vl_hosts);
     stopScans();
 
+    scanOwnAddress = myAddress();
     auto *thread = new QThread();
     auto *finder = new FindSMBIP();
-    finder->setData(scanId, myAddress());
+    finder->setData(scanId, scanOwnAddress);
     finder->setPort(scanPort);
     finder->moveToThread(thread);
     connect(finder, &FindSMBIP::signal_findedSMBIP, this, &MusicFolder_Network::findedIP, Qt::QueuedConnection);
@@ -91,7 +92,7 @@ void MusicFolder_Network::findHosts(bool p_flagForce)
 
 void MusicFolder_Network::findedIP(qint64 p_uuid, QString p_ip, QString p_hostName, bool flagOn)
 {
-    if (p_uuid != scanId || p_ip == myAddress())
+    if (p_uuid != scanId || p_ip == scanOwnAddress)
         return;
     appendHostRow(p_ip, p_hostName, flagOn);
 }

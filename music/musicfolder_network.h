@@ -50,6 +50,7 @@ private:
     bool flagOwnAddressSet = false;
     quint16 scanPort = 445;
     qint64 scanId = 0;
+    QString scanOwnAddress; // the PC's address when the current scan began
     QVBoxLayout *vl_hosts = nullptr;
     QList<QPointer<QThread>> scanThreads;
 };

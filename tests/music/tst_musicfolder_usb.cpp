@@ -12,6 +12,7 @@
 #include "fakedevice.h"
 #include "fakedevicenetworkshares.h"
 #include "fakedeviceusbfolders.h"
+#include "login/dialogadd_network.h"
 #include "music/musicfolder_network.h"
 #include "music/musicfolder_usb.h"
 #include "netdriverecorder.h"
@@ -250,6 +251,26 @@ private slots:
         QVERIFY(device->waitFor(FakeDeviceNetworkShares::endpoint_roots, 2));
         QTRY_COMPARE(rowsOfType(page, "folder_bic").size(), 2);
         QCOMPARE(rowsOfType(page, "added_network").size(), 1);
+    }
+
+    void aShareAddedFromItsRowIsListed()
+    {
+        QWidget window;
+        auto *page = new MusicFolder_USB(&window, true);
+        page->setProbePort(closedPort);
+        openPage(*page);
+        DialogHook::answerNext([](QDialog *p_dialog) {
+            const QList<QLineEdit *> fields = p_dialog->findChildren<QLineEdit *>();
+            fields.at(0)->setText("//127.0.0.2/video");
+            TestKit::buttonOf(p_dialog, "Confirm")->click();
+        });
+        QTest::mousePress(rowsOfType(*page, "net_add_fol").first(), Qt::LeftButton);
+        QCOMPARE(DialogHook::seen().size(), 1);
+        QCOMPARE(DialogHook::seen().first().className, QString("Dialog::DialogAdd_Network"));
+        QVERIFY(device->waitFor(FakeDeviceNetworkShares::endpoint_roots, 2));
+        QTRY_COMPARE(rowsOfType(*page, "added_network").size(), 2);
+        QCOMPARE(rowTextOf(rowsOfType(*page, "added_network").last()), QString("smb://127.0.0.2/video/"));
+        QCOMPARE(page->findChildren<Dialog::DialogAdd_Network *>().size(), 0);
     }
 
     void onlyTheLatestListingFillsTheList()
