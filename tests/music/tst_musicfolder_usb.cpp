@@ -411,6 +411,7 @@ private slots:
         openPage(page);
         QTest::mousePress(rowsOfType(page, "added_network").first(), Qt::LeftButton);
         QCOMPARE(ToastProbe::texts(&page), QStringList{"Could not connect to network folder."});
+        QTRY_COMPARE(NetDriveRecorder::calls().size(), 1);
 
         // A reload while the connection runs: the old one touches no new row,
         // the new row is marked by its own.
