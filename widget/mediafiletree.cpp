@@ -15,6 +15,7 @@
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QListView>
 #include <QPushButton>
@@ -35,7 +36,7 @@ const char *TREE_PROP_PLAYURL = "playurl";
 // Readers at once; each holds a file of the share open through the media framework.
 const int TREE_MAX_READERS = 4;
 
-const QString SMB_SCHEME = QStringLiteral("smb://");
+const QString TREE_SMB_SCHEME = QStringLiteral("smb://");
 
 // The library record of a file, found by its name (bound, never pasted).
 const QString SQL_TREE_TRACK_BY_NAME = QStringLiteral(
@@ -49,13 +50,13 @@ const QString SQL_TREE_TRACK_BY_NAME = QStringLiteral(
 const QString SQL_TREE_DATA_BY_SUFFIX =
     QStringLiteral("SELECT _data FROM audio WHERE _data LIKE ?") + SqliteHelper::LIKE_ESCAPE + QStringLiteral(" LIMIT 1");
 
-QStringList musicNameFilters()
+QStringList treeMusicNameFilters()
 {
     return {"*.mp3", "*.3gp", "*.aac",  "*.wav", "*.wma", "*.flac", "*.act", "*.aiff",
             "*.alac", "*.flac", "*.ogg", "*.amr", "*.m4a", "*.m4b", "*.m4p"};
 }
 
-QStringList videoNameFilters()
+QStringList treeVideoNameFilters()
 {
     return {"*.avi", "*.mpg", "*.mpeg", "*.mpe", "*.wmv", "*.asf", "*.asx", "*.flv",
             "*.mov", "*.dat", "*.mkv", "*.mp4",  "*.tp",  "*.ts",  "*.swf", "*.3gp"};
@@ -67,23 +68,23 @@ MediaFileTree::Services &treeServices()
     return services;
 }
 
-bool isSmbUrl(const QString &p_path)
+bool treeIsSmbUrl(const QString &p_path)
 {
-    return p_path.startsWith(SMB_SCHEME, Qt::CaseInsensitive);
+    return p_path.startsWith(TREE_SMB_SCHEME, Qt::CaseInsensitive);
 }
 
-// The text after "smb://" or "//", and whether the path was an SMB URL
-// that QUrl reads (credentials percent-encoded as a URL has them).
-QString withoutPrefix(const QString &p_path)
+// The text after "smb://" or "//" (all of it when neither leads).
+QString treeWithoutPrefix(const QString &p_path)
 {
-    if (isSmbUrl(p_path))
-        return p_path.mid(SMB_SCHEME.size());
+    if (treeIsSmbUrl(p_path))
+        return p_path.mid(TREE_SMB_SCHEME.size());
     return p_path.startsWith(QLatin1String("//")) ? p_path.mid(2) : p_path;
 }
 
-bool isReadableSmbUrl(const QString &p_path)
+// An SMB URL that QUrl reads: its credentials are percent-encoded, as a URL has them.
+bool treeIsReadableSmbUrl(const QString &p_path)
 {
-    if (!isSmbUrl(p_path))
+    if (!treeIsSmbUrl(p_path))
         return false;
     const QUrl url(p_path);
     return url.isValid() && !url.host().isEmpty();
@@ -92,10 +93,10 @@ bool isReadableSmbUrl(const QString &p_path)
 // Host, share and folders without the credentials in front of them. A URL
 // QUrl reads ends its credentials at the "@" before the host; any other text
 // (a password typed with "/" or "@" in it) at its last "@".
-QString hostAndFolders(const QString &p_path)
+QString treeHostAndFolders(const QString &p_path)
 {
-    const QString rest = withoutPrefix(p_path);
-    if (isReadableSmbUrl(p_path)) {
+    const QString rest = treeWithoutPrefix(p_path);
+    if (treeIsReadableSmbUrl(p_path)) {
         const QString authority = rest.section(QLatin1Char('/'), 0, 0);
         const QUrl url(p_path);
         return authority.mid(authority.lastIndexOf(QLatin1Char('@')) + 1) + url.path(QUrl::FullyDecoded);
@@ -104,17 +105,17 @@ QString hostAndFolders(const QString &p_path)
 }
 
 // The id and password in front of the host; both empty when there are none.
-void credentialsOf(const QString &p_path, QString *p_id, QString *p_pw)
+void treeCredentialsOf(const QString &p_path, QString *p_id, QString *p_pw)
 {
     p_id->clear();
     p_pw->clear();
-    if (isReadableSmbUrl(p_path)) {
+    if (treeIsReadableSmbUrl(p_path)) {
         const QUrl url(p_path);
         *p_id = url.userName(QUrl::FullyDecoded);
         *p_pw = url.password(QUrl::FullyDecoded);
         return;
     }
-    const QString rest = withoutPrefix(p_path);
+    const QString rest = treeWithoutPrefix(p_path);
     const int at = rest.lastIndexOf(QLatin1Char('@'));
     const QString userInfo = at < 0 ? QString() : rest.left(at);
     const int colon = userInfo.indexOf(QLatin1Char(':'));
@@ -124,7 +125,7 @@ void credentialsOf(const QString &p_path, QString *p_id, QString *p_pw)
     *p_pw = QUrl::fromPercentEncoding(userInfo.mid(colon + 1).toUtf8());
 }
 
-QString encodedCredential(const QString &p_value)
+QString treeEncodedCredential(const QString &p_value)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(p_value));
 }
@@ -143,7 +144,7 @@ MediaFileTree::MediaFileTree(QWidget *parent, bool flagMusic)
 {
     fileSystemModel = new NetworkFileSystemModel(this);
     fileSystemModel->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
-    fileSystemModel->setNameFilters(flagMusic ? musicNameFilters() : videoNameFilters());
+    fileSystemModel->setNameFilters(flagMusic ? treeMusicNameFilters() : treeVideoNameFilters());
     fileSystemModel->setNameFilterDisables(false);
     fileSystemModel->setReadOnly(false);
 
@@ -154,6 +155,8 @@ MediaFileTree::MediaFileTree(QWidget *parent, bool flagMusic)
     if (treeServices().createPlaylistAdder)
         proc_addPlaylist = treeServices().createPlaylistAdder(this);
     if (proc_addPlaylist) {
+        // It only opens dialogs; it never takes a place in the list.
+        proc_addPlaylist->hide();
         connect(proc_addPlaylist, &AbstractPlaylistAdder::signal_playlistClicked, this,
                 &MediaFileTree::slot_playlistClicked);
         connect(proc_addPlaylist, &AbstractPlaylistAdder::signal_newPlaylistNameEdited, this,
@@ -216,7 +219,7 @@ void MediaFileTree::setUIControl()
 
 QString MediaFileTree::toUncPath(const QString &p_path)
 {
-    QString unc = QStringLiteral("//") + hostAndFolders(p_path);
+    QString unc = QStringLiteral("//") + treeHostAndFolders(p_path);
     if (unc.endsWith(QLatin1Char('/')))
         unc.chop(1);
     return unc;
@@ -225,37 +228,37 @@ QString MediaFileTree::toUncPath(const QString &p_path)
 QString MediaFileTree::smbIdOf(const QString &p_rawPath)
 {
     QString id, pw;
-    credentialsOf(p_rawPath, &id, &pw);
+    treeCredentialsOf(p_rawPath, &id, &pw);
     return id;
 }
 
 QString MediaFileTree::smbPwOf(const QString &p_rawPath)
 {
     QString id, pw;
-    credentialsOf(p_rawPath, &id, &pw);
+    treeCredentialsOf(p_rawPath, &id, &pw);
     return pw;
 }
 
 QString MediaFileTree::smbUrlOf(const QString &p_rootPath, const QString &p_id, const QString &p_pw,
                                 bool p_flagCredentials)
 {
-    const QString credentials = p_flagCredentials ? encodedCredential(p_id) + QLatin1Char(':')
-                                                        + encodedCredential(p_pw) + QLatin1Char('@')
+    const QString credentials = p_flagCredentials ? treeEncodedCredential(p_id) + QLatin1Char(':')
+                                                        + treeEncodedCredential(p_pw) + QLatin1Char('@')
                                                   : QString();
-    return SMB_SCHEME + credentials + withoutPrefix(p_rootPath);
+    return TREE_SMB_SCHEME + credentials + treeWithoutPrefix(p_rootPath);
 }
 
 QString MediaFileTree::hostOf(const QString &p_rootPath)
 {
-    return withoutPrefix(p_rootPath).section(QLatin1Char('/'), 0, 0);
+    return treeWithoutPrefix(p_rootPath).section(QLatin1Char('/'), 0, 0);
 }
 
 QString MediaFileTree::withoutCredentials(const QString &p_path)
 {
-    if (isSmbUrl(p_path))
-        return SMB_SCHEME + hostAndFolders(p_path);
+    if (treeIsSmbUrl(p_path))
+        return TREE_SMB_SCHEME + treeHostAndFolders(p_path);
     if (p_path.startsWith(QLatin1String("//")))
-        return QStringLiteral("//") + hostAndFolders(p_path);
+        return QStringLiteral("//") + treeHostAndFolders(p_path);
     return p_path;
 }
 
@@ -266,7 +269,7 @@ void MediaFileTree::setRootPath(QString p_dirName, QString p_dirPath)
     const QString unc = toUncPath(p_dirPath);
     if (unc != rootPath) {
         rawPath = p_dirPath.endsWith(QLatin1Char('/')) ? p_dirPath : p_dirPath + QLatin1Char('/');
-        credentialsOf(rawPath, &smbId, &smbPw);
+        treeCredentialsOf(rawPath, &smbId, &smbPw);
         reRoot(unc);
     }
     emit signal_clickedDirName(p_dirName, withoutCredentials(p_dirPath));
@@ -274,7 +277,7 @@ void MediaFileTree::setRootPath(QString p_dirName, QString p_dirPath)
 
 void MediaFileTree::changeRootPath(QString p_dirName, QString p_dirPath)
 {
-    QString path = isSmbUrl(p_dirPath) ? toUncPath(p_dirPath) : p_dirPath;
+    QString path = treeIsSmbUrl(p_dirPath) ? toUncPath(p_dirPath) : p_dirPath;
     if (!path.startsWith(QLatin1String("//")))
         path = QStringLiteral("//") + p_dirPath;
     if (path != rootPath)
@@ -289,15 +292,36 @@ void MediaFileTree::reRoot(const QString &p_rootPath)
     list_pendingReader.clear();
     fileSystemModel->clearCache();
     const QModelIndex root = fileSystemModel->setRootPath(p_rootPath);
+    // For a folder it cannot reach the model gives its working folder: that
+    // is no root, and the list stays empty.
+    flagRootFound = isSameFolder(fileSystemModel->filePath(root), p_rootPath);
     listView->setRootIndex(root);
-    // A root that does not exist would show the top of the file system.
-    listView->setVisible(root.isValid());
+    listView->setVisible(flagRootFound);
+}
+
+bool MediaFileTree::isSameFolder(const QString &p_modelPath, const QString &p_path)
+{
+    // The model writes a UNC path with one leading slash on some systems.
+    auto bare = [](QString p_text) {
+        p_text = QDir::fromNativeSeparators(p_text);
+        while (p_text.startsWith(QLatin1Char('/')))
+            p_text.remove(0, 1);
+        while (p_text.endsWith(QLatin1Char('/')))
+            p_text.chop(1);
+        return p_text;
+    };
+    return !p_modelPath.isEmpty() && bare(p_modelPath).compare(bare(p_path), Qt::CaseInsensitive) == 0;
+}
+
+QModelIndex MediaFileTree::rootIndex() const
+{
+    return flagRootFound ? QModelIndex(listView->rootIndex()) : QModelIndex();
 }
 
 void MediaFileTree::slot_directoryLoaded(QString p_path)
 {
     // Only the root's own report opens the cache; a sub-folder's is no root.
-    const QModelIndex root = listView->rootIndex();
+    const QModelIndex root = rootIndex();
     if (!root.isValid() || p_path != fileSystemModel->filePath(root))
         return;
     fileSystemModel->sort(0, Qt::AscendingOrder);
@@ -306,25 +330,28 @@ void MediaFileTree::slot_directoryLoaded(QString p_path)
 
 int MediaFileTree::rootRowCount() const
 {
-    const QModelIndex root = listView->rootIndex();
+    const QModelIndex root = rootIndex();
     return root.isValid() ? fileSystemModel->rowCount(root) : 0;
 }
 
 QJsonObject MediaFileTree::rowObject(int p_row) const
 {
-    const QModelIndex index = fileSystemModel->index(p_row, 0, listView->rootIndex());
-    return fileSystemModel->data(index, Qt::UserRole).toJsonObject();
+    const QModelIndex root = rootIndex();
+    if (!root.isValid())
+        return QJsonObject();
+    return fileSystemModel->data(fileSystemModel->index(p_row, 0, root), Qt::UserRole).toJsonObject();
 }
 
 void MediaFileTree::setRowObject(int p_row, const QJsonObject &p_rowObject)
 {
-    fileSystemModel->setData(fileSystemModel->index(p_row, 0, listView->rootIndex()), p_rowObject, Qt::UserRole);
+    fileSystemModel->setData(fileSystemModel->index(p_row, 0, rootIndex()), p_rowObject, Qt::UserRole);
 }
 
 int MediaFileTree::rowOfPath(const QString &p_filePath) const
 {
     const QModelIndex index = fileSystemModel->index(p_filePath);
-    return index.isValid() && index.parent() == listView->rootIndex() ? index.row() : -1;
+    const QModelIndex root = rootIndex();
+    return index.isValid() && root.isValid() && index.parent() == root ? index.row() : -1;
 }
 
 // ---- Thumbnails and tags ----
@@ -372,7 +399,7 @@ void MediaFileTree::slot_loadedMediaFile(QJsonObject p_json, QPixmap p_pixmap)
     object.insert("author", p_json.value("author").toString());
     object.insert("albumTitle", p_json.value("albumTitle").toString());
     setRowObject(row, object);
-    fileSystemModel->setData(fileSystemModel->index(row, 0, listView->rootIndex()), p_pixmap, Qt::DecorationRole);
+    fileSystemModel->setData(fileSystemModel->index(row, 0, rootIndex()), p_pixmap, Qt::DecorationRole);
 }
 
 // ---- Library records and play ----
@@ -681,7 +708,7 @@ void MediaFileTree::slot_delegateClicked(int p_index, int p_btnType)
 {
     if (p_index < 0 || p_index >= rootRowCount())
         return;
-    const QModelIndex index = fileSystemModel->index(p_index, 0, listView->rootIndex());
+    const QModelIndex index = fileSystemModel->index(p_index, 0, rootIndex());
     pixmap_lastClicked = fileSystemModel->data(index, Qt::DecorationRole).value<QPixmap>();
     const QJsonObject row = rowObject(p_index);
     // Videos have no playlists, favourites, item menu or bookmarks.

@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QModelIndex>
 #include <QPixmap>
 #include <QString>
 #include <QUuid>
@@ -110,6 +111,9 @@ private:
     void setUIControl();
     QWidget *createPlayButtons();
     void reRoot(const QString &p_rootPath);
+    static bool isSameFolder(const QString &p_modelPath, const QString &p_path);
+    // The model index of the root; invalid while the root is not reachable.
+    QModelIndex rootIndex() const;
     // A path to hand out: an SMB URL loses its credentials.
     static QString withoutCredentials(const QString &p_path);
 
@@ -155,6 +159,7 @@ private:
     QString rootPath;
     QString smbId;
     QString smbPw;
+    bool flagRootFound = false;
     NetworkFileSystemModel *fileSystemModel = nullptr;
     FileDelegate *delegate = nullptr;
     QListView *listView = nullptr;

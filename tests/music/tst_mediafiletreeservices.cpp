@@ -36,7 +36,7 @@ namespace {
 const QString SERVICES_TOKEN = QStringLiteral("member-token");
 
 // The share's files are no media: their readers end at once.
-class NoTagsSource : public MediaTagSource
+class ServicesNoTagsSource : public MediaTagSource
 {
 public:
     void open(const QString &) override
@@ -59,7 +59,7 @@ void servicesClick(MediaFileTree &p_tree, int p_row, int p_btnType)
     emit p_tree.findChild<FileDelegate *>()->signal_clickedBtn(p_row, p_btnType);
 }
 
-QStringList visibleLabelTexts(QWidget *p_widget)
+QStringList servicesLabelTexts(QWidget *p_widget)
 {
     QStringList texts;
     for (QLabel *label : p_widget->findChildren<QLabel *>())
@@ -94,7 +94,7 @@ private slots:
         global.windowGeometry = {1000, 800, 100, 50};
         DialogHook::reset();
         Proc_MediaFileTreeServices::install();
-        MediaTagSource::setFactory([] { return new NoTagsSource; });
+        MediaTagSource::setFactory([] { return new ServicesNoTagsSource; });
 
         folder = new QTemporaryDir;
         QDir(folder->path()).mkpath("jazz");
@@ -158,7 +158,7 @@ private slots:
 
         QStringList favoriteTexts;
         DialogHook::answerNext([&favoriteTexts](QDialog *p_dialog) {
-            favoriteTexts = visibleLabelTexts(p_dialog);
+            favoriteTexts = servicesLabelTexts(p_dialog);
             p_dialog->reject();
         });
         servicesClick(tree, 0, FileDelegate::BtnBookmark);

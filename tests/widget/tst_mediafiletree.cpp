@@ -18,6 +18,7 @@
 #include "widget/delegate/filedelegate.h"
 #include "widget/mediafiletree.h"
 #include "widget/mediaplayerthread.h"
+#include "widget/networkfilesystemmodel.h"
 #include "widget/mediatagsource.h"
 
 #include <QDir>
@@ -291,6 +292,60 @@ private slots:
         QCOMPARE(MediaFileTree::hostOf("//10.0.0.5"), QString("10.0.0.5"));
     }
 
+    void rootOfAShareAddress_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("pw");
+        QTest::newRow("share with credentials") << "smb://u:p@nas/music" << "//nas/music" << "smb://u:p@nas/music/"
+                                                << "u" << "p";
+        QTest::newRow("bare host") << "10.0.0.5" << "//10.0.0.5" << "10.0.0.5/" << "" << "";
+    }
+    void rootOfAShareAddress()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, root);
+        QFETCH(QString, raw);
+        QFETCH(QString, id);
+        QFETCH(QString, pw);
+        MediaFileTree tree(nullptr, true);
+        QVERIFY(tree.getRootGeneration().isNull());
+        tree.setRootPath("share", path);
+        QCOMPARE(tree.getRootPath(), root);
+        QCOMPARE(tree.getRawPath(), raw);
+        QCOMPARE(tree.getSmbId(), id);
+        QCOMPARE(tree.getSmbPw(), pw);
+        QVERIFY(!tree.getRootGeneration().isNull());
+        // No such folder here: the list shows nothing, not the working folder
+        // the file-system model falls back to.
+        QVERIFY(!treeView(tree)->isVisibleTo(&tree));
+        QCOMPARE(tree.getNetworkFolderTrackJson(0), QJsonObject());
+    }
+
+    void modelGivesBaseValuesUntilItsFolderLoaded()
+    {
+        TreeFolder folder({"a.flac"});
+        NetworkFileSystemModel model;
+        QSignalSpy loaded(&model, &QFileSystemModel::directoryLoaded);
+        const QModelIndex root = model.setRootPath(folder.unc());
+        QVERIFY(loaded.wait());
+        const QModelIndex file = model.index(0, 0, root);
+        QVERIFY(!file.data(Qt::UserRole).isValid());
+        model.initCache(model.rowCount(root));
+        QCOMPARE(file.data(Qt::UserRole).toJsonObject().value("fileName").toString(), QString("a.flac"));
+        QVERIFY(model.setData(file, 3, FileDelegate::ROLE_PRESSED));
+        QCOMPARE(file.data(FileDelegate::ROLE_PRESSED).toInt(), 3);
+        QJsonObject row = file.data(Qt::UserRole).toJsonObject();
+        row.insert("author", "Band");
+        QVERIFY(model.setData(file, row, Qt::UserRole));
+        QCOMPARE(file.data(Qt::UserRole).toJsonObject().value("author").toString(), QString("Band"));
+        model.clearCache();
+        QCOMPARE(file.data(FileDelegate::ROLE_PRESSED).toInt(), 0);
+        QVERIFY(!file.data(Qt::UserRole).isValid());
+    }
+
     void rootFromAnSmbUrlKeepsItsCredentialsForPlay()
     {
         TreeFolder folder({"a.flac"});
@@ -545,6 +600,28 @@ private slots:
         QCOMPARE(treeRows(tree).at(1).value("favorites"), QJsonValue(false));
         QTest::qWait(100);
         QCOMPARE(cloud->requests(FakeCloud::LegacyV3Beta, "/track/favorite/add").size(), 1);
+    }
+
+    void favouriteOfAnEarlierRootIsDropped()
+    {
+        TreeFolder folder({"a.flac"});
+        TreeFolder other({"b.flac"});
+        writeLibrary({"/mnt" + folder.file("a.flac")});
+        int served = 0;
+        cloud->route(FakeCloud::LegacyV3, "/track/isfavorite", [&served](const FakeHttpServer::Request &) {
+            // The first answer comes last, and says otherwise.
+            auto reply = FakeHttpServer::Reply::json(QJsonObject{{"favorite", served == 0}});
+            reply.delayMs = served++ == 0 ? 400 : 0;
+            return reply;
+        });
+        MediaFileTree tree(nullptr, true);
+        QVERIFY(listed(tree, folder.unc(), {"a.flac"}));
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/track/isfavorite"));
+        QVERIFY(listed(tree, other.unc(), {"b.flac"}));
+        QVERIFY(listed(tree, folder.unc(), {"a.flac"}));
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/track/isfavorite", 2));
+        QTest::qWait(600);
+        QCOMPARE(treeRows(tree).first().value("favorites"), QJsonValue(false));
     }
 
     void playlistAndOptionPopupOfLibraryFiles()
