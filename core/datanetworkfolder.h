@@ -19,6 +19,8 @@ public:
     QJsonObject getJsonData() const { return entry.getJsonData(); }
     // The share URL with the login in it, for opening the share.
     QString getSmbPath() const { return entry.getSmbPath(); }
+    // The share URL without the login, for what is shown or kept.
+    QString getSmbPathWithoutLogin() const { return entry.getSmbPathWithoutLogin(); }
 
     void setName(const QString &p_name) { entry.name = p_name; }
     void setPath(const QString &p_path) { entry.path = p_path; }

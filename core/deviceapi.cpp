@@ -48,4 +48,18 @@ QUrl mediaDbUrl()
     return deviceUrl(global.device.getDeviceIP(), global.port_db, endpointPath(media_provider_get));
 }
 
+QString changeReplyMessage(const QJsonObject &p_reply, const QString &p_failText, bool &p_flagAccepted)
+{
+    p_flagAccepted = false;
+    if (!p_reply.value(QStringLiteral("flagOk")).toBool())
+        return p_failText;
+    if (!p_reply.contains(QStringLiteral("status")))
+        return QString();
+    const QString message = p_reply.value(QStringLiteral("message")).toString();
+    if (p_reply.contains(QStringLiteral("message")) && message.toLower() != QLatin1String("success"))
+        return message;
+    p_flagAccepted = true;
+    return QString();
+}
+
 } // namespace DeviceApi

@@ -4,6 +4,7 @@
 // media database download and of the file server. Hosts and ports come from
 // `global`, so tests can point them at loopback.
 #include <QString>
+#include <QJsonObject>
 #include <QUrl>
 
 namespace DeviceApi {
@@ -47,5 +48,16 @@ QUrl fileUrl(const QString &p_path);
 
 // The device's media database.
 QUrl mediaDbUrl();
+
+// The network shares registered on the device ("orderstate" "DIRECT" adds,
+// "DELETE" removes).
+const QString remote_network_share = QStringLiteral("remote_network_share");
+
+// The device's answer to a change (a share added or removed): p_flagAccepted
+// is set when the request went through, the answer has "status" and either
+// no "message" or "success" in any case. Gives the text to tell the user:
+// p_failText for a failed request, the device's own "message" when it
+// refused, else nothing (also for an answer without "status", which is none).
+QString changeReplyMessage(const QJsonObject &p_reply, const QString &p_failText, bool &p_flagAccepted);
 
 } // namespace DeviceApi

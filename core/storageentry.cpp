@@ -49,23 +49,36 @@ QJsonObject StorageEntry::getJsonData() const
 
 QString StorageEntry::getSmbPath() const
 {
+    return smbUrl(ip, path, id, pw, true);
+}
+
+QString StorageEntry::getSmbPathWithoutLogin() const
+{
+    return smbUrl(ip, path, QString(), QString(), false);
+}
+
+QString StorageEntry::smbUrl(const QString &p_host, const QString &p_path, const QString &p_id, const QString &p_pw,
+                             bool p_flagLogin)
+{
     QUrl url;
     url.setScheme(QStringLiteral("smb"));
-    url.setHost(ip, QUrl::StrictMode);
+    url.setHost(p_host, QUrl::StrictMode);
     // One "/" between host and path: a doubled one would read as an empty
     // share name, and the host's root "/" gives the bare "/".
-    QString relative = path;
+    QString relative = p_path;
     while (relative.startsWith(QLatin1Char('/')))
         relative.remove(0, 1);
     url.setPath(QLatin1Char('/') + relative, QUrl::DecodedMode);
     if (!url.isValid() || url.host().isEmpty())
         return QString();
+    QString text = url.toString(QUrl::FullyEncoded);
+    if (!p_flagLogin)
+        return text;
 
     // The device expects the user part even when both are empty, which QUrl
     // would leave out; each part is encoded on its own.
-    const QString userInfo = QString::fromLatin1(QUrl::toPercentEncoding(id)) + QLatin1Char(':')
-                           + QString::fromLatin1(QUrl::toPercentEncoding(pw)) + QLatin1Char('@');
-    QString text = url.toString(QUrl::FullyEncoded);
+    const QString userInfo = QString::fromLatin1(QUrl::toPercentEncoding(p_id)) + QLatin1Char(':')
+                           + QString::fromLatin1(QUrl::toPercentEncoding(p_pw)) + QLatin1Char('@');
     text.insert(QStringLiteral("smb://").size(), userInfo);
     return text;
 }

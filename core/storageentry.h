@@ -31,4 +31,13 @@ struct StorageEntry
     // reserved characters in the login cannot move the host. Empty when the
     // host is no valid address.
     QString getSmbPath() const;
+    // The same share without any login ("smb://ip/path"), as it may be shown
+    // or kept in the page history.
+    QString getSmbPathWithoutLogin() const;
+
+    // "smb://host/path", with "id:pw@" after the scheme when p_flagLogin
+    // (even when both are empty); each part encoded on its own, so plain
+    // values read as typed. Empty when p_host is no valid host.
+    static QString smbUrl(const QString &p_host, const QString &p_path, const QString &p_id, const QString &p_pw,
+                          bool p_flagLogin);
 };

@@ -1,5 +1,6 @@
 #include "login/dialogselect_cloud.h"
 
+#include "login/dialog_radio.h"
 #include "widget/toastmsg.h"
 
 #include <QPushButton>
@@ -32,14 +33,7 @@ DialogSelect_Cloud::DialogSelect_Cloud(QWidget *parent)
 
 QRadioButton *DialogSelect_Cloud::createRadio(const QString &p_text)
 {
-    auto *radio = new QRadioButton(p_text);
-    radio->setCursor(Qt::PointingHandCursor);
-    radio->setStyleSheet(
-        QStringLiteral("QRadioButton {font-size:20px;color:#CCCCCC;spacing:15px;padding:15px;border-bottom:1px solid #404040;}"
-                       " QRadioButton::indicator {width:40px;height:40px;}"
-                       " QRadioButton::indicator::unchecked {image: url(:images/icon_che_off.png);}"
-                       " QRadioButton::indicator::checked {image: url(:images/icon_che_on.png);}"));
-    return radio;
+    return Dialog_Radio::createRadioButton(p_text);
 }
 
 void DialogSelect_Cloud::slot_clickedAdd()

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -79,6 +80,13 @@ void AbstractDialog::setTitle(const QString &p_title)
     lb_title->setText(p_title);
 }
 
+void AbstractDialog::setElidedTitle(const QString &p_title, int p_width)
+{
+    // The font of the style sheet is the label's only once it is polished.
+    lb_title->ensurePolished();
+    lb_title->setText(UiUtil::elidedText(p_title, p_width, lb_title->font()));
+}
+
 QPushButton *AbstractDialog::addButtonRow(QVBoxLayout *p_layout, const QString &p_confirmText)
 {
     QPushButton *btn_confirm = createRoundButton(
@@ -96,6 +104,18 @@ QPushButton *AbstractDialog::addButtonRow(QVBoxLayout *p_layout, const QString &
     hl_buttons->addStretch(1);
     p_layout->addLayout(hl_buttons);
     return btn_confirm;
+}
+
+QLineEdit *AbstractDialog::createInputField(int p_maxLength, const QString &p_placeholder)
+{
+    auto *field = new QLineEdit();
+    field->setMaxLength(p_maxLength);
+    field->setPlaceholderText(p_placeholder);
+    field->setFixedHeight(50);
+    field->setTextMargins(23, 14, 23, 14);
+    field->setStyleSheet(QStringLiteral(
+        "font-size:20px;color:#777777;background-color:#212121;border-radius:2px;border:1px solid #4d4d4d;"));
+    return field;
 }
 
 void AbstractDialog::keyPressEvent(QKeyEvent *event)

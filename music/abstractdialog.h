@@ -7,6 +7,7 @@
 
 class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
@@ -21,11 +22,15 @@ public:
 
 protected:
     void setTitle(const QString &p_title);
+    // The title cut with an ellipsis to p_width pixels of the title's font.
+    void setElidedTitle(const QString &p_title, int p_width);
     // The box below the title row, for the dialog's own content.
     QVBoxLayout *contentLayout() const { return vl_total; }
     // Adds the confirm and "Cancel" buttons to p_layout; "Cancel" closes
     // with result 0, the confirm button is for the dialog to connect.
     QPushButton *addButtonRow(QVBoxLayout *p_layout, const QString &p_confirmText);
+    // A 50-pixel text field of the dialogs' look, at most p_maxLength long.
+    static QLineEdit *createInputField(int p_maxLength, const QString &p_placeholder);
 
     void keyPressEvent(QKeyEvent *event) override;
 

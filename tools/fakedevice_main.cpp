@@ -28,6 +28,7 @@
 #include "fakedevicevideo.h"
 #include "fakedevicevideooutput.h"
 #include "fakedeviceusbfolders.h"
+#include "fakedevicenetworkshares.h"
 #include "mediadbgenerator.h"
 
 #include <QCommandLineParser>
@@ -125,6 +126,8 @@ int main(int argc, char **argv)
     FakeDeviceCloud::install(device);
     // After the play commands: its listings share "external_usb" with them.
     FakeDeviceUsbFolders::install(device);
+    FakeDeviceNetworkShares::install(device);
+    FakeDeviceNetworkShares::setRoots(device, {FakeDeviceNetworkShares::driveRecord("USB", "/storage")});
     FakeDeviceUsbFolders::addSampleTree(device);
     FakeDeviceRecentAlbums::install(device, FakeDeviceRecentAlbums::makeAlbums(12, spec.albums, spec.artists));
     QStringList queue;

@@ -51,15 +51,19 @@ QJsonArray listing(FakeDevice *p_device, const QJsonObject &p_body)
 void install(FakeDevice &p_device)
 {
     FakeDevice *device = &p_device;
-    p_device.route("external_usb", [device](const FakeHttpServer::Request &p_request) {
-        const QJsonObject body = p_request.json();
-        if (!body.contains("mediaSrcType"))
-            return FakeHttpServer::Reply::json(QJsonObject{{"code", "G0000"}});
-        if (!device->hasToken(p_request))
-            return FakeHttpServer::Reply::json(QJsonObject{{"code", "E0401"}});
-        return FakeHttpServer::Reply::json(
-            QJsonObject{{"externalArr", listing(device, body)}, {"status", QJsonObject{{"outs", "OK"}}}});
-    });
+    p_device.route("external_usb",
+                   [device](const FakeHttpServer::Request &p_request) { return answer(*device, p_request); });
+}
+
+FakeHttpServer::Reply answer(FakeDevice &p_device, const FakeHttpServer::Request &p_request)
+{
+    const QJsonObject body = p_request.json();
+    if (!body.contains("mediaSrcType"))
+        return FakeHttpServer::Reply::json(QJsonObject{{"code", "G0000"}});
+    if (!p_device.hasToken(p_request))
+        return FakeHttpServer::Reply::json(QJsonObject{{"code", "E0401"}});
+    return FakeHttpServer::Reply::json(
+        QJsonObject{{"externalArr", listing(&p_device, body)}, {"status", QJsonObject{{"outs", "OK"}}}});
 }
 
 QJsonObject folderEntry(const QString &p_path)

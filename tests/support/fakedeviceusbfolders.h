@@ -14,6 +14,8 @@
 namespace FakeDeviceUsbFolders {
 
 void install(FakeDevice &p_device);
+// The answer of "external_usb" as installed (for routes that extend it).
+FakeHttpServer::Reply answer(FakeDevice &p_device, const FakeHttpServer::Request &p_request);
 
 // A folder entry and a file entry as the device sends them.
 QJsonObject folderEntry(const QString &p_path);
