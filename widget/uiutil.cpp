@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -203,6 +204,22 @@ QPixmap downloadedThumbnail(const FileDownloader &p_downloader, int p_size)
     if (!p_downloader.isSucceeded() || !image.loadFromData(p_downloader.downloadedData()))
         return QPixmap();
     return QPixmap::fromImage(image.scaled(p_size, p_size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+QPixmap downloadedRoundedCover(const FileDownloader &p_downloader, int p_side)
+{
+    QPixmap loaded;
+    if (!p_downloader.isSucceeded() || !loaded.loadFromData(p_downloader.downloadedData()))
+        return QPixmap();
+    const QPixmap scaled = loaded.scaled(p_side, p_side, Qt::KeepAspectRatio, Qt::FastTransformation);
+    QPixmap rounded(p_side, p_side);
+    rounded.fill(Qt::transparent);
+    QPainter painter(&rounded);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QBrush(scaled));
+    painter.drawRoundedRect(0, 0, p_side, p_side, 4.0, 4.0, Qt::AbsoluteSize);
+    painter.end();
+    return rounded;
 }
 
 QWidget *createPlayButtonRow(const QString &p_playAllText, const QString &p_shuffleText, QPushButton **p_playAll,

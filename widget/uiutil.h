@@ -63,4 +63,11 @@ void swapStyleImage(QWidget *p_widget, bool p_flagOn, const QString &p_off, cons
 // are no picture (the row keeps its default then).
 QPixmap downloadedThumbnail(const FileDownloader &p_downloader, int p_size);
 
+// A detail page's cover: the finished download scaled to fit p_side by
+// p_side (aspect kept, fast), painted as the brush of a rounded square with
+// corner radius 4 and the painter's default outline, so a picture that is
+// not square repeats to fill it. Null when the fetch failed or brought no
+// picture (the page keeps its default then).
+QPixmap downloadedRoundedCover(const FileDownloader &p_downloader, int p_side);
+
 } // namespace UiUtil

@@ -6,6 +6,7 @@
 #include "testregistry.h"
 #include "testkit.h"
 
+#include "core/filedownloader.h"
 #include "core/global.h"
 #include "core/linker.h"
 #include "dialoghook.h"
