@@ -143,9 +143,8 @@ void MusicFolder_USBFileList::requestFolderList()
                            {"musicType", "10"},
                            {"music", QJsonArray{folder}},
                            {"mediaSrcType", QJsonArray::fromStringList(list_mediaSrcType)}};
-    auto *http = new NetworkHttp(this);
+    auto *http = NetworkHttp::create(this, &MusicFolder_USBFileList::slot_responseHttp);
     http->setProperty(PROP_GENERATION, generation);
-    connect(http, &NetworkHttp::response, this, &MusicFolder_USBFileList::slot_responseHttp);
     http->request(HTTP_FOLDER_LIST, DeviceApi::controlUrl(DeviceApi::external_usb).toString(), body, true, false);
 }
 
@@ -167,7 +166,6 @@ bool MusicFolder_USBFileList::isCurrentRow(const QObject *p_sender, int *p_index
 void MusicFolder_USBFileList::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
     QObject *http = sender();
-    http->deleteLater();
     if (p_id == HTTP_FOLDER_LIST) {
         // A listing asked for another folder is no longer wanted.
         if (http->property(PROP_GENERATION).toInt() == generation)
@@ -341,8 +339,7 @@ void MusicFolder_USBFileList::requestPlay(const QJsonArray &p_items, bool p_flag
                            {"shuffle", p_flagShuffle ? 1 : 0},
                            {"lirkToken", global.device.getDeviceLirkToken()},
                            {"mainMenuCode", 3}};
-    auto *http = new NetworkHttp(this);
-    connect(http, &NetworkHttp::response, this, &MusicFolder_USBFileList::slot_responseHttp);
+    auto *http = NetworkHttp::create(this, &MusicFolder_USBFileList::slot_responseHttp);
     const QString endpoint = flagMusic ? DeviceApi::music_network_play : DeviceApi::external_usb;
     // A device command: never with the member's Authorization.
     http->request(HTTP_PLAY, DeviceApi::controlUrl(endpoint).toString(), body, true, false);

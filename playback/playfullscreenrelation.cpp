@@ -610,9 +610,8 @@ QJsonObject PlayFullScreenRelation::trackFavoriteBody(const DataPopup &p_track, 
 
 NetworkHttp *PlayFullScreenRelation::sendJson(int p_id, const QString &p_url, const QJsonObject &p_body, bool p_flagAuth)
 {
-    auto *http = new NetworkHttp(this);
+    auto *http = NetworkHttp::create(this, &PlayFullScreenRelation::slot_responseHttp);
     http->setProperty(PROPERTY_GENERATION, generation);
-    connect(http, &NetworkHttp::response, this, &PlayFullScreenRelation::slot_responseHttp);
     http->request(p_id, p_url, p_body, true, p_flagAuth);
     return http;
 }
@@ -623,9 +622,8 @@ NetworkHttp *PlayFullScreenRelation::sendForm(int p_id, const QString &p_url,
     QUrlQuery form;
     for (const auto &field : p_fields)
         UrlUtil::addValue(form, field.first, field.second);
-    auto *http = new NetworkHttp(this);
+    auto *http = NetworkHttp::create(this, &PlayFullScreenRelation::slot_responseHttp);
     http->setProperty(PROPERTY_GENERATION, generation);
-    connect(http, &NetworkHttp::response, this, &PlayFullScreenRelation::slot_responseHttp);
     http->request(p_id, p_url, form, true, true);
     return http;
 }
@@ -891,7 +889,6 @@ void PlayFullScreenRelation::slot_completeReq_flagFav_onTrack(int track_id, bool
 void PlayFullScreenRelation::slot_responseHttp(int p_id, QJsonObject p_jsonData)
 {
     QObject *http = sender();
-    http->deleteLater();
     if (http->property(PROPERTY_GENERATION).toInt() != generation)
         return; // the item changed meanwhile
     const int requested = http->property(PROPERTY_STATE).toInt();
@@ -1077,9 +1074,8 @@ void PlayFullScreenRelation::appendRelatedMusicRow(const QJsonObject &p_track)
 void PlayFullScreenRelation::requestRelatedVideos(const QString &p_videoId)
 {
     Q_UNUSED(p_videoId) // the device answers for the video it plays
-    auto *http = new NetworkHttp(this);
+    auto *http = NetworkHttp::create(this, &PlayFullScreenRelation::slot_responseHttp);
     http->setProperty(PROPERTY_GENERATION, generation);
-    connect(http, &NetworkHttp::response, this, &PlayFullScreenRelation::slot_responseHttp);
     http->request(Http_RelatedVideos, DeviceApi::controlUrl("youtube.current.play.relate.list").toString(),
                   QJsonObject(), false, false);
 }

@@ -70,8 +70,7 @@ void ProcCommon::request_login(const qobuz::UserLoginInfo &p_loginInfo)
     body.addQueryItem(QStringLiteral("username"), loginInfo.email);
     body.addQueryItem(QStringLiteral("password"), qobuzPasswordDigest(loginInfo.password));
     body.addQueryItem(QStringLiteral("device_manufacturer_id"), kQobuzDeviceModel);
-    auto *http = new NetworkHttp(this);
-    connect(http, &NetworkHttp::response, this, &ProcCommon::slot_responseHttp);
+    auto *http = NetworkHttp::create(this, &ProcCommon::slot_responseHttp);
     http->request_forQobuz(Login, CloudApi::url(global.qobuz_api, QStringLiteral("/user/login")).toString(),
                            NetworkHttp::X_App_Id, body, NetworkHttp::Post, false, QJsonObject());
 }
@@ -105,8 +104,7 @@ void ProcCommon::request_getListGenres()
 {
     if (!list_genre.isEmpty())
         return;
-    auto *http = new NetworkHttp(this);
-    connect(http, &NetworkHttp::response, this, &ProcCommon::slot_responseHttp);
+    auto *http = NetworkHttp::create(this, &ProcCommon::slot_responseHttp);
     http->request_forQobuz(GetList_Genres, CloudApi::url(global.qobuz_api, QStringLiteral("/genre/list")).toString(),
                            NetworkHttp::Qobuz_X_Session, QUrlQuery(), NetworkHttp::Get, false, QJsonObject());
 }
@@ -153,8 +151,6 @@ void ProcCommon::slot_responseHttp(int p_id, QJsonObject p_jsonObj)
     default:
         break;
     }
-    if (sender())
-        sender()->deleteLater();
 }
 
 // ---- stored login -------------------------------------------------------

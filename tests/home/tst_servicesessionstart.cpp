@@ -84,7 +84,8 @@ private slots:
         QVERIFY(device->waitFor("tidalPlay_get_session_info"));
         QTRY_VERIFY(home->findChild<ServiceSessionStart *>()->isTidalSessionAnswered());
         QVERIFY(!global.user_forTidal.flagLoginInProgress);
-        QVERIFY(!global.user_forQobuz.flagLoginInProgress);
+        // The Qobuz pass reads its stored login first, so it may end a little later.
+        QTRY_VERIFY(!global.user_forQobuz.flagLoginInProgress);
     }
 
     void deviceTidalLoginIsAdoptedAndStored()

@@ -259,7 +259,7 @@ private slots:
         QTest::addColumn<QString>("pw");
         QTest::newRow("URL with credentials") << "smb://u:p@nas/music" << "//nas/music" << "u" << "p";
         QTest::newRow("trailing slash") << "smb://u:p@nas/music/" << "//nas/music" << "u" << "p";
-        QTest::newRow("bare host") << "10.0.0.5" << "//10.0.0.5" << "" << "";
+        QTest::newRow("bare host") << "127.0.0.5" << "//127.0.0.5" << "" << "";
         QTest::newRow("UNC path") << "//nas/music/jazz/" << "//nas/music/jazz" << "" << "";
         QTest::newRow("encoded password") << "smb://u:a%40b%3Ac@nas/music" << "//nas/music" << "u" << "a@b:c";
         QTest::newRow("password typed with @ and :") << "smb://u:a@b:c@nas/music" << "//nas/music" << "u" << "a@b:c";
@@ -289,7 +289,7 @@ private slots:
         QCOMPARE(MediaFileTree::smbUrlOf("//nas/music", "u", "p", false), QString("smb://nas/music"));
         QCOMPARE(MediaFileTree::smbUrlOf("//nas", "u", "a@b:c", true), QString("smb://u:a%40b%3Ac@nas"));
         QCOMPARE(MediaFileTree::hostOf("//nas/music/jazz"), QString("nas"));
-        QCOMPARE(MediaFileTree::hostOf("//10.0.0.5"), QString("10.0.0.5"));
+        QCOMPARE(MediaFileTree::hostOf("//127.0.0.5"), QString("127.0.0.5"));
     }
 
     void rootOfAShareAddress_data()
@@ -301,7 +301,7 @@ private slots:
         QTest::addColumn<QString>("pw");
         QTest::newRow("share with credentials") << "smb://u:p@nas/music" << "//nas/music" << "smb://u:p@nas/music/"
                                                 << "u" << "p";
-        QTest::newRow("bare host") << "10.0.0.5" << "//10.0.0.5" << "10.0.0.5/" << "" << "";
+        QTest::newRow("bare host") << "127.0.0.5" << "//127.0.0.5" << "127.0.0.5/" << "" << "";
     }
     void rootOfAShareAddress()
     {
