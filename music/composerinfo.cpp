@@ -1,11 +1,6 @@
 #include "music/composerinfo.h"
 
 ComposerInfo::ComposerInfo(QWidget *parent)
-    : QWidget(parent)
+    : AbstractTrackGroupInfo(Texts{tr("Play all"), tr("Shuffle play"), tr("Song")}, parent)
 {
-}
-
-void ComposerInfo::setData(QJsonObject p_data)
-{
-    Q_UNUSED(p_data)
 }

@@ -1,17 +1,11 @@
 #pragma once
-// The page of one composer of the device library and the tracks. Smallest
-// form: what the section router uses of it.
-#include <QJsonObject>
-#include <QString>
-#include <QWidget>
+// The page of one composer of the device library and the composer's tracks,
+// as the composer tile hands them over.
+#include "music/abstracttrackgroupinfo.h"
 
-class ComposerInfo : public QWidget
+class ComposerInfo : public AbstractTrackGroupInfo
 {
     Q_OBJECT
 public:
     explicit ComposerInfo(QWidget *parent = nullptr);
-    void setData(QJsonObject p_data);
-
-signals:
-    void signal_changedMenuName(QString p_menuName);
 };

@@ -1,11 +1,6 @@
 #include "music/genreinfo.h"
 
 GenreInfo::GenreInfo(QWidget *parent)
-    : QWidget(parent)
+    : AbstractTrackGroupInfo(Texts{tr("Play all"), tr("Shuffle play"), tr("Song")}, parent)
 {
-}
-
-void GenreInfo::setData(QJsonObject p_data)
-{
-    Q_UNUSED(p_data)
 }

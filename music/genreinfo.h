@@ -1,17 +1,11 @@
 #pragma once
-// The page of one genre of the device library and its tracks. Smallest form:
-// what the section router uses of it.
-#include <QJsonObject>
-#include <QString>
-#include <QWidget>
+// The page of one genre of the device library and its tracks, as the genre
+// tile hands them over.
+#include "music/abstracttrackgroupinfo.h"
 
-class GenreInfo : public QWidget
+class GenreInfo : public AbstractTrackGroupInfo
 {
     Q_OBJECT
 public:
     explicit GenreInfo(QWidget *parent = nullptr);
-    void setData(QJsonObject p_data);
-
-signals:
-    void signal_changedMenuName(QString p_menuName);
 };

@@ -16,7 +16,6 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -188,18 +187,9 @@ void MetaInfo::slot_loadImage()
 {
     if (fileDownloader->property(META_PROPERTY_GENERATION).toInt() != generation)
         return; // the cover of the track shown before
-    QPixmap loaded;
-    if (!fileDownloader->isSucceeded() || !loaded.loadFromData(fileDownloader->downloadedData()))
+    const QPixmap rounded = UiUtil::downloadedRoundedCover(*fileDownloader, META_COVER_SIDE);
+    if (rounded.isNull())
         return; // the default cover stays
-    const QPixmap scaled =
-        loaded.scaled(META_COVER_SIDE, META_COVER_SIDE, Qt::KeepAspectRatio, Qt::FastTransformation);
-    QPixmap rounded(META_COVER_SIDE, META_COVER_SIDE);
-    rounded.fill(Qt::transparent);
-    QPainter painter(&rounded);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(QBrush(scaled));
-    painter.drawRoundedRect(0, 0, META_COVER_SIDE, META_COVER_SIDE, 4.0, 4.0, Qt::AbsoluteSize);
-    painter.end();
     lb_cover->setPixmap(rounded);
 }
 

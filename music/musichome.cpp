@@ -92,7 +92,7 @@ QWidget *MusicHome::createSection(Section p_section, const QString &p_title, con
     section.stack->setObjectName(QStringLiteral("stack_") + p_viewAllMode);
     section.stack->setFixedHeight(p_textHeight);
     if (flagPlaylist)
-        section.stack->addWidget(createLoginNotice(p_textHeight));
+        section.stack->addWidget(createLoginNotice(this, p_textHeight));
     section.message = createTextPage(p_text, p_textHeight);
     section.stack->addWidget(section.message);
     section.tilePage = section.stack->count();
@@ -132,7 +132,7 @@ QLabel *MusicHome::createTextPage(const QString &p_text, int p_height)
     return label;
 }
 
-QWidget *MusicHome::createLoginNotice(int p_height)
+QWidget *MusicHome::createLoginNotice(QWidget *p_owner, int p_height)
 {
     auto *label = new QLabel(tr("It is available after login."));
     label->setStyleSheet(QStringLiteral("background-color:transparent;color:#FFFFFF;font-size:18px;"));
@@ -140,9 +140,13 @@ QWidget *MusicHome::createLoginNotice(int p_height)
         tr("login"), QStringLiteral("#btn_login { background-color:transparent;font-size:18px;color:#FFFFFF;"
                                     "border:1px solid #B18658;border-radius:20px; }"));
     button->setObjectName(QStringLiteral("btn_login"));
-    connect(button, &QPushButton::clicked, this, &MusicHome::clickedLogin);
+    connect(button, &QPushButton::clicked, p_owner, [p_owner] {
+        Dialog::DialogLogin dialog(p_owner);
+        dialog.exec();
+    });
     QWidget *widget = UiUtil::createNotice(label, button, 30);
-    widget->setFixedHeight(p_height);
+    if (p_height > 0)
+        widget->setFixedHeight(p_height);
     return widget;
 }
 
@@ -323,12 +327,6 @@ void MusicHome::slot_clickedViewAll()
 {
     if (sender())
         emit signal_clickedViewAll(sender()->property(KEY_VIEWALL_MODE.toUtf8().constData()).toString());
-}
-
-void MusicHome::clickedLogin()
-{
-    Dialog::DialogLogin dialog(this);
-    dialog.exec();
 }
 
 void MusicHome::slot_logined()

@@ -28,12 +28,16 @@ public:
     static constexpr int RECENT_ADDED_MAX = 10;
     static constexpr int ARTIST_MAX = 20;
 
+    // What the playlist rows show to a visitor without a member session:
+    // "It is available after login." over a "login" button that opens the
+    // login dialog over p_owner. p_height 0 leaves the height free.
+    static QWidget *createLoginNotice(QWidget *p_owner, int p_height = 0);
+
 signals:
     void signal_clickedViewAll(QString p_viewAllMode);
 
 private slots:
     void slot_clickedViewAll();
-    void clickedLogin();
     void responseHttp(int p_id, QJsonObject p_jsonObject);
     void slot_logined();
     void slot_connected();
@@ -54,7 +58,6 @@ private:
                            const QString &p_text, int p_textHeight);
     QWidget *createTitleRow(const QString &p_title, const QString &p_viewAllMode);
     QLabel *createTextPage(const QString &p_text, int p_height);
-    QWidget *createLoginNotice(int p_height);
     QWidget *createTileRow(HomeSection &p_section, bool p_flagArtist);
 
     // Empties a row and starts its next load.

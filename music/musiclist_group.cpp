@@ -3,6 +3,7 @@
 #include "core/global.h"
 #include "core/linker.h"
 #include "core/networkhttp.h"
+#include "music/musichome.h"
 #include "music/musiclibraryquery.h"
 #include "music/musiclistsource.h"
 #include "widget/flowlayout.h"
@@ -61,9 +62,38 @@ MusicList_Group::MusicList_Group(int p_listType, QWidget *parent)
     vl_page->setSpacing(0);
     vl_page->addWidget(scrollArea);
 
+    if (isPlaylistType()) {
+        widget_loginNotice = MusicHome::createLoginNotice(this);
+        widget_loginNotice->hide();
+        vl_page->addWidget(widget_loginNotice);
+        connect(Linker::getInstance(), &Linker::signal_logined, this, &MusicList_Group::slot_logined);
+    }
     if (listType == Type_MyPlaylist)
         connect(Linker::getInstance(), &Linker::signal_myPlaylistChanged, this,
                 &MusicList_Group::slot_myPlaylistChanged);
+}
+
+bool MusicList_Group::isPlaylistType() const
+{
+    return listType == Type_MyPlaylist || listType == Type_FriendPlaylist;
+}
+
+bool MusicList_Group::isLoginNoticeShown() const
+{
+    return widget_loginNotice && !widget_loginNotice->isHidden();
+}
+
+void MusicList_Group::showLoginNotice(bool p_flagShow)
+{
+    widget_loginNotice->setVisible(p_flagShow);
+    scrollArea->setVisible(!p_flagShow);
+}
+
+void MusicList_Group::slot_logined()
+{
+    // A hidden grid reloads at its next visit anyway.
+    if (isVisible())
+        slot_myPlaylistChanged();
 }
 
 int MusicList_Group::tileCount() const
@@ -142,6 +172,12 @@ QJsonArray MusicList_Group::readLibraryPage()
 
 void MusicList_Group::requestRemote()
 {
+    if (isPlaylistType()) {
+        // The member's lists: nothing to ask for without a session.
+        showLoginNotice(!global.user.isLogined());
+        if (!global.user.isLogined())
+            return;
+    }
     if (global.device.getDeviceIP().isEmpty())
         return;
     CloudApi::Request request;

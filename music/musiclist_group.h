@@ -5,7 +5,10 @@
 // device or the cloud), which tile shows them, the grid's spacing and
 // whether a downward wheel turn past the end reads the next page. Each
 // refresh starts from an empty grid; a reply for an earlier refresh changes
-// nothing, and so does a reply that arrives after the page was left.
+// nothing, and so does a reply that arrives after the page was left. The
+// playlist grids ask the cloud only for a logged-in member; without one
+// they show the login notice of the music home instead, and load once a
+// login happens while they are shown.
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -40,6 +43,8 @@ public:
     // Runs the read or request of the list type, after the tiles shown.
     void requestData();
     int tileCount() const;
+    // The login notice is shown in place of the grid (playlist grids only).
+    bool isLoginNoticeShown() const;
 
 public slots:
     // Clears the grid and reads or requests it again.
@@ -47,6 +52,7 @@ public slots:
 
 private slots:
     void slot_responseHttp(int p_id, QJsonObject p_jsonObject);
+    void slot_logined();
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
@@ -57,6 +63,8 @@ protected:
 private:
     void clearGrid();
     bool isPagedType() const;
+    bool isPlaylistType() const;
+    void showLoginNotice(bool p_flagShow);
     // The page of library rows after the tiles shown; empty for the
     // device and cloud types.
     QJsonArray readLibraryPage();
@@ -71,4 +79,5 @@ private:
     bool flagReading = false;
     FlowLayout *flowLayout = nullptr;
     QScrollArea *scrollArea = nullptr;
+    QWidget *widget_loginNotice = nullptr;
 };

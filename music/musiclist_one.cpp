@@ -28,14 +28,9 @@ MusicList_One::MusicList_One(QWidget *parent)
 void MusicList_One::setInit()
 {
     trackActions = new Proc_MusicTrackActions(Proc_MusicTrackActions::PlaylistStyle::List, this);
-    listWidget = new CustomListWidget(this);
-    listWidget->setCursor(Qt::PointingHandCursor);
-    listWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    listWidget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    listWidget->setStyleSheet(QStringLiteral("border:none;"));
     // The rows: drawn by the shared file delegate, their buttons answered
     // by the shared track actions.
-    trackActions->setListWidget(listWidget);
+    listWidget = trackActions->createListWidget();
 }
 
 int MusicList_One::rowCount() const

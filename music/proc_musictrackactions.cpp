@@ -10,6 +10,7 @@
 #include "music/proc_addtackinplaylist.h"
 #include "music/proc_trackrowfavorites.h"
 #include "music/proc_uploadthumbnail.h"
+#include "widget/customlistwidget.h"
 #include "widget/delegate/filedelegate.h"
 #include "widget/uiutil.h"
 
@@ -46,6 +47,17 @@ void Proc_MusicTrackActions::setListWidget(QListWidget *p_list)
     listWidget->setItemDelegate(delegate);
     delete favorites;
     favorites = new Proc_TrackRowFavorites(listWidget, page, this);
+}
+
+CustomListWidget *Proc_MusicTrackActions::createListWidget()
+{
+    auto *list = new CustomListWidget(page);
+    list->setCursor(Qt::PointingHandCursor);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setStyleSheet(QStringLiteral("border:none;"));
+    setListWidget(list);
+    return list;
 }
 
 void Proc_MusicTrackActions::clear()

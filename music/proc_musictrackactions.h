@@ -19,6 +19,7 @@
 #include <QPixmap>
 #include <QString>
 
+class CustomListWidget;
 class DataPopup;
 class FileDelegate;
 class Proc_AddTackInPlayList;
@@ -47,6 +48,9 @@ public:
     // page) whose clicks come to slot_delegateClicked. Set it before the
     // first track is appended.
     void setListWidget(QListWidget *p_list);
+    // A row list of the track pages' look (pointing hand, no scroll bars,
+    // no border), a child of the page, set as the rows.
+    CustomListWidget *createListWidget();
     QListWidget *getListWidget() const { return listWidget; }
     FileDelegate *getDelegate() const { return delegate; }
 

@@ -207,6 +207,14 @@ QPixmap downloadedThumbnail(const FileDownloader &p_downloader, int p_size)
     return QPixmap::fromImage(image.scaled(p_size, p_size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
+QPixmap downloadedRoundedCover(const FileDownloader &p_downloader, int p_side)
+{
+    QPixmap loaded;
+    if (!p_downloader.isSucceeded() || !loaded.loadFromData(p_downloader.downloadedData()))
+        return QPixmap();
+    return roundedCover(loaded, p_side, 4.0, true);
+}
+
 QWidget *createPlayButtonRow(const QString &p_playAllText, const QString &p_shuffleText, QPushButton **p_playAll,
                              QPushButton **p_shuffle)
 {
@@ -230,16 +238,21 @@ QWidget *createPlayButtonRow(const QString &p_playAllText, const QString &p_shuf
     return widget_buttons;
 }
 
-QPixmap roundedCover(const QPixmap &p_picture, int p_size, qreal p_radius)
+QPixmap roundedCover(const QPixmap &p_picture, int p_size, qreal p_radius, bool p_flagOutline)
 {
     const QPixmap scaled = p_picture.scaled(p_size, p_size, Qt::KeepAspectRatio, Qt::FastTransformation);
     QPixmap rounded(p_size, p_size);
     rounded.fill(Qt::transparent);
     QPainter painter(&rounded);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(0, 0, p_size, p_size, p_radius, p_radius);
-    painter.fillPath(path, QBrush(scaled));
+    if (p_flagOutline) {
+        painter.setBrush(QBrush(scaled));
+        painter.drawRoundedRect(0, 0, p_size, p_size, p_radius, p_radius, Qt::AbsoluteSize);
+    } else {
+        QPainterPath path;
+        path.addRoundedRect(0, 0, p_size, p_size, p_radius, p_radius);
+        painter.fillPath(path, QBrush(scaled));
+    }
     painter.end();
     return rounded;
 }

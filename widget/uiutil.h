@@ -64,7 +64,15 @@ void swapStyleImage(QWidget *p_widget, bool p_flagOn, const QString &p_off, cons
 QPixmap downloadedThumbnail(const FileDownloader &p_downloader, int p_size);
 // A page cover: p_picture scaled into p_size by p_size (aspect kept, fast)
 // and painted, antialiased, into a rounded square of corner radius p_radius
-// on a transparent ground (half the side gives a circle).
-QPixmap roundedCover(const QPixmap &p_picture, int p_size, qreal p_radius);
+// on a transparent ground (half the side gives a circle); with
+// p_flagOutline the painter's default outline is drawn round it.
+QPixmap roundedCover(const QPixmap &p_picture, int p_size, qreal p_radius, bool p_flagOutline = false);
+
+// A detail page's cover: the finished download scaled to fit p_side by
+// p_side (aspect kept, fast), painted as the brush of a rounded square with
+// corner radius 4 and the painter's default outline, so a picture that is
+// not square repeats to fill it. Null when the fetch failed or brought no
+// picture (the page keeps its default then).
+QPixmap downloadedRoundedCover(const FileDownloader &p_downloader, int p_side);
 
 } // namespace UiUtil

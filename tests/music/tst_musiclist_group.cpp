@@ -11,6 +11,7 @@
 #include "core/datamusicgenre.h"
 #include "core/global.h"
 #include "core/linker.h"
+#include "dialoghook.h"
 #include "fakecloud.h"
 #include "fakecloudcollection.h"
 #include "fakecloudmember.h"
@@ -28,6 +29,8 @@
 #include "widget/framerecentalbum.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -209,6 +212,58 @@ private slots:
         QCOMPARE(cloud->requests(FakeCloud::LegacyV3Beta, path).size(), flagMine ? 2 : 1);
         TestKit::flushDeletes();
         QCOMPARE(page.tileCount(), flagMine ? 12 : 7);
+    }
+
+    // Logged out: nothing goes to the cloud, the home's login notice shows
+    // in place of the grid, and a login while the grid is shown loads it.
+    void playlistGridsWithoutMemberShowTheLoginNotice_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("mine") << int(MusicList_Group::Type_MyPlaylist) << "/playlist";
+        QTest::newRow("friends") << int(MusicList_Group::Type_FriendPlaylist) << "/playlist/friend";
+    }
+    void playlistGridsWithoutMemberShowTheLoginNotice()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, path);
+        FakeCloudCollection::serveMyPlaylistsBeta(*cloud, GROUPTEST_TOKEN, FakeCloudMember::makePlaylists(4), 4);
+        FakeCloudCollection::serveFriendPlaylists(*cloud, GROUPTEST_TOKEN, FakeCloudMember::makePlaylists(3), 3);
+        FakeCloudMember::logOut();
+        DialogHook::reset();
+        MusicList_Group page(type);
+        page.show();
+        page.slot_myPlaylistChanged();
+        QVERIFY(page.isLoginNoticeShown());
+        QStringList texts;
+        for (QLabel *label : page.findChildren<QLabel *>())
+            if (label->isVisible())
+                texts << label->text();
+        QCOMPARE(texts, QStringList{"It is available after login."});
+        auto *login = page.findChild<QPushButton *>("btn_login");
+        QVERIFY(login && login->isVisible());
+        DialogHook::answerNext(DialogHook::Reject);
+        login->click();
+        QCOMPARE(DialogHook::seen().size(), 1);
+        QCOMPARE(DialogHook::seen().first().className, QString("Dialog::DialogLogin"));
+        // A login signal that left no session changes nothing.
+        emit Linker::getInstance()->signal_logined();
+        QTest::qWait(100);
+        QCOMPARE(cloud->server().requests().size(), 0);
+        QCOMPARE(page.tileCount(), 0);
+
+        FakeCloudMember::logIn("member1", GROUPTEST_TOKEN);
+        emit Linker::getInstance()->signal_logined();
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyV3Beta, path));
+        QTRY_COMPARE(page.tileCount(), type == MusicList_Group::Type_MyPlaylist ? 4 : 3);
+        QVERIFY(!page.isLoginNoticeShown());
+
+        // Logged out again: the next visit shows the notice, not the old tiles.
+        FakeCloudMember::logOut();
+        page.slot_myPlaylistChanged();
+        QVERIFY(page.isLoginNoticeShown());
+        QCOMPARE(page.tileCount(), 0);
+        QCOMPARE(cloud->requests(FakeCloud::LegacyV3Beta, path).size(), 1);
     }
 
     void noDeviceAsksNothing()

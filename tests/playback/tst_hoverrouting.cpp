@@ -12,6 +12,7 @@
 #include "playbackfixture.h"
 #include "popupprobe.h"
 #include "requestidspy.h"
+#include "testkit.h"
 #include "testscreen.h"
 
 #include <QApplication>
@@ -55,11 +56,7 @@ bool chooserShown(QObject *p_adder)
 
 QList<OptionPopup *> popups()
 {
-    QList<OptionPopup *> found;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *popup = qobject_cast<OptionPopup *>(widget))
-            found << popup;
-    return found;
+    return TestKit::topLevelsOf<OptionPopup>();
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // Small helpers many tests share: finding buttons, flushing deferred
 // deletes, and reading or writing whole files.
+#include <QApplication>
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +25,17 @@ void writeFile(const QString &p_path, const QByteArray &p_bytes);
 void wheel(QWidget *p_widget, int p_delta);
 // Temporary thumbnail files left in the configuration folder.
 QStringList leftThumbnailFiles();
+
+// The top-level widgets of class T (option popups, dialogs), open or hidden.
+template <class T>
+QList<T *> topLevelsOf()
+{
+    QList<T *> found;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *typed = qobject_cast<T *>(widget))
+            found << typed;
+    return found;
+}
 
 // The text of a sub-page's title: its first label outside any scroll area.
 QString pageTitleOf(QWidget *p_page);
