@@ -19,8 +19,6 @@
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -453,16 +451,7 @@ void AlbumDetail::slot_loadImage()
     }
     pixmap_cover = loaded;
     trackActions->setCoverPixmap(pixmap_cover);
-    const QPixmap scaled = loaded.scaled(ALBUMDETAIL_COVER_SIZE, ALBUMDETAIL_COVER_SIZE, Qt::KeepAspectRatio);
-    QPixmap rounded(ALBUMDETAIL_COVER_SIZE, ALBUMDETAIL_COVER_SIZE);
-    rounded.fill(Qt::transparent);
-    QPainter painter(&rounded);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(0, 0, ALBUMDETAIL_COVER_SIZE, ALBUMDETAIL_COVER_SIZE, 4, 4);
-    painter.fillPath(path, QBrush(scaled));
-    painter.end();
-    lb_cover->setPixmap(rounded);
+    lb_cover->setPixmap(UiUtil::roundedCover(loaded, ALBUMDETAIL_COVER_SIZE, 4));
 }
 
 void AlbumDetail::slot_openDlgInfo()

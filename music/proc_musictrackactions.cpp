@@ -294,14 +294,15 @@ QString Proc_MusicTrackActions::imageUrlOf(const QString &p_coverPath)
     return MusicLibraryQuery::coverUrl(p_coverPath).toString();
 }
 
-void Proc_MusicTrackActions::uploadThumbnails(const QString &p_coverPath, const QStringList &p_playUrls)
+void Proc_MusicTrackActions::uploadThumbnails(const QString &p_coverPath, const QStringList &p_playUrls,
+                                              bool p_flagSingle)
 {
     const QString imageUrl = imageUrlOf(p_coverPath);
     if (imageUrl.isEmpty() || p_playUrls.isEmpty())
         return;
     auto *upload = new Proc_UploadThumbnail(this);
     connect(upload, &Proc_UploadThumbnail::signal_uploadedThumbnail, upload, &QObject::deleteLater);
-    if (p_playUrls.size() == 1 && style == PlaylistStyle::List)
+    if (p_playUrls.size() == 1 && p_flagSingle)
         upload->uploadThumbnail_single(imageUrl, p_playUrls.first());
     else
         upload->uploadThumbnail_multiple(imageUrl, p_playUrls);
@@ -319,10 +320,15 @@ void Proc_MusicTrackActions::slot_playlistClicked(int p_playlistno)
         adder->setTrackJsonArray(tracks);
         adder->requestAddPlaylistTrack(p_playlistno);
         if (const DataPopup *record = at(index))
-            uploadThumbnails(record->getAlbum_art(), {record->getData()});
+            uploadThumbnails(record->getAlbum_art(), {record->getData()}, true);
         return;
     }
     adder->requestAddTracks(p_playlistno, tracks);
+    if (flagUploadRowCover) {
+        if (const DataPopup *record = at(index))
+            uploadThumbnails(record->getAlbum_art(), {record->getData()}, true);
+        return;
+    }
     QStringList playUrls;
     if (index >= 0) {
         if (const DataPopup *record = at(index))
@@ -331,7 +337,7 @@ void Proc_MusicTrackActions::slot_playlistClicked(int p_playlistno)
         for (const DataPopup *record : qAsConst(records))
             playUrls << record->getData();
     }
-    uploadThumbnails(coverPath, playUrls);
+    uploadThumbnails(coverPath, playUrls, false);
 }
 
 void Proc_MusicTrackActions::slot_newPlaylistNameEdited(QString p_name)

@@ -64,6 +64,10 @@ public:
     void setCoverPath(const QString &p_coverPath) { coverPath = p_coverPath; }
     // The picture a new playlist of the page style is created with.
     void setCoverPixmap(const QPixmap &p_pixmap) { coverPixmap = p_pixmap; }
+    // A page-style page whose rows each show their own album (the artist
+    // page): a row added to a playlist uploads that row's cover, not the
+    // page's.
+    void setUploadRowCover(bool p_flag) { flagUploadRowCover = p_flag; }
 
     // The cloud track object of one row; empty outside the rows.
     QJsonObject getJsonObject_trackData(int p_index) const;
@@ -115,7 +119,7 @@ private:
     int indexOfSender() const;
     // The device address of a cover path of the library.
     static QString imageUrlOf(const QString &p_coverPath);
-    void uploadThumbnails(const QString &p_coverPath, const QStringList &p_playUrls);
+    void uploadThumbnails(const QString &p_coverPath, const QStringList &p_playUrls, bool p_flagSingle);
 
     PlaylistStyle style;
     QWidget *page = nullptr;
@@ -127,5 +131,6 @@ private:
     QList<DataPopup *> records;
     QString coverPath;
     QPixmap coverPixmap;
+    bool flagUploadRowCover = false;
     Proc_AddTackInPlayList *adder = nullptr;
 };

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -226,6 +228,20 @@ QWidget *createPlayButtonRow(const QString &p_playAllText, const QString &p_shuf
     hl_buttons->addWidget(*p_playAll);
     hl_buttons->addWidget(*p_shuffle);
     return widget_buttons;
+}
+
+QPixmap roundedCover(const QPixmap &p_picture, int p_size, qreal p_radius)
+{
+    const QPixmap scaled = p_picture.scaled(p_size, p_size, Qt::KeepAspectRatio, Qt::FastTransformation);
+    QPixmap rounded(p_size, p_size);
+    rounded.fill(Qt::transparent);
+    QPainter painter(&rounded);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(0, 0, p_size, p_size, p_radius, p_radius);
+    painter.fillPath(path, QBrush(scaled));
+    painter.end();
+    return rounded;
 }
 
 } // namespace UiUtil

@@ -62,5 +62,9 @@ void swapStyleImage(QWidget *p_widget, bool p_flagOn, const QString &p_off, cons
 // p_size, aspect ignored, fast. Null when the fetch failed or its bytes
 // are no picture (the row keeps its default then).
 QPixmap downloadedThumbnail(const FileDownloader &p_downloader, int p_size);
+// A page cover: p_picture scaled into p_size by p_size (aspect kept, fast)
+// and painted, antialiased, into a rounded square of corner radius p_radius
+// on a transparent ground (half the side gives a circle).
+QPixmap roundedCover(const QPixmap &p_picture, int p_size, qreal p_radius);
 
 } // namespace UiUtil
