@@ -168,7 +168,9 @@ void AbstractTidalSubWidget::fillTrackListWidget(const QList<TrackItemData> &p_l
         }
     }
     if (p_list.isEmpty()) {
-        p_listWidget->hide();
+        // A later page that brought nothing (or failed) keeps the rows shown.
+        if (p_start == 0)
+            p_listWidget->hide();
         return;
     }
     p_listWidget->show();

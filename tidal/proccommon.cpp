@@ -289,7 +289,8 @@ void ProcCommon::request_search(QString p_text, int p_limit, int p_offset, Tidal
     const TidalSearch_ContentType type = id == Search_GetList_Track ? Tracks : p_type;
     QUrlQuery query = countryQuery();
     query.addQueryItem(QStringLiteral("types"), keyName(type).toUpper());
-    query.addQueryItem(QStringLiteral("query"), p_text);
+    // As typed: a "%41" or "+" in it is the text itself, not an encoding.
+    UrlUtil::addValue(query, QStringLiteral("query"), p_text);
     query.addQueryItem(QStringLiteral("limit"), QString::number(p_limit));
     query.addQueryItem(QStringLiteral("offset"), QString::number(p_offset));
     send(id, CloudApi::url(global.tidal_api, QStringLiteral("/search")), query, NetworkHttp::Get);

@@ -10,7 +10,12 @@ const int LIST_ALBUM_SECTION = 1;
 } // namespace
 
 TidalAlbumListAll::TidalAlbumListAll(QWidget *parent)
-    : AbstractTidalListAll("noname title", parent)
+    : TidalAlbumListAll("noname title", parent)
+{
+}
+
+TidalAlbumListAll::TidalAlbumListAll(const QString &p_firstTitle, QWidget *parent)
+    : AbstractTidalListAll(p_firstTitle, parent)
 {
 }
 

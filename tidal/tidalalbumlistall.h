@@ -15,6 +15,9 @@ public slots:
     void slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index, int p_section) override;
 
 protected:
+    // For a list that shows another first title.
+    TidalAlbumListAll(const QString &p_firstTitle, QWidget *parent);
+
     void requestPage(ProcCommon *p_proc, const QString &p_path, int p_limit, int p_offset) override;
     int countHeld() const override { return list_album.size(); }
     void clearHeld() override { list_album.clear(); }

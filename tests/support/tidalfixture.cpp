@@ -29,3 +29,11 @@ void TidalFixture::stop()
     m_device.reset();
     m_tidal.reset();
 }
+
+QList<int> tidalIndexRange(int p_count)
+{
+    QList<int> out;
+    for (int i = 0; i < p_count; ++i)
+        out << i;
+    return out;
+}

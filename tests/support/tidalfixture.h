@@ -6,6 +6,11 @@
 #include "fakedevice.h"
 #include "faketidal.h"
 
+#include "tidal/abstractitem.h"
+
+#include <QWidget>
+
+#include <algorithm>
 #include <memory>
 
 class TidalFixture {
@@ -20,3 +25,17 @@ private:
     std::unique_ptr<FakeTidal> m_tidal;
     std::unique_ptr<FakeDevice> m_device;
 };
+
+// The indices of the tiles of one kind under p_page, in ascending order.
+template <typename Item = tidal::AbstractItem>
+QList<int> tidalTileIndicesOf(QWidget *p_page)
+{
+    QList<int> indices;
+    for (Item *tile : p_page->findChildren<Item *>())
+        indices << tile->getIndex();
+    std::sort(indices.begin(), indices.end());
+    return indices;
+}
+
+// 0, 1, … p_count - 1: the indices of p_count tiles.
+QList<int> tidalIndexRange(int p_count);

@@ -51,23 +51,6 @@ void openListAll(tidal::AbstractTidalSubWidget &p_page, const QString &p_path, c
     p_page.setActivePage();
 }
 
-QList<int> tileIndicesOf(QWidget *p_page)
-{
-    QList<int> indices;
-    for (auto *tile : p_page->findChildren<tidal::AbstractItem *>())
-        indices << tile->getIndex();
-    std::sort(indices.begin(), indices.end());
-    return indices;
-}
-
-QList<int> rangeOf(int p_count)
-{
-    QList<int> out;
-    for (int i = 0; i < p_count; ++i)
-        out << i;
-    return out;
-}
-
 using ListAllFactory = std::function<tidal::AbstractTidalSubWidget *()>;
 
 } // namespace
@@ -100,7 +83,7 @@ private slots:
         }
         QTest::qWait(100);
         QCOMPARE(fake->requests(FT::Api2, "featured/new/albums").size(), 3);
-        QCOMPARE(tileIndicesOf(&page), rangeOf(75));
+        QCOMPARE(tidalTileIndicesOf(&page), tidalIndexRange(75));
         for (auto *tile : page.findChildren<tidal::ItemAlbum *>())
             QCOMPARE(tile->section(), 1);
     }
@@ -176,7 +159,7 @@ private slots:
         QCOMPARE(TestKit::pageTitleOf(&page), QString("A"));
         openListAll(page, "path/b", "B");
         QCOMPARE(TestKit::pageTitleOf(&page), QString("B"));
-        QTRY_COMPARE(tileIndicesOf(&page), rangeOf(2));
+        QTRY_COMPARE(tidalTileIndicesOf(&page), tidalIndexRange(2));
     }
 
     // Path A answers late, after path B was opened: its page is not shown.
@@ -190,7 +173,7 @@ private slots:
         openListAll(page, "path/b");
         QTRY_COMPARE(page.findChildren<tidal::ItemArtist *>().size(), 2);
         QTest::qWait(500);
-        QCOMPARE(tileIndicesOf(&page), rangeOf(2));
+        QCOMPARE(tidalTileIndicesOf(&page), tidalIndexRange(2));
         wheelDownOn(&page);
         QTest::qWait(100);
         QCOMPARE(fake->requests(FT::Api2, "path/b").size(), 1);

@@ -1,0 +1,18 @@
+#pragma once
+// The search text as the TIDAL search pages show and hand it on: the page
+// title "'abc' Search result", and the data with which a search view-all
+// page runs as a view-all list whose key is the text.
+#include <QJsonObject>
+#include <QString>
+
+namespace tidal {
+
+// "'%1' " with the text, then the title word, then the suffix (" - Albums").
+QString searchTitle(const QString &p_text, const QString &p_titleWord, const QString &p_suffix = QString());
+
+// {"api_subPath": text, "pathTitle": the title} from the page data
+// {"search_word": text}; data without a text gives an empty key, with
+// which a page that has shown nothing yet asks for nothing.
+QJsonObject searchListAllData(const QJsonObject &p_searchData, const QString &p_titleWord, const QString &p_suffix);
+
+} // namespace tidal
