@@ -90,26 +90,36 @@ void ServiceSessionStart::startTidalSession()
     if (firstTidalPass == 0)
         firstTidalPass = tidalPass.number;
 
-    tidal::ProcCommon store(nullptr);
-    const tidal::TokenInfo stored = store.loadToken_fromDB();
-    if (!stored.email.isEmpty() && user.getEmail().isEmpty()) {
-        user.setSessionInfo(stored.access_token, QString(), 0, stored.email, true);
-        user.setLoginInfo(stored.access_token, stored.refresh_token, QString(), QString(), 0, stored.email);
-    }
     user.flagLoginInProgress = true;
-
-    auto *proc = new tidal::ProcLirkPlay_withTidal(owner.data());
-    connect(proc, &tidal::ProcLirkPlay_withTidal::signal_completeReq_get_session_info, this,
-            &ServiceSessionStart::slot_completeReq_get_tsession_info);
-    proc->request_get_session_info();
-    own(proc, tidalPass);
-
+    // The device is asked once the stored login is read, so that its answer
+    // is weighed against it; the pass's time limits run from now.
     const int number = tidalPass.number;
+    tidal::ProcCommon::loadToken_fromDBAsync(this, [this, number](const tidal::TokenInfo &p_stored) {
+        if (tidalPass.number != number || tidalPass.ended)
+            return;
+        DataUser_forTIDAL &current = global.user_forTidal;
+        if (!p_stored.email.isEmpty() && current.getEmail().isEmpty()) {
+            current.setSessionInfo(p_stored.access_token, QString(), 0, p_stored.email, true);
+            current.setLoginInfo(p_stored.access_token, p_stored.refresh_token, QString(), QString(), 0,
+                                 p_stored.email);
+        }
+        requestTidalDeviceSession();
+    });
+
     QTimer::singleShot(g_sessionCheckMs, this, [this, number] {
         if (tidalPass.number == number && !tidalPass.ended)
             slot_incompleteReq_get_tsession_info();
     });
     QTimer::singleShot(g_sessionEndMs, this, [this, number] { endTidalPass(number); });
+}
+
+void ServiceSessionStart::requestTidalDeviceSession()
+{
+    auto *proc = new tidal::ProcLirkPlay_withTidal(owner.data());
+    connect(proc, &tidal::ProcLirkPlay_withTidal::signal_completeReq_get_session_info, this,
+            &ServiceSessionStart::slot_completeReq_get_tsession_info);
+    proc->request_get_session_info();
+    own(proc, tidalPass);
 }
 
 void ServiceSessionStart::slot_completeReq_get_tsession_info(tidal::LirkSessionInfo_forTidal sessionInfo)
@@ -139,7 +149,7 @@ void ServiceSessionStart::slot_completeReq_get_tsession_info(tidal::LirkSessionI
         token.token_type = QStringLiteral("Bearer");
         token.expires_in = 0;
         token.email = deviceName;
-        tidal::ProcCommon(nullptr).saveToken_toDB(token);
+        tidal::ProcCommon::saveToken_toDBAsync(token);
     } else if (sessionInfo.authorization_token != user.accessToken) {
         adoptTidalSession(sessionInfo);
     }
@@ -211,14 +221,19 @@ void ServiceSessionStart::slot_completeReq_getSessionInfo(QString errorMsg, QJso
     const QString countryCode = JsonUtil::getString(jsonObj_session, "countryCode");
     const QString sessionId = JsonUtil::getString(jsonObj_session, "sessionId");
     const int userId = JsonUtil::getInt(jsonObj_session, "userId");
-    const tidal::TokenInfo stored = tidal::ProcCommon(nullptr).getToken_fromDB();
-    user.setLoginInfo(stored.access_token, stored.refresh_token, countryCode, sessionId, userId, stored.email);
-
-    auto *proc = new tidal::ProcCommon(owner.data());
-    connect(proc, &tidal::ProcCommon::signal_completeReq_getSubscription, this,
-            &ServiceSessionStart::slot_completeReq_getSubscription);
-    proc->request_getSubscription(userId);
-    own(proc, tidalPass);
+    const int number = tidalPass.number;
+    tidal::ProcCommon::getToken_fromDBAsync(
+        this, [this, number, countryCode, sessionId, userId](const tidal::TokenInfo &p_stored) {
+            if (tidalPass.number != number || tidalPass.ended)
+                return;
+            global.user_forTidal.setLoginInfo(p_stored.access_token, p_stored.refresh_token, countryCode, sessionId,
+                                              userId, p_stored.email);
+            auto *proc = new tidal::ProcCommon(owner.data());
+            connect(proc, &tidal::ProcCommon::signal_completeReq_getSubscription, this,
+                    &ServiceSessionStart::slot_completeReq_getSubscription);
+            proc->request_getSubscription(userId);
+            own(proc, tidalPass);
+        });
 }
 
 void ServiceSessionStart::slot_completeReq_getRefreshToken(bool flagSuccess, QString)

@@ -71,6 +71,8 @@ private:
     bool isCurrent(const Pass &p_pass) const;
 
     void requestTidalSession();
+    // Asks the device for its TIDAL session.
+    void requestTidalDeviceSession();
     void requestTidalRefresh();
     void finishTidalChain();
     void adoptTidalSession(const tidal::LirkSessionInfo_forTidal &p_session);

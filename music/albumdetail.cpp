@@ -81,7 +81,7 @@ QLayout *AlbumDetail::createButtonRow()
     btn_add->setProperty("code", QStringLiteral("addPlayList"));
     btn_fav = new QPushButton;
     btn_fav->setObjectName(QStringLiteral("btn_fav"));
-    btn_fav->setStyleSheet(QStringLiteral("background-color:transparent;font-size:16px;color:#FFFFFF;"));
+    btn_fav->setStyleSheet(QStringLiteral("background-color:transparent;border:0px;font-size:16px;color:#FFFFFF;"));
     btn_fav->setFixedSize(60, 70);
     btn_fav->setCursor(Qt::PointingHandCursor);
     auto *btn_info = UiUtil::createImageButton(QStringLiteral("btn_icon_info"), QStringLiteral(":/images/icon_info.png"),

@@ -268,9 +268,10 @@ QHBoxLayout *Proc_MusicTrackActions::createPlayButtonRow(const QString &p_playAl
         const QPixmap icon = UiUtil::loadPixmap(p_icon);
         button->setIcon(icon);
         button->setIconSize(icon.size());
-        button->setFixedSize(96, 30);
+        // As wide as its text: a fixed width cut "Shuffle play" short.
+        button->setFixedHeight(30);
         button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(QStringLiteral("font-size:16px;color:#FFFFFF;"));
+        button->setStyleSheet(QStringLiteral("background-color:transparent;border:0px;font-size:16px;color:#FFFFFF;"));
         return button;
     };
     QPushButton *btn_playAll = playButton(p_playAll, QStringLiteral(":/images/icon_list_allplay.png"));

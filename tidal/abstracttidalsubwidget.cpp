@@ -682,13 +682,15 @@ void AbstractTidalSubWidget::slot_getToken(bool flagSuccess, QString errorMsg)
         return;
     }
     ProcCommon *proc = newLoginClient();
-    const TokenInfo token = proc->getToken_fromDB();
-    DataUser_forTIDAL &user = global.user_forTidal;
-    user.setLoginInfo(token.access_token, token.refresh_token, user.getCountryCode(), user.getSessionId(),
-                      user.getUserId(), token.email);
     connect(proc, &ProcCommon::signal_completeReq_getSession, this,
             &AbstractTidalSubWidget::slot_completeReq_getSessionInfo);
-    proc->request_getSession();
+    // The store may be slow to answer (a locked keyring): nothing waits for it.
+    ProcCommon::getToken_fromDBAsync(proc, [proc](const TokenInfo &p_token) {
+        DataUser_forTIDAL &user = global.user_forTidal;
+        user.setLoginInfo(p_token.access_token, p_token.refresh_token, user.getCountryCode(), user.getSessionId(),
+                          user.getUserId(), p_token.email);
+        proc->request_getSession();
+    });
 }
 
 void AbstractTidalSubWidget::slot_completeReq_getSessionInfo(QString errorMsg, QJsonObject jsonObj_session)

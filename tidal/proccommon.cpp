@@ -14,6 +14,7 @@
 #include <QDebug>
 #include <QMetaEnum>
 #include <QMetaObject>
+#include <QPointer>
 
 namespace tidal {
 
@@ -864,7 +865,7 @@ void ProcCommon::setResult_getToken(const QJsonObject &p_jsonObj)
     token.expires_in = getInt(p_jsonObj, "expires_in");
     token.token_type = getString(p_jsonObj, "token_type");
     token.email = getString(getJsonObject(p_jsonObj, "user"), "username");
-    saveToken_toDB(token);
+    saveToken_toDBAsync(token);
     emit signal_completeReq_getToken(true, QString());
 }
 
@@ -884,7 +885,7 @@ void ProcCommon::setResult_getRefreshToken(const QJsonObject &p_jsonObj)
     token.expires_in = getInt(p_jsonObj, "expires_in");
     token.token_type = getString(p_jsonObj, "token_type");
     token.email = user.getEmail();
-    saveToken_toDB(token);
+    saveToken_toDBAsync(token);
     user.setLoginInfo(token.access_token, token.refresh_token, user.getCountryCode(), user.getSessionId(),
                       user.getUserId(), user.getEmail());
     emit signal_completeReq_getRefreshToken(true, QString());
@@ -936,35 +937,119 @@ void ProcCommon::slot_getToken(bool flagSuccess, QString errorMsg)
 
 // ---- stored token -------------------------------------------------------
 
-TokenInfo ProcCommon::readToken_fromDB(bool p_flagDropWhenEmpty)
-{
+namespace {
+
+// The stored row as read, its secret columns not yet looked up in the store.
+struct TidalStoredToken {
     TokenInfo token;
-    bool plainSecrets = false;
+    QString accessColumn;
+    QString refreshColumn;
+};
+
+// A save whose row is not written yet: readers get its token meanwhile.
+// Each save and clear takes the next generation, so that a save overtaken
+// by a newer save or a clear writes nothing.
+int g_tidalTokenGeneration = 0;
+bool g_flagTidalTokenSaving = false;
+TokenInfo g_tidalTokenSaving;
+
+void startTidalTokenGeneration(bool p_flagSaving, const TokenInfo &p_token = TokenInfo())
+{
+    ++g_tidalTokenGeneration;
+    g_flagTidalTokenSaving = p_flagSaving;
+    g_tidalTokenSaving = p_token;
+}
+
+TidalStoredToken readTidalTokenRow()
+{
+    TidalStoredToken stored;
     SqliteHelper::withLocal([&](SqliteHelper &p_db) {
         p_db.exec(kCreateTable);
         QVariantList rows;
         p_db.exec(QStringLiteral("SELECT * FROM User_Tidal"), rows);
-        if (!rows.isEmpty()) {
-            const QVariantMap row = rows.first().toMap();
-            const QString access = row.value("access_token").toString();
-            const QString refresh = row.value("refresh_token").toString();
-            plainSecrets = (!access.isEmpty() && !SecretStore::isMarker(access))
-                           || (!refresh.isEmpty() && !SecretStore::isMarker(refresh));
-            token.access_token = SecretStore::reveal(access);
-            token.refresh_token = SecretStore::reveal(refresh);
-            token.email = row.value("email").toString();
-            token.token_type = row.value("token_type").toString();
-            token.expires_in = row.value("expires_in").toInt();
-            token.found = true;
-        }
-        if (p_flagDropWhenEmpty && token.access_token.isEmpty())
-            p_db.exec(QStringLiteral("DROP TABLE User_Tidal"));
+        if (rows.isEmpty())
+            return true;
+        const QVariantMap row = rows.first().toMap();
+        stored.accessColumn = row.value("access_token").toString();
+        stored.refreshColumn = row.value("refresh_token").toString();
+        stored.token.email = row.value("email").toString();
+        stored.token.token_type = row.value("token_type").toString();
+        stored.token.expires_in = row.value("expires_in").toInt();
+        stored.token.found = true;
         return true;
     });
+    return stored;
+}
+
+void writeTidalTokenRow(const TokenInfo &p_token, const QString &p_accessColumn, const QString &p_refreshColumn)
+{
+    SqliteHelper::withLocal([&](SqliteHelper &p_db) {
+        p_db.exec(kCreateTable);
+        p_db.exec(QStringLiteral("DELETE FROM User_Tidal"));
+        return p_db.exec(QStringLiteral("INSERT INTO User_Tidal (access_token, refresh_token, expires_in, "
+                                        "token_type, email) VALUES (?, ?, ?, ?, ?)"),
+                         {p_accessColumn, p_refreshColumn, p_token.expires_in, p_token.token_type, p_token.email});
+    });
+}
+
+bool isPlainTidalSecret(const QString &p_column)
+{
+    return !p_column.isEmpty() && !SecretStore::isMarker(p_column);
+}
+
+// After the secrets were looked up: a row without access token drops the
+// table when asked to; true when the row held them in the clear and is to
+// move into the store.
+bool settleTidalTokenRead(const TidalStoredToken &p_stored, bool p_flagDropWhenEmpty)
+{
+    if (p_flagDropWhenEmpty && p_stored.token.access_token.isEmpty())
+        SqliteHelper::withLocal([](SqliteHelper &p_db) { return p_db.exec(QStringLiteral("DROP TABLE User_Tidal")); });
+    return !p_stored.token.access_token.isEmpty()
+        && (isPlainTidalSecret(p_stored.accessColumn) || isPlainTidalSecret(p_stored.refreshColumn));
+}
+
+} // namespace
+
+TokenInfo ProcCommon::readToken_fromDB(bool p_flagDropWhenEmpty)
+{
+    if (g_flagTidalTokenSaving) {
+        TokenInfo token = g_tidalTokenSaving;
+        token.found = true;
+        return token;
+    }
+    TidalStoredToken stored = readTidalTokenRow();
+    stored.token.access_token = SecretStore::reveal(stored.accessColumn);
+    stored.token.refresh_token = SecretStore::reveal(stored.refreshColumn);
     // A row written in the clear moves into the credential store now.
-    if (plainSecrets && !token.access_token.isEmpty())
-        saveToken_toDB(token);
-    return token;
+    if (settleTidalTokenRead(stored, p_flagDropWhenEmpty))
+        saveToken_toDB(stored.token);
+    return stored.token;
+}
+
+void ProcCommon::readToken_fromDBAsync(bool p_flagDropWhenEmpty, QObject *p_context, TokenDone p_done)
+{
+    if (g_flagTidalTokenSaving) {
+        TokenInfo token = g_tidalTokenSaving;
+        token.found = true;
+        p_done(token);
+        return;
+    }
+    const TidalStoredToken stored = readTidalTokenRow();
+    const int generation = g_tidalTokenGeneration;
+    QPointer<QObject> context(p_context);
+    SecretStore::revealAsync(stored.accessColumn, p_context, [=](const QString &p_access) {
+        if (!context)
+            return;
+        SecretStore::revealAsync(stored.refreshColumn, context, [=](const QString &p_refresh) {
+            TidalStoredToken read = stored;
+            read.token.access_token = p_access;
+            read.token.refresh_token = p_refresh;
+            // A save or clear since the row was read owns the table now.
+            if (generation == g_tidalTokenGeneration && settleTidalTokenRead(read, p_flagDropWhenEmpty))
+                saveToken_toDBAsync(read.token);
+            p_done(read.token);
+        });
+    });
 }
 
 TokenInfo ProcCommon::loadToken_fromDB()
@@ -979,21 +1064,49 @@ TokenInfo ProcCommon::getToken_fromDB()
     return token;
 }
 
+void ProcCommon::loadToken_fromDBAsync(QObject *p_context, TokenDone p_done)
+{
+    readToken_fromDBAsync(true, p_context, p_done);
+}
+
+void ProcCommon::getToken_fromDBAsync(QObject *p_context, TokenDone p_done)
+{
+    readToken_fromDBAsync(false, p_context, [p_done](const TokenInfo &p_token) {
+        TokenInfo token = p_token;
+        token.found = false;
+        p_done(token);
+    });
+}
+
 void ProcCommon::saveToken_toDB(const TokenInfo &p_token)
 {
+    startTidalTokenGeneration(false);
     const QString access = SecretStore::protect(kSecretAccess, p_token.access_token);
     const QString refresh = SecretStore::protect(kSecretRefresh, p_token.refresh_token);
-    SqliteHelper::withLocal([&](SqliteHelper &p_db) {
-        p_db.exec(kCreateTable);
-        p_db.exec(QStringLiteral("DELETE FROM User_Tidal"));
-        return p_db.exec(QStringLiteral("INSERT INTO User_Tidal (access_token, refresh_token, expires_in, "
-                                        "token_type, email) VALUES (?, ?, ?, ?, ?)"),
-                         {access, refresh, p_token.expires_in, p_token.token_type, p_token.email});
-    });
+    writeTidalTokenRow(p_token, access, refresh);
+}
+
+void ProcCommon::saveToken_toDBAsync(const TokenInfo &p_token)
+{
+    startTidalTokenGeneration(true, p_token);
+    const int generation = g_tidalTokenGeneration;
+    // The application lives as long as the store may take to answer.
+    QObject *context = QCoreApplication::instance();
+    SecretStore::protectAsync(
+        kSecretAccess, p_token.access_token, context, [p_token, context, generation](bool, const QString &p_access) {
+            SecretStore::protectAsync(kSecretRefresh, p_token.refresh_token, context,
+                                      [p_token, p_access, generation](bool, const QString &p_refresh) {
+                                          if (generation != g_tidalTokenGeneration)
+                                              return;
+                                          writeTidalTokenRow(p_token, p_access, p_refresh);
+                                          g_flagTidalTokenSaving = false;
+                                      });
+        });
 }
 
 void ProcCommon::clearToken_inDB()
 {
+    startTidalTokenGeneration(false);
     exec_sqlList({kCreateTable, QStringLiteral("DELETE FROM User_Tidal")});
     SecretStore::remove(kSecretAccess);
     SecretStore::remove(kSecretRefresh);

@@ -20,6 +20,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <functional>
+
 namespace tidal {
 
 class ProcCommon : public QObject {
@@ -119,6 +121,16 @@ public:
     TokenInfo getToken_fromDB();
     void saveToken_toDB(const TokenInfo &p_token);
     void clearToken_inDB();
+    // The same without waiting for the credential store: the token comes
+    // later through p_done, on p_context's thread and never after p_context
+    // is gone; the session passes and the reply handlers use these, so that
+    // no event loop runs inside them. A token being saved is the one read.
+    using TokenDone = std::function<void(const tidal::TokenInfo &p_token)>;
+    static void loadToken_fromDBAsync(QObject *p_context, TokenDone p_done);
+    static void getToken_fromDBAsync(QObject *p_context, TokenDone p_done);
+    // The row is written once the store has taken the secrets, whatever
+    // became of the object that asked; a clear in between drops it.
+    static void saveToken_toDBAsync(const TokenInfo &p_token);
     void exec_sqlList(const QStringList &p_sqlList);
 
     // ---- catalogue lists; p_path is relative to the API base ("featured/new/albums")
@@ -313,6 +325,7 @@ private:
     void setResult_getRefreshToken(const QJsonObject &p_jsonObj);
     void setResult_getListGenres(const QJsonObject &p_jsonObj);
     TokenInfo readToken_fromDB(bool p_flagDropWhenEmpty);
+    static void readToken_fromDBAsync(bool p_flagDropWhenEmpty, QObject *p_context, TokenDone p_done);
     // An internal client without parent, released once its replies are in.
     static ProcCommon *makeInternalClient();
     bool dispatch_writes(int p_id, const QJsonObject &p_jsonObj, const QJsonObject &p_passData);

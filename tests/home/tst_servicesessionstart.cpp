@@ -1,7 +1,9 @@
+#include "testkit.h"
 #include "testregistry.h"
 
 #include "core/global.h"
 #include "core/linker.h"
+#include "core/secretstore.h"
 #include "core/sqlitehelper.h"
 #include "fakedevice.h"
 #include "fakedeviceqobuz.h"
@@ -14,6 +16,7 @@
 #include "tidal/proccommon.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <memory>
@@ -40,6 +43,23 @@ private:
     std::unique_ptr<HomeMain> home;
 
     void startHome() { home = std::make_unique<HomeMain>(); }
+
+    // A TIDAL login stored on the PC, and the session and subscription
+    // TIDAL answers for it.
+    void storePcTidalLogin()
+    {
+        tidal::TokenInfo token;
+        token.access_token = "pc-access";
+        token.refresh_token = "pc-refresh";
+        token.email = "pc@example.invalid";
+        tidal::ProcCommon(nullptr).saveToken_toDB(token);
+        tidalApi->route(FakeTidal::Api2, "/sessions",
+                        FakeHttpServer::Reply::json(
+                            QJsonObject{{"countryCode", "DE"}, {"sessionId", "s-1"}, {"userId", 7}}));
+        tidalApi->route(FakeTidal::Api2, "/users/7/subscription",
+                        FakeHttpServer::Reply::json(QJsonObject{{"highestSoundQuality", "HI_RES"},
+                                                                {"subscription", QJsonObject{{"type", "MASTER"}}}}));
+    }
 
 private slots:
     void initTestCase()
@@ -97,6 +117,8 @@ private slots:
         startHome();
         QTRY_COMPARE(global.user_forTidal.accessToken, QString("dev-access"));
         QCOMPARE(global.user_forTidal.getEmail(), QString("dev@example.invalid"));
+        // The row follows once the store has taken the secrets.
+        QTRY_COMPARE(tidalRow().value("email").toString(), QString("dev@example.invalid"));
         const QVariantMap row = tidalRow();
         QCOMPARE(row.value("token_type").toString(), QString("Bearer"));
         QCOMPARE(row.value("expires_in").toInt(), 0);
@@ -107,18 +129,8 @@ private slots:
 
     void pcLoginWithSleepingDeviceIsCheckedAndHandedOver()
     {
-        tidal::TokenInfo token;
-        token.access_token = "pc-access";
-        token.refresh_token = "pc-refresh";
-        token.email = "pc@example.invalid";
-        tidal::ProcCommon(nullptr).saveToken_toDB(token);
+        storePcTidalLogin();
         setTidalSleep(*device, true);
-        tidalApi->route(FakeTidal::Api2, "/sessions",
-                        FakeHttpServer::Reply::json(
-                            QJsonObject{{"countryCode", "DE"}, {"sessionId", "s-1"}, {"userId", 7}}));
-        tidalApi->route(FakeTidal::Api2, "/users/7/subscription",
-                        FakeHttpServer::Reply::json(QJsonObject{{"highestSoundQuality", "HI_RES"},
-                                                                {"subscription", QJsonObject{{"type", "MASTER"}}}}));
         startHome();
         QVERIFY(tidalApi->waitFor(FakeTidal::Api2, "/sessions"));
         QVERIFY(tidalApi->waitFor(FakeTidal::Api2, "/users/7/subscription"));
@@ -130,6 +142,30 @@ private slots:
         QCOMPARE(sent.value("user_id_name").toString(), QString("pc@example.invalid"));
         QTRY_VERIFY(!global.user_forTidal.flagLoginInProgress);
         QCOMPARE(global.user_forTidal.getCountryCode(), QString("DE"));
+    }
+
+    // A credential store that answers late (a locked keyring) holds up
+    // neither the home layout nor the pass: no event loop runs inside a
+    // wait for it, and the stored PC login is checked once it answers.
+    void slowStoreHoldsUpNoTidalPass()
+    {
+        storePcTidalLogin();
+        ServiceSessionStart::setIntervalsForTest(2000, 6000);
+        const int delayMs = 600;
+        SecretStore::setAnswerDelayForTest(delayMs);
+        TestKit::LoopDepthProbe probe;
+        QElapsedTimer clock;
+        clock.start();
+        startHome();
+        QVERIFY2(clock.elapsed() < delayMs / 2, qPrintable(QString("built in %1 ms").arg(clock.elapsed())));
+        QVERIFY(global.user_forTidal.flagLoginInProgress);
+        QTRY_COMPARE_WITH_TIMEOUT(tidalApi->requests(FakeTidal::Api2, "/users/7/subscription").size(), 1, 8 * delayMs);
+        QCOMPARE(global.user_forTidal.accessToken, QString("pc-access"));
+        QCOMPARE(global.user_forTidal.getEmail(), QString("pc@example.invalid"));
+        QCOMPARE(global.user_forTidal.getCountryCode(), QString("DE"));
+        QCOMPARE(probe.deepest(), 0);
+        SecretStore::setAnswerDelayForTest(0);
+        ServiceSessionStart::setIntervalsForTest(400, 2000);
     }
 
     void subscriptionCodes_data()

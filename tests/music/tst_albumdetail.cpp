@@ -289,6 +289,19 @@ private slots:
         QCOMPARE(body.value("music").toArray().first().toObject().value("title").toString(), QString("Track 7"));
     }
 
+    // The play buttons show their whole text and icon.
+    void playButtonsAreNotCutShort()
+    {
+        AlbumDetail page;
+        page.resize(1400, 900);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        for (const QString &text : {QStringLiteral("Play all"), QStringLiteral("Shuffle play")}) {
+            QPushButton *button = TestKit::buttonOf(&page, text);
+            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(text));
+        }
+    }
+
     void emptyAlbumSendsNoPlayNorStar()
     {
         AlbumDetail page;

@@ -1,5 +1,7 @@
 #include "testkit.h"
 
+#include <QThread>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -64,6 +66,13 @@ QString pageTitleOf(QWidget *p_page)
             return label->text();
     }
     return QString();
+}
+
+LoopDepthProbe::LoopDepthProbe()
+{
+    QObject::connect(&m_timer, &QTimer::timeout,
+                     [this] { m_deepest = qMax(m_deepest, QThread::currentThread()->loopLevel()); });
+    m_timer.start(10);
 }
 
 } // namespace TestKit

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 class QPushButton;
 class QWidget;
@@ -39,5 +40,18 @@ QList<T *> topLevelsOf()
 
 // The text of a sub-page's title: its first label outside any scroll area.
 QString pageTitleOf(QWidget *p_page);
+
+// Notes, every few milliseconds, how deep in event loops the thread runs:
+// a level above the test's own means something waited in a loop of its
+// own (one that holds back the user's input while it waits).
+class LoopDepthProbe {
+public:
+    LoopDepthProbe();
+    int deepest() const { return m_deepest; }
+
+private:
+    QTimer m_timer;
+    int m_deepest = 0;
+};
 
 } // namespace TestKit

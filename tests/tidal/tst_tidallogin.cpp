@@ -3,13 +3,16 @@
 // markers in the file), refresh, session, subscription and logout, and the
 // one refresh a failed genre request may start.
 #include "sqliteprobe.h"
+#include "testkit.h"
 #include "testregistry.h"
 #include "tidalfixture.h"
 
 #include "core/global.h"
+#include "core/secretstore.h"
 #include "core/sqlitehelper.h"
 #include "tidal/proccommon.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QtTest>
@@ -67,9 +70,9 @@ private slots:
                  "code=XYZ&client_id=clientid12345678&grant_type=authorization_code&redirect_uri=" + redirect
                      + "&restrictSignup=true&code_verifier=verifier&scope=r_usr+w_usr");
 
-        const QVariantList rows = tokenRows();
-        QCOMPARE(rows.size(), 1);
-        const QVariantMap row = rows.first().toMap();
+        // The row follows once the store has taken the secrets.
+        QTRY_COMPARE(tokenRows().size(), 1);
+        const QVariantMap row = tokenRows().first().toMap();
         QVERIFY(row.value("access_token").toString() != "acc-1");
         QVERIFY(row.value("refresh_token").toString() != "ref-1");
         QCOMPARE(row.value("email").toString(), QString("o'neil@example.invalid"));
@@ -81,6 +84,55 @@ private slots:
         QCOMPARE(read.expires_in, 3600);
         QCOMPARE(read.found, false);
         QCOMPARE(proc.loadToken_fromDB().found, true);
+    }
+
+    // A credential store that answers late (a locked keyring asking for its
+    // password) holds up no token reply: no event loop runs inside it, the
+    // token being saved is the one read meanwhile, and the row follows once
+    // the store answers.
+    void slowStoreHoldsUpNoTokenReply()
+    {
+        fake->route(FT::Auth, "/oauth2/token", FT::Reply::json(tokenReply("acc-slow", "ref-slow")));
+        const int delayMs = 1500;
+        SecretStore::setAnswerDelayForTest(delayMs);
+        TestKit::LoopDepthProbe probe;
+        ProcCommon proc(nullptr);
+        QSignalSpy done(&proc, &ProcCommon::signal_completeReq_getToken);
+        QElapsedTimer clock;
+        clock.start();
+        proc.request_token_byAuthCode();
+        QTRY_COMPARE(done.size(), 1);
+        QVERIFY2(clock.elapsed() < delayMs / 2, qPrintable(QString("answered after %1 ms").arg(clock.elapsed())));
+        QVERIFY(tokenRows().isEmpty());
+
+        tidal::TokenInfo read;
+        ProcCommon::getToken_fromDBAsync(this, [&read](const tidal::TokenInfo &p_token) { read = p_token; });
+        QCOMPARE(read.access_token, QString("acc-slow"));
+        QCOMPARE(read.refresh_token, QString("ref-slow"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(tokenRows().size(), 1, 4 * delayMs);
+        tidal::TokenInfo loaded;
+        ProcCommon::loadToken_fromDBAsync(this, [&loaded](const tidal::TokenInfo &p_token) { loaded = p_token; });
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.access_token, QString("acc-slow"), 4 * delayMs);
+        QCOMPARE(loaded.found, true);
+        QCOMPARE(loaded.email, QString("o'neil@example.invalid"));
+        QCOMPARE(probe.deepest(), 0);
+        SecretStore::setAnswerDelayForTest(0);
+    }
+
+    // A clear while a save waits for the store drops that save.
+    void clearDropsTheSaveInFlight()
+    {
+        SecretStore::setAnswerDelayForTest(300);
+        tidal::TokenInfo token;
+        token.access_token = "late";
+        ProcCommon::saveToken_toDBAsync(token);
+        ProcCommon proc(nullptr);
+        proc.clearToken_inDB();
+        SecretStore::setAnswerDelayForTest(0);
+        QTest::qWait(800);
+        QVERIFY(tokenRows().isEmpty());
+        QVERIFY(proc.getToken_fromDB().access_token.isEmpty());
     }
 
     void failedTokens_data()
