@@ -533,8 +533,12 @@ void AbstractTidalSubWidget::proc_optMorePopup_playlist(const PlaylistItemData &
         movePage_withData(ConvertData::getObjectJson_playlistData(p_data), PAGECODE_T_MY_COLLECTION_PLAYLIST_EDIT);
     } else if (p_clickMode == OptMorePopup::Delete) {
         // The page acts at once, whatever TIDAL answers.
-        proc_preDelete(PreDeleteInfo{p_section, p_index, p_data.uuid});
-        (new ProcCommon(this))->request_delete_my_playlist(p_data.uuid, QJsonObject());
+        const PreDeleteInfo info{p_section, p_index, p_data.uuid};
+        proc_preDelete(info);
+        auto *proc = new ProcCommon(this);
+        connect(proc, &ProcCommon::completeReq_delete_my_playlist, this,
+                [this, info](bool p_flagSuccess) { proc_deleteDone(info, p_flagSuccess); });
+        proc->request_delete_my_playlist(p_data.uuid, QJsonObject());
     } else if (tidalIsFavoriteChoice(p_clickMode)) {
         changeFavorite(p_clickMode == OptMorePopup::Add_Favorite, p_data.uuid,
                        &ProcCommon::request_add_favoritePlaylist, &ProcCommon::request_delete_favoritePlaylist,

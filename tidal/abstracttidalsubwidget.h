@@ -87,6 +87,8 @@ public slots:
 
 protected:
     virtual void proc_preDelete(PreDeleteInfo) {}
+    // TIDAL has answered the delete that proc_preDelete announced.
+    virtual void proc_deleteDone(PreDeleteInfo, bool) {}
 
     // A page's load of its item. The clients made for it carry its
     // generation, and a reply of an earlier load (another album, another

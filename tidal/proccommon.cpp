@@ -700,6 +700,9 @@ bool ProcCommon::dispatch_writes(int p_id, const QJsonObject &p_jsonObj, const Q
     case DeleteItems_in_MyCreatedPlaylist:
         emit completeReq_delete_items_in_myPlaylist(ok);
         return true;
+    case UserCreatePlaylist_Delete:
+        emit completeReq_delete_my_playlist(ok);
+        return true;
     case GetList_TrackIds_Album:
     case GetList_TrackIds_Playlist:
         setResult_list_trackIds(p_id, p_jsonObj, p_passData);

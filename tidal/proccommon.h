@@ -255,6 +255,7 @@ signals:
     void completeReq_add_items_in_myPlaylist(bool flagSuccess);
     void completeReq_list_trackIds_toAddPlaylist(QString playlist_uuid_target, QString track_ids);
     void completeReq_delete_items_in_myPlaylist(bool flagSuccess);
+    void completeReq_delete_my_playlist(bool flagSuccess);
     // A favourite add (26-30) or delete (31-35) answered; a refused one lets
     // the view put the heart back.
     void completeReq_changeFavorite(int p_requestId, bool flagSuccess);

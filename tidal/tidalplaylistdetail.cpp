@@ -16,6 +16,8 @@ namespace {
 // The list's height while it waits for its tracks.
 const int PLAYLIST_DETAIL_EMPTY_LIST_HEIGHT = 100;
 const int PLAYLIST_DETAIL_DELEGATE_OPTIONS = 5;
+// Rows of the member's own playlist: neither heart nor add-to-playlist.
+const int PLAYLIST_DETAIL_OWN_DELEGATE_OPTIONS = 1;
 // Chunks stay below the 100 items TIDAL gives at most.
 const int PLAYLIST_DETAIL_CHUNK = 99;
 
@@ -30,17 +32,28 @@ int playlistDetailChunkLimit(int p_total, int p_held)
 } // namespace
 
 TidalPlaylistDetail::TidalPlaylistDetail(QWidget *parent)
+    : TidalPlaylistDetail(OtherPlaylist, parent)
+{
+}
+
+TidalPlaylistDetail::TidalPlaylistDetail(Ownership p_ownership, QWidget *parent)
     : AbstractTidalSubWidget(VerticalScroll, parent)
+    , ownership(p_ownership)
 {
     label_mainTitle = addMainTitleLabel(tr("Playlist Title"));
 
     playlistImageDetailInfo = new PlaylistImageDetailInfo(this);
+    if (ownership == OwnPlaylist)
+        playlistImageDetailInfo->setMyData(true);
     connect(playlistImageDetailInfo, &AbstractImageDetailInfo::signal_clicked, this,
             &TidalPlaylistDetail::slot_detailInfo_btnClicked);
     box_contents->addWidget(playlistImageDetailInfo, 0, Qt::AlignTop);
     box_contents->addSpacing(30);
 
-    delegate = new TidalTrackDelegate(Section_Tracks, PLAYLIST_DETAIL_DELEGATE_OPTIONS, this);
+    delegate = new TidalTrackDelegate(Section_Tracks,
+                                      ownership == OwnPlaylist ? PLAYLIST_DETAIL_OWN_DELEGATE_OPTIONS
+                                                               : PLAYLIST_DETAIL_DELEGATE_OPTIONS,
+                                      this);
     connect(delegate, &AbstractTidalTrackDelegate::clicked, this,
             &TidalPlaylistDetail::slot_clickedItemTrack_inList);
     listWidget_track = addListWidget(delegate);
@@ -78,10 +91,12 @@ void TidalPlaylistDetail::setActivePage()
     label_mainTitle->setText(data_playlist.title);
     playlistImageDetailInfo->setData_fromTidalData(data_playlist);
 
-    ProcCommon *proc = newLoadClient();
-    connect(proc, &ProcCommon::completeReq_listAll_myFavoritesIds, this,
-            &TidalPlaylistDetail::slot_tidal_completeReq_listAll_myFavoritesIds);
-    proc->request_listAll_myFavoritesIds();
+    if (ownership == OtherPlaylist) {
+        ProcCommon *proc = newLoadClient();
+        connect(proc, &ProcCommon::completeReq_listAll_myFavoritesIds, this,
+                &TidalPlaylistDetail::slot_tidal_completeReq_listAll_myFavoritesIds);
+        proc->request_listAll_myFavoritesIds();
+    }
 
     flagReqMore = false;
     flag_lastPage = false;

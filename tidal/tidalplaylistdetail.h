@@ -42,11 +42,18 @@ public slots:
     void slot_tidal_completeReq_listAll_myFavoritesIds(QJsonObject jsonObj);
 
 protected:
+    // The member's own playlist: rows without buttons, the header in its
+    // own-playlist form, and no favourite mark to fetch.
+    enum Ownership { OtherPlaylist, OwnPlaylist };
+    TidalPlaylistDetail(Ownership p_ownership, QWidget *parent);
+
     void proc_wheelEvent_down() override;
+    const PlaylistItemData &playlist() const { return data_playlist; }
 
 private:
     void clearTrackList();
 
+    Ownership ownership = OtherPlaylist;
     bool flagReqMore = false;
     bool flag_lastPage = false;
     PlaylistItemData data_playlist;

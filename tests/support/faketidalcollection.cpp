@@ -1,0 +1,41 @@
+#include "faketidalcollection.h"
+
+#include <algorithm>
+#include <functional>
+
+TidalPlaylistItems routeTidalOwnPlaylist(FakeTidal &p_tidal, const QString &p_uuid, const QList<int> &p_trackIds,
+                                         int p_delayMs)
+{
+    auto items = std::make_shared<QList<int>>(p_trackIds);
+    p_tidal.route(FakeTidal::Api2, QStringLiteral("playlists/%1/items").arg(p_uuid),
+                  [items, p_delayMs](const FakeHttpServer::Request &p_req) {
+                      const int offset = p_req.query.queryItemValue("offset").toInt();
+                      const QString limitText = p_req.query.queryItemValue("limit");
+                      const int limit = limitText.isEmpty() ? 10 : limitText.toInt();
+                      QJsonArray page;
+                      for (int i = offset; i < qMin(items->size(), offset + limit); ++i)
+                          page.append(QJsonObject{{"item", FakeTidal::track(items->at(i))}, {"type", "track"}});
+                      FakeHttpServer::Reply reply =
+                          FakeHttpServer::Reply::json(FakeTidal::listReply(page, offset, limit, items->size()));
+                      reply.delayMs = p_delayMs;
+                      return reply;
+                  });
+    return items;
+}
+
+void routeTidalDeleteItems(FakeTidal &p_tidal, const QString &p_uuid, const QString &p_positions,
+                           const TidalPlaylistItems &p_items, int p_status)
+{
+    p_tidal.route(FakeTidal::Api2, QStringLiteral("playlists/%1/items/%2").arg(p_uuid, p_positions),
+                  [p_items, p_positions, p_status](const FakeHttpServer::Request &) {
+                      if (p_status != 200)
+                          return FakeHttpServer::Reply::withStatus(p_status);
+                      QList<int> positions;
+                      for (const QString &position : p_positions.split(','))
+                          positions << position.toInt();
+                      std::sort(positions.begin(), positions.end(), std::greater<int>());
+                      for (int position : positions)
+                          p_items->removeAt(position);
+                      return FakeHttpServer::Reply::json(QJsonObject());
+                  });
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The member's own TIDAL collection on the fake TIDAL, for the
+// my-collection pages: a playlist whose items are held as track ids, paged
+// by the request's "offset" and "limit" and changed by deletes of item
+// positions, as TIDAL does.
+#include "faketidal.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <memory>
+
+using TidalPlaylistItems = std::shared_ptr<QList<int>>;
+
+// The items of playlist p_uuid, each a track of that id wrapped under "item".
+TidalPlaylistItems routeTidalOwnPlaylist(FakeTidal &p_tidal, const QString &p_uuid, const QList<int> &p_trackIds,
+                                         int p_delayMs = 0);
+// DELETE of the positions p_positions ("0,2") removes them from p_items,
+// unless p_status is not 200.
+void routeTidalDeleteItems(FakeTidal &p_tidal, const QString &p_uuid, const QString &p_positions,
+                           const TidalPlaylistItems &p_items, int p_status = 200);
