@@ -5,6 +5,7 @@
 #include "core/networkhttp.h"
 #include "qobuz/proccommon.h"
 #include "qobuz/proclirkplay_withqobuz.h"
+#include "tidal/convertdata.h"
 #include "tidal/proccommon.h"
 #include "tidal/proclirkplay_withtidal.h"
 
@@ -270,16 +271,7 @@ void ServiceSessionStart::slot_completeReq_getSubscription(QString errorMsg, QJs
 
 void ServiceSessionStart::sendTidalSessionToDevice()
 {
-    const DataUser_forTIDAL &user = global.user_forTidal;
-    tidal::LirkSessionInfo_forTidal session;
-    session.authorization_token = user.accessToken;
-    session.refresh_token = user.refreshToken;
-    session.country_code = user.getCountryCode();
-    session.highestSoundQuality = user.getHighestSoundQuality();
-    session.sessionId = user.getSessionId();
-    session.soundQuality = user.getSubscriptionType();
-    session.userId = user.getUserId();
-    session.user_id_name = user.getEmail();
+    tidal::LirkSessionInfo_forTidal session = tidal::ConvertData::lirkSessionInfo_ofUser();
     auto *proc = new tidal::ProcLirkPlay_withTidal(owner.data());
     proc->request_set_session_info(session);
     own(proc, tidalPass);

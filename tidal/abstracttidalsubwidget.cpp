@@ -733,18 +733,12 @@ void AbstractTidalSubWidget::slot_completeReq_getSubscription(QString errorMsg, 
         endLoginChain();
         return;
     }
-    const DataUser_forTIDAL &user = global.user_forTidal;
-    LirkSessionInfo_forTidal session;
-    session.authorization_token = user.accessToken;
-    session.refresh_token = user.refreshToken;
-    session.country_code = user.getCountryCode();
+    // The subscription just read decides the two quality fields.
+    LirkSessionInfo_forTidal session = ConvertData::lirkSessionInfo_ofUser();
     session.highestSoundQuality =
         tidalQualityCode(JsonUtil::getString(jsonObj_subscription, "highestSoundQuality", ""));
-    session.sessionId = user.getSessionId();
     session.soundQuality = tidalSubscriptionCode(
         JsonUtil::getString(JsonUtil::getJsonObject(jsonObj_subscription, "subscription"), "type", ""));
-    session.userId = user.getUserId();
-    session.user_id_name = user.getEmail();
     global.user_forTidal.setSubscription(session.highestSoundQuality, session.soundQuality);
     finishLogin(session);
 }

@@ -172,6 +172,21 @@ PlaylistItemData ConvertData::convertData_playlistData(const QJsonObject &p_json
     return data;
 }
 
+LirkSessionInfo_forTidal ConvertData::lirkSessionInfo_ofUser()
+{
+    const DataUser_forTIDAL &user = global.user_forTidal;
+    LirkSessionInfo_forTidal session;
+    session.authorization_token = user.accessToken;
+    session.refresh_token = user.refreshToken;
+    session.country_code = user.getCountryCode();
+    session.highestSoundQuality = user.getHighestSoundQuality();
+    session.sessionId = user.getSessionId();
+    session.soundQuality = user.getSubscriptionType();
+    session.userId = user.getUserId();
+    session.user_id_name = user.getEmail();
+    return session;
+}
+
 LirkSessionInfo_forTidal ConvertData::convertData_lirkSessionInfo(const QJsonObject &p_json)
 {
     LirkSessionInfo_forTidal data;

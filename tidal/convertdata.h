@@ -50,6 +50,8 @@ public:
     static PlaylistItemData convertData_playlistData(const QJsonObject &p_json);
     // The device's session object.
     static LirkSessionInfo_forTidal convertData_lirkSessionInfo(const QJsonObject &p_json);
+    // The member's session as the application holds it, for the device.
+    static LirkSessionInfo_forTidal lirkSessionInfo_ofUser();
 
     // To the own JSON form. A track's audioQuality is not part of it.
     static QJsonObject getObjectJson_trackData(const TrackItemData &p_data);

@@ -922,16 +922,7 @@ void ProcCommon::slot_getToken(bool flagSuccess, QString errorMsg)
     if (again->pendingReplies == 0)
         again->deleteLater();
 
-    const DataUser_forTIDAL &user = global.user_forTidal;
-    LirkSessionInfo_forTidal session;
-    session.authorization_token = user.accessToken;
-    session.refresh_token = user.refreshToken;
-    session.country_code = user.getCountryCode();
-    session.highestSoundQuality = user.getHighestSoundQuality();
-    session.sessionId = user.getSessionId();
-    session.soundQuality = user.getSubscriptionType();
-    session.userId = user.getUserId();
-    session.user_id_name = user.getEmail();
+    LirkSessionInfo_forTidal session = ConvertData::lirkSessionInfo_ofUser();
     // Lives as long as the program: its request must not be cut off.
     auto *bridge = new ProcLirkPlay_withTidal(nullptr);
     bridge->setParent(QCoreApplication::instance());
