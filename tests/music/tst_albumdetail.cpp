@@ -2,6 +2,7 @@
 // stored filter settings) and the album page (tracks in order, stars and
 // favourite with their refusals, play all and shuffle) against the fake
 // device and cloud on a generated library.
+#include "musicfakes.h"
 #include "testregistry.h"
 #include "testkit.h"
 
@@ -117,16 +118,7 @@ class TestAlbumPages : public QObject
 private slots:
     void init()
     {
-        device = new FakeDevice;
-        QVERIFY(device->start());
-        device->pointGlobal();
-        global.port_img = device->portText();
-        installCoverFiles(device->server());
-        global.windowGeometry = {1000, 800, 100, 50};
-        DialogHook::reset();
-        cloud = new FakeCloud;
-        QVERIFY(cloud->start());
-        FakeCloudMember::logIn("member1", ALBUMTEST_TOKEN);
+        QVERIFY(MusicFakes::start(device, cloud, ALBUMTEST_TOKEN));
         MediaDbSpec spec;
         spec.tracks = 90;
         spec.albums = 45;

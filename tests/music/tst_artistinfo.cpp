@@ -3,6 +3,7 @@
 // name, the picture (address by item type, a circle, an earlier artist's
 // dropped), play all and shuffle, and a row put into a playlist with its
 // own cover uploaded.
+#include "musicfakes.h"
 #include "testregistry.h"
 #include "testkit.h"
 
@@ -79,16 +80,7 @@ class TestArtistInfo : public QObject
 private slots:
     void init()
     {
-        device = new FakeDevice;
-        QVERIFY(device->start());
-        device->pointGlobal();
-        global.port_img = device->portText();
-        installCoverFiles(device->server());
-        global.windowGeometry = {1000, 800, 100, 50};
-        DialogHook::reset();
-        cloud = new FakeCloud;
-        QVERIFY(cloud->start());
-        FakeCloudMember::logIn("member1", ARTISTTEST_TOKEN);
+        QVERIFY(MusicFakes::start(device, cloud, ARTISTTEST_TOKEN));
         cloud->route(FakeCloud::LegacyV3Beta, "/track/isfavorite", FakeHttpServer::Reply::json(QJsonObject{}));
         MediaDbSpec spec;
         spec.tracks = 40;

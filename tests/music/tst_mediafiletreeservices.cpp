@@ -16,6 +16,7 @@
 #include "login/dialogadd_favoritefolder.h"
 #include "login/dialogadd_network.h"
 #include "mediadbgenerator.h"
+#include "musicfakes.h"
 #include "music/dialog_playlist.h"
 #include "music/proc_mediafiletreeservices.h"
 #include "widget/delegate/filedelegate.h"
@@ -83,16 +84,7 @@ class TestMediaFileTreeServices : public QObject
 private slots:
     void init()
     {
-        device = new FakeDevice;
-        QVERIFY(device->start());
-        installCoverFiles(device->server());
-        device->pointGlobal();
-        global.port_img = device->portText();
-        cloud = new FakeCloud;
-        QVERIFY(cloud->start());
-        FakeCloudMember::logIn("member1", SERVICES_TOKEN);
-        global.windowGeometry = {1000, 800, 100, 50};
-        DialogHook::reset();
+        QVERIFY(MusicFakes::start(device, cloud, SERVICES_TOKEN));
         Proc_MediaFileTreeServices::install();
         MediaTagSource::setFactory([] { return new ServicesNoTagsSource; });
 

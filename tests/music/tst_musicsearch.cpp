@@ -2,6 +2,7 @@
 // and cloud: the three sections and their limits, the no-results text, text
 // matched as typed (the file untouched), "View All", rows played through the
 // section, and a newer search never showing what an older one still receives.
+#include "musicfakes.h"
 #include "testregistry.h"
 #include "testkit.h"
 
@@ -80,15 +81,7 @@ class TestMusicSearch : public QObject
 private slots:
     void init()
     {
-        device = new FakeDevice;
-        QVERIFY(device->start());
-        device->pointGlobal();
-        global.port_img = device->portText();
-        installCoverFiles(device->server());
-        global.windowGeometry = {1000, 800, 100, 50};
-        cloud = new FakeCloud;
-        QVERIFY(cloud->start());
-        FakeCloudMember::logIn("member1", SEARCHTEST_TOKEN);
+        QVERIFY(MusicFakes::start(device, cloud, SEARCHTEST_TOKEN));
         cloud->route(FakeCloud::LegacyV3, "/track/isfavorite", FakeHttpServer::Reply::json(QJsonObject{}));
         MediaDbSpec spec;
         spec.tracks = 40;

@@ -3,6 +3,7 @@
 // the playlist chooser, the cloud favourite per row (asked, changed only
 // when the cloud accepts, stale answers dropped), and adding a row to a
 // playlist with its cover uploaded, against the fake device and cloud.
+#include "musicfakes.h"
 #include "testregistry.h"
 #include "testkit.h"
 
@@ -98,18 +99,9 @@ class TestMusicTrackActions : public QObject
 private slots:
     void init()
     {
-        device = new FakeDevice;
-        QVERIFY(device->start());
-        installCoverFiles(device->server());
-        device->pointGlobal();
-        global.port_img = device->portText();
-        cloud = new FakeCloud;
-        QVERIFY(cloud->start());
-        FakeCloudMember::logIn("member1", ROWS_TOKEN);
+        QVERIFY(MusicFakes::start(device, cloud, ROWS_TOKEN));
         cloud->route(FakeCloud::LegacyV3, "/track/isfavorite", FakeHttpServer::Reply::json(QJsonObject{}));
         FakeCloudAddPlaylist::serveThumbnailUpload(*cloud, ROWS_TOKEN);
-        global.windowGeometry = {1000, 800, 100, 50};
-        DialogHook::reset();
     }
     void cleanup()
     {
