@@ -86,6 +86,8 @@ void TidalArtistDetail::setJsonObject_forData(const QJsonObject &p_jsonObj)
     beginNewLoad();
     data_artist = artist;
     bioText.clear();
+    favoriteArtistIds.clear();
+    flagFavoriteIdsRead = false;
     jsonArr_tracks = QJsonArray();
     list_track.clear();
     listWidget_track->clear();
@@ -165,6 +167,8 @@ void TidalArtistDetail::slot_applyResult_artistInfo(tidal::ArtistItemData p_arti
     artistImageDetailInfo->setData_fromTidalData(data_artist);
     if (!bioText.isEmpty())
         artistImageDetailInfo->setBioText(bioText);
+    if (flagFavoriteIdsRead)
+        artistImageDetailInfo->setMyFavoriteIds_fromTidal(favoriteArtistIds);
 }
 
 void TidalArtistDetail::slot_applyResult_artist_bioText(QString p_bioText)
@@ -177,7 +181,9 @@ void TidalArtistDetail::slot_applyResult_artist_bioText(QString p_bioText)
 
 void TidalArtistDetail::slot_tidal_completeReq_listAll_myFavoritesIds(QJsonObject p_jsonObj)
 {
-    artistImageDetailInfo->setMyFavoriteIds_fromTidal(artistFavoriteIdsOf(p_jsonObj));
+    favoriteArtistIds = artistFavoriteIdsOf(p_jsonObj);
+    flagFavoriteIdsRead = true;
+    artistImageDetailInfo->setMyFavoriteIds_fromTidal(favoriteArtistIds);
 }
 
 void TidalArtistDetail::slot_applyResult_tracks(QList<tidal::TrackItemData> p_list, QJsonArray p_jsonArr, bool)

@@ -50,6 +50,10 @@ private:
 
     ArtistItemData data_artist;
     QString bioText;
+    // The member's favourite artist ids as last read: the artist record may
+    // arrive after them and redraw the header.
+    QList<QVariant> favoriteArtistIds;
+    bool flagFavoriteIdsRead = false;
     QString path_topTracks;
     QString path_albums;
     QString path_videos;

@@ -116,6 +116,20 @@ private slots:
         QTRY_VERIFY(page.findChild<ArtistImageDetailInfo *>()->isFavorite());
     }
 
+    void artistRecordAfterTheFavouriteIdsKeepsTheHeart()
+    {
+        routeTidalArtist(*fake, 5, "Nina", 400);
+        routeTidalArtistBio(*fake, 5, "Bio.");
+        routeArtistLists(*fake, 5);
+        tidal::TidalArtistDetail page;
+        page.setJsonObject_forData(QJsonObject{{"id", 5}});
+        page.setActivePage();
+        QVERIFY(fake->waitFor(FT::Api2, "users/7/favorites/ids"));
+        QTRY_VERIFY(page.findChild<ArtistImageDetailInfo *>()->isFavorite());
+        QTRY_COMPARE(artistTitleOf(page), QString("Nina"));
+        QVERIFY(page.findChild<ArtistImageDetailInfo *>()->isFavorite());
+    }
+
     void viewAllOpensThePagedList_data()
     {
         QTest::addColumn<int>("btnId");
