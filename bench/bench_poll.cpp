@@ -2,9 +2,14 @@
 // against the fake device program, both on loopback and headless. The
 // application starts into the home layout from a prepared configuration;
 // after a warm-up its CPU time is read from /proc over the measured span
-// and divided by the polls the fake device received in that span.
+// and divided by the polls the fake device received in that span. Then a
+// bare window that polls alike (bench_barepoll) is measured the same way.
 //
 //   bench_poll [seconds]     (default 60, after 15 s of warm-up)
+//
+// BENCH_POLL_WRAPPER, when set, is a command put before the application
+// (a profiler, e.g. "valgrind --tool=callgrind --instr-atstart=no"); the
+// CPU figure then measures the wrapper too.
 #include "benchsupport.h"
 
 #include <QCoreApplication>
@@ -61,6 +66,32 @@ bool writeDeviceRow(const QString &p_path)
     return ok;
 }
 
+// CPU of one process over a span, and the polls the fake device saw in it.
+struct Span {
+    int ticks = 0;
+    double cpuMs = -1;
+    double wallS = 0;
+    bool valid() const { return ticks > 0 && cpuMs >= 0; }
+    double perTick() const { return cpuMs / ticks; }
+};
+
+template <class Polls>
+Span measure(qint64 p_pid, Polls p_polls, int p_seconds)
+{
+    Span span;
+    const double cpuBefore = bench::cpuMs(p_pid);
+    const int pollsBefore = p_polls();
+    QElapsedTimer clock;
+    clock.start();
+    waitFor([] { return false; }, p_seconds * 1000);
+    const double cpuAfter = bench::cpuMs(p_pid);
+    span.ticks = p_polls() - pollsBefore;
+    span.wallS = clock.elapsed() / 1000.0;
+    if (cpuBefore >= 0 && cpuAfter >= 0)
+        span.cpuMs = cpuAfter - cpuBefore;
+    return span;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -98,36 +129,46 @@ int main(int argc, char **argv)
     desktop.setProcessEnvironment(home.environment());
     desktop.setStandardOutputFile(QProcess::nullDevice());
     desktop.setStandardErrorFile(QProcess::nullDevice());
-    desktop.start(LIRK_DESKTOP_EXE, QStringList());
+    QStringList wrapper = QString::fromLocal8Bit(qgetenv("BENCH_POLL_WRAPPER")).split(' ', Qt::SkipEmptyParts);
+    if (wrapper.isEmpty())
+        desktop.start(LIRK_DESKTOP_EXE, QStringList());
+    else
+        desktop.start(wrapper.takeFirst(), wrapper + QStringList{LIRK_DESKTOP_EXE});
     const QString pollLine = QString("request %1 /get_current_state\n").arg(ports.captured(1));
     const auto polls = [&] { return fakeOut.count(pollLine.toUtf8()); };
-    if (!desktop.waitForStarted(10000) || !waitFor([&] { return polls() >= 3; }, 30000)) {
+    if (!desktop.waitForStarted(10000) || !waitFor([&] { return polls() >= 3; }, 120000)) {
         fprintf(stderr, "the application does not poll the fake device\n");
         return 1;
     }
     // Warm-up: connection, media database download and conversion are over.
     waitFor([] { return false; }, 15000);
-
-    const double cpuBefore = bench::cpuMs(desktop.processId());
-    const int pollsBefore = polls();
-    QElapsedTimer clock;
-    clock.start();
-    waitFor([] { return false; }, seconds * 1000);
-    const double cpuAfter = bench::cpuMs(desktop.processId());
-    const int ticks = polls() - pollsBefore;
-    const double wallS = clock.elapsed() / 1000.0;
-
+    const Span lirk = measure(desktop.processId(), polls, seconds);
     desktop.terminate();
     desktop.waitForFinished(10000);
+
+    // The yardstick, against the same fake device over as long a span.
+    QProcess bare;
+    bare.setProcessEnvironment(home.environment());
+    bare.start(LIRK_BARE_POLL_EXE, {kDeviceIP, ports.captured(1)});
+    Span yardstick;
+    if (bare.waitForStarted(10000)) {
+        waitFor([] { return false; }, 3000);
+        yardstick = measure(bare.processId(), polls, seconds);
+    }
+    bare.terminate();
+    bare.waitForFinished(5000);
     fake.terminate();
     fake.waitForFinished(5000);
-    if (ticks <= 0 || cpuBefore < 0 || cpuAfter < 0) {
+
+    if (!lirk.valid()) {
         fprintf(stderr, "no poll was measured\n");
         return 1;
     }
-    const double perTick = (cpuAfter - cpuBefore) / ticks;
+    const double perTick = lirk.perTick();
     printf("%d polls in %.1f s, %.1f ms of CPU: %.3f ms per tick, %.3f ms of CPU per second (target under 0.5 ms "
            "per tick)\n",
-           ticks, wallS, cpuAfter - cpuBefore, perTick, (cpuAfter - cpuBefore) / wallS);
+           lirk.ticks, lirk.wallS, lirk.cpuMs, perTick, lirk.cpuMs / lirk.wallS);
+    if (yardstick.valid())
+        printf("bare window polling alike: %d polls, %.3f ms per tick\n", yardstick.ticks, yardstick.perTick());
     return perTick < 0.5 ? 0 : 3;
 }

@@ -19,8 +19,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcHttp, "lirk.http")
 
-const QByteArray kUserAgent = "Lirk Desktop";
-const QByteArray kTypeJson = "application/json; charset=utf-8;";
 const QByteArray kTypeForm = "application/x-www-form-urlencoded; charset=utf-8;";
 
 // TIDAL answers some refusals with an error body whose "subStatus" is one
@@ -40,29 +38,11 @@ bool isTidalFailureWithBody(const QByteArray &p_body)
     }
 }
 
-QJsonObject makeReplyObject(bool p_flagOk, const QByteArray &p_body)
-{
-    const QJsonDocument doc = QJsonDocument::fromJson(p_body);
-    if (doc.isObject()) {
-        QJsonObject obj = doc.object();
-        obj.insert(QStringLiteral("flagOk"), p_flagOk);
-        return obj;
-    }
-    if (doc.isArray())
-        return QJsonObject{{QStringLiteral("array"), doc.array()}, {QStringLiteral("flagOk"), p_flagOk}};
-    return QJsonObject{{QStringLiteral("flagOk"), false}};
-}
-
-QByteArray jsonBody(const QJsonObject &p_json)
-{
-    return QJsonDocument(p_json).toJson(QJsonDocument::Indented);
-}
-
 QNetworkRequest makeRequest(const QUrl &p_url, const QByteArray &p_contentType, bool p_withUserAgent)
 {
     QNetworkRequest request(p_url);
     if (p_withUserAgent)
-        request.setRawHeader("User-Agent", kUserAgent);
+        request.setRawHeader("User-Agent", NetworkHttp::userAgent);
     request.setHeader(QNetworkRequest::ContentTypeHeader, p_contentType);
     return request;
 }
@@ -163,6 +143,24 @@ const char *operationName(QNetworkAccessManager::Operation p_operation)
 NetworkHttp::NetworkHttp(QObject *parent)
     : QObject(parent)
 {
+}
+
+QJsonObject NetworkHttp::replyObject(bool p_flagOk, const QByteArray &p_body)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(p_body);
+    if (doc.isObject()) {
+        QJsonObject obj = doc.object();
+        obj.insert(QStringLiteral("flagOk"), p_flagOk);
+        return obj;
+    }
+    if (doc.isArray())
+        return QJsonObject{{QStringLiteral("array"), doc.array()}, {QStringLiteral("flagOk"), p_flagOk}};
+    return QJsonObject{{QStringLiteral("flagOk"), false}};
+}
+
+QByteArray NetworkHttp::jsonBody(const QJsonObject &p_json)
+{
+    return QJsonDocument(p_json).toJson(QJsonDocument::Indented);
 }
 
 // ---- request operations -------------------------------------------------
@@ -315,7 +313,7 @@ void NetworkHttp::slotRequestHttpPut(QString url, QJsonObject param)
 
 void NetworkHttp::sendJson(const QString &p_url, const QByteArray &p_verb, const QJsonObject &p_json, bool p_flagAuth)
 {
-    QNetworkRequest request = makeRequest(QUrl(p_url), kTypeJson, true);
+    QNetworkRequest request = makeRequest(QUrl(p_url), NetworkHttp::jsonContentType, true);
     addMemberAuthorization(request, p_flagAuth);
     QByteArray body;
     if (p_verb != "GET") {
@@ -508,7 +506,7 @@ void NetworkHttp::replyFinished(QNetworkReply *reply)
     if (flagTidalFailure && !flagOk && !isTidalFailureWithBody(buffer))
         buffer.clear();
     httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QJsonObject replyObject = makeReplyObject(flagOk, buffer);
+    const QJsonObject replyObject = NetworkHttp::replyObject(flagOk, buffer);
 
     // Never the body, the query or a header: they may carry tokens.
     qCDebug(lcHttp).noquote() << operationName(reply->operation()) << UrlUtil::forLog(reply->url())

@@ -1,13 +1,14 @@
 #pragma once
-// The one HTTP client: one object sends one request (to the device, the
-// cloud service or a streaming service) and reports the answer once through
+// The HTTP client: one object sends one request (to the device, the cloud
+// service or a streaming service) and reports the answer once through
 // response(id, reply object). The reply object carries "flagOk", true only
 // for HTTP status 200; a JSON array body arrives under "array"; anything
 // else that failed is {"flagOk": false}. No retry and no queue; every
 // request goes through the thread's one network manager and is bounded by
 // the time-out and byte cap of `global` (a request that passes either ends
 // as a failure). The receiver deletes the object after its reply
-// (sender()->deleteLater()).
+// (sender()->deleteLater()). Only the one-second poll of the device has a
+// lighter client of its own (NetworkPollHttp), with the same reply object.
 #include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
@@ -56,6 +57,14 @@ public:
     Q_ENUM(RequestMethod)
 
     explicit NetworkHttp(QObject *parent = nullptr);
+
+    // The reply object of a finished request: the JSON body with "flagOk"
+    // added, an array body under "array", anything else {"flagOk": false}.
+    static QJsonObject replyObject(bool p_flagOk, const QByteArray &p_body);
+    // A JSON request body as the device and the services receive it.
+    static QByteArray jsonBody(const QJsonObject &p_json);
+    static constexpr const char *userAgent = "Lirk Desktop";
+    static constexpr const char *jsonContentType = "application/json; charset=utf-8;";
 
     // The one way to make a request: a new object, child of p_context, whose
     // reply goes to p_context's slot (which may read sender()) and which

@@ -7,6 +7,7 @@
 #include "core/global.h"
 #include "core/jsonutil.h"
 #include "core/networkhttp.h"
+#include "core/networkpollhttp.h"
 #include "home/dialogwakeup.h"
 #include "qobuz/procqobuz_forouter.h"
 #include "tidal/proctidal_forouter.h"
@@ -24,6 +25,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -284,11 +286,10 @@ void SectionBottom::slot_timePlayValue()
     json.insert("lirkToken", global.device.getDeviceLirkToken());
     json.insert("currentPlayState", playType);
 
-    http_poll = new NetworkHttp;
-    connect(http_poll, &NetworkHttp::response, this, &SectionBottom::slot_responseHttp);
+    http_poll = new NetworkPollHttp;
+    connect(http_poll, &NetworkPollHttp::response, this, &SectionBottom::slot_responseHttp);
     timer_pollWatchdog->start();
-    http_poll->request(HTTP_CURRENT_STATE, DeviceApi::controlUrl(DeviceApi::get_current_state).toString(), json,
-                       true, false);
+    http_poll->post(HTTP_CURRENT_STATE, DeviceApi::controlUrl(DeviceApi::get_current_state), json);
 }
 
 void SectionBottom::slot_pollTimedOut()
@@ -655,6 +656,11 @@ void SectionBottom::setRepeatShuffleButtons()
         {0, ":/images/playBar/play_shu2_icon.png"},
         {1, ":/images/playBar/play_shu1_icon.png"},
     };
+    // Every poll comes here; the buttons change only with these.
+    const QString shownFor = QString("%1|%2|%3").arg(playType).arg(repeatMode).arg(shuffleMode);
+    if (shownFor == repeatShuffleShownFor)
+        return;
+    repeatShuffleShownFor = shownFor;
     for (QPushButton *btn : {btn_rep, btn_shu}) {
         btn->setCursor(Qt::ArrowCursor);
         disconnect(btn, &QPushButton::clicked, this, &SectionBottom::clickedBtn);
@@ -686,23 +692,35 @@ void SectionBottom::setRepeatShuffleButtons()
 void SectionBottom::setSliderPosition(int p_value)
 {
     curPosition = p_value;
-    disconnect(slider_playbar, nullptr, this, nullptr);
-    slider_playbar->setValue(p_value);
+    {
+        // The device moved it, not the user: nothing is sent back.
+        const QSignalBlocker blocker(slider_playbar);
+        slider_playbar->setValue(p_value);
+    }
     if (playType != TYPE_RADIO)
-        connectSlider();
+        connectSlider(true);
 }
 
 void SectionBottom::setSliderSeekable(bool p_flagSeekable)
 {
+    // Every poll comes here; the handle and cursor change only with the flag.
+    if (int(p_flagSeekable) == seekableShown)
+        return;
+    seekableShown = int(p_flagSeekable);
     UiUtil::swapStyleImage(slider_playbar, p_flagSeekable, HANDLE_HIDDEN, HANDLE_SHOWN);
     slider_playbar->setCursor(p_flagSeekable ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    disconnect(slider_playbar, nullptr, this, nullptr);
-    if (p_flagSeekable)
-        connectSlider();
+    connectSlider(p_flagSeekable);
 }
 
-void SectionBottom::connectSlider()
+void SectionBottom::connectSlider(bool p_flagConnect)
 {
+    if (p_flagConnect == flagSliderConnected)
+        return;
+    flagSliderConnected = p_flagConnect;
+    if (!p_flagConnect) {
+        disconnect(slider_playbar, nullptr, this, nullptr);
+        return;
+    }
     connect(slider_playbar, &QSlider::valueChanged, this, QOverload<int>::of(&SectionBottom::changedSliderBar));
     connect(slider_playbar, &QSlider::sliderReleased, this, QOverload<>::of(&SectionBottom::changedSliderBar));
 }

@@ -12,7 +12,7 @@
 class ClickableLabel;
 class DialogWakeUp;
 class FileDownloader;
-class NetworkHttp;
+class NetworkPollHttp;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -76,7 +76,7 @@ private:
     void setUIPlayButtons();
     void setSliderPosition(int p_value);
     void setSliderSeekable(bool p_flagSeekable);
-    void connectSlider();
+    void connectSlider(bool p_flagConnect);
     QString playTypeIcon() const;
     QUrl coverAddress() const;
     void setPlayTypeIcon(const QString &p_iconPath);
@@ -110,6 +110,9 @@ private:
     QJsonObject jsonObj_serviceItem;
     QUrl rememberedCoverUrl;
     QString rememberedIconPath;
+    QString repeatShuffleShownFor; // play type and modes the two buttons show
+    int seekableShown = -1;        // whether the slider shows as seekable, -1 before the first poll
+    bool flagSliderConnected = false;
     QString shownDefaultCover; // the default picture up, empty once a cover shows
     QPixmap pixmap_cover;
     qint64 lastWakeUpTime = 0;
@@ -120,7 +123,7 @@ private:
     DialogWakeUp *dlg_wakeUp = nullptr;
     QTimer *timer_poll = nullptr;
     QTimer *timer_pollWatchdog = nullptr;
-    QPointer<NetworkHttp> http_poll;     // the poll in flight, at most one
+    QPointer<NetworkPollHttp> http_poll;     // the poll in flight, at most one
     QPointer<FileDownloader> fileDownloader; // the cover being fetched
 
     QWidget *widget_bg = nullptr;

@@ -1,5 +1,7 @@
 #include "tidal/tidalmyvideoall.h"
 
+#include "widget/flowlayout.h"
+
 namespace tidal {
 
 namespace {

@@ -1,7 +1,8 @@
-// Every request and download ends, with a failure, against servers that
-// stall, stream without end, send a huge body, close mid-body or answer
-// garbage; memory stays near the byte cap, other requests keep being
-// answered meanwhile, and a burst of requests starts no burst of threads.
+// Every request of both clients and every download ends, with a failure,
+// against servers that stall, stream without end, send a huge body, close
+// mid-body or answer garbage; memory stays near the byte cap, other requests
+// keep being answered meanwhile, and a burst of requests starts no burst of
+// threads.
 #include "fakehttpserver.h"
 #include "hostileserver.h"
 #include "testregistry.h"
@@ -9,6 +10,7 @@
 #include "core/filedownloader.h"
 #include "core/global.h"
 #include "core/networkhttp.h"
+#include "core/networkpollhttp.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -57,6 +59,12 @@ Outcome runOnce(const QString &p_client, const QString &p_url, int p_waitMs)
         http.request(1, p_url, QJsonObject{{"a", 1}}, true, false);
         outcome.ended = spy.wait(p_waitMs);
         outcome.ok = outcome.ended && spy.first().at(1).toJsonObject().value("flagOk").toBool();
+    } else if (p_client == "poll") {
+        NetworkPollHttp poll;
+        QSignalSpy spy(&poll, &NetworkPollHttp::response);
+        poll.post(1, QUrl(p_url), QJsonObject{{"a", 1}});
+        outcome.ended = spy.wait(p_waitMs);
+        outcome.ok = outcome.ended && spy.first().at(1).toJsonObject().value("flagOk").toBool();
     } else {
         FileDownloader downloader;
         QSignalSpy spy(&downloader, &FileDownloader::downloaded);
@@ -76,6 +84,7 @@ private slots:
     void init()
     {
         global.http_timeoutMs = 1500;
+        global.http_timeoutMs_device = 1500;
         global.http_maxReplyBytes = CAP;
         global.download_timeoutMs = 1500;
         global.download_maxBytes = CAP;
@@ -84,6 +93,7 @@ private slots:
     {
         Global defaults;
         global.http_timeoutMs = defaults.http_timeoutMs;
+        global.http_timeoutMs_device = defaults.http_timeoutMs_device;
         global.http_maxReplyBytes = defaults.http_maxReplyBytes;
         global.download_timeoutMs = defaults.download_timeoutMs;
         global.download_maxBytes = defaults.download_maxBytes;
@@ -100,7 +110,7 @@ private slots:
             {"huge", HostileServer::Mode::Huge},
             {"close mid-body", HostileServer::Mode::CloseMidBody},
             {"garbage", HostileServer::Mode::Garbage}};
-        for (const char *client : {"http", "download"}) {
+        for (const char *client : {"http", "poll", "download"}) {
             for (const auto &mode : modes) {
                 // Only a stall needs the time-out; the others must end by
                 // the byte cap or their error, long before a generous one.
@@ -116,6 +126,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(int, timeoutMs);
         global.http_timeoutMs = timeoutMs;
+        global.http_timeoutMs_device = timeoutMs;
         global.download_timeoutMs = timeoutMs;
         HostileServer server{HostileServer::Mode(mode)};
         QVERIFY(server.listen());

@@ -1,0 +1,201 @@
+#include "core/networkpollhttp.h"
+
+#include "core/global.h"
+#include "core/networkhttp.h"
+#include "core/urlutil.h"
+
+#include <QLoggingCategory>
+#include <QTcpSocket>
+
+namespace {
+
+// A line a second would drown the log; on demand only
+// (QT_LOGGING_RULES="lirk.http.poll.debug=true").
+Q_LOGGING_CATEGORY(lcPoll, "lirk.http.poll", QtInfoMsg)
+
+// Status line and headers of a device reply are short.
+const int kMaxHeadBytes = 16 * 1024;
+
+QByteArray headerValue(const QByteArray &p_head, const QByteArray &p_name)
+{
+    for (const QByteArray &line : p_head.split('\n')) {
+        const int colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().toLower() == p_name)
+            return line.mid(colon + 1).trimmed();
+    }
+    return QByteArray();
+}
+
+enum class Chunks { Partial, Complete, Malformed };
+
+// Decodes a chunked body as far as it has arrived.
+Chunks decodeChunked(const QByteArray &p_raw, QByteArray &p_out)
+{
+    p_out.clear();
+    int pos = 0;
+    for (;;) {
+        const int lineEnd = p_raw.indexOf("\r\n", pos);
+        if (lineEnd < 0)
+            return Chunks::Partial;
+        bool ok = false;
+        const QByteArray sizeText = p_raw.mid(pos, lineEnd - pos).split(';').first().trimmed();
+        const qint64 size = sizeText.toLongLong(&ok, 16);
+        if (!ok || size < 0)
+            return Chunks::Malformed;
+        const qint64 dataStart = lineEnd + 2;
+        if (size == 0)
+            return Chunks::Complete;
+        if (dataStart + size + 2 > p_raw.size())
+            return Chunks::Partial;
+        p_out.append(p_raw.constData() + dataStart, int(size));
+        pos = int(dataStart + size + 2);
+    }
+}
+
+} // namespace
+
+NetworkPollHttp::NetworkPollHttp(QObject *parent)
+    : QObject(parent)
+{
+    timer_timeout.setSingleShot(true);
+    connect(&timer_timeout, &QTimer::timeout, this, &NetworkPollHttp::slot_failed);
+}
+
+void NetworkPollHttp::post(int p_id, const QUrl &p_url, const QJsonObject &p_json)
+{
+    id = p_id;
+    url = p_url;
+    if (url.scheme() != QLatin1String("http") || url.host().isEmpty()) {
+        // Answered later, as every request is.
+        QTimer::singleShot(0, this, &NetworkPollHttp::slot_failed);
+        return;
+    }
+
+    const QByteArray body = NetworkHttp::jsonBody(p_json);
+    QByteArray target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    if (!target.startsWith('/'))
+        target.prepend('/');
+    const int port = url.port(80);
+    QUrl authority;
+    authority.setHost(url.host());
+    authority.setPort(port);
+    requestBytes = "POST " + target + " HTTP/1.1\r\nHost: " + authority.authority(QUrl::FullyEncoded).toUtf8()
+        + "\r\nUser-Agent: " + NetworkHttp::userAgent
+        + "\r\nContent-Type: " + NetworkHttp::jsonContentType + "\r\nContent-Length: "
+        + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+
+    socket = new QTcpSocket(this);
+    connect(socket, &QTcpSocket::connected, this, &NetworkPollHttp::slot_connected);
+    connect(socket, &QTcpSocket::readyRead, this, &NetworkPollHttp::slot_readyRead);
+    connect(socket, &QTcpSocket::disconnected, this, &NetworkPollHttp::slot_disconnected);
+    connect(socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError p_error) {
+        // The peer closing ends a reply that runs to the close.
+        if (p_error != QAbstractSocket::RemoteHostClosedError)
+            slot_failed();
+    });
+    timer_timeout.start(global.http_timeoutMs_device);
+    socket->connectToHost(url.host(), quint16(port));
+}
+
+void NetworkPollHttp::slot_connected()
+{
+    socket->write(requestBytes);
+    requestBytes.clear();
+}
+
+void NetworkPollHttp::slot_readyRead()
+{
+    received += socket->readAll();
+    if (received.size() > global.http_maxReplyBytes + kMaxHeadBytes) {
+        slot_failed();
+        return;
+    }
+    if (headEnd < 0 && !readHead())
+        return;
+    if (!flagDone && readBody(false))
+        finish(httpStatus == 200);
+}
+
+void NetworkPollHttp::slot_disconnected()
+{
+    if (flagDone)
+        return;
+    if (socket->bytesAvailable() > 0)
+        received += socket->readAll();
+    const bool flagComplete = (headEnd >= 0 || readHead()) && readBody(true);
+    if (!flagDone)
+        finish(flagComplete && httpStatus == 200);
+}
+
+void NetworkPollHttp::slot_failed()
+{
+    if (!flagDone)
+        finish(false);
+}
+
+bool NetworkPollHttp::readHead()
+{
+    const int end = received.indexOf("\r\n\r\n");
+    if (end < 0) {
+        if (received.size() > kMaxHeadBytes)
+            slot_failed();
+        return false;
+    }
+    const QByteArray head = received.left(end);
+    const int statusEnd = head.indexOf("\r\n");
+    const QList<QByteArray> statusLine = (statusEnd < 0 ? head : head.left(statusEnd)).split(' ');
+    if (statusLine.size() < 2 || !statusLine.at(0).startsWith("HTTP/1.")) {
+        slot_failed();
+        return false;
+    }
+    httpStatus = statusLine.at(1).toInt();
+    flagChunked = headerValue(head, "transfer-encoding").toLower().contains("chunked");
+    bool ok = false;
+    const qint64 length = headerValue(head, "content-length").toLongLong(&ok);
+    contentLength = ok && length >= 0 ? length : -1;
+    if (contentLength > global.http_maxReplyBytes) {
+        slot_failed();
+        return false;
+    }
+    headEnd = end + 4;
+    return true;
+}
+
+bool NetworkPollHttp::readBody(bool p_flagClosed)
+{
+    // Nothing is copied or decoded before it can be complete: a long reply
+    // arrives in many pieces.
+    const int rawSize = received.size() - headEnd;
+    if (flagChunked) {
+        if (!p_flagClosed && !received.endsWith("\r\n\r\n"))
+            return false;
+        const Chunks state = decodeChunked(received.mid(headEnd), body);
+        if (state == Chunks::Malformed)
+            slot_failed();
+        return state == Chunks::Complete;
+    }
+    if (contentLength >= 0) {
+        if (rawSize < contentLength)
+            return false;
+        body = received.mid(headEnd, int(contentLength));
+        return true;
+    }
+    // Neither length nor chunks: the body runs to the close.
+    if (!p_flagClosed)
+        return false;
+    body = received.mid(headEnd);
+    return true;
+}
+
+void NetworkPollHttp::finish(bool p_flagOk)
+{
+    flagDone = true;
+    timer_timeout.stop();
+    if (socket) {
+        socket->disconnect(this);
+        socket->abort();
+    }
+    qCDebug(lcPoll).noquote() << "POST" << UrlUtil::forLog(url) << httpStatus;
+    // A failed request reports no body, as the other client does.
+    emit response(id, NetworkHttp::replyObject(p_flagOk, p_flagOk ? body : QByteArray()));
+}

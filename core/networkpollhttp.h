@@ -1,0 +1,53 @@
+#pragma once
+// The client of the one-second poll of the device. It sends one JSON POST
+// over plain http on a socket of this thread and reports the answer once
+// through response(id, reply object), shaped as NetworkHttp shapes it. The
+// network manager hands every request to a thread of its own and back,
+// which costs several times what the poll itself does; the poll runs all
+// day, so it takes this shorter way. Bounded like every request: the
+// device time-out and the byte cap of `global` end it as a failure.
+// Deleting the object drops the request and closes its connection.
+#include <QByteArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QTimer>
+#include <QUrl>
+
+class QTcpSocket;
+
+class NetworkPollHttp : public QObject {
+    Q_OBJECT
+public:
+    explicit NetworkPollHttp(QObject *parent = nullptr);
+
+    // POSTs p_json to p_url, which must be an http URL.
+    void post(int p_id, const QUrl &p_url, const QJsonObject &p_json);
+
+signals:
+    void response(int p_id, QJsonObject json);
+
+private:
+    void slot_connected();
+    void slot_readyRead();
+    void slot_disconnected();
+    void slot_failed();
+
+    // Reads the status line and headers once they are all in.
+    bool readHead();
+    // True once the whole body is in; p_flagClosed when the peer closed.
+    bool readBody(bool p_flagClosed);
+    void finish(bool p_flagOk);
+
+    QTcpSocket *socket = nullptr;
+    QTimer timer_timeout;
+    QUrl url;
+    QByteArray requestBytes;
+    QByteArray received;
+    QByteArray body;
+    int id = 1;
+    int headEnd = -1;
+    int httpStatus = 0;
+    qint64 contentLength = -1;
+    bool flagChunked = false;
+    bool flagDone = false;
+};

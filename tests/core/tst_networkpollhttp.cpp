@@ -1,0 +1,149 @@
+// The poll's own client: it puts on the wire what the one HTTP client puts
+// there for the same POST, and reads the ways a device may frame its reply,
+// whole or in pieces, into the same reply object.
+#include "fakehttpserver.h"
+#include "testregistry.h"
+
+#include "core/global.h"
+#include "core/networkhttp.h"
+#include "core/networkpollhttp.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// Answers each request with p_reply; "|" in it marks where the server
+// pauses, so that the reply arrives in pieces. Closes after the last one.
+class PieceServer : public QObject {
+public:
+    explicit PieceServer(const QByteArray &p_reply)
+        : pieces(p_reply.split('|'))
+    {
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket *socket = server.nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                received += socket->readAll();
+                if (received.contains("\r\n\r\n"))
+                    sendPiece(socket, 0);
+            });
+        });
+    }
+    bool listen() { return server.listen(QHostAddress::LocalHost); }
+    QUrl url() const { return QUrl(QString("http://127.0.0.1:%1/get_current_state").arg(server.serverPort())); }
+
+private:
+    void sendPiece(QTcpSocket *p_socket, int p_index)
+    {
+        if (p_index >= pieces.size()) {
+            p_socket->disconnectFromHost();
+            return;
+        }
+        p_socket->write(pieces.at(p_index));
+        p_socket->flush();
+        QTimer::singleShot(30, p_socket, [this, p_socket, p_index] { sendPiece(p_socket, p_index + 1); });
+    }
+
+    QTcpServer server;
+    QList<QByteArray> pieces;
+    QByteArray received;
+};
+
+QJsonObject postAndWait(const QUrl &p_url, int p_waitMs = 5000)
+{
+    NetworkPollHttp poll;
+    QSignalSpy spy(&poll, &NetworkPollHttp::response);
+    poll.post(7, p_url, QJsonObject{{"lirkToken", "t"}, {"currentPlayState", ""}});
+    if (!spy.wait(p_waitMs))
+        return QJsonObject{{"noAnswer", true}};
+    if (spy.first().at(0).toInt() != 7)
+        return QJsonObject{{"wrongId", true}};
+    return spy.first().at(1).toJsonObject();
+}
+
+} // namespace
+
+class TestNetworkPollHttp : public QObject {
+    Q_OBJECT
+private slots:
+    void sendsWhatTheOneClientSends()
+    {
+        FakeHttpServer server;
+        QVERIFY(server.listen());
+        server.route("/get_current_state", FakeHttpServer::Reply::json(QJsonObject{{"code", "G0000"}}));
+        const QUrl url(server.baseUrl() + "/get_current_state");
+        const QJsonObject json{{"lirkToken", "t"}, {"currentPlayState", ""}};
+
+        NetworkHttp http;
+        QSignalSpy httpSpy(&http, &NetworkHttp::response);
+        http.request(7, url.toString(), json, true, false);
+        QVERIFY(httpSpy.wait());
+        QCOMPARE(postAndWait(url), httpSpy.first().at(1).toJsonObject());
+
+        const QList<FakeHttpServer::Request> sent = server.requests("/get_current_state");
+        QCOMPARE(sent.size(), 2);
+        for (const QByteArray &name : {QByteArray("host"), QByteArray("user-agent"), QByteArray("content-type")})
+            QCOMPARE(sent.at(1).header(name), sent.at(0).header(name));
+        QCOMPARE(sent.at(1).method, QByteArray("POST"));
+        QCOMPARE(sent.at(1).body, sent.at(0).body);
+        QCOMPARE(sent.at(1).json(), json);
+    }
+
+    void readsTheReplyAsFramed_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QJsonObject>("expected");
+        const QJsonObject ok{{"a", 1}, {"flagOk", true}};
+        const QJsonObject failed{{"flagOk", false}};
+        QTest::newRow("length") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\n{\"a\":1}") << ok;
+        QTest::newRow("length, in pieces")
+            << QByteArray("HTTP/1.1 2|00 OK\r\nContent-Le|ngth: 7\r\n\r|\n{\"a\"|:1}") << ok;
+        QTest::newRow("chunked, in pieces")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\n{\"a\"\r|\n3;x=y\r\n:1}\r\n|0\r\n\r\n")
+            << ok;
+        QTest::newRow("to the close") << QByteArray("HTTP/1.0 200 OK\r\n\r\n{\"a\"|:1}") << ok;
+        QTest::newRow("array") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n[1,2]")
+                               << QJsonObject{{"array", QJsonArray{1, 2}}, {"flagOk", true}};
+        QTest::newRow("refusal with a body")
+            << QByteArray("HTTP/1.1 500 Error\r\nContent-Length: 7\r\n\r\n{\"a\":1}") << failed;
+        QTest::newRow("not JSON") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nokay") << failed;
+        QTest::newRow("closed short of its length")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 70\r\n\r\n{\"a\":1}") << failed;
+        QTest::newRow("bad chunk") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n")
+                                   << failed;
+        QTest::newRow("no HTTP") << QByteArray("SSH-2.0-nothing\r\n\r\n") << failed;
+    }
+    void readsTheReplyAsFramed()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QJsonObject, expected);
+        PieceServer server(reply);
+        QVERIFY(server.listen());
+        const QJsonObject got = postAndWait(server.url());
+        QVERIFY2(got == expected, QJsonDocument(got).toJson(QJsonDocument::Compact).constData());
+    }
+
+    void unreachableOrUnusableAddressesFail_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        QTest::newRow("nobody listens") << QUrl(QString("http://127.0.0.1:%1/get_current_state").arg(port));
+        QTest::newRow("not http") << QUrl("https://127.0.0.1:1/get_current_state");
+        QTest::newRow("no host") << QUrl("http:///get_current_state");
+    }
+    void unreachableOrUnusableAddressesFail()
+    {
+        QFETCH(QUrl, url);
+        QCOMPARE(postAndWait(url, 3000), (QJsonObject{{"flagOk", false}}));
+    }
+};
+
+LIRK_TEST(TestNetworkPollHttp)
+#include "tst_networkpollhttp.moc"
