@@ -151,8 +151,7 @@ void ProcCommon::send(int p_id, const QUrl &p_url, const QUrlQuery &p_query, Net
             Qt::QueuedConnection);
         return;
     }
-    auto *http = new NetworkHttp(this);
-    connect(http, &NetworkHttp::response, this, &ProcCommon::slot_responseHttp);
+    auto *http = NetworkHttp::create(this, &ProcCommon::slot_responseHttp);
     for (auto it = p_formLiterals.constBegin(); it != p_formLiterals.constEnd(); ++it)
         http->setFormLiteral(it.key(), it.value());
     http->request_forTidal(p_id, p_url.toString(QUrl::FullyEncoded), p_header, p_query, p_method, false,
@@ -373,8 +372,7 @@ void ProcCommon::request_add_favorite(HttpRequestType p_id, const QString &p_bod
     }
     QUrlQuery body;
     body.addQueryItem(p_bodyKey, p_value);
-    auto *http = new NetworkHttp(this);
-    connect(http, &NetworkHttp::response, this, &ProcCommon::slot_responseHttp);
+    auto *http = NetworkHttp::create(this, &ProcCommon::slot_responseHttp);
     http->request_forTidal(p_id, url.toString(QUrl::FullyEncoded), NetworkHttp::Tidal_AccessToken, countryQuery(),
                            body, false);
 }

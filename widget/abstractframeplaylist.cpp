@@ -69,8 +69,7 @@ void AbstractFramePlayList::requestTracks()
     const QString playlistNo = QString::number(data->getId());
     const QUrl url = look.flagFriend ? CloudApi::friendPlaylist(global.api_legacyV3, playlistNo)
                                      : CloudApi::playlist(global.api_legacyV3, playlistNo);
-    pendingFetch = new NetworkHttp(this);
-    connect(pendingFetch, &NetworkHttp::response, this, &AbstractFramePlayList::slot_responseHttp);
+    pendingFetch = NetworkHttp::create(this, &AbstractFramePlayList::slot_responseHttp);
     pendingFetch->request(HTTP_PLAYLIST_TRACKS, url.toString(), CloudApi::deviceIdentity(), true, true);
 }
 

@@ -165,8 +165,7 @@ void FrameLirkTube::requestTrackInfo()
 {
     if (pendingTrackInfo)
         pendingTrackInfo->deleteLater();
-    pendingTrackInfo = new NetworkHttp(this);
-    connect(pendingTrackInfo, &NetworkHttp::response, this, &FrameLirkTube::slot_responseHttp);
+    pendingTrackInfo = NetworkHttp::create(this, &FrameLirkTube::slot_responseHttp);
     pendingTrackInfo->request(HTTP_TRACK_INFO, CloudApi::url(global.api_legacyMod, CloudApi::path_playlistTrackGet).toString(),
                               playurlForm(track->getPlayurl()), true, true);
 }
@@ -176,8 +175,7 @@ void FrameLirkTube::requestFavorite()
     // One change at a time: the cloud toggles, so a second would undo the first.
     if (pendingFavorite)
         return;
-    pendingFavorite = new NetworkHttp(this);
-    connect(pendingFavorite, &NetworkHttp::response, this, &FrameLirkTube::slot_responseHttp);
+    pendingFavorite = NetworkHttp::create(this, &FrameLirkTube::slot_responseHttp);
     pendingFavorite->request(HTTP_FAVORITE,
                              CloudApi::url(global.api_legacyMod_beta, CloudApi::path_playlistTrackFavorites).toString(),
                              playurlForm(track->getPlayurl()), true, true);

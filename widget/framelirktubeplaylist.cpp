@@ -58,8 +58,7 @@ void FrameLirkTubePlayList::setData(const QJsonObject &p_json)
 
     if (pendingFetch)
         pendingFetch->deleteLater();
-    pendingFetch = new NetworkHttp(this);
-    connect(pendingFetch, &NetworkHttp::response, this, &FrameLirkTubePlayList::slot_responseHttp);
+    pendingFetch = NetworkHttp::create(this, &FrameLirkTubePlayList::slot_responseHttp);
     QUrlQuery form;
     UrlUtil::addRawItem(form, QStringLiteral("playlistno"), QString::number(data->getNo()));
     pendingFetch->request(HTTP_PLAYLIST_TRACKS,

@@ -59,8 +59,7 @@ void FrameVideo::setData(const QJsonObject &p_json)
     // Only the reply for the folder last given may fill the list.
     if (pendingRequest)
         pendingRequest->deleteLater();
-    pendingRequest = new NetworkHttp(this);
-    connect(pendingRequest, &NetworkHttp::response, this, &FrameVideo::slot_responseHttp);
+    pendingRequest = NetworkHttp::create(this, &FrameVideo::slot_responseHttp);
     const QJsonObject body{{"lirkToken", global.device.getDeviceLirkToken()}, {"filter", data->getAlbum()}};
     pendingRequest->request(HTTP_VIDEO_GROUP, DeviceApi::controlUrl(DeviceApi::video_group_data).toString(), body,
                             true, false);
