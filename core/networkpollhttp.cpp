@@ -112,6 +112,11 @@ void NetworkPollHttp::slot_readyRead()
     }
     if (headEnd < 0 && !readHead())
         return;
+    // A refusal's body is never handed on: no need to wait for it.
+    if (!flagDone && httpStatus != 200) {
+        finish(false);
+        return;
+    }
     if (!flagDone && readBody(false))
         finish(httpStatus == 200);
 }
