@@ -14,6 +14,7 @@ namespace {
 Q_LOGGING_CATEGORY(lcNet, "lirk.http")
 
 const char *const PROPERTY_EXCEEDED = "lirkExceededBounds";
+const char *const PROPERTY_EXCEEDED_SIZE = "lirkExceededSize";
 
 // Deletes the manager when its thread ends. The GUI thread's manager is a
 // child of the application instead, so it goes before the application does;
@@ -31,6 +32,7 @@ void abortFor(QNetworkReply *p_reply, const char *p_why)
         return;
     qCWarning(lcNet).noquote() << "request to" << p_reply->url().host() << "aborted:" << p_why;
     p_reply->setProperty(PROPERTY_EXCEEDED, true);
+    p_reply->setProperty(PROPERTY_EXCEEDED_SIZE, qstrcmp(p_why, "reply too large") == 0);
     p_reply->abort();
 }
 
@@ -78,4 +80,9 @@ void NetworkAccess::bound(QNetworkReply *p_reply, int p_timeoutMs, qint64 p_maxB
 bool NetworkAccess::exceededBounds(const QNetworkReply *p_reply)
 {
     return p_reply && p_reply->property(PROPERTY_EXCEEDED).toBool();
+}
+
+bool NetworkAccess::exceededSize(const QNetworkReply *p_reply)
+{
+    return p_reply && p_reply->property(PROPERTY_EXCEEDED_SIZE).toBool();
 }

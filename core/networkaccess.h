@@ -26,6 +26,8 @@ public:
 
     // Whether p_reply was aborted by its bounds.
     static bool exceededBounds(const QNetworkReply *p_reply);
+    // Whether that abort was for its size (else it was for its time).
+    static bool exceededSize(const QNetworkReply *p_reply);
 
     NetworkAccess() = delete;
 };

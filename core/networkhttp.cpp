@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QHostAddress>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QUrl>
 
 namespace {
@@ -136,6 +137,20 @@ const char *operationName(QNetworkAccessManager::Operation p_operation)
     default:
         return "OTHER";
     }
+}
+
+HttpResult::Failure failureOf(const QNetworkReply *p_reply, bool p_flagOk, int p_status, const QByteArray &p_body)
+{
+    if (NetworkAccess::exceededBounds(p_reply))
+        return NetworkAccess::exceededSize(p_reply) ? HttpResult::Failure::TooLarge : HttpResult::Failure::TimedOut;
+    if (p_status == 0)
+        return HttpResult::Failure::Network;
+    if (p_status != 200)
+        return HttpResult::Failure::Status;
+    const QJsonDocument doc = QJsonDocument::fromJson(p_body);
+    if (!doc.isObject() && !doc.isArray())
+        return HttpResult::Failure::NotJson;
+    return p_flagOk ? HttpResult::Failure::None : HttpResult::Failure::Network;
 }
 
 } // namespace
@@ -512,9 +527,22 @@ void NetworkHttp::replyFinished(QNetworkReply *reply)
     qCDebug(lcHttp).noquote() << operationName(reply->operation()) << UrlUtil::forLog(reply->url())
                               << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 
+    HttpResult result;
+    result.id = id;
+    result.ok = flagOk;
+    result.status = httpStatus;
+    result.json = replyObject;
+    result.failure = failureOf(reply, flagOk, httpStatus, buffer);
+    // A reply that is no JSON is a failure, whatever its status said.
+    if (result.failure == HttpResult::Failure::NotJson)
+        result.ok = false;
+
     reply->close();
     reply->deleteLater();
     if (this->reply == reply)
         this->reply = nullptr;
-    emit response(id, replyObject);
+    const QPointer<NetworkHttp> self(this);
+    emit signal_finished(result);
+    if (self)
+        emit response(id, replyObject);
 }

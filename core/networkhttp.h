@@ -9,6 +9,8 @@
 // as a failure). The receiver deletes the object after its reply
 // (sender()->deleteLater()). Only the one-second poll of the device has a
 // lighter client of its own (NetworkPollHttp), with the same reply object.
+#include "core/httpresult.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
@@ -18,6 +20,8 @@
 #include <QSslError>
 #include <QString>
 #include <QUrlQuery>
+
+#include <type_traits>
 
 class QNetworkRequest;
 
@@ -77,12 +81,17 @@ public:
         connect(http, &NetworkHttp::response, http, &QObject::deleteLater);
         return http;
     }
-    // The same with a handler called while p_context lives.
+    // The same with a handler called while p_context lives. New code takes
+    // the typed result: void(const HttpResult &); a handler of (int,
+    // QJsonObject) still gets the plain reply object.
     template <class Handler>
     static NetworkHttp *create(QObject *p_context, Handler p_handler)
     {
         auto *http = new NetworkHttp(p_context);
-        connect(http, &NetworkHttp::response, p_context, p_handler);
+        if constexpr (std::is_invocable_v<Handler, const HttpResult &>)
+            connect(http, &NetworkHttp::signal_finished, p_context, p_handler);
+        else
+            connect(http, &NetworkHttp::response, p_context, p_handler);
         connect(http, &NetworkHttp::response, http, &QObject::deleteLater);
         return http;
     }
@@ -132,6 +141,8 @@ public:
 
 signals:
     void response(int p_id, QJsonObject json);
+    // The same reply as a typed result, emitted just before response.
+    void signal_finished(const HttpResult &p_result);
 
 private slots:
     void slotReadyRead();
