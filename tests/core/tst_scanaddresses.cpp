@@ -126,7 +126,8 @@ private slots:
             QCOMPARE(args.at(0).toLongLong(), 7LL);
             // Loopback stand-ins are named by their address: no resolver is asked.
             QCOMPARE(args.at(2).toString(), args.at(1).toString());
-            QCOMPARE(args.at(3).toBool(), true);
+            // The port answers, but no root folder "//127.0.0.31/" opens here.
+            QCOMPARE(args.at(3).toBool(), false);
             ips << args.at(1).toString();
         }
         ips.sort();
