@@ -4,6 +4,8 @@
 #include "testregistry.h"
 
 #include "core/global.h"
+#include "fakedevice.h"
+#include "fakedevicerate.h"
 #include "fakehttpserver.h"
 #include "playback/optmorepopup.h"
 #include "popupprobe.h"
@@ -197,12 +199,11 @@ private slots:
         QVERIFY(!withoutStars.findChild<StarPointWidget *>()->isVisibleTo(&withoutStars));
         QCOMPARE(withStars.sizeHint().height() - withoutStars.sizeHint().height(), 40);
 
-        // The row answers every click with five unlit stars again.
-        const QImage off = PopupProbe::imageOf(UiUtil::loadPixmap(":/images/pop_star_icon_off.png"));
+        // A click the star service accepts shows its rating.
         QList<ClickableLabel *> labels = stars->findChildren<ClickableLabel *>();
+        QCOMPARE(PopupProbe::litStars(&withStars), 0);
         QTest::mouseClick(labels.at(3), Qt::LeftButton);
-        for (ClickableLabel *label : labels)
-            QCOMPARE(PopupProbe::imageOf(label->pixmap(Qt::ReturnByValue)), off);
+        QCOMPARE(PopupProbe::litStars(&withStars), 4);
 
         QStringList texts;
         for (QLabel *label : withStars.findChildren<QLabel *>())
@@ -216,6 +217,21 @@ private slots:
                 cover = label;
         QCOMPARE(PopupProbe::imageOf(cover->pixmap(Qt::ReturnByValue)),
                  PopupProbe::imageOf(UiUtil::loadPixmap(":/images/def_mus_60.png")));
+    }
+
+    // A rated library album opens with its rating lit.
+    void libraryAlbumShowsItsRating()
+    {
+        FakeDevice device;
+        QVERIFY(device.start(QHostAddress("127.0.0.1")));
+        installStarRates(device);
+        global.port = device.portText();
+        global.device.setData(device.deviceData());
+        setStarRate(device, "12", false, 3);
+        M popup;
+        popup.setMenuData(M::Music_Album, header("12", true), 0, 0, true);
+        QTRY_COMPARE(PopupProbe::litStars(&popup), 3);
+        global.device.setData(QJsonObject{{"deviceIP", QString()}, {"deviceLirkToken", QString()}});
     }
 
     void opensInsideTheWindow()
