@@ -1,7 +1,9 @@
 #include "widget/viewportfiller.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QEvent>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -13,6 +15,12 @@ ViewportFiller::ViewportFiller(QAbstractScrollArea *p_area, std::function<void()
     connect(area->verticalScrollBar(), &QScrollBar::rangeChanged, this, &ViewportFiller::check);
     area->installEventFilter(this);
     area->viewport()->installEventFilter(this);
+    // Content that grows but still fits leaves the range at 0: its own
+    // layout and rows say that it grew.
+    if (auto *scroll = qobject_cast<QScrollArea *>(area); scroll && scroll->widget())
+        scroll->widget()->installEventFilter(this);
+    if (auto *view = qobject_cast<QAbstractItemView *>(area); view && view->model())
+        connect(view->model(), &QAbstractItemModel::rowsInserted, this, &ViewportFiller::check);
 }
 
 void ViewportFiller::check()
@@ -25,7 +33,8 @@ void ViewportFiller::check()
 
 bool ViewportFiller::eventFilter(QObject *p_watched, QEvent *p_event)
 {
-    if (p_event->type() == QEvent::Show || p_event->type() == QEvent::Resize)
+    const QEvent::Type type = p_event->type();
+    if (type == QEvent::Show || type == QEvent::Resize || type == QEvent::LayoutRequest)
         check();
     return QObject::eventFilter(p_watched, p_event);
 }
