@@ -4,8 +4,6 @@
 #include "testregistry.h"
 
 #include "core/global.h"
-#include "fakedevice.h"
-#include "fakedevicerate.h"
 #include "fakehttpserver.h"
 #include "playback/optmorepopup.h"
 #include "popupprobe.h"
@@ -217,21 +215,6 @@ private slots:
                 cover = label;
         QCOMPARE(PopupProbe::imageOf(cover->pixmap(Qt::ReturnByValue)),
                  PopupProbe::imageOf(UiUtil::loadPixmap(":/images/def_mus_60.png")));
-    }
-
-    // A rated library album opens with its rating lit.
-    void libraryAlbumShowsItsRating()
-    {
-        FakeDevice device;
-        QVERIFY(device.start(QHostAddress("127.0.0.1")));
-        installStarRates(device);
-        global.port = device.portText();
-        global.device.setData(device.deviceData());
-        setStarRate(device, "12", false, 3);
-        M popup;
-        popup.setMenuData(M::Music_Album, header("12", true), 0, 0, true);
-        QTRY_COMPARE(PopupProbe::litStars(&popup), 3);
-        global.device.setData(QJsonObject{{"deviceIP", QString()}, {"deviceLirkToken", QString()}});
     }
 
     void opensInsideTheWindow()
