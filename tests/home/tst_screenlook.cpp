@@ -2,9 +2,6 @@
 // queue in edit mode and the album page's rows: each is grabbed on a
 // magenta ground, so that any part left unpainted shows it, and checked for
 // see-through areas, missing pictures and solid black boxes.
-#include "fakedevice.h"
-#include "fakedevicefiles.h"
-#include "fakedevicequeue.h"
 #include "testregistry.h"
 
 #include "core/datapopup.h"
@@ -146,20 +143,21 @@ private slots:
 
     void queueEditBarIsNoBlackBox()
     {
-        FakeDevice device;
-        QVERIFY(device.start());
-        installQueues(device);
-        device.pointGlobal();
-        for (const QString &source : queueSources())
-            setQueue(device, source, sampleQueue(source, 5, device.server().baseUrl()), 1);
+        global.currMainMenuCode = 0;
         auto *panel = new QueuePlayList;
+        panel->flagSetMenuOnShow = true;
         LookStage look(panel, QSize(550, 900));
         QVERIFY(look.exposed());
-        QVERIFY(QMetaObject::invokeMethod(panel, "slot_clickedEdit"));
-        QTest::qWait(100);
+        QListWidget *list = panel->findChild<QListWidget *>();
+        for (QPushButton *button : panel->findChildren<QPushButton *>())
+            if (button->text() == "Edit")
+                QTest::mouseClick(button, Qt::LeftButton);
+        // No device answers here: the grab comes before the failed fetch
+        // ends the edit mode.
+        QVERIFY(panel->isEditMode());
         QPushButton *remove = nullptr;
         for (QPushButton *button : panel->findChildren<QPushButton *>())
-            if (button->text() == "Delete" && button->isVisible())
+            if (button->text() == "Delete" && button->isVisibleTo(panel))
                 remove = button;
         QVERIFY(remove);
         const QImage image = look.image();
@@ -169,7 +167,7 @@ private slots:
                     return c.red() > 150;
                 }) > 10);
         // The queue's scroll bar has the lists' one look.
-        QCOMPARE(panel->findChild<QListWidget *>()->verticalScrollBar()->styleSheet(), UiUtil::scrollBarStyle());
+        QCOMPARE(list->verticalScrollBar()->styleSheet(), UiUtil::scrollBarStyle());
     }
 };
 
