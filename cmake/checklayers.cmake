@@ -18,8 +18,9 @@
 # The services' plain record headers (tidal/, qobuz/ and bugs/
 # *itemdata.h) form a room of their own: they include only Qt and core/,
 # and every room above core may read them.
-# tests/, bench/ and tools/ are not checked; any other folder holding
-# sources must have a row. The table itself must not hold a cycle.
+# tests/, bench/ and tools/ are not checked (nor third_party/ and build
+# trees); any other folder holding sources must have a row. The table
+# itself must not hold a cycle.
 #
 # Run as
 #   cmake -DSOURCE_DIR=<root> [-DEXCEPTIONS=<file>] [-DROOM_OVERRIDE="<room>: <rooms>"] -P checklayers.cmake
@@ -48,7 +49,7 @@ set(rooms
   "intro: core widget login playback music tidal qobuz bugs lirktube radio podcast video spotify setting"
   "home: *"
 )
-set(unchecked_folders tests bench tools)
+set(unchecked_folders tests bench tools third_party)
 set(record_pattern "^(tidal|qobuz|bugs)/[a-z_]+itemdata\\.h$")
 
 if(NOT SOURCE_DIR)
@@ -173,8 +174,10 @@ endif()
 set(violations "")
 file(GLOB top_entries RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
 foreach(entry ${top_entries})
+  # Build trees and hidden folders hold no sources of ours.
   if(IS_DIRECTORY "${SOURCE_DIR}/${entry}" AND NOT entry IN_LIST room_names
-     AND NOT entry IN_LIST unchecked_folders)
+     AND NOT entry IN_LIST unchecked_folders AND NOT entry MATCHES "^\\."
+     AND NOT EXISTS "${SOURCE_DIR}/${entry}/CMakeCache.txt")
     file(GLOB_RECURSE stray "${SOURCE_DIR}/${entry}/*.h" "${SOURCE_DIR}/${entry}/*.cpp")
     if(stray)
       list(APPEND violations "folder without a room: ${entry}")
