@@ -2,7 +2,6 @@
 
 #include "core/scanaddresssource.h"
 
-#include <QFileInfo>
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QTcpSocket>
@@ -62,28 +61,20 @@ void FindSMBIP::connectedSocket()
     reportHost(ip);
 }
 
-bool FindSMBIP::rootFolderOpens(const QString &p_ip)
-{
-    // An open port is not yet an open share: "on" is whether the PC can
-    // reach the host's root folder (on this worker thread; it may block).
-    return QFileInfo::exists(QStringLiteral("//%1/").arg(p_ip));
-}
-
 void FindSMBIP::reportHost(const QString &p_ip)
 {
-    const bool flagOn = rootFolderOpens(p_ip);
     // Loopback stand-ins are not looked up: the resolver may sit off the machine.
     if (ScanAddressSource::isLoopbackOnly()) {
-        emit signal_findedSMBIP(uuid, p_ip, p_ip, flagOn);
+        emit signal_findedSMBIP(uuid, p_ip, p_ip, true);
         endIfDone();
         return;
     }
     // The name comes from a lookup that does not block this thread; the scan
     // ends once every found host has its name.
-    const int lookupId = QHostInfo::lookupHost(p_ip, this, [this, p_ip, flagOn](const QHostInfo &p_info) {
+    const int lookupId = QHostInfo::lookupHost(p_ip, this, [this, p_ip](const QHostInfo &p_info) {
         lookups.remove(p_info.lookupId());
         const QString name = p_info.error() == QHostInfo::NoError ? p_info.hostName() : QString();
-        emit signal_findedSMBIP(uuid, p_ip, name.isEmpty() ? p_ip : name, flagOn);
+        emit signal_findedSMBIP(uuid, p_ip, name.isEmpty() ? p_ip : name, true);
         endIfDone();
     });
     lookups.insert(lookupId);

@@ -37,7 +37,6 @@ private:
     void endProbe(int p_index);
     void dropSockets();
     void reportHost(const QString &p_ip);
-    static bool rootFolderOpens(const QString &p_ip);
     void endIfDone();
     void dropLookups();
 

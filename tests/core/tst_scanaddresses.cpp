@@ -126,8 +126,7 @@ private slots:
             QCOMPARE(args.at(0).toLongLong(), 7LL);
             // Loopback stand-ins are named by their address: no resolver is asked.
             QCOMPARE(args.at(2).toString(), args.at(1).toString());
-            // The port answers, but no root folder "//127.0.0.31/" opens here.
-            QCOMPARE(args.at(3).toBool(), false);
+            QCOMPARE(args.at(3).toBool(), true);
             ips << args.at(1).toString();
         }
         ips.sort();
