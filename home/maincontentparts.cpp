@@ -3,7 +3,9 @@
 #include "core/abstractmaincontent.h"
 #include "core/constants.h"
 #include "core/jsonutil.h"
+#include "home/queueservices.h"
 #include "home/searchremotebar.h"
+#include "home/serviceitemids.h"
 #include "home/topmenubar.h"
 #include "home/topnavibar.h"
 #include "lirktube/proc_addlirktubeinplaylist.h"
@@ -41,6 +43,8 @@ void MainContentParts::install()
     AbstractMainContentParts::setFactory(
         [](AbstractMainContent *p_content) -> AbstractMainContentParts * { return new MainContentParts(p_content); });
     OptMoreTypes::setPopupOpener(openOptMorePopup);
+    QueueServices::install();
+    ServiceItemIds::install();
 }
 
 MainContentParts::MainContentParts(AbstractMainContent *p_content)
