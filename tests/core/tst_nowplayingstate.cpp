@@ -28,18 +28,18 @@ QJsonObject musicData(const QString &p_title, const QString &p_audioId)
                                                 "audioId:" + p_audioId}}};
 }
 
-QJsonObject reply(const QJsonObject &p_data)
+QJsonObject pollReply(const QJsonObject &p_data)
 {
     return QJsonObject{{"flagOk", true}, {"data", p_data}};
 }
 
-QJsonObject with(QJsonObject p_data, const QString &p_key, const QJsonValue &p_value)
+QJsonObject pollWith(QJsonObject p_data, const QString &p_key, const QJsonValue &p_value)
 {
     if (p_value.isUndefined())
         p_data.remove(p_key);
     else
         p_data.insert(p_key, p_value);
-    return reply(p_data);
+    return pollReply(p_data);
 }
 
 QJsonObject serviceData(const QString &p_playType, const QString &p_item)
@@ -100,46 +100,46 @@ private slots:
         const QJsonObject refused{{"flagOk", false}};
         const QStringList resets{"info", "cover", "duration", "position", "playing", "modes"};
 
-        QTest::newRow("first reply") << Replies{} << reply(a)
+        QTest::newRow("first reply") << Replies{} << pollReply(a)
                                      << QStringList{"playType", "info", "cover", "duration", "position", "playing",
                                                     "modes"};
-        QTest::newRow("same reply twice") << Replies{reply(a)} << reply(a) << QStringList{};
-        QTest::newRow("position tick") << Replies{reply(a)} << with(a, "curPosition", "2000")
+        QTest::newRow("same reply twice") << Replies{pollReply(a)} << pollReply(a) << QStringList{};
+        QTest::newRow("position tick") << Replies{pollReply(a)} << pollWith(a, "curPosition", "2000")
                                        << QStringList{"position"};
-        QTest::newRow("track change") << Replies{reply(a)} << reply(musicData("Song B", "12"))
+        QTest::newRow("track change") << Replies{pollReply(a)} << pollReply(musicData("Song B", "12"))
                                       << QStringList{"item", "info", "cover"};
-        QTest::newRow("audio id alone") << Replies{reply(a)} << reply(musicData("Song A", "12"))
+        QTest::newRow("audio id alone") << Replies{pollReply(a)} << pollReply(musicData("Song A", "12"))
                                         << QStringList{"item", "info"};
-        QTest::newRow("duration as a number") << Replies{reply(a)} << with(a, "duration", 300000)
+        QTest::newRow("duration as a number") << Replies{pollReply(a)} << pollWith(a, "duration", 300000)
                                               << QStringList{"duration"};
-        QTest::newRow("playing as a text") << Replies{reply(a)} << with(a, "isPlaying", "true")
+        QTest::newRow("playing as a text") << Replies{pollReply(a)} << pollWith(a, "isPlaying", "true")
                                            << QStringList{"playing"};
-        QTest::newRow("title as a number") << Replies{reply(a)} << with(a, "titleName", 5)
+        QTest::newRow("title as a number") << Replies{pollReply(a)} << pollWith(a, "titleName", 5)
                                            << QStringList{"item", "info"};
-        QTest::newRow("title missing") << Replies{reply(a)} << with(a, "titleName", QJsonValue::Undefined)
+        QTest::newRow("title missing") << Replies{pollReply(a)} << pollWith(a, "titleName", QJsonValue::Undefined)
                                        << QStringList{"info"};
-        QTest::newRow("refused poll") << Replies{reply(a)} << refused << resets;
-        QTest::newRow("refused poll twice") << Replies{reply(a), refused} << refused << QStringList{};
-        QTest::newRow("back after a refused poll") << Replies{reply(a), refused} << reply(a) << resets;
-        QTest::newRow("standby") << Replies{reply(a)} << QJsonObject{{"code", "SLEEP"}}
+        QTest::newRow("refused poll") << Replies{pollReply(a)} << refused << resets;
+        QTest::newRow("refused poll twice") << Replies{pollReply(a), refused} << refused << QStringList{};
+        QTest::newRow("back after a refused poll") << Replies{pollReply(a), refused} << pollReply(a) << resets;
+        QTest::newRow("standby") << Replies{pollReply(a)} << QJsonObject{{"code", "SLEEP"}}
                                  << QStringList{"standby"} + resets;
-        QTest::newRow("HDMI on") << Replies{reply(a)} << with(a, "isHdmiOn", true) << QStringList{"item", "hdmi"};
-        QTest::newRow("play type") << Replies{reply(a)} << with(a, "playType", "TIDAL")
+        QTest::newRow("HDMI on") << Replies{pollReply(a)} << pollWith(a, "isHdmiOn", true) << QStringList{"item", "hdmi"};
+        QTest::newRow("play type") << Replies{pollReply(a)} << pollWith(a, "playType", "TIDAL")
                                    << QStringList{"item", "playType"};
-        QTest::newRow("play type missing") << Replies{reply(a)} << with(a, "playType", QJsonValue::Undefined)
+        QTest::newRow("play type missing") << Replies{pollReply(a)} << pollWith(a, "playType", QJsonValue::Undefined)
                                            << QStringList{"playType"};
-        QTest::newRow("album outside YOUTUBE") << Replies{reply(a)} << with(a, "albumName", "Other")
+        QTest::newRow("album outside YOUTUBE") << Replies{pollReply(a)} << pollWith(a, "albumName", "Other")
                                                << QStringList{"info"};
         const QJsonObject video{{"playType", "YOUTUBE"}, {"titleName", "Clip"}, {"albumName", "v1"}};
-        QTest::newRow("YOUTUBE video id") << Replies{reply(video)} << with(video, "albumName", "v2")
+        QTest::newRow("YOUTUBE video id") << Replies{pollReply(video)} << pollWith(video, "albumName", "v2")
                                           << QStringList{"item", "info"};
-        QTest::newRow("service id") << Replies{reply(serviceData("TIDAL", R"({"id": 11})"))}
-                                    << reply(serviceData("TIDAL", R"({"id": 12})")) << QStringList{"item", "info"};
-        QTest::newRow("same service id") << Replies{reply(serviceData("TIDAL", R"({"id": 11})"))}
-                                         << reply(serviceData("TIDAL", R"({"id": 11, "title": "Same"})"))
+        QTest::newRow("service id") << Replies{pollReply(serviceData("TIDAL", R"({"id": 11})"))}
+                                    << pollReply(serviceData("TIDAL", R"({"id": 12})")) << QStringList{"item", "info"};
+        QTest::newRow("same service id") << Replies{pollReply(serviceData("TIDAL", R"({"id": 11})"))}
+                                         << pollReply(serviceData("TIDAL", R"({"id": 11, "title": "Same"})"))
                                          << QStringList{"info"};
         QTest::newRow("service id of a type without one")
-            << Replies{reply(serviceData("ROON", R"({"id": 11})"))} << reply(serviceData("ROON", R"({"id": 12})"))
+            << Replies{pollReply(serviceData("ROON", R"({"id": 11})"))} << pollReply(serviceData("ROON", R"({"id": 12})"))
             << QStringList{"info"};
     }
 
@@ -162,7 +162,7 @@ private slots:
     void failedPollKeepsTheItem()
     {
         NowPlayingState *state = NowPlayingState::getInstance();
-        state->applyPollReply(reply(musicData("Song A", "11")));
+        state->applyPollReply(pollReply(musicData("Song A", "11")));
         QCOMPARE(global.device.playType, QString("MUSIC"));
         QCOMPARE(state->current().shownArtist(), QString("Artist"));
 
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(now.repeatMode, 0);
 
         // A record without a play type empties it, but leaves the device's.
-        state->applyPollReply(with(musicData("Song A", "11"), "playType", QJsonValue::Undefined));
+        state->applyPollReply(pollWith(musicData("Song A", "11"), "playType", QJsonValue::Undefined));
         QVERIFY(state->current().playType.isEmpty());
         QCOMPARE(global.device.playType, QString("MUSIC"));
     }
@@ -187,8 +187,8 @@ private slots:
     void replyDuringStandbyNoticeHolds()
     {
         NowPlayingState *state = NowPlayingState::getInstance();
-        state->applyPollReply(reply(musicData("Song A", "11")));
-        const QJsonObject newer = reply(musicData("Song B", "12"));
+        state->applyPollReply(pollReply(musicData("Song A", "11")));
+        const QJsonObject newer = pollReply(musicData("Song B", "12"));
         QObject context;
         connect(state, &NowPlayingState::signal_standby, &context, [&] { state->applyPollReply(newer); });
 
@@ -203,7 +203,7 @@ private slots:
         QJsonObject data = musicData("Song A", "11");
         data.insert("subAppCurrentData", R"({"id": 4, "mMusicSongInfo": {"album_id": 77}})");
         data.insert("thumbnail", QJsonArray{"http://host/a.jpg", "", "isShareFile:true", "", "audioId:"});
-        const DataNowPlaying now = DataNowPlaying::fromPollReply(reply(data));
+        const DataNowPlaying now = DataNowPlaying::fromPollReply(pollReply(data));
         QCOMPARE(now.albumId, 77);
         QCOMPARE(now.thumbnail, QString("http://host/a.jpg"));
         QVERIFY(now.flagShareFile);
