@@ -315,7 +315,8 @@ void AlbumDetail::send(int p_id, const QUrl &p_url, const QJsonObject &p_body, c
     auto *http = NetworkHttp::create(this, &AlbumDetail::slot_responseHttp);
     replyGuard.tag(http);
     http->setProperty(ALBUMDETAIL_ASKED, p_asked);
-    http->request(p_id, p_url.toString(), p_body, true, true);
+    // The member's key goes to the cloud only, never to the device.
+    http->request(p_id, p_url.toString(), p_body, true, CloudApi::isCloudUrl(p_url));
 }
 
 void AlbumDetail::requestGetStarRate()

@@ -41,8 +41,8 @@ private slots:
                                    << QJsonObject{{"array", QJsonArray{1, 2}}, {"flagOk", true}};
         QTest::newRow("200 not JSON") << "html" << false << 200 << F::NotJson << failed;
         QTest::newRow("401") << "401" << false << 401 << F::Status << failed;
-        QTest::newRow("500 with body") << "500" << false << 500 << F::Status
-                                       << QJsonObject{{"error", "down"}, {"flagOk", false}};
+        // Only TIDAL requests hand on the body of a refusal.
+        QTest::newRow("500 with body") << "500" << false << 500 << F::Status << failed;
         QTest::newRow("refused connection") << "refused" << false << 0 << F::Network << failed;
         QTest::newRow("time-out") << "hang" << false << 0 << F::TimedOut << failed;
         QTest::newRow("too large") << "huge" << false << -1 << F::TooLarge << failed;

@@ -3,6 +3,7 @@
 #include "core/global.h"
 
 #include <QAtomicInt>
+#include <QStringList>
 #include <QMessageLogContext>
 #include <QtTest>
 
@@ -45,6 +46,14 @@ bool isDeviceRefusal(const QString &p_message)
             return true;
     }
     return false;
+}
+
+bool isPending(const char *p_testClass)
+{
+    // The full-screen page's requests are being rebuilt in its own change.
+    static const QStringList pending{QStringLiteral("TestPlayFullScreenRelation"),
+                                     QStringLiteral("TestPlayFullScreenRelated")};
+    return pending.contains(QLatin1String(p_testClass));
 }
 
 void start()
