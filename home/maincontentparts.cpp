@@ -3,6 +3,7 @@
 #include "core/abstractmaincontent.h"
 #include "core/constants.h"
 #include "core/jsonutil.h"
+#include "home/fullscreenserviceadapter.h"
 #include "home/searchremotebar.h"
 #include "home/topmenubar.h"
 #include "home/topnavibar.h"
@@ -41,6 +42,7 @@ void MainContentParts::install()
     AbstractMainContentParts::setFactory(
         [](AbstractMainContent *p_content) -> AbstractMainContentParts * { return new MainContentParts(p_content); });
     OptMoreTypes::setPopupOpener(openOptMorePopup);
+    FullScreenServiceAdapter::install();
 }
 
 MainContentParts::MainContentParts(AbstractMainContent *p_content)
