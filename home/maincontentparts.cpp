@@ -4,7 +4,9 @@
 #include "core/constants.h"
 #include "core/jsonutil.h"
 #include "home/fullscreenserviceadapter.h"
+#include "home/queueservices.h"
 #include "home/searchremotebar.h"
+#include "home/serviceitemids.h"
 #include "home/topmenubar.h"
 #include "home/topnavibar.h"
 #include "lirktube/proc_addlirktubeinplaylist.h"
@@ -43,6 +45,8 @@ void MainContentParts::install()
         [](AbstractMainContent *p_content) -> AbstractMainContentParts * { return new MainContentParts(p_content); });
     OptMoreTypes::setPopupOpener(openOptMorePopup);
     FullScreenServiceAdapter::install();
+    QueueServices::install();
+    ServiceItemIds::install();
 }
 
 MainContentParts::MainContentParts(AbstractMainContent *p_content)
