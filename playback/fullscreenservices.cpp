@@ -2,7 +2,7 @@
 
 namespace {
 
-std::unique_ptr<FullScreenServices> &registered()
+std::unique_ptr<FullScreenServices> &registeredFullScreenServices()
 {
     static std::unique_ptr<FullScreenServices> services;
     return services;
@@ -12,10 +12,10 @@ std::unique_ptr<FullScreenServices> &registered()
 
 void FullScreenServices::install(std::unique_ptr<FullScreenServices> p_services)
 {
-    registered() = std::move(p_services);
+    registeredFullScreenServices() = std::move(p_services);
 }
 
 FullScreenServices *FullScreenServices::get()
 {
-    return registered().get();
+    return registeredFullScreenServices().get();
 }

@@ -1,9 +1,9 @@
 #include "playback/playfullscreenrelation.h"
 
 #include "core/constants.h"
+#include "core/datanowplaying.h"
 #include "core/deviceapi.h"
 #include "core/filedownloader.h"
-#include "core/jsonutil.h"
 #include "core/linker.h"
 #include "playback/fullscreenitemactions.h"
 #include "playback/fullscreenitemstate.h"
@@ -17,7 +17,6 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -65,15 +64,6 @@ QPixmap roundedCover(const QPixmap &p_pixmap, int p_side)
     painter.setBrush(QBrush(p_pixmap.scaled(p_side, p_side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     painter.drawRoundedRect(QRect(0, 0, p_side, p_side), COVER_RADIUS, COVER_RADIUS);
     return target;
-}
-
-// "prefix:rest" of entry p_index of the thumbnail array, or a null text.
-QString prefixedEntry(const QJsonArray &p_array, int p_index, const QString &p_prefix)
-{
-    if (p_array.size() <= p_index)
-        return QString();
-    const QString entry = p_array.at(p_index).toString();
-    return entry.startsWith(p_prefix) ? entry.mid(p_prefix.size()) : QString();
 }
 
 } // namespace
@@ -265,46 +255,27 @@ void PlayFullScreenRelation::setDataPlayFullScreen(QJsonObject p_jsonData)
 
 void PlayFullScreenRelation::parseCurrentPlay(const QJsonObject &p_jsonData)
 {
-    // The video and channel ids and the service record stay when a reply leaves them out.
+    // What plays is read by the one reader of poll replies.
+    const DataNowPlaying now = DataNowPlaying::fromPollReply(p_jsonData);
     FullScreenItem next;
-    next.channelId = item.channelId;
-    next.videoId = item.videoId;
-    next.serviceRecord = item.serviceRecord;
+    next.playType = now.playType;
+    next.album = now.albumName;
+    next.title = now.titleName;
+    next.artist = now.shownArtist();
+    next.path = now.path;
+    next.cover = now.thumbnail;
+    next.audioId = now.audioId;
+    next.albumId = now.albumId;
+    next.flagShareFile = now.flagShareFile;
+    next.flagHdmiOn = now.flagHdmiOn;
+    // The video and channel ids and the service record stay when a reply leaves them out.
+    const bool isYoutube = now.isYoutube();
+    next.videoId = isYoutube && !now.albumName.isEmpty() ? now.albumName : item.videoId;
+    next.channelId = isYoutube && !now.artistName.isEmpty() ? now.artistName : item.channelId;
+    next.serviceRecord = now.serviceItemText.isEmpty() ? item.serviceRecord : now.serviceItem;
     item = next;
-    if (!p_jsonData.contains(KEY_DATA))
-        return;
-
-    const QJsonObject data = JsonUtil::getJsonObject(p_jsonData, KEY_DATA);
-    item.playType = JsonUtil::getString(data, "playType");
-    const bool isYoutube = item.isYoutube();
-    if (data.contains("albumName")) {
-        item.album = JsonUtil::getString(data, "albumName");
-        if (isYoutube)
-            item.videoId = item.album;
-    }
-    item.title = JsonUtil::getString(data, "titleName");
-    if (data.contains("artistName")) {
-        if (isYoutube)
-            item.channelId = JsonUtil::getString(data, "artistName");
-        else
-            item.artist = JsonUtil::getString(data, "artistName");
-    }
-    item.path = JsonUtil::getString(data, "path");
-    item.flagHdmiOn = JsonUtil::getBool(data, "isHdmiOn");
-    if (data.contains("subAppCurrentData")) {
-        item.serviceRecord = QJsonDocument::fromJson(JsonUtil::getString(data, "subAppCurrentData").toUtf8()).object();
-        if (item.serviceRecord.contains("mMusicSongInfo"))
-            item.albumId = JsonUtil::getInt(JsonUtil::getJsonObject(item.serviceRecord, "mMusicSongInfo"), "album_id");
-    }
-    if (data.contains("thumbnail")) {
-        const QJsonArray thumbnail = JsonUtil::getJsonArray(data, "thumbnail");
-        if (!thumbnail.isEmpty())
-            item.cover = thumbnail.first().toString();
-        item.flagShareFile = prefixedEntry(thumbnail, 2, QStringLiteral("isShareFile:")) == QLatin1String("true");
-        item.audioId = prefixedEntry(thumbnail, 4, QStringLiteral("audioId:"));
-    }
-    if (data.contains("trackInfo"))
-        lb_info->setText(JsonUtil::getString(data, "trackInfo"));
+    if (!now.trackInfo.isEmpty())
+        lb_info->setText(now.trackInfo);
 }
 
 void PlayFullScreenRelation::applyCurrentPlayUI()
