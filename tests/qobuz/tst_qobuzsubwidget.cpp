@@ -8,22 +8,35 @@
 #include "testregistry.h"
 #include "toastprobe.h"
 
+#include "core/filedownloader.h"
 #include "core/global.h"
+#include "home/maincontentparts.h"
 #include "qobuz/abstractqobuzsubwidget.h"
+#include "qobuz/convertdata.h"
 #include "qobuz/proccommon.h"
 #include "qobuz/proclirkplay_withqobuz.h"
+#include "widget/nodata_widget.h"
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
-// The smallest page on the base.
+// The smallest page on the base; it notes the favourite toggles Qobuz accepted.
 class QobuzTestPage : public qobuz::AbstractQobuzSubWidget {
 public:
     QobuzTestPage()
         : qobuz::AbstractQobuzSubWidget(VerticalScroll)
     {
+    }
+    QStringList toggled;
+
+protected:
+    void proc_favoriteToggled(const QString &p_type, const QString &p_id, const QJsonObject &) override
+    {
+        toggled << p_type + ":" + p_id;
     }
 };
 
@@ -108,6 +121,146 @@ private slots:
         QCOMPARE(fx.qobuz().requests("/playlist/addTracks").first().form().queryItemValue("playlist_id"),
                  QString("1"));
         QTRY_COMPARE(ToastProbe::texts(page.get()), QStringList{"Added to playlist."});
+    }
+
+    void tileBuildersShowNoDataOnce()
+    {
+        QWidget box;
+        auto *layout = new QHBoxLayout(&box);
+        page->createItems_album({}, tidal::AbstractItem::Square_200x200, layout, 0, 1);
+        QCOMPARE(layout->count(), 1);
+        auto *noData = qobject_cast<NoData_Widget *>(layout->itemAt(0)->widget());
+        QVERIFY(noData);
+        QCOMPARE(noData->height(), 60);
+        page->createItems_album({}, tidal::AbstractItem::Square_200x200, layout, 5, 1);
+        QCOMPARE(layout->count(), 1);
+        qobuz::AlbumItemData album;
+        album.id = "0123456789012";
+        page->createItems_album({album, album}, tidal::AbstractItem::Square_200x200, layout, 5, 1);
+        QCOMPARE(layout->count(), 3);
+        QCOMPARE(box.findChildren<tidal::AbstractItem *>().last()->getIndex(), 6);
+    }
+
+    void trackRowsFetchTheirCovers()
+    {
+        QList<qobuz::TrackItemData> tracks;
+        for (int i = 0; i < 5; ++i) {
+            qobuz::TrackItemData track;
+            track.id = i + 1;
+            track.album_image_thumbnail = fx.qobuz().coverUrl(QString("t%1").arg(i), Qt::red);
+            tracks << track;
+        }
+        QListWidget list;
+        page->fillListWidget_tracks(tracks, &list, 10, 1, true);
+        QCOMPARE(list.height(), 1050);
+        QCOMPARE(list.count(), 5);
+        QList<int> indices;
+        for (FileDownloader *downloader : page->findChildren<FileDownloader *>())
+            indices << downloader->property("index").toInt();
+        std::sort(indices.begin(), indices.end());
+        QCOMPARE(indices, (QList<int>{10, 11, 12, 13, 14}));
+        page->fillListWidget_tracks({}, &list, 15, 1, true);
+        QVERIFY(!list.isHidden());
+    }
+
+    void loggedOutClicksSendNothing()
+    {
+        qobuz::AlbumItemData album;
+        album.id = "0123456789012";
+        page->proc_clicked_itemAlbum({album}, tidal::AbstractItem::PlayBtn, 0, 1);
+        page->proc_clicked_trackInList({qobuz::TrackItemData()}, QJsonArray{QJsonObject{{"id", 1}}},
+                                       tidal::AbstractTidalTrackDelegate::AllBox, 0, 1);
+        page->proc_optMore_albumInList({album}, 0, OptMorePopup::Play_RightNow);
+        QTRY_VERIFY(!ToastProbe::texts(page.get()).isEmpty());
+        for (const QString &text : ToastProbe::texts(page.get()))
+            QCOMPARE(text, QString("     QOBUZ account login required.     "));
+        QTest::qWait(200);
+        QCOMPARE(fx.qobuz().server().requests().size(), 0);
+        QCOMPARE(fx.device().requests("qobuz_set_queue").size(), 0);
+    }
+
+    void rowClicksAndMenus()
+    {
+        fx.login();
+        struct Opened {
+            int mode;
+            QString key;
+            int index;
+            int section;
+        };
+        QList<Opened> opened;
+        OptMoreTypes::setPopupOpener([&opened](QWidget *, OptMoreTypes::PopupMenuMode p_mode,
+                                               OptMoreTypes::HeaderData p_header, int p_index, int p_section, bool,
+                                               OptMoreTypes::ClickHandler) {
+            opened.append({int(p_mode), p_header.data_pk, p_index, p_section});
+        });
+        const QJsonArray tracks = FakeQobuzCatalogue::items(FakeQobuzCatalogue::Kind::Track, 1, 3);
+        QList<qobuz::TrackItemData> records;
+        for (const QJsonValue &track : tracks)
+            records << qobuz::ConvertData::make_trackData_fromQobuzJsonObj(track.toObject());
+        page->proc_clicked_trackInList(records, tracks, tidal::AbstractTidalTrackDelegate::AllBox, 1, 1);
+        QVERIFY(fx.device().waitFor("qobuz_set_queue"));
+        QCOMPARE(fx.device().last("qobuz_set_queue").json().value("tracks").toArray().first().toObject().value("id"),
+                 QJsonValue(2));
+
+        qobuz::AlbumItemData album;
+        album.id = "0123456789012";
+        page->proc_clicked_albumInList({album, album}, tidal::AbstractTidalTrackDelegate::MoreBtn, 1, 4);
+        MainContentParts::install();
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().mode, int(OptMoreTypes::Qobuz_Album));
+        QCOMPARE(opened.first().key, QString("0123456789012"));
+        QCOMPARE(opened.first().index, 1);
+        QCOMPARE(opened.first().section, 4);
+
+        // Nothing to go to: no page is asked for.
+        QSignalSpy moves(page.get(), &common::AbstractCommonSubWidget::signal_clickedMovePage);
+        qobuz::TrackItemData noAlbum;
+        page->proc_optMore_trackInList({noAlbum}, QJsonArray{QJsonObject()}, 0, OptMorePopup::Go_Album);
+        qobuz::AlbumItemData noArtist;
+        page->proc_optMore_album(noArtist, OptMorePopup::Go_Artist);
+        QCOMPARE(moves.size(), 0);
+        page->proc_optMore_trackInList(records, tracks, 0, OptMorePopup::Go_Album);
+        QCOMPARE(moves.size(), 1);
+        QCOMPARE(moves.first().first().toJsonObject().value("pageCode").toString(), QString("Q_ALBUM_DETAIL"));
+        QCOMPARE(moves.first().first().toJsonObject().value("id").toString(), FakeQobuzCatalogue::albumId(1));
+    }
+
+    void headerFavouriteWaitsForQobuz_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("accepted") << 200;
+        QTest::newRow("refused") << 500;
+    }
+    void headerFavouriteWaitsForQobuz()
+    {
+        QFETCH(int, status);
+        fx.login();
+        if (status != 200)
+            FakeQobuzCatalogue::setStatus(fx.qobuz(), "/favorite/toggle", status);
+        page->proc_detailInfo_album("0123456789012", QJsonArray(), 1, AbstractImageDetailInfo_forQobuz::Favorite_toAdd);
+        QVERIFY(fx.qobuz().waitFor("/favorite/toggle"));
+        const FakeHttpServer::Request sent = fx.qobuz().requests("/favorite/toggle").first();
+        QCOMPARE(sent.method, QByteArray("POST"));
+        QCOMPARE(sent.form().queryItemValue("item_id"), QString("0123456789012"));
+        QCOMPARE(sent.form().queryItemValue("type"), QString("album"));
+        if (status == 200) {
+            QTRY_COMPARE(page->toggled, QStringList{"album:0123456789012"});
+        } else {
+            QTRY_COMPARE(ToastProbe::texts(page.get()), QStringList{"The favourite could not be changed."});
+            QVERIFY(page->toggled.isEmpty());
+        }
+    }
+
+    void headerPlaysAll()
+    {
+        fx.login();
+        page->proc_detailInfo_album("0123456789012", FakeQobuzCatalogue::items(FakeQobuzCatalogue::Kind::Track, 1, 4),
+                                    1, AbstractImageDetailInfo_forQobuz::PlayShuffle);
+        QVERIFY(fx.device().waitFor("qobuz_set_queue"));
+        const QJsonObject body = fx.device().last("qobuz_set_queue").json();
+        QCOMPARE(body.value("tracks").toArray().size(), 4);
+        QCOMPARE(body.value("shuffle").toInt(), 1);
     }
 
     void playRefusalsBecomeToasts()
