@@ -356,9 +356,9 @@ void AbstractQobuzSubWidget::proc_clicked_itemAlbum(const QList<qobuz::AlbumItem
     if (p_clickMode == tidal::AbstractItem::AllBox)
         movePage_withData(ConvertData::getObjectJson_albumData(album), "Q_ALBUM_DETAIL");
     else if (p_clickMode == tidal::AbstractItem::PlayBtn)
-        newPlayClient()->requestPlay_album(album.id, OptMorePopup::Play_RightNow);
+        newPlayClient()->requestPlay_album(album.id, OptMoreTypes::Play_RightNow);
     else if (p_clickMode == tidal::AbstractItem::MoreBtn)
-        makeObj_optMorePopup(this, OptMorePopup::Qobuz_Album, ConvertData::get_optHeaderData_ofAlbum(album), p_index,
+        makeObj_optMorePopup(this, OptMoreTypes::Qobuz_Album, ConvertData::get_optHeaderData_ofAlbum(album), p_index,
                              p_section, false);
 }
 
@@ -374,7 +374,7 @@ void AbstractQobuzSubWidget::proc_clicked_albumInList(const QList<qobuz::AlbumIt
     else if (p_clickMode == tidal::AbstractTidalTrackDelegate::AddCollectionBtn)
         showDialog_choosePlaylist(album.id, Dialog_ChoosePlaylist_forQobuz::Album);
     else if (p_clickMode == tidal::AbstractTidalTrackDelegate::MoreBtn)
-        makeObj_optMorePopup(this, OptMorePopup::Qobuz_Album, ConvertData::get_optHeaderData_ofAlbum(album), p_index,
+        makeObj_optMorePopup(this, OptMoreTypes::Qobuz_Album, ConvertData::get_optHeaderData_ofAlbum(album), p_index,
                              p_section, false);
 }
 
@@ -396,7 +396,7 @@ void AbstractQobuzSubWidget::proc_clicked_artist(const qobuz::ArtistItemData &p_
     if (p_clickMode == tidal::AbstractItem::AllBox)
         movePage_withData(ConvertData::getObjectJson_artistData(p_data), "Q_ARTIST_DETAIL");
     else if (p_clickMode == tidal::AbstractItem::MoreBtn)
-        makeObj_optMorePopup(this, OptMorePopup::Qobuz_Artist, ConvertData::get_optHeaderData_ofArtist(p_data),
+        makeObj_optMorePopup(this, OptMoreTypes::Qobuz_Artist, ConvertData::get_optHeaderData_ofArtist(p_data),
                              p_index, p_section, false);
 }
 
@@ -419,10 +419,10 @@ void AbstractQobuzSubWidget::proc_clicked_playlist(const qobuz::PlaylistItemData
         movePage_withData(ConvertData::getObjectJson_playlistData(p_data),
                           p_data.flagCreatedByUser ? "Q_MY_COLLECTION_PLAYLIST_DETAIL" : "Q_PLAYLIST_DETAIL");
     else if (p_clickMode == tidal::AbstractItem::PlayBtn)
-        newPlayClient()->requestPlay_playlist(p_data, OptMorePopup::Play_RightNow);
+        newPlayClient()->requestPlay_playlist(p_data, OptMoreTypes::Play_RightNow);
     else if (p_clickMode == tidal::AbstractItem::MoreBtn)
         makeObj_optMorePopup(this,
-                             p_data.flagCreatedByUser ? OptMorePopup::Qobuz_Playlist_Created : OptMorePopup::Qobuz_Playlist,
+                             p_data.flagCreatedByUser ? OptMoreTypes::Qobuz_Playlist_Created : OptMoreTypes::Qobuz_Playlist,
                              ConvertData::get_optHeaderData_ofPlaylist(p_data), p_index, p_section, false);
 }
 
@@ -434,9 +434,9 @@ void AbstractQobuzSubWidget::proc_clicked_itemVideo(const QList<qobuz::VideoItem
         return;
     const VideoItemData video = p_list.at(p_index);
     if (p_clickMode == tidal::AbstractItem::AllBox || p_clickMode == tidal::AbstractItem::PlayBtn)
-        newPlayClient()->requestPlay_video(video.jsonObj_toPlay, OptMorePopup::Play_RightNow);
+        newPlayClient()->requestPlay_video(video.jsonObj_toPlay, OptMoreTypes::Play_RightNow);
     else if (p_clickMode == tidal::AbstractItem::MoreBtn)
-        makeObj_optMorePopup(this, OptMorePopup::Qobuz_Video, ConvertData::get_optHeaderData_ofVideo(video), p_index,
+        makeObj_optMorePopup(this, OptMoreTypes::Qobuz_Video, ConvertData::get_optHeaderData_ofVideo(video), p_index,
                              p_section, false);
 }
 
@@ -449,12 +449,12 @@ void AbstractQobuzSubWidget::proc_clicked_trackInList(const QList<qobuz::TrackIt
         return;
     const TrackItemData track = p_list.at(p_index);
     if (p_clickMode == tidal::AbstractTidalTrackDelegate::AllBox)
-        newPlayClient()->requestPlay_tracks(p_tracks, p_index, OptMorePopup::Play_RightNow_withReorder,
+        newPlayClient()->requestPlay_tracks(p_tracks, p_index, OptMoreTypes::Play_RightNow_withReorder,
                                             AbstractProcLirkPlay::JustPlay);
     else if (p_clickMode == tidal::AbstractTidalTrackDelegate::AddCollectionBtn)
         showDialog_choosePlaylist(track.id, Dialog_ChoosePlaylist_forQobuz::Track);
     else if (p_clickMode == tidal::AbstractTidalTrackDelegate::MoreBtn)
-        makeObj_optMorePopup(this, OptMorePopup::Qobuz_Track, ConvertData::get_optHeaderData_ofTrack(track), p_index,
+        makeObj_optMorePopup(this, OptMoreTypes::Qobuz_Track, ConvertData::get_optHeaderData_ofTrack(track), p_index,
                              p_section, false);
 }
 
@@ -462,116 +462,116 @@ void AbstractQobuzSubWidget::proc_clicked_trackInList(const QList<qobuz::TrackIt
 
 namespace {
 
-bool qobuzIsQueueChoice(OptMorePopup::ClickMode p_clickMode)
+bool qobuzIsQueueChoice(OptMoreTypes::ClickMode p_clickMode)
 {
-    return p_clickMode == OptMorePopup::Play_RightNow || p_clickMode == OptMorePopup::SubMenu_QueueAdd_Last
-           || p_clickMode == OptMorePopup::SubMenu_QueueAdd_Empty || p_clickMode == OptMorePopup::SubMenu_QueueAdd_CurrNext;
+    return p_clickMode == OptMoreTypes::Play_RightNow || p_clickMode == OptMoreTypes::SubMenu_QueueAdd_Last
+           || p_clickMode == OptMoreTypes::SubMenu_QueueAdd_Empty || p_clickMode == OptMoreTypes::SubMenu_QueueAdd_CurrNext;
 }
 
-bool qobuzIsTrackPlayChoice(OptMorePopup::ClickMode p_clickMode)
+bool qobuzIsTrackPlayChoice(OptMoreTypes::ClickMode p_clickMode)
 {
-    return p_clickMode == OptMorePopup::Play_RightNow
-           || (p_clickMode >= OptMorePopup::SubMenu_Play_FromHere
-               && p_clickMode <= OptMorePopup::SubMenu_QueueAdd_CurrNext_OnlyOne);
+    return p_clickMode == OptMoreTypes::Play_RightNow
+           || (p_clickMode >= OptMoreTypes::SubMenu_Play_FromHere
+               && p_clickMode <= OptMoreTypes::SubMenu_QueueAdd_CurrNext_OnlyOne);
 }
 
 } // namespace
 
 void AbstractQobuzSubWidget::proc_optMore_albumInList(const QList<qobuz::AlbumItemData> &p_list, int p_index,
-                                                      OptMorePopup::ClickMode p_clickMode)
+                                                      OptMoreTypes::ClickMode p_clickMode)
 {
     if (checkLoginAndIndex(p_list.size(), p_index))
         proc_optMore_album(p_list.at(p_index), p_clickMode);
 }
 
-void AbstractQobuzSubWidget::proc_optMore_album(const qobuz::AlbumItemData &p_data, OptMorePopup::ClickMode p_clickMode)
+void AbstractQobuzSubWidget::proc_optMore_album(const qobuz::AlbumItemData &p_data, OptMoreTypes::ClickMode p_clickMode)
 {
     if (qobuzIsQueueChoice(p_clickMode))
         newPlayClient()->requestPlay_album(p_data.id, p_clickMode);
-    else if (p_clickMode == OptMorePopup::Add_MyCollection)
+    else if (p_clickMode == OptMoreTypes::Add_MyCollection)
         showDialog_choosePlaylist(p_data.id, Dialog_ChoosePlaylist_forQobuz::Album);
-    else if (p_clickMode == OptMorePopup::Go_Artist)
+    else if (p_clickMode == OptMoreTypes::Go_Artist)
         movePage_artistDetail_ofFirstArtist(p_data.list_artist_id, p_data.list_artist_name);
-    else if (p_clickMode == OptMorePopup::Add_Favorite)
+    else if (p_clickMode == OptMoreTypes::Add_Favorite)
         (new ProcCommon(this))->request_favorite_add_album(p_data.id);
-    else if (p_clickMode == OptMorePopup::Delete_Favorite)
+    else if (p_clickMode == OptMoreTypes::Delete_Favorite)
         (new ProcCommon(this))->request_favorite_delete_album(p_data.id);
 }
 
 void AbstractQobuzSubWidget::proc_optMore_artistInList(const QList<qobuz::ArtistItemData> &p_list, int p_index,
-                                                       OptMorePopup::ClickMode p_clickMode)
+                                                       OptMoreTypes::ClickMode p_clickMode)
 {
     if (checkLoginAndIndex(p_list.size(), p_index))
         proc_optMore_artist(p_list.at(p_index), p_clickMode);
 }
 
 void AbstractQobuzSubWidget::proc_optMore_artist(const qobuz::ArtistItemData &p_data,
-                                                 OptMorePopup::ClickMode p_clickMode)
+                                                 OptMoreTypes::ClickMode p_clickMode)
 {
-    if (p_clickMode == OptMorePopup::Add_Favorite)
+    if (p_clickMode == OptMoreTypes::Add_Favorite)
         (new ProcCommon(this))->request_favorite_add_artist(p_data.id);
-    else if (p_clickMode == OptMorePopup::Delete_Favorite)
+    else if (p_clickMode == OptMoreTypes::Delete_Favorite)
         (new ProcCommon(this))->request_favorite_delete_artist(p_data.id);
 }
 
 void AbstractQobuzSubWidget::proc_optMore_playlistInList(const QList<qobuz::PlaylistItemData> &p_list, int p_index,
-                                                         int p_section, OptMorePopup::ClickMode p_clickMode)
+                                                         int p_section, OptMoreTypes::ClickMode p_clickMode)
 {
     if (checkLoginAndIndex(p_list.size(), p_index))
         proc_optMore_playlist(p_list.at(p_index), p_index, p_section, p_clickMode);
 }
 
 void AbstractQobuzSubWidget::proc_optMore_playlist(const qobuz::PlaylistItemData &p_data, int p_index, int p_section,
-                                                   OptMorePopup::ClickMode p_clickMode)
+                                                   OptMoreTypes::ClickMode p_clickMode)
 {
     if (qobuzIsQueueChoice(p_clickMode)) {
         newPlayClient()->requestPlay_playlist(p_data, p_clickMode);
-    } else if (p_clickMode == OptMorePopup::Add_MyCollection) {
+    } else if (p_clickMode == OptMoreTypes::Add_MyCollection) {
         showDialog_choosePlaylist(p_data.id, Dialog_ChoosePlaylist_forQobuz::Playlist);
-    } else if (p_clickMode == OptMorePopup::Edit) {
+    } else if (p_clickMode == OptMoreTypes::Edit) {
         movePage_withData(ConvertData::getObjectJson_playlistData(p_data), "Q_MY_COLLECTION_PLAYLIST_EDIT");
-    } else if (p_clickMode == OptMorePopup::Delete) {
+    } else if (p_clickMode == OptMoreTypes::Delete) {
         proc_preDelete(QJsonObject{{"section", p_section}, {"index", p_index}, {"id", p_data.id}});
         (new ProcCommon(this))->request_delete_myPlaylist(p_data.id, QJsonObject());
-    } else if (p_clickMode == OptMorePopup::Add_Favorite) {
+    } else if (p_clickMode == OptMoreTypes::Add_Favorite) {
         (new ProcCommon(this))->request_favorite_add_playlist(p_data.id);
-    } else if (p_clickMode == OptMorePopup::Delete_Favorite) {
+    } else if (p_clickMode == OptMoreTypes::Delete_Favorite) {
         (new ProcCommon(this))->request_favorite_delete_playlist(p_data.id);
     }
 }
 
 void AbstractQobuzSubWidget::proc_optMore_trackInList(const QList<qobuz::TrackItemData> &p_list,
                                                       const QJsonArray &p_tracks, int p_index,
-                                                      OptMorePopup::ClickMode p_clickMode)
+                                                      OptMoreTypes::ClickMode p_clickMode)
 {
     if (!checkLoginAndIndex(p_list.size(), p_index))
         return;
     const TrackItemData track = p_list.at(p_index);
     if (qobuzIsTrackPlayChoice(p_clickMode))
         newPlayClient()->requestPlay_tracks(p_tracks, p_index, p_clickMode, AbstractProcLirkPlay::JustPlay);
-    else if (p_clickMode == OptMorePopup::Add_MyCollection)
+    else if (p_clickMode == OptMoreTypes::Add_MyCollection)
         showDialog_choosePlaylist(track.id, Dialog_ChoosePlaylist_forQobuz::Track);
-    else if (p_clickMode == OptMorePopup::Go_Artist)
+    else if (p_clickMode == OptMoreTypes::Go_Artist)
         movePage_artistDetail_ofFirstArtist(track.list_artist_id, track.list_artist_name);
-    else if (p_clickMode == OptMorePopup::Go_Album)
+    else if (p_clickMode == OptMoreTypes::Go_Album)
         movePage_albumDetail_byId(track.album_id);
-    else if (p_clickMode == OptMorePopup::Add_Favorite)
+    else if (p_clickMode == OptMoreTypes::Add_Favorite)
         (new ProcCommon(this))->request_favorite_add_track(track.id);
-    else if (p_clickMode == OptMorePopup::Delete_Favorite)
+    else if (p_clickMode == OptMoreTypes::Delete_Favorite)
         (new ProcCommon(this))->request_favorite_delete_track(track.id);
 }
 
 void AbstractQobuzSubWidget::proc_optMore_videoInList(const QList<qobuz::VideoItemData> &p_list, int p_index,
-                                                      OptMorePopup::ClickMode p_clickMode)
+                                                      OptMoreTypes::ClickMode p_clickMode)
 {
     if (!checkLoginAndIndex(p_list.size(), p_index))
         return;
     const VideoItemData video = p_list.at(p_index);
     if (qobuzIsQueueChoice(p_clickMode))
         newPlayClient()->requestPlay_video(video.jsonObj_toPlay, p_clickMode);
-    else if (p_clickMode == OptMorePopup::Add_Favorite)
+    else if (p_clickMode == OptMoreTypes::Add_Favorite)
         (new ProcCommon(this))->request_favorite_add_video(video.id);
-    else if (p_clickMode == OptMorePopup::Delete_Favorite)
+    else if (p_clickMode == OptMoreTypes::Delete_Favorite)
         (new ProcCommon(this))->request_favorite_delete_video(video.id);
 }
 
@@ -590,7 +590,7 @@ void AbstractQobuzSubWidget::toggleFavorite(const QString &p_type, const QString
 void AbstractQobuzSubWidget::playFromHeader(const QJsonArray &p_tracks,
                                             AbstractImageDetailInfo_forQobuz::BtnClickMode p_clickMode)
 {
-    newPlayClient()->requestPlay_tracks(p_tracks, 0, OptMorePopup::Play_RightNow,
+    newPlayClient()->requestPlay_tracks(p_tracks, 0, OptMoreTypes::Play_RightNow,
                                         p_clickMode == AbstractImageDetailInfo_forQobuz::PlayShuffle
                                             ? AbstractProcLirkPlay::ShufflePlay
                                             : AbstractProcLirkPlay::JustPlay);
@@ -613,7 +613,7 @@ void AbstractQobuzSubWidget::proc_detailInfo_album(const QString &p_albumId, con
     case AbstractImageDetailInfo_forQobuz::More: {
         AlbumItemData album;
         album.id = p_albumId;
-        makeObj_optMorePopup(this, OptMorePopup::Qobuz_Album, ConvertData::get_optHeaderData_ofAlbum(album), 0,
+        makeObj_optMorePopup(this, OptMoreTypes::Qobuz_Album, ConvertData::get_optHeaderData_ofAlbum(album), 0,
                              p_section, true);
         break;
     }
@@ -638,7 +638,7 @@ void AbstractQobuzSubWidget::proc_detailInfo_artist(const qobuz::ArtistItemData 
         toggleFavorite(QStringLiteral("artist"), QString::number(p_data.id));
         break;
     case AbstractImageDetailInfo_forQobuz::More:
-        makeObj_optMorePopup(this, OptMorePopup::Qobuz_Artist, ConvertData::get_optHeaderData_ofArtist(p_data), 0,
+        makeObj_optMorePopup(this, OptMoreTypes::Qobuz_Artist, ConvertData::get_optHeaderData_ofArtist(p_data), 0,
                              p_section, false);
         break;
     case AbstractImageDetailInfo_forQobuz::PlayAll:
@@ -664,7 +664,7 @@ void AbstractQobuzSubWidget::proc_detailInfo_playlist(const qobuz::PlaylistItemD
         break;
     case AbstractImageDetailInfo_forQobuz::More:
         makeObj_optMorePopup(this,
-                             p_data.flagCreatedByUser ? OptMorePopup::Qobuz_Playlist_Created : OptMorePopup::Qobuz_Playlist,
+                             p_data.flagCreatedByUser ? OptMoreTypes::Qobuz_Playlist_Created : OptMoreTypes::Qobuz_Playlist,
                              ConvertData::get_optHeaderData_ofPlaylist(p_data), 0, p_section, true);
         break;
     case AbstractImageDetailInfo_forQobuz::PlayAll:

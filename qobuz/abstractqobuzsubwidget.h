@@ -3,7 +3,7 @@
 // check and panel, the login dialog entry, the add-to-playlist flow and the
 // toasts of the play objects.
 #include "widget/filteroptdata.h"
-#include "playback/optmorepopup.h"
+#include "widget/optmoretypes.h"
 #include "qobuz/albumitemdata.h"
 #include "qobuz/artistitemdata.h"
 #include "qobuz/dialog_chooseplaylist_forqobuz.h"
@@ -95,19 +95,19 @@ public:
 
     // "More" menu choices.
     void proc_optMore_albumInList(const QList<qobuz::AlbumItemData> &p_list, int p_index,
-                                  OptMorePopup::ClickMode p_clickMode);
-    void proc_optMore_album(const qobuz::AlbumItemData &p_data, OptMorePopup::ClickMode p_clickMode);
+                                  OptMoreTypes::ClickMode p_clickMode);
+    void proc_optMore_album(const qobuz::AlbumItemData &p_data, OptMoreTypes::ClickMode p_clickMode);
     void proc_optMore_artistInList(const QList<qobuz::ArtistItemData> &p_list, int p_index,
-                                   OptMorePopup::ClickMode p_clickMode);
-    void proc_optMore_artist(const qobuz::ArtistItemData &p_data, OptMorePopup::ClickMode p_clickMode);
+                                   OptMoreTypes::ClickMode p_clickMode);
+    void proc_optMore_artist(const qobuz::ArtistItemData &p_data, OptMoreTypes::ClickMode p_clickMode);
     void proc_optMore_playlistInList(const QList<qobuz::PlaylistItemData> &p_list, int p_index, int p_section,
-                                     OptMorePopup::ClickMode p_clickMode);
+                                     OptMoreTypes::ClickMode p_clickMode);
     void proc_optMore_playlist(const qobuz::PlaylistItemData &p_data, int p_index, int p_section,
-                               OptMorePopup::ClickMode p_clickMode);
+                               OptMoreTypes::ClickMode p_clickMode);
     void proc_optMore_trackInList(const QList<qobuz::TrackItemData> &p_list, const QJsonArray &p_tracks, int p_index,
-                                  OptMorePopup::ClickMode p_clickMode);
+                                  OptMoreTypes::ClickMode p_clickMode);
     void proc_optMore_videoInList(const QList<qobuz::VideoItemData> &p_list, int p_index,
-                                  OptMorePopup::ClickMode p_clickMode);
+                                  OptMoreTypes::ClickMode p_clickMode);
 
     // Detail-header buttons (no login check). Adding and removing a
     // favourite both send the toggle; the new mark is the page's, through

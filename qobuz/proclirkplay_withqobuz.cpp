@@ -24,7 +24,7 @@ void ProcLirkPlay_withQobuz::requestDevice(int p_id, const QString &p_endpoint, 
 
 // ---- play ---------------------------------------------------------------
 
-void ProcLirkPlay_withQobuz::requestPlay_tracks(QJsonArray p_tracks, int p_index, OptMorePopup::ClickMode p_clickMode,
+void ProcLirkPlay_withQobuz::requestPlay_tracks(QJsonArray p_tracks, int p_index, OptMoreTypes::ClickMode p_clickMode,
                                                 AbstractProcLirkPlay::PlayShuffleMode p_shuffleMode)
 {
     curr_clickMode = p_clickMode;
@@ -34,7 +34,7 @@ void ProcLirkPlay_withQobuz::requestPlay_tracks(QJsonArray p_tracks, int p_index
     request_lirk_qobuzPlay_set_queue(get_playType(p_clickMode), items, p_shuffleMode);
 }
 
-void ProcLirkPlay_withQobuz::requestPlay_album(QString p_album_id, OptMorePopup::ClickMode p_clickMode)
+void ProcLirkPlay_withQobuz::requestPlay_album(QString p_album_id, OptMoreTypes::ClickMode p_clickMode)
 {
     curr_clickMode = p_clickMode;
     auto *proc = new ProcCommon(parentWidget ? static_cast<QObject *>(parentWidget.data()) : this);
@@ -44,7 +44,7 @@ void ProcLirkPlay_withQobuz::requestPlay_album(QString p_album_id, OptMorePopup:
 }
 
 void ProcLirkPlay_withQobuz::requestPlay_playlist(qobuz::PlaylistItemData p_playlist,
-                                                  OptMorePopup::ClickMode p_clickMode)
+                                                  OptMoreTypes::ClickMode p_clickMode)
 {
     curr_clickMode = p_clickMode;
     auto *proc = new ProcCommon(parentWidget ? static_cast<QObject *>(parentWidget.data()) : this);
@@ -53,7 +53,7 @@ void ProcLirkPlay_withQobuz::requestPlay_playlist(qobuz::PlaylistItemData p_play
     proc->request_getList_items_of_playlist(p_playlist.id, p_playlist.numberOfTracks, 0);
 }
 
-void ProcLirkPlay_withQobuz::requestPlay_video(QJsonObject p_video, OptMorePopup::ClickMode p_clickMode)
+void ProcLirkPlay_withQobuz::requestPlay_video(QJsonObject p_video, OptMoreTypes::ClickMode p_clickMode)
 {
     curr_clickMode = p_clickMode;
     request_lirk_qobuzPlay_set_queue_video(get_playType(p_clickMode), p_video, JustPlay);
@@ -76,7 +76,7 @@ void ProcLirkPlay_withQobuz::queueFetchedTracks(const QJsonArray &p_tracks)
         emit signal_cannotLirkPlay(tr("There is no track to play."));
         return;
     }
-    request_lirk_qobuzPlay_set_queue(get_playType(OptMorePopup::ClickMode(curr_clickMode)), p_tracks, shuffleMode);
+    request_lirk_qobuzPlay_set_queue(get_playType(OptMoreTypes::ClickMode(curr_clickMode)), p_tracks, shuffleMode);
 }
 
 void ProcLirkPlay_withQobuz::request_lirk_qobuzPlay_set_queue(int p_playType, QJsonArray p_tracks,

@@ -33,13 +33,13 @@ public:
 
     // Queues the tracks (Qobuz API objects) cut by the menu choice at
     // p_index; nothing is sent when the cut leaves none.
-    void requestPlay_tracks(QJsonArray p_tracks, int p_index, OptMorePopup::ClickMode p_clickMode,
+    void requestPlay_tracks(QJsonArray p_tracks, int p_index, OptMoreTypes::ClickMode p_clickMode,
                             AbstractProcLirkPlay::PlayShuffleMode p_shuffleMode);
     // Fetch the tracks first; a failed or empty fetch sends nothing and
     // says so through signal_cannotLirkPlay.
-    void requestPlay_album(QString p_album_id, OptMorePopup::ClickMode p_clickMode);
-    void requestPlay_playlist(qobuz::PlaylistItemData p_playlist, OptMorePopup::ClickMode p_clickMode);
-    void requestPlay_video(QJsonObject p_video, OptMorePopup::ClickMode p_clickMode);
+    void requestPlay_album(QString p_album_id, OptMoreTypes::ClickMode p_clickMode);
+    void requestPlay_playlist(qobuz::PlaylistItemData p_playlist, OptMoreTypes::ClickMode p_clickMode);
+    void requestPlay_video(QJsonObject p_video, OptMoreTypes::ClickMode p_clickMode);
     void request_lirk_qobuzPlay_set_queue(int p_playType, QJsonArray p_tracks,
                                           AbstractProcLirkPlay::PlayShuffleMode p_shuffleMode);
     void request_lirk_qobuzPlay_set_queue_video(int p_playType, QJsonObject p_video,

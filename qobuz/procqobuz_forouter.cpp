@@ -59,7 +59,7 @@ void ProcQobuz_forOuter::clickedFavorite_track(bool p_flagFavOn, const QJsonObje
         proc->request_favorite_add_track(trackId);
 }
 
-OptMorePopup::HeaderData ProcQobuz_forOuter::get_optHeaderData_ofTrack(const QJsonObject &p_track)
+OptMoreTypes::HeaderData ProcQobuz_forOuter::get_optHeaderData_ofTrack(const QJsonObject &p_track)
 {
     return ConvertData::get_optHeaderData_ofTrack(ConvertData::make_trackData_fromQobuzJsonObj(p_track));
 }

@@ -63,14 +63,14 @@ private slots:
         QTest::addColumn<QList<int>>("sent");
         QTest::addColumn<int>("playType");
         const QList<int> all{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-        QTest::newRow("play all") << 0 << int(OptMorePopup::Play_RightNow) << 0 << all << 15;
-        QTest::newRow("shuffle all") << 0 << int(OptMorePopup::Play_RightNow) << 1 << all << 15;
-        QTest::newRow("fourth with reorder") << 3 << int(OptMorePopup::Play_RightNow_withReorder) << 0
+        QTest::newRow("play all") << 0 << int(OptMoreTypes::Play_RightNow) << 0 << all << 15;
+        QTest::newRow("shuffle all") << 0 << int(OptMoreTypes::Play_RightNow) << 1 << all << 15;
+        QTest::newRow("fourth with reorder") << 3 << int(OptMoreTypes::Play_RightNow_withReorder) << 0
                                              << QList<int>{4, 5, 6, 7, 8, 9, 10, 1, 2, 3} << 15;
-        QTest::newRow("from here, first row") << 0 << int(OptMorePopup::SubMenu_Play_FromHere) << 0 << all << 15;
-        QTest::newRow("from here, last row") << 9 << int(OptMorePopup::SubMenu_Play_FromHere) << 0 << QList<int>{10}
+        QTest::newRow("from here, first row") << 0 << int(OptMoreTypes::SubMenu_Play_FromHere) << 0 << all << 15;
+        QTest::newRow("from here, last row") << 9 << int(OptMoreTypes::SubMenu_Play_FromHere) << 0 << QList<int>{10}
                                              << 15;
-        QTest::newRow("next, only one") << 4 << int(OptMorePopup::SubMenu_QueueAdd_CurrNext_OnlyOne) << 0
+        QTest::newRow("next, only one") << 4 << int(OptMoreTypes::SubMenu_QueueAdd_CurrNext_OnlyOne) << 0
                                         << QList<int>{5} << 16;
     }
     void tracksCutByChoice()
@@ -81,7 +81,7 @@ private slots:
         QFETCH(QList<int>, sent);
         QFETCH(int, playType);
         newPlay()->requestPlay_tracks(FakeQobuzCatalogue::items(Kind::Track, 1, 10), index,
-                                      OptMorePopup::ClickMode(mode),
+                                      OptMoreTypes::ClickMode(mode),
                                       shuffle ? AbstractProcLirkPlay::ShufflePlay : AbstractProcLirkPlay::JustPlay);
         const QJsonObject body = lastQueueBody();
         QCOMPARE(qobuzIdsOf(body.value("tracks").toArray()), sent);
@@ -95,7 +95,7 @@ private slots:
     void onlyOneOutsideTheListSendsNothing()
     {
         newPlay()->requestPlay_tracks(FakeQobuzCatalogue::items(Kind::Track, 1, 3), 7,
-                                      OptMorePopup::SubMenu_Play_RightNow_OnlyOne, AbstractProcLirkPlay::JustPlay);
+                                      OptMoreTypes::SubMenu_Play_RightNow_OnlyOne, AbstractProcLirkPlay::JustPlay);
         QTest::qWait(300);
         QCOMPARE(fx.device().requests("qobuz_set_queue").size(), 0);
     }
@@ -103,7 +103,7 @@ private slots:
     void albumAndPlaylistFetchFirst()
     {
         ProcLirkPlay_withQobuz *play = newPlay();
-        play->requestPlay_album("0123456789012", OptMorePopup::Play_RightNow);
+        play->requestPlay_album("0123456789012", OptMoreTypes::Play_RightNow);
         const QJsonObject body = lastQueueBody();
         const FakeHttpServer::Request fetch = fx.qobuz().requests("/album/get").first();
         QCOMPARE(fetch.query.queryItemValue("album_id"), QString("0123456789012"));
@@ -114,7 +114,7 @@ private slots:
         qobuz::PlaylistItemData playlist;
         playlist.id = "4";
         playlist.numberOfTracks = 12;
-        newPlay()->requestPlay_playlist(playlist, OptMorePopup::SubMenu_QueueAdd_Last);
+        newPlay()->requestPlay_playlist(playlist, OptMoreTypes::SubMenu_QueueAdd_Last);
         QVERIFY(fx.device().waitFor("qobuz_set_queue", 2));
         const FakeHttpServer::Request list = fx.qobuz().requests("/playlist/get").first();
         QCOMPARE(list.query.queryItemValue("extra"), QString("tracks"));
@@ -138,7 +138,7 @@ private slots:
             FakeQobuzCatalogue::install(fx.qobuz(), QobuzFixture::userId, 0);
         ProcLirkPlay_withQobuz *play = newPlay();
         QSignalSpy failed(play, &AbstractProcLirkPlay::signal_cannotLirkPlay);
-        play->requestPlay_album("0123456789012", OptMorePopup::Play_RightNow);
+        play->requestPlay_album("0123456789012", OptMoreTypes::Play_RightNow);
         QVERIFY(failed.wait());
         QVERIFY(!failed.first().first().toString().isEmpty());
         QTest::qWait(100);
@@ -148,7 +148,7 @@ private slots:
     void videoAndQueueRows()
     {
         const QJsonObject video{{"id", 9}, {"title", "V"}};
-        newPlay()->requestPlay_video(video, OptMorePopup::Play_RightNow);
+        newPlay()->requestPlay_video(video, OptMoreTypes::Play_RightNow);
         QVERIFY(fx.device().waitFor("qobuzPlay_set_queue.video"));
         const QJsonObject body = fx.device().last("qobuzPlay_set_queue.video").json();
         QCOMPARE(body.value("qobuzVedioItem").toArray(), QJsonArray{video});
@@ -178,7 +178,7 @@ private slots:
         setQobuzSleep(fx.device(), true);
         ProcLirkPlay_withQobuz *play = newPlay();
         QSignalSpy cannot(play, &AbstractProcLirkPlay::signal_cannotLirkPlay);
-        play->requestPlay_tracks(FakeQobuzCatalogue::items(Kind::Track, 1, 2), 0, OptMorePopup::Play_RightNow,
+        play->requestPlay_tracks(FakeQobuzCatalogue::items(Kind::Track, 1, 2), 0, OptMoreTypes::Play_RightNow,
                                  AbstractProcLirkPlay::JustPlay);
         QVERIFY(cannot.wait());
         QCOMPARE(cannot.first().first().toString(), QString("Please turn on the power."));

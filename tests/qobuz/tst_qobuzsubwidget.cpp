@@ -170,7 +170,7 @@ private slots:
         page->proc_clicked_itemAlbum({album}, tidal::AbstractItem::PlayBtn, 0, 1);
         page->proc_clicked_trackInList({qobuz::TrackItemData()}, QJsonArray{QJsonObject{{"id", 1}}},
                                        tidal::AbstractTidalTrackDelegate::AllBox, 0, 1);
-        page->proc_optMore_albumInList({album}, 0, OptMorePopup::Play_RightNow);
+        page->proc_optMore_albumInList({album}, 0, OptMoreTypes::Play_RightNow);
         QTRY_VERIFY(!ToastProbe::texts(page.get()).isEmpty());
         for (const QString &text : ToastProbe::texts(page.get()))
             QCOMPARE(text, QString("     QOBUZ account login required.     "));
@@ -216,11 +216,11 @@ private slots:
         // Nothing to go to: no page is asked for.
         QSignalSpy moves(page.get(), &common::AbstractCommonSubWidget::signal_clickedMovePage);
         qobuz::TrackItemData noAlbum;
-        page->proc_optMore_trackInList({noAlbum}, QJsonArray{QJsonObject()}, 0, OptMorePopup::Go_Album);
+        page->proc_optMore_trackInList({noAlbum}, QJsonArray{QJsonObject()}, 0, OptMoreTypes::Go_Album);
         qobuz::AlbumItemData noArtist;
-        page->proc_optMore_album(noArtist, OptMorePopup::Go_Artist);
+        page->proc_optMore_album(noArtist, OptMoreTypes::Go_Artist);
         QCOMPARE(moves.size(), 0);
-        page->proc_optMore_trackInList(records, tracks, 0, OptMorePopup::Go_Album);
+        page->proc_optMore_trackInList(records, tracks, 0, OptMoreTypes::Go_Album);
         QCOMPARE(moves.size(), 1);
         QCOMPARE(moves.first().first().toJsonObject().value("pageCode").toString(), QString("Q_ALBUM_DETAIL"));
         QCOMPARE(moves.first().first().toJsonObject().value("id").toString(), FakeQobuzCatalogue::albumId(1));
@@ -271,7 +271,7 @@ private slots:
         connect(play, &AbstractProcLirkPlay::signal_cannotLirkPlay, page.get(),
                 &qobuz::AbstractQobuzSubWidget::slot_cannotLirkPlay);
         play->requestPlay_tracks(FakeQobuzCatalogue::items(FakeQobuzCatalogue::Kind::Track, 1, 2), 0,
-                                 OptMorePopup::Play_RightNow, AbstractProcLirkPlay::JustPlay);
+                                 OptMoreTypes::Play_RightNow, AbstractProcLirkPlay::JustPlay);
         QTRY_COMPARE(ToastProbe::texts(page.get()), QStringList{"Please turn on the power."});
     }
 };

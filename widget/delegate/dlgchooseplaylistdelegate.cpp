@@ -1,7 +1,7 @@
 #include "widget/delegate/dlgchooseplaylistdelegate.h"
 
-#include "tidal/convertdata.h"
 #include "widget/delegate/delegateutil.h"
+#include "widget/tidalrowjson.h"
 
 #include <QPainter>
 
@@ -52,7 +52,7 @@ void DlgChoosePlaylistDelegate::paint(QPainter *painter, const QStyleOptionViewI
 DlgChoosePlaylistDelegate::ChooserRow DlgChoosePlaylistDelegate::rowOf(const QModelIndex &p_index) const
 {
     // A row without playlist (the "new playlist" row) shows its title alone.
-    const PlaylistItemData data = ConvertData::convertData_playlistData(p_index.data(Qt::UserRole).toJsonObject());
+    const PlaylistItemData data = RowJson::playlistData(p_index.data(Qt::UserRole).toJsonObject());
     return {data.title, data.numberOfTracks, !data.uuid.isEmpty()};
 }
 
