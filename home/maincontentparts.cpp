@@ -3,6 +3,7 @@
 #include "core/abstractmaincontent.h"
 #include "core/constants.h"
 #include "core/jsonutil.h"
+#include "home/fullscreenserviceadapter.h"
 #include "home/queueservices.h"
 #include "home/searchremotebar.h"
 #include "home/serviceitemids.h"
@@ -56,6 +57,7 @@ void MainContentParts::install()
         [](AbstractMainContent *p_content) -> AbstractMainContentParts * { return new MainContentParts(p_content); });
     OptMoreTypes::setPopupOpener(openOptMorePopup);
     OptMoreFavoriteIds::setLookup(OptMoreFavoriteIds::Tidal, lookupTidalFavoriteIds);
+    FullScreenServiceAdapter::install();
     QueueServices::install();
     ServiceItemIds::install();
 }

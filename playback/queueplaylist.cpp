@@ -355,7 +355,7 @@ void QueuePlayList::requestQueue()
     auto *network = NetworkHttp::create(this, &QueuePlayList::slot_responseHttp);
     network->setProperty(PROPERTY_QUEUE_GENERATION, ++queueGeneration);
     network->request(source->requestId, DeviceApi::controlUrl(source->endpoint).toString(), QJsonObject(), true,
-                     true);
+                     false);
 }
 
 void QueuePlayList::requestDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body)
@@ -363,7 +363,7 @@ void QueuePlayList::requestDevice(int p_id, const QString &p_endpoint, const QJs
     if (global.device.getDeviceIP().isEmpty())
         return;
     auto *network = NetworkHttp::create(this, &QueuePlayList::slot_responseHttp);
-    network->request(p_id, DeviceApi::controlUrl(p_endpoint).toString(), p_body, true, true);
+    network->request(p_id, DeviceApi::controlUrl(p_endpoint).toString(), p_body, true, false);
 }
 
 void QueuePlayList::slot_responseHttp(int p_id, QJsonObject p_jsonObject)

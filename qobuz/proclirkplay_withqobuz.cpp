@@ -19,7 +19,7 @@ ProcLirkPlay_withQobuz::ProcLirkPlay_withQobuz(QWidget *parent) : AbstractProcLi
 void ProcLirkPlay_withQobuz::requestDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body)
 {
     auto *network = NetworkHttp::create(this, &ProcLirkPlay_withQobuz::slot_responseHttp);
-    network->request(p_id, DeviceApi::controlUrl(p_endpoint).toString(), p_body, true, true);
+    network->request(p_id, DeviceApi::controlUrl(p_endpoint).toString(), p_body, true, false);
 }
 
 // ---- play ---------------------------------------------------------------
