@@ -14,6 +14,7 @@
 // "/open" on --bugs-port.
 #include "fakebugs.h"
 #include "fakedevice.h"
+#include "fakedevicebugs.h"
 #include "fakedevicecloud.h"
 #include "fakedevicefavoritefolders.h"
 #include "fakedevicefiles.h"
@@ -119,6 +120,7 @@ int main(int argc, char **argv)
     installRemote(device);
     installTidalPlay(device);
     installQobuzSession(device);
+    FakeDeviceBugs::install(device);
     installVideoGroups(device);
     setGeneratedVideoGroups(device, spec);
     // After the TIDAL endpoints: the queue edits change what the queues hold.
