@@ -8,11 +8,11 @@
 #include "core/global.h"
 #include "core/jsonutil.h"
 #include "core/networkhttp.h"
-#include "home/topmenubar.h"
 #include "music/musiclibraryquery.h"
 #include "music/proc_musictrackactions.h"
 #include "widget/clickablelabel.h"
 #include "widget/toastmsg.h"
+#include "widget/topmenubar.h"
 #include "widget/trackinfoedit.h"
 #include "widget/uiutil.h"
 

@@ -1,5 +1,7 @@
 #include "tidal/tidalmyplaylistall.h"
 
+#include "widget/flowlayout.h"
+
 namespace tidal {
 
 TidalMyPlaylistAll::TidalMyPlaylistAll(QWidget *parent)
@@ -81,7 +83,7 @@ void TidalMyPlaylistAll::slot_clickedItemPlaylist(tidal::AbstractItem::ClickMode
         proc_clickedItemPlaylist(*list, p_clickMode, tile->getIndex(), tile->section());
 }
 
-void TidalMyPlaylistAll::slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index,
+void TidalMyPlaylistAll::slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index,
                                                        int p_section)
 {
     if (const QList<PlaylistItemData> *list = listOf(p_section))

@@ -69,7 +69,7 @@ void TidalSearchTrackAll::slot_thumbnailDownloaded_fotListWidget_track()
     applyThumbnail_forTrackList(sender(), listWidget_track, list_track);
 }
 
-void TidalSearchTrackAll::slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index, int)
+void TidalSearchTrackAll::slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index, int)
 {
     // The page opens menus of its rows only.
     proc_optMorePopup_track(list_track, jsonArr_tracks, p_index, p_clickMode);

@@ -18,7 +18,7 @@ public:
     void setJsonObject_forData(const QJsonObject &p_jsonObj) override;
 
 public slots:
-    void slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index, int p_section) override;
+    void slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index, int p_section) override;
     void slot_applyResult_tracks(QList<tidal::TrackItemData> p_list, QJsonArray p_jsonArr, bool p_lastPage) override;
     void slot_clickedItemTrack_inList(int p_index, tidal::AbstractTidalTrackDelegate::ClickMode p_clickMode) override;
     void slot_thumbnailDownloaded_fotListWidget_track() override;

@@ -41,7 +41,7 @@ void TidalSearchVidelAll::slot_clickedItemVideo(tidal::AbstractItem::ClickMode p
         proc_clickedItemVideo(list_video, p_clickMode, tile->getIndex(), tile->section());
 }
 
-void TidalSearchVidelAll::slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index, int)
+void TidalSearchVidelAll::slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index, int)
 {
     // The page opens menus of its videos only.
     proc_optMorePopup_video(list_video, p_index, p_clickMode);

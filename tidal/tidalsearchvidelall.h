@@ -13,7 +13,7 @@ public:
     void setJsonObject_forData(const QJsonObject &p_jsonObj) override;
 
 public slots:
-    void slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index, int p_section) override;
+    void slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index, int p_section) override;
     void slot_applyResult_videos(QList<tidal::VideoItemData> p_list, bool p_lastPage) override;
     void slot_clickedItemVideo(tidal::AbstractItem::ClickMode p_clickMode) override;
 
