@@ -59,7 +59,7 @@ void ProcLirkAPI_withBugs::queueGiven(const QJsonArray &p_items, int p_index, in
                                       PlayShuffleMode p_shuffleMode, QueueRequest p_request)
 {
     curr_clickMode = p_clickMode;
-    const auto mode = OptMorePopup::ClickMode(p_clickMode);
+    const auto mode = OptMoreTypes::ClickMode(p_clickMode);
     const QJsonArray items = reorder_playArray(p_items, p_index, mode);
     if (checkPlayable(items))
         (this->*p_request)(get_playType(mode), items, p_shuffleMode);
@@ -99,7 +99,7 @@ void ProcLirkAPI_withBugs::slot_applyResult_tracks(QList<bugs::TrackItemData>, Q
 {
     // A failed fetch arrives as an empty list.
     if (checkPlayable(jsonArr_toPlay))
-        request_lirk_bugsPlay_set_queue(get_playType(OptMorePopup::ClickMode(curr_clickMode)), jsonArr_toPlay,
+        request_lirk_bugsPlay_set_queue(get_playType(OptMoreTypes::ClickMode(curr_clickMode)), jsonArr_toPlay,
                                         shuffleMode);
 }
 

@@ -17,7 +17,7 @@
 
 #include <memory>
 
-using M = OptMorePopup;
+using M = OptMoreTypes;
 using bugs::ProcLirkAPI_withBugs;
 using Shuffle = AbstractProcLirkPlay::PlayShuffleMode;
 
