@@ -3,10 +3,14 @@
 #include "bugs/convertdata.h"
 #include "bugs/datacommon_bugs.h"
 #include "core/global.h"
+#include "core/cloudapi.h"
 #include "core/jsonutil.h"
+#include "core/secretstore.h"
+#include "core/sqlitehelper.h"
 #include "core/urlutil.h"
 
 #include <QMetaEnum>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -42,6 +46,25 @@ QList<Record> recordsOf(const QJsonArray &p_list, Record (*p_make)(const QJsonOb
     for (const QJsonValue &item : p_list)
         records.append(p_make(item.toObject()));
     return records;
+}
+
+const QString kCreateUserBugs = QStringLiteral(
+    "CREATE TABLE IF NOT EXISTS User_Bugs (access_token VARCHAR(255), refresh_token VARCHAR(255), "
+    "expires_in int, scope VARCHAR(20), token_type VARCHAR(20))");
+const QString kSecretBugsAccess = QStringLiteral("bugs_access_token");
+const QString kSecretBugsRefresh = QStringLiteral("bugs_refresh_token");
+
+// The row with the tokens as their markers in the credential store.
+void writeBugsTokenRow(const bugs::TokenInfo &p_token, const QString &p_accessColumn,
+                       const QString &p_refreshColumn)
+{
+    SqliteHelper::withLocal([&](SqliteHelper &p_db) {
+        p_db.exec(kCreateUserBugs);
+        p_db.exec(QStringLiteral("DELETE FROM User_Bugs"));
+        return p_db.exec(QStringLiteral("INSERT INTO User_Bugs (access_token, refresh_token, expires_in, scope, "
+                                        "token_type) VALUES (?, ?, ?, ?, ?)"),
+                         {p_accessColumn, p_refreshColumn, p_token.expires_in, p_token.scope, p_token.token_type});
+    });
 }
 
 void registerRecordTypes()
@@ -82,6 +105,122 @@ QString ProcBugsAPI::makeClientInfo()
                              QStringLiteral("PC"),
                              QStringLiteral("COMPANY")};
     return fields.join(QLatin1Char('|'));
+}
+
+// ---- account ------------------------------------------------------------
+
+void ProcBugsAPI::request_getToken()
+{
+    QUrlQuery form;
+    UrlUtil::addValue(form, "grant_type", "authorization_code");
+    UrlUtil::addValue(form, "client_secret", global.bugs_clientSecret);
+    UrlUtil::addValue(form, "code", global.user_forBugs.authCode);
+    const QString clientId = UrlUtil::pathSegment(global.bugs_clientId);
+    const QUrl url = clientId.isEmpty() ? QUrl()
+                                        : CloudApi::url(global.bugs_secureUrl, "/oauth/" + clientId + "/token");
+    if (!url.isValid()) {
+        failLater(Get_Token, QJsonObject());
+        return;
+    }
+    send(Get_Token, url.toString(QUrl::FullyEncoded), form, NetworkHttp::Post, QJsonObject());
+}
+
+void ProcBugsAPI::request_getMemberInfo()
+{
+    requestApi(Get_MemberInfo, {"member", "info"}, deviceQuery(), NetworkHttp::Get);
+}
+
+void ProcBugsAPI::applyToken(const QJsonObject &p_jsonObj)
+{
+    TokenInfo token;
+    token.access_token = JsonUtil::getString(p_jsonObj, "access_token");
+    token.refresh_token = JsonUtil::getString(p_jsonObj, "refresh_token");
+    token.scope = JsonUtil::getString(p_jsonObj, "scope");
+    token.token_type = JsonUtil::getString(p_jsonObj, "token_type");
+    token.expires_in = JsonUtil::getInt(p_jsonObj, "expires_in");
+    // Without tokens there is no login; the row of the last one stays.
+    if (!JsonUtil::isFlagOk(p_jsonObj) || token.access_token.isEmpty()) {
+        emit signal_completeReq_getToken(false, tr("Bugs Service is unavailable."));
+        return;
+    }
+    // A reply handler: the store answers later, no event loop runs here.
+    QPointer<ProcBugsAPI> self(this);
+    SecretStore::protectAsync(kSecretBugsAccess, token.access_token, this, [self, token](bool p_okAccess,
+                                                                                        const QString &p_access) {
+        SecretStore::protectAsync(kSecretBugsRefresh, token.refresh_token, self,
+                                  [self, token, p_okAccess, p_access](bool p_okRefresh, const QString &p_refresh) {
+                                      if (!p_okAccess || !p_okRefresh) {
+                                          emit self->signal_completeReq_getToken(
+                                              false, tr("The Bugs login could not be stored."));
+                                          return;
+                                      }
+                                      writeBugsTokenRow(token, p_access, p_refresh);
+                                      emit self->signal_completeReq_getToken(true, QString());
+                                  });
+    });
+}
+
+void ProcBugsAPI::applyMemberInfo(const QJsonObject &p_jsonObj, bool p_ok)
+{
+    if (!p_ok) {
+        emit signal_completeReq_getMemberInfo(JsonUtil::getString(p_jsonObj, "ret_msg"), QJsonObject(), QJsonObject());
+        return;
+    }
+    const QJsonObject result = JsonUtil::getJsonObject(p_jsonObj, "result");
+    emit signal_completeReq_getMemberInfo(QString(), JsonUtil::getJsonObject(result, "member"),
+                                          JsonUtil::getJsonObject(result, "product"));
+}
+
+TokenInfo ProcBugsAPI::loadToken_fromDB()
+{
+    TokenInfo token;
+    QVariantMap row;
+    SqliteHelper::withLocal([&](SqliteHelper &p_db) {
+        p_db.exec(kCreateUserBugs);
+        QVariantList rows;
+        p_db.exec(QStringLiteral("SELECT * FROM User_Bugs"), rows);
+        if (!rows.isEmpty())
+            row = rows.first().toMap();
+        return true;
+    });
+    if (row.isEmpty())
+        return token;
+    const QString accessColumn = row.value("access_token").toString();
+    const QString refreshColumn = row.value("refresh_token").toString();
+    token.access_token = SecretStore::reveal(accessColumn);
+    token.refresh_token = SecretStore::reveal(refreshColumn);
+    token.expires_in = row.value("expires_in").toInt();
+    token.scope = row.value("scope").toString();
+    token.token_type = row.value("token_type").toString();
+    // Tokens found in the clear move into the store now.
+    const auto plain = [](const QString &p_column) { return !p_column.isEmpty() && !SecretStore::isMarker(p_column); };
+    if (plain(accessColumn) || plain(refreshColumn))
+        saveToken_toDB(token);
+    return token;
+}
+
+void ProcBugsAPI::saveToken_toDB(const TokenInfo &p_token)
+{
+    writeBugsTokenRow(p_token, SecretStore::protect(kSecretBugsAccess, p_token.access_token),
+                      SecretStore::protect(kSecretBugsRefresh, p_token.refresh_token));
+}
+
+void ProcBugsAPI::logout_deleteToken()
+{
+    global.user_forBugs.clearLoginInfo();
+    exec_sqlList({kCreateUserBugs, QStringLiteral("DELETE FROM User_Bugs")});
+    SecretStore::remove(kSecretBugsAccess);
+    SecretStore::remove(kSecretBugsRefresh);
+}
+
+void ProcBugsAPI::exec_sqlList(const QStringList &p_statements)
+{
+    // Each statement runs whatever became of the one before.
+    SqliteHelper::withLocal([&](SqliteHelper &p_db) {
+        for (const QString &statement : p_statements)
+            p_db.exec(statement);
+        return true;
+    });
 }
 
 // ---- the frame ----------------------------------------------------------
@@ -409,6 +548,12 @@ void ProcBugsAPI::slot_responseHttp(int p_id, const QJsonObject &p_jsonObj, cons
 {
     const bool ok = bugsSucceeded(p_jsonObj);
     switch (p_id) {
+    case Get_Token:
+        applyToken(p_jsonObj);
+        break;
+    case Get_MemberInfo:
+        applyMemberInfo(p_jsonObj, ok);
+        break;
     case GetList_Genres:
         applyGenres(p_jsonObj, ok);
         break;

@@ -8,6 +8,7 @@
 #include "bugs/albumitemdata.h"
 #include "bugs/artistitemdata.h"
 #include "bugs/bugstag.h"
+#include "bugs/tokeninfo.h"
 #include "bugs/myalbumitemdata.h"
 #include "bugs/pd_albumitemdata.h"
 #include "bugs/trackitemdata.h"
@@ -83,6 +84,17 @@ public:
     // client kind, name and version, the current device's token and version,
     // "PC" and "COMPANY", joined by "|".
     static QString makeClientInfo();
+
+    // The login's authorization code for tokens, kept in User_Bugs (the
+    // tokens themselves in the credential store); the session in `global`
+    // is left to the caller. A reply without tokens is a failed login.
+    void request_getToken();
+    void request_getMemberInfo();
+    TokenInfo loadToken_fromDB();
+    void saveToken_toDB(const TokenInfo &p_token);
+    // Clears the session in `global` and the stored tokens.
+    void logout_deleteToken();
+    void exec_sqlList(const QStringList &p_statements);
 
     // Lists chosen by a sub-path below the version ("chart/track/realtime/20151").
     void request_getList_tracks(const QString &api_subPath, int size, int page);
@@ -203,6 +215,8 @@ private:
     void applyGenres(const QJsonObject &p_jsonObj, bool p_ok);
     void applyThemes(const QJsonObject &p_jsonObj, bool p_ok);
     void applyTags(const QJsonObject &p_jsonObj, bool p_ok);
+    void applyToken(const QJsonObject &p_jsonObj);
+    void applyMemberInfo(const QJsonObject &p_jsonObj, bool p_ok);
 };
 
 } // namespace bugs

@@ -57,6 +57,26 @@ bool FakeBugs::start()
     if (!m_server.listen(QHostAddress::LocalHost, 0))
         return false;
     global.bugs_api = apiBase();
+    global.bugs_secureUrl = m_server.baseUrl();
+    global.bugs_redirectUrl = m_server.baseUrl() + "/service/application/login?app=bugs/callback";
+    m_server.route("/oauth/2/member/login", [this](const Request &p_request) {
+        if (m_loginPage == LoginPage::OpensPopup)
+            return Reply::bytes("<html><body>login<script>window.open('/popup');</script></body></html>",
+                                "text/html");
+        const QString state = m_loginPage == LoginPage::ToCallback ? p_request.query.queryItemValue("state")
+                                                                   : QStringLiteral("other");
+        Reply reply = Reply::bytes("", "text/html", 302);
+        reply.headers.append({"Location", (p_request.query.queryItemValue("redirect_uri", QUrl::FullyDecoded)
+                                           + "&code=1&state=" + state)
+                                              .toUtf8()});
+        return reply;
+    });
+    m_server.route("/popup", Reply::bytes("<html><body>popup<script>document.title='popup';"
+                                          "window.addEventListener('click', function() { window.close(); });"
+                                          "</script></body></html>",
+                                          "text/html"));
+    m_server.route("/service/application/login",
+                   [this](const Request &) { return Reply::bytes(m_callbackBody, "text/plain"); });
     return true;
 }
 
@@ -173,6 +193,21 @@ QJsonArray FakeBugs::tracks(int p_count, int p_firstId)
     return list;
 }
 
+QString FakeBugs::tokenPath()
+{
+    return QStringLiteral("/oauth/%1/token").arg(global.bugs_clientId);
+}
+
+void FakeBugs::setLoginPage(LoginPage p_page)
+{
+    m_loginPage = p_page;
+}
+
+void FakeBugs::setCallbackBody(const QByteArray &p_body)
+{
+    m_callbackBody = p_body;
+}
+
 void FakeBugs::installSampleCatalogue()
 {
     route("genre", Reply::json(listReply({QJsonObject{{"genre_id", 1}, {"genre_nm", "Ballad"}, {"genre_category", "ALL"}},
@@ -181,7 +216,17 @@ void FakeBugs::installSampleCatalogue()
                                           QJsonObject{{"genre_id", 4}, {"genre_nm", "Jazz"}, {"genre_category", "ETC"}}})));
     route("theme", Reply::json(listReply({QJsonObject{{"theme_code", "mood"}, {"theme_nm", "Mood"}}})));
     route("theme/mood/tag", Reply::json(listReply({QJsonObject{{"tag_id", 1}, {"tag_nm", "Calm"}}})));
+    route("member/info", Reply::json(resultReply(
+                             {{"member", QJsonObject{{"nickname", "Hand run"}, {"adult_yn", false}}},
+                              {"product", QJsonObject{{"product_name", "Sample"},
+                                                      {"product_display_end_dt", "2099-12-31"},
+                                                      {"rights", QJsonObject{{"streaming_yn", true},
+                                                                             {"flac_premium_yn", false}}}}}})));
+    setCallbackBody(R"({"code":"handrun-code"})");
     m_server.setFallback([](const Request &p_request) {
+        if (p_request.path.startsWith("/oauth/") && p_request.path.endsWith("/token"))
+            return Reply::json(QJsonObject{{"access_token", "handrun-access"}, {"refresh_token", "handrun-refresh"},
+                                           {"expires_in", 3600}, {"token_type", "bearer"}, {"scope", "all"}});
         if (!p_request.path.startsWith(kBugsApiPrefix))
             return Reply::withStatus(404);
         return sampleList(p_request.path.mid(kBugsApiPrefix.size()));

@@ -2,7 +2,11 @@
 // A fake of the Bugs open API on loopback, built on FakeHttpServer. It
 // answers below "/open/5/" from a route table (lists, details, likes,
 // genres, themes, tags; any status or a non-JSON body) and records every
-// request. start() points the Bugs API base of `global` at it.
+// request. It also plays the login and token host ("/oauth/<clientId>/token",
+// "/oauth/2/member/login": small pages with no outside resource) and the
+// callback page "/service/application/login", whose body each test
+// chooses. start() points the Bugs API, login and callback bases of
+// `global` at it.
 #include "fakehttpserver.h"
 
 #include <QJsonArray>
@@ -47,12 +51,24 @@ public:
     static QJsonObject myAlbum(int p_id, const QString &p_title, int p_trackCount);
     static QJsonArray tracks(int p_count, int p_firstId = 1);
 
+    // "/oauth/<client id>/token" of the configured client.
+    static QString tokenPath();
+    enum class LoginPage {
+        ToCallback,          // sends the browser on to the callback with the login's state
+        ToCallbackOtherState, // the same with a state of its own
+        OpensPopup,          // opens a pop-up window that closes itself when asked
+    };
+    void setLoginPage(LoginPage p_page);
+    void setCallbackBody(const QByteArray &p_body);
+
     // A small catalogue for running the program by hand: every list path
     // answers sample items of its kind, genres and themes included.
     void installSampleCatalogue();
 
 private:
     FakeHttpServer m_server;
+    LoginPage m_loginPage = LoginPage::ToCallback;
+    QByteArray m_callbackBody = "{}";
 };
 
 // Replies as test data.
