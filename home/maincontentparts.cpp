@@ -3,7 +3,10 @@
 #include "core/abstractmaincontent.h"
 #include "core/constants.h"
 #include "core/jsonutil.h"
+#include "home/fullscreenserviceadapter.h"
+#include "home/queueservices.h"
 #include "home/searchremotebar.h"
+#include "home/serviceitemids.h"
 #include "home/topnavibar.h"
 #include "lirktube/proc_addlirktubeinplaylist.h"
 #include "music/proc_addtackinplaylist.h"
@@ -54,6 +57,9 @@ void MainContentParts::install()
         [](AbstractMainContent *p_content) -> AbstractMainContentParts * { return new MainContentParts(p_content); });
     OptMoreTypes::setPopupOpener(openOptMorePopup);
     OptMoreFavoriteIds::setLookup(OptMoreFavoriteIds::Tidal, lookupTidalFavoriteIds);
+    FullScreenServiceAdapter::install();
+    QueueServices::install();
+    ServiceItemIds::install();
 }
 
 MainContentParts::MainContentParts(AbstractMainContent *p_content)

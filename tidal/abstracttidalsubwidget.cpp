@@ -42,7 +42,6 @@ int tidalSubscriptionCode(const QString &p_type)
 }
 
 const int TIDAL_NODATA_HEIGHT = 60;
-const char *const TIDAL_PROP_LOAD_GENERATION = "loadGeneration";
 } // namespace
 
 AbstractTidalSubWidget::AbstractTidalSubWidget(MainUIType p_uiType, QWidget *parent)
@@ -259,13 +258,13 @@ void AbstractTidalSubWidget::showDialog_choosePlaylist(const QVariant &p_key,
 ProcCommon *AbstractTidalSubWidget::newLoadClient()
 {
     auto *proc = new ProcCommon(this);
-    proc->setProperty(TIDAL_PROP_LOAD_GENERATION, loadGeneration);
+    loadGuard.tag(proc);
     return proc;
 }
 
 bool AbstractTidalSubWidget::isReplyOfCurrentLoad(QObject *p_sender) const
 {
-    return !p_sender || p_sender->property(TIDAL_PROP_LOAD_GENERATION).toInt() == loadGeneration;
+    return !p_sender || loadGuard.isCurrent(p_sender);
 }
 
 ProcCommon *AbstractTidalSubWidget::newAddClient()

@@ -5,6 +5,7 @@
 // navigation, and adding an item to one of the member's own playlists.
 // Pages override the result and click slots they use; every default is
 // empty.
+#include "core/stalereplyguard.h"
 #include "tidal/abstractitem.h"
 #include "tidal/albumitemdata.h"
 #include "tidal/artistitemdata.h"
@@ -93,7 +94,7 @@ protected:
     // A page's load of its item. The clients made for it carry its
     // generation, and a reply of an earlier load (another album, another
     // playlist) is dropped: it never fills the item shown now.
-    void beginNewLoad() { ++loadGeneration; }
+    void beginNewLoad() { loadGuard.dropAll(); }
     ProcCommon *newLoadClient();
     // True for a reply of the current load, or a call without a sender.
     bool isReplyOfCurrentLoad(QObject *p_sender) const;
@@ -207,7 +208,7 @@ private:
 
     // The login chain refreshes the token at most once.
     bool flagChainRefreshed = false;
-    int loadGeneration = 0;
+    StaleReplyGuard loadGuard;
     QPointer<QPushButton> btn_login;
 };
 
