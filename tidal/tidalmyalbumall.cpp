@@ -1,5 +1,7 @@
 #include "tidal/tidalmyalbumall.h"
 
+#include "widget/flowlayout.h"
+
 namespace tidal {
 
 namespace {

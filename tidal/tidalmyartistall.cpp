@@ -1,5 +1,7 @@
 #include "tidal/tidalmyartistall.h"
 
+#include "widget/flowlayout.h"
+
 namespace tidal {
 
 namespace {

@@ -1,5 +1,7 @@
 #include "tidal/tidalmyplaylistall.h"
 
+#include "widget/flowlayout.h"
+
 namespace tidal {
 
 TidalMyPlaylistAll::TidalMyPlaylistAll(QWidget *parent)

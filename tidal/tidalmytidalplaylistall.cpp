@@ -1,5 +1,7 @@
 #include "tidal/tidalmytidalplaylistall.h"
 
+#include "widget/flowlayout.h"
+
 namespace tidal {
 
 namespace {

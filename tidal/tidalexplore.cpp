@@ -1,0 +1,10 @@
+#include "tidal/tidalexplore.h"
+
+namespace tidal {
+
+TidalExplore::TidalExplore(QWidget *parent)
+    : AbstractTidalSubWidget(VerticalScroll, parent)
+{
+}
+
+} // namespace tidal

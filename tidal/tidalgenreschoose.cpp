@@ -1,0 +1,10 @@
+#include "tidal/tidalgenreschoose.h"
+
+namespace tidal {
+
+TidalGenresChoose::TidalGenresChoose(QWidget *parent)
+    : AbstractTidalSubWidget(VerticalScroll, parent)
+{
+}
+
+} // namespace tidal

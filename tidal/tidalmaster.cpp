@@ -1,0 +1,10 @@
+#include "tidal/tidalmaster.h"
+
+namespace tidal {
+
+TidalMaster::TidalMaster(QWidget *parent)
+    : AbstractTidalSubWidget(VerticalScroll, parent)
+{
+}
+
+} // namespace tidal

@@ -1,0 +1,10 @@
+#include "tidal/tidalmoodsmain.h"
+
+namespace tidal {
+
+TidalMoodsMain::TidalMoodsMain(QWidget *parent)
+    : AbstractTidalSubWidget(VerticalScroll, parent)
+{
+}
+
+} // namespace tidal

@@ -1,0 +1,10 @@
+#include "tidal/tidalmycollection.h"
+
+namespace tidal {
+
+TidalMycollection::TidalMycollection(QWidget *parent)
+    : AbstractTidalSubWidget(VerticalScroll, parent)
+{
+}
+
+} // namespace tidal

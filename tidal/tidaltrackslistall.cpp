@@ -1,0 +1,10 @@
+#include "tidal/tidaltrackslistall.h"
+
+namespace tidal {
+
+TidalTracksListAll::TidalTracksListAll(QWidget *parent)
+    : AbstractTidalSubWidget(VerticalScroll, parent)
+{
+}
+
+} // namespace tidal

@@ -1,0 +1,10 @@
+#include "tidal/tidalvideo.h"
+
+namespace tidal {
+
+TidalVideo::TidalVideo(QWidget *parent)
+    : AbstractTidalSubWidget(VerticalScroll, parent)
+{
+}
+
+} // namespace tidal
