@@ -8,12 +8,11 @@
 #include "testkit.h"
 #include "testregistry.h"
 #include "tidalfixture.h"
+#include "tidalsectionprobe.h"
 
 #include "core/constants.h"
 #include "core/global.h"
 #include "core/sqlitehelper.h"
-#include "home/topmenubar.h"
-#include "home/topmenusubitem.h"
 #include "tidal/tidalmain.h"
 #include "tidal/tidalnewmain.h"
 #include "tidal/tidalsettings.h"
@@ -28,33 +27,9 @@ using FT = FakeTidal;
 
 namespace {
 
-// The router as the shell makes it, with its bar and page stack in reach.
-class TidalSection : public tidal::TidalMain {
-public:
-    using tidal::TidalMain::goToBackPage;
-    using tidal::TidalMain::goToNextPage;
-    TopMenuBar *bar() const { return topMenuBar; }
-    QWidget *currentPage() const { return stackedWidget_content->currentWidget(); }
-    QString currentClass() const { return currentPage() ? currentPage()->metaObject()->className() : QString(); }
-    QStringList subMenuCodes() const
-    {
-        QStringList codes;
-        for (TopMenuSubItem *item : topMenuBar->getSubItems())
-            codes << item->getSubMenuCode();
-        return codes;
-    }
-    void open(const QString &p_code, const QJsonObject &p_data = QJsonObject())
-    {
-        QJsonObject message{{KEY_PAGE_CODE, p_code}};
-        if (!p_data.isEmpty())
-            message.insert(KEY_DATA, p_data);
-        goToMoveNewOrderPage(message);
-    }
-};
-
 const QStringList TIDAL_TABS{"T_HOME", "T_EXPLORE", "T_VIDEO", "T_MASTER", "T_MY_COLLECTION", "T_SETTINGS"};
 
-bool showsText(QWidget *p_page, const QString &p_text)
+bool mainShowsText(QWidget *p_page, const QString &p_text)
 {
     for (QLabel *label : p_page->findChildren<QLabel *>())
         if (label->text() == p_text && label->isVisibleTo(p_page))
@@ -86,11 +61,11 @@ private slots:
     void withoutLoginEveryCodeOpensTheSettings()
     {
         global.user_forTidal.clearLoginInfo();
-        TidalSection section;
+        TidalSectionProbe section;
         section.show();
         QCOMPARE(section.currentClass(), QString("tidal::TidalSettings"));
-        QVERIFY(showsText(section.currentPage(), "You can use it by logging in to your TIDAL account."));
-        QVERIFY(showsText(section.currentPage(), "Log in"));
+        QVERIFY(mainShowsText(section.currentPage(), "You can use it by logging in to your TIDAL account."));
+        QVERIFY(mainShowsText(section.currentPage(), "Log in"));
         QVERIFY(section.bar()->isVisibleTo(&section));
         QCOMPARE(section.bar()->getSelectedSubMenuCode(), QString("T_SETTINGS"));
         QCOMPARE(section.bar()->getMenuName(), QString("Tidal"));
@@ -155,7 +130,7 @@ private slots:
     {
         QFETCH(QString, code);
         QFETCH(QString, page);
-        TidalSection section;
+        TidalSectionProbe section;
         section.show();
         QCOMPARE(section.currentClass(), QString("tidal::TidalHome"));
         section.open(code);
@@ -176,7 +151,7 @@ private slots:
 
     void anUnknownCodeKeepsThePage()
     {
-        TidalSection section;
+        TidalSectionProbe section;
         section.open("T_EXPLORE_NEW_MAIN");
         QWidget *shown = section.currentPage();
         section.open("T_NO_SUCH_PAGE");
@@ -187,7 +162,7 @@ private slots:
     // album with the same page object asks for that album.
     void pagesAskForWhatTheyAreHanded()
     {
-        TidalSection section;
+        TidalSectionProbe section;
         section.show();
         auto *home = section.currentPage();
         static_cast<tidal::TidalMain &>(section).slot_clickedMoveSubPage(
@@ -209,7 +184,7 @@ private slots:
     void viewAllOfAPageOpensTheWholeList()
     {
         routeTidalPagedList(*fake, "featured/new/albums", 40, [](int i) { return tidalAlbumJson(i + 1); });
-        TidalSection section;
+        TidalSectionProbe section;
         section.open("T_EXPLORE_NEW_MAIN");
         auto *page = qobject_cast<tidal::TidalNewMain *>(section.currentPage());
         QVERIFY(page);
@@ -217,12 +192,16 @@ private slots:
         QCOMPARE(section.currentClass(), QString("tidal::TidalAlbumListAll"));
         QVERIFY(fake->waitFor(FT::Api2, "featured/new/albums", 2));
         QCOMPARE(tidalRequestsAt(*fake, "featured/new/albums", 0), 2);
-        QCOMPARE(fake->last(FT::Api2, "featured/new/albums").query.queryItemValue("limit"), QString("30"));
+        QStringList limits;
+        for (const FakeHttpServer::Request &req : fake->requests(FT::Api2, "featured/new/albums"))
+            limits << req.query.queryItemValue("limit");
+        limits.sort();
+        QCOMPARE(limits, (QStringList{"10", "30"}));
     }
 
     void searchReachesTheSearchPageAgainOnBackAndForward()
     {
-        TidalSection section;
+        TidalSectionProbe section;
         section.search("abc");
         QCOMPARE(section.currentClass(), QString("tidal::TidalSearchMain"));
         QCOMPARE(section.getHistoryData().last(),
@@ -258,7 +237,7 @@ private slots:
                                                       {"user_id_name", "dev@example.invalid"},
                                                       {"highestSoundQuality", 2},
                                                       {"soundQuality", 3}});
-        TidalSection section;
+        TidalSectionProbe section;
         QCOMPARE(section.currentClass(), QString("tidal::TidalSettings"));
         QVERIFY(fixture.device().waitFor("tidalPlay_get_session_info"));
         if (!takenOver) {

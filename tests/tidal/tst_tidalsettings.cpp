@@ -5,6 +5,7 @@
 #include "sqliteprobe.h"
 #include "testregistry.h"
 #include "tidalfixture.h"
+#include "tidalsectionprobe.h"
 
 #include "core/constants.h"
 #include "core/global.h"
@@ -24,12 +25,7 @@ using FT = FakeTidal;
 
 namespace {
 
-class TidalSection : public tidal::TidalMain {
-public:
-    QWidget *currentPage() const { return stackedWidget_content->currentWidget(); }
-};
-
-QPushButton *buttonNamed(QWidget *p_page, const QString &p_text)
+QPushButton *settingsButton(QWidget *p_page, const QString &p_text)
 {
     for (QPushButton *button : p_page->findChildren<QPushButton *>())
         if (button->text() == p_text)
@@ -37,12 +33,12 @@ QPushButton *buttonNamed(QWidget *p_page, const QString &p_text)
     return nullptr;
 }
 
-bool shows(QWidget *p_page, QWidget *p_part)
+bool settingsShows(QWidget *p_page, QWidget *p_part)
 {
     return p_part && p_part->isVisibleTo(p_page);
 }
 
-QVariantList tidalRows()
+QVariantList settingsTokenRows()
 {
     return SqliteProbe::rows(SqliteHelper::pathLocal(), "SELECT * FROM User_Tidal");
 }
@@ -70,14 +66,14 @@ private slots:
         for (QLabel *label : page.findChildren<QLabel *>())
             if (label->text() == "abc  (Account ID)")
                 account = label;
-        QVERIFY(shows(&page, account));
-        QVERIFY(shows(&page, buttonNamed(&page, "Log out")));
-        QVERIFY(!shows(&page, buttonNamed(&page, "Log in")));
+        QVERIFY(settingsShows(&page, account));
+        QVERIFY(settingsShows(&page, settingsButton(&page, "Log out")));
+        QVERIFY(!settingsShows(&page, settingsButton(&page, "Log in")));
 
         global.user_forTidal.clearLoginInfo();
         page.setActivePage();
-        QVERIFY(shows(&page, buttonNamed(&page, "Log in")));
-        QVERIFY(!shows(&page, buttonNamed(&page, "Log out")));
+        QVERIFY(settingsShows(&page, settingsButton(&page, "Log in")));
+        QVERIFY(!settingsShows(&page, settingsButton(&page, "Log out")));
     }
 
     // The login in memory and the stored token are gone before TIDAL has
@@ -90,9 +86,9 @@ private slots:
         token.access_token = "tidal-access";
         token.email = "abc";
         tidal::ProcCommon(nullptr).saveToken_toDB(token);
-        QCOMPARE(tidalRows().size(), 1);
+        QCOMPARE(settingsTokenRows().size(), 1);
 
-        TidalSection section;
+        TidalSectionProbe section;
         section.show();
         section.goToMoveNewOrderPage(QJsonObject{{KEY_PAGE_CODE, PAGECODE_T_SETTINGS}});
         auto *page = qobject_cast<tidal::TidalSettings *>(section.currentPage());
@@ -100,11 +96,11 @@ private slots:
         QTest::qWait(1100); // the watch has seen the login
         QElapsedTimer clock;
         clock.start();
-        buttonNamed(page, "Log out")->click();
+        settingsButton(page, "Log out")->click();
         QVERIFY(!global.user_forTidal.isLogined());
         QVERIFY(global.user_forTidal.accessToken.isEmpty());
-        QVERIFY(tidalRows().isEmpty());
-        QVERIFY(shows(page, buttonNamed(page, "Log in")));
+        QVERIFY(settingsTokenRows().isEmpty());
+        QVERIFY(settingsShows(page, settingsButton(page, "Log in")));
 
         QVERIFY(fake->waitFor(FT::Api2, "/logout"));
         QCOMPARE(fake->last(FT::Api2, "/logout").method, QByteArray("POST"));
@@ -118,7 +114,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(section.getHistoryPageCodes().size(), 3, 1500);
         QCOMPARE(section.getHistoryPageCodes().last(), QString("T_SETTINGS"));
         QCOMPARE(section.currentPage(), page);
-        QVERIFY(shows(page, buttonNamed(page, "Log in")));
+        QVERIFY(settingsShows(page, settingsButton(page, "Log in")));
         QVERIFY(clock.elapsed() < 2000); // before TIDAL answered
 
         // A login made before the late reply stays after it.
@@ -140,7 +136,7 @@ private slots:
         QFETCH(bool, enteredMain);
         QFETCH(QStringList, history);
         global.user_forTidal.clearLoginInfo();
-        TidalSection section;
+        TidalSectionProbe section;
         QCOMPARE(section.getHistoryPageCodes(), QStringList{"T_SETTINGS"});
         // The device holds no session: its answer re-enters the settings.
         QVERIFY(fixture.device().waitFor("tidalPlay_get_session_info"));
