@@ -28,13 +28,6 @@ using FT = FakeTidal;
 
 namespace {
 
-void exploreWheelDown(QWidget *p_page)
-{
-    QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(p_page, &event);
-}
-
 QStringList exploreButtonTexts(QWidget *p_page, const QStringList &p_among)
 {
     QStringList texts;
@@ -242,17 +235,17 @@ private slots:
         page.setJsonObject_forData({{"name", "Relax"}, {"path", "relax"}});
         page.setActivePage();
         QCOMPARE(TestKit::pageTitleOf(&page), QString("Relax"));
-        exploreWheelDown(&page); // a page is out: nothing more
+        TestKit::wheel(&page, -120); // a page is out: nothing more
         QVERIFY(fake->waitFor(FT::Api2, "moods/relax/playlists"));
         QCOMPARE(fake->last(FT::Api2, "moods/relax/playlists").query.queryItemValue("limit"), QString("30"));
         QTRY_COMPARE(tidalTileIndicesIn<tidal::ItemPlaylist>(&page, 1).size(), 30);
         for (int offset : {30, 60}) {
-            exploreWheelDown(&page);
-            exploreWheelDown(&page);
+            TestKit::wheel(&page, -120);
+            TestKit::wheel(&page, -120);
             QTRY_COMPARE(tidalRequestsAt(*fake, "moods/relax/playlists", offset), 1);
             QTRY_COMPARE(tidalTileIndicesIn<tidal::ItemPlaylist>(&page, 1).size(), qMin(65, offset + 30));
         }
-        exploreWheelDown(&page);
+        TestKit::wheel(&page, -120);
         QTest::qWait(300);
         QCOMPARE(fake->requests(FT::Api2, "moods/relax/playlists").size(), 3);
         QCOMPARE(tidalTileIndicesIn<tidal::ItemPlaylist>(&page, 1), tidalIndexRange(65));
