@@ -33,9 +33,9 @@ QStringList artistNames(const QJsonObject &p_item)
     return names;
 }
 
-OptMorePopup::HeaderData header(const QString &p_title, const QJsonObject &p_item, const QString &p_image, int p_id)
+OptMoreTypes::HeaderData header(const QString &p_title, const QJsonObject &p_item, const QString &p_image, int p_id)
 {
-    OptMorePopup::HeaderData data;
+    OptMoreTypes::HeaderData data;
     data.main_title = p_title;
     data.sub_title = artistNames(p_item).join(QLatin1Char(','));
     data.imageUrl = p_image;
@@ -84,13 +84,13 @@ bool ProcBugs_forOuter::check_hasMV_ofTrack(const QJsonObject &p_track)
     return !JsonUtil::getJsonArray(p_track, "list_mv_id").isEmpty();
 }
 
-OptMorePopup::HeaderData ProcBugs_forOuter::get_optHeaderData_ofTrack(const QJsonObject &p_track)
+OptMoreTypes::HeaderData ProcBugs_forOuter::get_optHeaderData_ofTrack(const QJsonObject &p_track)
 {
     return header(JsonUtil::getString(p_track, "track_title"), p_track, JsonUtil::getString(p_track, "album_image"),
                   get_trackId(p_track));
 }
 
-OptMorePopup::HeaderData ProcBugs_forOuter::get_optHeaderData_ofVideo(const QJsonObject &p_video)
+OptMoreTypes::HeaderData ProcBugs_forOuter::get_optHeaderData_ofVideo(const QJsonObject &p_video)
 {
     return header(JsonUtil::getString(p_video, "mv_title"), p_video, JsonUtil::getString(p_video, "image"),
                   get_videoId(p_video));

@@ -5,7 +5,7 @@
 // "album_id", "album_title", "album_image", "list_artist_id",
 // "list_artist_nm", "list_mv_id") or music video ("mv_id", "mv_title",
 // "image", "list_artist_id", "list_artist_nm"), as the device reports it.
-#include "playback/optmorepopup.h"
+#include "widget/optmoretypes.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -22,8 +22,8 @@ public:
 
     // True when the track lists at least one music video.
     static bool check_hasMV_ofTrack(const QJsonObject &p_track);
-    static OptMorePopup::HeaderData get_optHeaderData_ofTrack(const QJsonObject &p_track);
-    static OptMorePopup::HeaderData get_optHeaderData_ofVideo(const QJsonObject &p_video);
+    static OptMoreTypes::HeaderData get_optHeaderData_ofTrack(const QJsonObject &p_track);
+    static OptMoreTypes::HeaderData get_optHeaderData_ofVideo(const QJsonObject &p_video);
 
     // Navigation messages {"pageCode", "data"} in the Bugs section: the
     // track's album (empty when its id is 0), the first artist of a track or

@@ -14,7 +14,7 @@ ProcLirkAPI_withBugs::ProcLirkAPI_withBugs(QWidget *parent) : AbstractProcLirkPl
 void ProcLirkAPI_withBugs::requestDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body)
 {
     auto *network = NetworkHttp::create(this, &ProcLirkAPI_withBugs::slot_responseHttp);
-    network->request(p_id, DeviceApi::controlUrl(p_endpoint).toString(), p_body, true, true);
+    network->request(p_id, DeviceApi::controlUrl(p_endpoint).toString(), p_body, true, false);
 }
 
 void ProcLirkAPI_withBugs::request_lirk_bugsPlay_set_queue_single(int p_position)

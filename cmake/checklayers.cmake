@@ -1,37 +1,198 @@
-# Includes point one way: core/ includes only core/; widget/ only core/ and
-# widget/ (and the services' plain record headers). Run as
-#   cmake -DSOURCE_DIR=<root> [-DEXCEPTIONS=<file>] -P checklayers.cmake
-# It fails, naming every file and include, when a line crosses the rule.
+# The rooms of the program and the one way its includes point. Each top
+# folder is a room; the table below gives every room the rooms it may
+# include ("*": every other room). From the bottom up:
+#   core      requests, records, settings, the page bases: only Qt and core/.
+#   widget    the pieces the sections share beneath them (rows, frames,
+#             delegates, the top menu bar, the dialog base and the playlist
+#             dialogs, the item-menu types, the TIDAL row form, the device
+#             search).
+#   login     the login and add dialogs of every service.
+#   playback  the queue, the item and track popups, the full-screen page.
+#   the sections (music, tidal, qobuz, bugs, lirktube, radio, podcast,
+#             video, spotify, setting) never include a sibling, except that
+#             qobuz/ and bugs/ build on tidal/, which holds the shared
+#             service base.
+#   intro     the first-run pages; home holds the shell, which makes the
+#             sections and registers with the lower rooms whatever they need
+#             from above (see core/abstractmaincontentparts.h).
+# The services' plain record headers (tidal/, qobuz/ and bugs/
+# *itemdata.h) form a room of their own: they include only Qt and core/,
+# and every room above core may read them.
+# tests/, bench/ and tools/ are not checked (nor third_party/ and build
+# trees); any other folder holding sources must have a row. The table
+# itself must not hold a cycle.
+#
+# Run as
+#   cmake -DSOURCE_DIR=<root> [-DEXCEPTIONS=<file>] [-DROOM_OVERRIDE="<room>: <rooms>"] -P checklayers.cmake
+# It fails, naming every file and include, when a line crosses the table.
 # The exceptions file lists "<file> <included>" pairs still to be turned
-# round, one a line; an entry that no longer occurs fails too, so the list
-# only shrinks.
+# round, one a line, each under a comment that says why (a blank line ends
+# a comment's group); an entry that no longer occurs fails too, so the list
+# only shrinks. ROOM_OVERRIDE replaces one row (for the check's own tests).
 cmake_minimum_required(VERSION 3.16)
+
+set(rooms
+  "core: core"
+  "widget: core widget"
+  "login: core widget"
+  "playback: core widget"
+  "music: core widget login"
+  "tidal: core widget login"
+  "qobuz: core widget login tidal"
+  "bugs: core widget login tidal"
+  "lirktube: core widget login"
+  "radio: core widget login"
+  "podcast: core widget login"
+  "video: core widget login"
+  "spotify: core widget login"
+  "setting: core widget login"
+  "intro: core widget login playback music tidal qobuz bugs lirktube radio podcast video spotify setting"
+  "home: *"
+)
+set(unchecked_folders tests bench tools third_party)
+set(record_pattern "^(tidal|qobuz|bugs)/[a-z_]+itemdata\\.h$")
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
 endif()
-
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 
-set(allowed_core "core")
-set(allowed_widget "core;widget")
+# ---- the table --------------------------------------------------------------
+
+function(parse_room row out_name out_allowed)
+  string(REGEX MATCH "^([a-z]+):(.*)$" matched "${row}")
+  if(NOT matched)
+    message(FATAL_ERROR "room row not of the form \"<room>: <rooms>\": ${row}")
+  endif()
+  set(room "${CMAKE_MATCH_1}")
+  string(STRIP "${CMAKE_MATCH_2}" allowed)
+  string(REGEX REPLACE "[ \t]+" ";" allowed "${allowed}")
+  set(${out_name} "${room}" PARENT_SCOPE)
+  set(${out_allowed} "${allowed}" PARENT_SCOPE)
+endfunction()
+
+if(ROOM_OVERRIDE)
+  parse_room("${ROOM_OVERRIDE}" override_name override_allowed)
+endif()
+
+set(room_names "")
+foreach(row ${rooms})
+  parse_room("${row}" name allowed)
+  if(ROOM_OVERRIDE AND name STREQUAL override_name)
+    set(allowed "${override_allowed}")
+  endif()
+  list(APPEND room_names "${name}")
+  set(allowed_${name} "${allowed}")
+endforeach()
+
+foreach(name ${room_names})
+  if(allowed_${name} STREQUAL "*")
+    set(allowed_${name} "${room_names}")
+  else()
+    list(APPEND allowed_${name} "${name}")
+    foreach(other ${allowed_${name}})
+      if(NOT other IN_LIST room_names)
+        message(FATAL_ERROR "room ${name} names ${other}, which has no row")
+      endif()
+    endforeach()
+  endif()
+endforeach()
+
+# No cycle: peel off, again and again, every room whose includes all point
+# at rooms already peeled; whatever is left holds a cycle.
+set(left "${room_names}")
+set(peeled TRUE)
+while(left AND peeled)
+  set(peeled FALSE)
+  set(still_left "")
+  foreach(name ${left})
+    set(bottom TRUE)
+    foreach(other ${allowed_${name}})
+      if(NOT other STREQUAL name AND other IN_LIST left)
+        set(bottom FALSE)
+      endif()
+    endforeach()
+    if(bottom)
+      set(peeled TRUE)
+    else()
+      list(APPEND still_left "${name}")
+    endif()
+  endforeach()
+  set(left "${still_left}")
+endwhile()
+# Then peel off the rooms no room left includes, so that only the rooms on
+# a cycle are named.
+set(peeled TRUE)
+while(left AND peeled)
+  set(peeled FALSE)
+  set(included_left "")
+  foreach(name ${left})
+    foreach(other ${allowed_${name}})
+      if(NOT other STREQUAL name)
+        list(APPEND included_left "${other}")
+      endif()
+    endforeach()
+  endforeach()
+  set(still_left "")
+  foreach(name ${left})
+    if(name IN_LIST included_left)
+      list(APPEND still_left "${name}")
+    else()
+      set(peeled TRUE)
+    endif()
+  endforeach()
+  set(left "${still_left}")
+endwhile()
+if(left)
+  list(JOIN left " " left_text)
+  message(FATAL_ERROR "the room table holds a cycle among: ${left_text}")
+endif()
+
+# ---- the exceptions ---------------------------------------------------------
 
 set(exceptions "")
+set(unexplained "")
 if(EXCEPTIONS AND EXISTS "${EXCEPTIONS}")
-  file(STRINGS "${EXCEPTIONS}" exception_lines REGEX "^[^#]")
-  foreach(line ${exception_lines})
+  file(STRINGS "${EXCEPTIONS}" exception_lines)
+  set(reason "")
+  foreach(line IN LISTS exception_lines)
     string(STRIP "${line}" line)
-    if(line)
+    if(line STREQUAL "")
+      set(reason "")
+    elseif(line MATCHES "^#")
+      set(reason "${line}")
+    elseif(reason STREQUAL "")
+      list(APPEND unexplained "${line}")
+    else()
       list(APPEND exceptions "${line}")
     endif()
   endforeach()
 endif()
 
+# ---- the sources ------------------------------------------------------------
+
 set(violations "")
+file(GLOB top_entries RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
+foreach(entry ${top_entries})
+  # Build trees and hidden folders hold no sources of ours.
+  if(IS_DIRECTORY "${SOURCE_DIR}/${entry}" AND NOT entry IN_LIST room_names
+     AND NOT entry IN_LIST unchecked_folders AND NOT entry MATCHES "^\\."
+     AND NOT EXISTS "${SOURCE_DIR}/${entry}/CMakeCache.txt")
+    file(GLOB_RECURSE stray "${SOURCE_DIR}/${entry}/*.h" "${SOURCE_DIR}/${entry}/*.cpp")
+    if(stray)
+      list(APPEND violations "folder without a room: ${entry}")
+    endif()
+  endif()
+endforeach()
+
 set(used_exceptions "")
-foreach(layer core widget)
-  file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp")
+foreach(room ${room_names})
+  file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${room}/*.h" "${SOURCE_DIR}/${room}/*.cpp")
   foreach(source ${sources})
+    set(flag_record FALSE)
+    if(source MATCHES "${record_pattern}")
+      set(flag_record TRUE)
+    endif()
     file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
     foreach(include_line ${includes})
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" included "${include_line}")
@@ -39,37 +200,38 @@ foreach(layer core widget)
         continue()
       endif()
       string(REGEX REPLACE "/.*" "" folder "${included}")
-      if(folder IN_LIST allowed_${layer})
+      if(flag_record)
+        # A record reads only Qt, core/ and other records.
+        if(folder STREQUAL "core" OR included MATCHES "${record_pattern}")
+          continue()
+        endif()
+      elseif(folder IN_LIST allowed_${room})
         continue()
-      endif()
-      # The shared widgets show the services' items: their plain record
-      # headers, which hold only Qt values, may be read from widget/.
-      if(layer STREQUAL "widget" AND included MATCHES "^(tidal|qobuz|bugs)/[a-z_]+itemdata\\.h$")
+      elseif(NOT room STREQUAL "core" AND included MATCHES "${record_pattern}")
         continue()
       endif()
       set(pair "${source} ${included}")
       if(pair IN_LIST exceptions)
         list(APPEND used_exceptions "${pair}")
       else()
-        list(APPEND violations "${pair}")
+        list(APPEND violations "cross-layer include: ${pair}")
       endif()
     endforeach()
   endforeach()
 endforeach()
 
-set(stale "")
 foreach(pair ${exceptions})
   if(NOT pair IN_LIST used_exceptions)
-    list(APPEND stale "${pair}")
+    list(APPEND violations "exception no longer needed, remove it from the list: ${pair}")
   endif()
 endforeach()
+foreach(pair ${unexplained})
+  list(APPEND violations "exception without a comment that says why: ${pair}")
+endforeach()
 
-if(violations OR stale)
-  foreach(pair ${violations})
-    message("cross-layer include: ${pair}")
-  endforeach()
-  foreach(pair ${stale})
-    message("exception no longer needed, remove it from the list: ${pair}")
+if(violations)
+  foreach(line ${violations})
+    message("${line}")
   endforeach()
   message(FATAL_ERROR "the layer rule is broken")
 endif()

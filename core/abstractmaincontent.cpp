@@ -8,6 +8,9 @@
 #include "core/networkhttp.h"
 
 #include <QGraphicsBlurEffect>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QPainter>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -22,6 +25,31 @@ const int BANNER_HEIGHT = 200;
 const int HTTP_RADIO_FAV_ADD = 97;
 const int HTTP_RADIO_FAV_DELETE = 98;
 const int OPTYPE_RADIO_CHANNEL = 21;
+const int BACKDROP_BLUR_RADIUS = 30;
+const int BACKDROP_SHRINK = 4; // the blur runs on a smaller copy: the same look at a fraction of the cost
+
+// The full-screen page's backdrop: the cover scaled to cover p_size (centred,
+// cropped) and blurred once into a picture. A live blur effect on the label
+// would be drawn again over whatever lies above it (the remote panel, the
+// bars, the page's own cover and texts) each time part of it repaints.
+QPixmap blurredBackdrop(const QPixmap &p_pixmap, const QSize &p_size)
+{
+    const QSize small = (p_size / BACKDROP_SHRINK).expandedTo(QSize(1, 1));
+    const QPixmap scaled = p_pixmap.scaled(small, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QPoint topLeft((scaled.width() - small.width()) / 2, (scaled.height() - small.height()) / 2);
+    QGraphicsScene scene;
+    QGraphicsPixmapItem *item = scene.addPixmap(scaled.copy(QRect(topLeft, small)));
+    auto *blur = new QGraphicsBlurEffect;
+    blur->setBlurRadius(qreal(BACKDROP_BLUR_RADIUS) / BACKDROP_SHRINK);
+    blur->setBlurHints(QGraphicsBlurEffect::QualityHint);
+    item->setGraphicsEffect(blur);
+    QImage image(small, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(QPointF(0, 0), QSizeF(small)), QRectF(QPointF(0, 0), QSizeF(small)));
+    painter.end();
+    return QPixmap::fromImage(image).scaled(p_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
 
 } // namespace
 
@@ -80,9 +108,6 @@ void AbstractMainContent::setupUi()
     vl_total->addWidget(sectionContent);
 
     lb_bg = new QLabel(sectionContent);
-    auto *blur = new QGraphicsBlurEffect(lb_bg);
-    blur->setBlurRadius(30);
-    lb_bg->setGraphicsEffect(blur);
     lb_bgShade = new QLabel(lb_bg);
     lb_bgShade->setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,180);"));
     lb_bg->lower();
@@ -284,8 +309,8 @@ void AbstractMainContent::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 
 void AbstractMainContent::slot_showBG(QPixmap pixmap)
 {
-    if (!pixmap.isNull())
-        lb_bg->setPixmap(pixmap.scaled(width(), height(), Qt::KeepAspectRatioByExpanding, Qt::FastTransformation));
+    if (!pixmap.isNull() && !size().isEmpty())
+        lb_bg->setPixmap(blurredBackdrop(pixmap, size()));
     showBackground();
 }
 

@@ -9,7 +9,6 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
-#include <QHash>
 #include <QStringList>
 #include <QHostAddress>
 #include <QNetworkRequest>
@@ -256,11 +255,11 @@ void NetworkHttp::slotRequestHttp(QString url, QUrlQuery param, bool flagPost, b
     if (flagPost) {
         QNetworkRequest request = makeRequest(QUrl(url), kTypeForm, true);
         addMemberAuthorization(request, flagAuth);
-        send(request, "POST", UrlUtil::encodeQuery(param), Variant::Common);
+        send(request, "POST", UrlUtil::encodeQuery(param));
     } else {
         QNetworkRequest request = makeRequest(UrlUtil::withQuery(QUrl(url), param), kTypeForm, true);
         addMemberAuthorization(request, flagAuth);
-        send(request, "GET", QByteArray(), Variant::Common);
+        send(request, "GET", QByteArray());
     }
 }
 
@@ -274,7 +273,8 @@ void NetworkHttp::slotRequestHttp_forTidal(QString url, NetworkHttp::HeaderOptio
 {
     QNetworkRequest request = makeRequest(QUrl(url), kTypeForm, true);
     addTidalHeaders(request, p_option);
-    sendFormTwoQueries(request, p_urlQuery, p_body, Variant::Tidal);
+    flagReadFailureBody = true;
+    sendFormTwoQueries(request, p_urlQuery, p_body);
 }
 
 void NetworkHttp::slotRequestHttp_forTidal(QString url, NetworkHttp::HeaderOption p_option, QUrlQuery p_query,
@@ -282,7 +282,8 @@ void NetworkHttp::slotRequestHttp_forTidal(QString url, NetworkHttp::HeaderOptio
 {
     QNetworkRequest request = makeRequest(QUrl(url), kTypeForm, true);
     addTidalHeaders(request, p_option);
-    sendFormByMethod(request, p_query, p_method, false, Variant::Tidal);
+    flagReadFailureBody = true;
+    sendFormByMethod(request, p_query, p_method, false);
 }
 
 void NetworkHttp::slotRequestHttp_forQobuz(QString url, NetworkHttp::HeaderOption_forQobuz p_option,
@@ -290,7 +291,7 @@ void NetworkHttp::slotRequestHttp_forQobuz(QString url, NetworkHttp::HeaderOptio
 {
     QNetworkRequest request = makeRequest(QUrl(url), kTypeForm, true);
     addQobuzHeaders(request, p_option);
-    sendFormTwoQueries(request, p_urlQuery, p_body, Variant::Qobuz);
+    sendFormTwoQueries(request, p_urlQuery, p_body);
 }
 
 void NetworkHttp::slotRequestHttp_forQobuz(QString url, NetworkHttp::HeaderOption_forQobuz p_option,
@@ -298,7 +299,7 @@ void NetworkHttp::slotRequestHttp_forQobuz(QString url, NetworkHttp::HeaderOptio
 {
     QNetworkRequest request = makeRequest(QUrl(url), kTypeForm, true);
     addQobuzHeaders(request, p_option);
-    sendFormByMethod(request, p_query, p_method, false, Variant::Qobuz);
+    sendFormByMethod(request, p_query, p_method, false);
 }
 
 void NetworkHttp::slotRequestHttp_forBugs(QString url, NetworkHttp::HeaderOption_forBugs p_option,
@@ -306,7 +307,7 @@ void NetworkHttp::slotRequestHttp_forBugs(QString url, NetworkHttp::HeaderOption
 {
     QNetworkRequest request = makeRequest(QUrl(url), kTypeForm, false);
     addBugsHeaders(request, p_option);
-    sendFormByMethod(request, p_query, p_method, true, Variant::Bugs);
+    sendFormByMethod(request, p_query, p_method, true);
 }
 
 void NetworkHttp::slotRequestHttp(QString url, QUrlQuery param, bool flagPost)
@@ -335,33 +336,33 @@ void NetworkHttp::sendJson(const QString &p_url, const QByteArray &p_verb, const
         body = jsonBody(p_json);
         request.setHeader(QNetworkRequest::ContentLengthHeader, QByteArray::number(body.size()));
     }
-    send(request, p_verb, body, Variant::Common);
+    send(request, p_verb, body);
 }
 
 void NetworkHttp::sendFormByMethod(QNetworkRequest &p_request, const QUrlQuery &p_query, RequestMethod p_method,
-                                   bool p_deleteWithQuery, Variant p_variant)
+                                   bool p_deleteWithQuery)
 {
     switch (p_method) {
     case Get:
         p_request.setUrl(UrlUtil::withQuery(p_request.url(), p_query));
-        send(p_request, "GET", QByteArray(), p_variant);
+        send(p_request, "GET", QByteArray());
         break;
     case Post:
-        send(p_request, "POST", UrlUtil::encodeQuery(p_query, formLiterals), p_variant);
+        send(p_request, "POST", UrlUtil::encodeQuery(p_query, formLiterals));
         break;
     case Delete:
         if (p_deleteWithQuery)
             p_request.setUrl(UrlUtil::withQuery(p_request.url(), p_query));
-        send(p_request, "DELETE", QByteArray(), p_variant);
+        send(p_request, "DELETE", QByteArray());
         break;
     }
 }
 
 void NetworkHttp::sendFormTwoQueries(QNetworkRequest &p_request, const QUrlQuery &p_urlQuery,
-                                     const QUrlQuery &p_body, Variant p_variant)
+                                     const QUrlQuery &p_body)
 {
     p_request.setUrl(UrlUtil::withQuery(p_request.url(), p_urlQuery));
-    send(p_request, "POST", UrlUtil::encodeQuery(p_body), p_variant);
+    send(p_request, "POST", UrlUtil::encodeQuery(p_body));
 }
 
 void NetworkHttp::setBugsClientInfoSource(TextSource p_source)
@@ -377,15 +378,15 @@ void NetworkHttp::addMemberAuthorization(QNetworkRequest &p_request, bool p_flag
     // or any other host, and never in clear over the network.
     const QUrl url = p_request.url();
     if (!CloudApi::isCloudUrl(url) || !isSafeForMemberToken(url)) {
-        qCWarning(lcHttp).noquote() << "member authorisation withheld from" << url.host();
+        qCWarning(lcHttp).noquote() << "member authorisation withheld from"
+                                  << url.host() + QLatin1Char(':') + QString::number(url.port(url.scheme() == QLatin1String("https") ? 443 : 80));
         return;
     }
     p_request.setRawHeader("Authorization",
                            (global.user.getTokenType() + QLatin1Char(' ') + global.user.getAccessToken()).toUtf8());
 }
 
-void NetworkHttp::send(QNetworkRequest &p_request, const QByteArray &p_verb, const QByteArray &p_body,
-                       Variant p_variant)
+void NetworkHttp::send(QNetworkRequest &p_request, const QByteArray &p_verb, const QByteArray &p_body)
 {
     QNetworkAccessManager *manager = NetworkAccess::manager();
     if (p_verb == "GET")
@@ -408,33 +409,14 @@ void NetworkHttp::send(QNetworkRequest &p_request, const QByteArray &p_verb, con
         sent->deleteLater();
     });
 
-    // Each service has its own family of slots; all of them act alike.
-    struct Slots {
-        void (NetworkHttp::*readyRead)();
-        void (NetworkHttp::*error)(QNetworkReply::NetworkError);
-        void (NetworkHttp::*sslErrors)(QList<QSslError>);
-    };
-    static const QHash<int, Slots> families{
-        {int(Variant::Common), {&NetworkHttp::slotReadyRead, &NetworkHttp::slotError, &NetworkHttp::slotSslErrors}},
-        {int(Variant::Tidal),
-         {&NetworkHttp::slotReadyRead_forTidal, &NetworkHttp::slot_occurError_forTidal,
-          &NetworkHttp::slot_occur_sslError_forTidal}},
-        {int(Variant::Qobuz),
-         {&NetworkHttp::slotReadyRead_forQobuz, &NetworkHttp::slot_occurError_forQobuz,
-          &NetworkHttp::slot_occur_sslError_forQobuz}},
-        {int(Variant::Bugs),
-         {&NetworkHttp::slotReadyRead_forBugs, &NetworkHttp::slot_occurError_forBugs,
-          &NetworkHttp::slot_occur_sslError_forBugs}},
-    };
-    const Slots family = families.value(int(p_variant));
-    connect(sent, &QNetworkReply::readyRead, this, family.readyRead);
-    connect(sent, &QNetworkReply::errorOccurred, this, family.error);
-    connect(sent, &QNetworkReply::sslErrors, this, family.sslErrors);
+    connect(sent, &QNetworkReply::readyRead, this, &NetworkHttp::slotReadyRead);
+    connect(sent, &QNetworkReply::errorOccurred, this, &NetworkHttp::slotError);
+    connect(sent, &QNetworkReply::sslErrors, this, &NetworkHttp::slotSslErrors);
 }
 
 // ---- reply --------------------------------------------------------------
 
-void NetworkHttp::noteStatus(Variant p_variant)
+void NetworkHttp::slotReadyRead()
 {
     auto *current = qobject_cast<QNetworkReply *>(sender());
     if (!current)
@@ -445,30 +427,10 @@ void NetworkHttp::noteStatus(Variant p_variant)
     if (status == 200) {
         flagOk = true;
         flagReadBody = true;
-    } else if (p_variant == Variant::Tidal) {
+    } else if (flagReadFailureBody) {
         flagReadBody = true;
         flagTidalFailure = true;
     }
-}
-
-void NetworkHttp::slotReadyRead()
-{
-    noteStatus(Variant::Common);
-}
-
-void NetworkHttp::slotReadyRead_forTidal()
-{
-    noteStatus(Variant::Tidal);
-}
-
-void NetworkHttp::slotReadyRead_forQobuz()
-{
-    noteStatus(Variant::Qobuz);
-}
-
-void NetworkHttp::slotReadyRead_forBugs()
-{
-    noteStatus(Variant::Bugs);
 }
 
 void NetworkHttp::slotError(QNetworkReply::NetworkError)
@@ -476,38 +438,8 @@ void NetworkHttp::slotError(QNetworkReply::NetworkError)
     flagOk = false;
 }
 
-void NetworkHttp::slot_occurError_forTidal(QNetworkReply::NetworkError)
-{
-    flagOk = false;
-}
-
-void NetworkHttp::slot_occurError_forQobuz(QNetworkReply::NetworkError)
-{
-    flagOk = false;
-}
-
-void NetworkHttp::slot_occurError_forBugs(QNetworkReply::NetworkError)
-{
-    flagOk = false;
-}
-
 // No SSL error is ignored: a certificate problem fails the request.
 void NetworkHttp::slotSslErrors(QList<QSslError>)
-{
-    flagOk = false;
-}
-
-void NetworkHttp::slot_occur_sslError_forTidal(QList<QSslError>)
-{
-    flagOk = false;
-}
-
-void NetworkHttp::slot_occur_sslError_forQobuz(QList<QSslError>)
-{
-    flagOk = false;
-}
-
-void NetworkHttp::slot_occur_sslError_forBugs(QList<QSslError>)
 {
     flagOk = false;
 }

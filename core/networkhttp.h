@@ -146,17 +146,8 @@ signals:
 
 private slots:
     void slotReadyRead();
-    void slotReadyRead_forTidal();
-    void slotReadyRead_forQobuz();
-    void slotReadyRead_forBugs();
     void slotError(QNetworkReply::NetworkError p_error);
-    void slot_occurError_forTidal(QNetworkReply::NetworkError p_error);
-    void slot_occurError_forQobuz(QNetworkReply::NetworkError p_error);
-    void slot_occurError_forBugs(QNetworkReply::NetworkError p_error);
     void slotSslErrors(QList<QSslError> p_errors);
-    void slot_occur_sslError_forTidal(QList<QSslError> p_errors);
-    void slot_occur_sslError_forQobuz(QList<QSslError> p_errors);
-    void slot_occur_sslError_forBugs(QList<QSslError> p_errors);
     void replyFinished(QNetworkReply *reply);
 
     void slotRequestHttp(QString url, QJsonObject param, bool flagPost, bool flagAuth);
@@ -177,22 +168,19 @@ private slots:
     void slotRequestHttpPut(QString url, QJsonObject param);
 
 private:
-    // Which family of ready-read, error and SSL-error slots a reply uses.
-    enum class Variant { Common, Tidal, Qobuz, Bugs };
-
-    void send(QNetworkRequest &p_request, const QByteArray &p_verb, const QByteArray &p_body, Variant p_variant);
+    void send(QNetworkRequest &p_request, const QByteArray &p_verb, const QByteArray &p_body);
     void sendJson(const QString &p_url, const QByteArray &p_verb, const QJsonObject &p_json, bool p_flagAuth);
     void sendFormByMethod(QNetworkRequest &p_request, const QUrlQuery &p_query, RequestMethod p_method,
-                          bool p_deleteWithQuery, Variant p_variant);
-    void sendFormTwoQueries(QNetworkRequest &p_request, const QUrlQuery &p_urlQuery, const QUrlQuery &p_body,
-                            Variant p_variant);
-    void noteStatus(Variant p_variant);
+                          bool p_deleteWithQuery);
+    void sendFormTwoQueries(QNetworkRequest &p_request, const QUrlQuery &p_urlQuery, const QUrlQuery &p_body);
 
     QNetworkReply *reply = nullptr;
     QByteArray buffer;
     int id = 1;
     bool flagOk = false;
     bool flagReadBody = false;
+    // TIDAL requests read the body of a refusal too (its error-body rule).
+    bool flagReadFailureBody = false;
     bool flagTidalFailure = false;
     int httpStatus = 0;
     QHash<QString, QByteArray> formLiterals;

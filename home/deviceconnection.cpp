@@ -3,6 +3,7 @@
 #include "core/appsettings.h"
 #include "core/cloudapi.h"
 #include "core/deviceapi.h"
+#include "core/devicetable.h"
 #include "core/global.h"
 #include "core/jsonutil.h"
 #include "core/linker.h"
@@ -10,7 +11,6 @@
 #include "core/secretstore.h"
 #include "core/sqlitehelper.h"
 #include "core/urlutil.h"
-#include "home/devicetable.h"
 #include "home/mediadbrefresh.h"
 
 #include <QSettings>

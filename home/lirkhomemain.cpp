@@ -2,7 +2,7 @@
 
 #include "core/constants.h"
 #include "home/lirkhomefeed.h"
-#include "home/topmenubar.h"
+#include "widget/topmenubar.h"
 
 #include <QJsonArray>
 #include <QStackedWidget>

@@ -3,16 +3,21 @@
 #include "core/abstractmaincontent.h"
 #include "core/constants.h"
 #include "core/jsonutil.h"
+#include "home/fullscreenserviceadapter.h"
+#include "home/queueservices.h"
 #include "home/searchremotebar.h"
-#include "home/topmenubar.h"
+#include "home/serviceitemids.h"
 #include "home/topnavibar.h"
 #include "lirktube/proc_addlirktubeinplaylist.h"
 #include "music/proc_addtackinplaylist.h"
 #include "playback/optionpopup.h"
+#include "playback/optmorefavoriteids.h"
 #include "playback/optmorepopup.h"
 #include "playback/playfullscreenrelation.h"
 #include "playback/popuputil.h"
+#include "tidal/proccommon.h"
 #include "widget/optmoretypes.h"
+#include "widget/topmenubar.h"
 
 #include <QCursor>
 #include <QJsonArray>
@@ -34,6 +39,16 @@ void openOptMorePopup(QWidget *p_parent, OptMoreTypes::PopupMenuMode p_mode, Opt
     popup->showPopup_atCursor();
 }
 
+// The TIDAL favourite ids the item menu shows its favourite pair by; the
+// client goes with the menu that asked.
+void lookupTidalFavoriteIds(QObject *p_context, OptMoreFavoriteIds::Handler p_onIds)
+{
+    auto *proc = new tidal::ProcCommon(p_context);
+    QObject::connect(proc, &tidal::ProcCommon::completeReq_listAll_myFavoritesIds, p_context,
+                     [p_onIds = std::move(p_onIds)](const QJsonObject &p_ids) { p_onIds(p_ids); });
+    proc->request_listAll_myFavoritesIds();
+}
+
 } // namespace
 
 void MainContentParts::install()
@@ -41,6 +56,10 @@ void MainContentParts::install()
     AbstractMainContentParts::setFactory(
         [](AbstractMainContent *p_content) -> AbstractMainContentParts * { return new MainContentParts(p_content); });
     OptMoreTypes::setPopupOpener(openOptMorePopup);
+    OptMoreFavoriteIds::setLookup(OptMoreFavoriteIds::Tidal, lookupTidalFavoriteIds);
+    FullScreenServiceAdapter::install();
+    QueueServices::install();
+    ServiceItemIds::install();
 }
 
 MainContentParts::MainContentParts(AbstractMainContent *p_content)

@@ -1,10 +1,10 @@
 #include "home/mainwindow.h"
 
+#include "core/appsettings.h"
+#include "core/devicetable.h"
 #include "core/global.h"
 #include "core/linker.h"
 #include "core/sqlitehelper.h"
-#include "core/appsettings.h"
-#include "home/devicetable.h"
 #include "home/homemain.h"
 #include "home/maincontentparts.h"
 #include "intro/introregister.h"

@@ -1,11 +1,11 @@
 #include "home/mediadbrefresh.h"
 
 #include "core/deviceapi.h"
+#include "core/devicetable.h"
 #include "core/filedownloader.h"
 #include "core/global.h"
 #include "core/sqlitehelper.h"
 #include "core/sqliteviewtotable.h"
-#include "home/devicetable.h"
 
 #include <QDebug>
 #include <QFile>

@@ -23,7 +23,6 @@ enum RequestId {
     HTTP_MY_FIRST = 88,
 };
 
-const char *const PROPERTY_GENERATION = "generation";
 
 // "25" -> 25; anything but a decimal string (a JSON number too) -> 0.
 int totalCountOf(const QJsonObject &p_jsonObject)
@@ -95,7 +94,7 @@ void ProfilePlayListWidget::slot_clickedProfileRowBtn()
     list_rows.clear();
     UiUtil::clearLayout(vl_rows);
     btn_more->hide();
-    generation++;
+    replyGuard.dropAll();
     flagRequesting = false;
 
     if (!profileRowBtn->isOpened())
@@ -130,7 +129,7 @@ void ProfilePlayListWidget::requestPage(int p_page, bool p_flagMore)
         id = p_flagMore ? HTTP_FRIEND_MORE : HTTP_FRIEND_FIRST;
 
     auto *network = NetworkHttp::create(this, &ProfilePlayListWidget::slot_responseHttp);
-    network->setProperty(PROPERTY_GENERATION, generation);
+    replyGuard.tag(network);
     flagRequesting = true;
     network->request(id, url.toString(QUrl::FullyEncoded), CloudApi::deviceIdentity(), true, true);
 }
@@ -140,7 +139,7 @@ void ProfilePlayListWidget::slot_responseHttp(int p_id, QJsonObject p_jsonObject
     QObject *network = sender();
     if (network)
         network->deleteLater();
-    if (network && network->property(PROPERTY_GENERATION).toInt() != generation)
+    if (network && !replyGuard.isCurrent(network))
         return;
 
     switch (p_id) {

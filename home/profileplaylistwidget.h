@@ -2,6 +2,7 @@
 // A collapsible panel of the left menu: a member's profile row and, while
 // open, that member's cloud playlists, ten at a time with a "more" button.
 // Kind 0 lists the logged-in member's own playlists, kind 1 a friend's.
+#include "core/stalereplyguard.h"
 #include <QJsonObject>
 #include <QList>
 #include <QWidget>
@@ -50,7 +51,7 @@ private:
     int page = 0;
     // Replies of requests sent before the panel was last opened or closed
     // are dropped; one page request runs at a time.
-    int generation = 0;
+    StaleReplyGuard replyGuard;
     bool flagRequesting = false;
     ProfileRowBtn *profileRowBtn = nullptr;
     QVBoxLayout *vl_rows = nullptr;

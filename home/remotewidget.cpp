@@ -5,8 +5,8 @@
 #include "core/linker.h"
 #include "core/networkhttp.h"
 #include "home/remotebtnitem.h"
-#include "home/searchdevicewidget.h"
 #include "home/volumebox.h"
+#include "widget/searchdevicewidget.h"
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 

@@ -19,7 +19,6 @@ const int BAR_MAX_WIDTH = 577;
 const int BAR_REMOTE_WIDTH = 77;
 const char *const IMG_REMOTE = "/images/icon_remote.png";
 const char *const IMG_REMOTE_GOLD = "/images/icon_remote_gold.png";
-const char *const PROP_GENERATION = "suggestionGeneration";
 }
 
 SearchRemoteBar::SearchRemoteBar(QWidget *parent) : QWidget(parent)
@@ -99,7 +98,7 @@ void SearchRemoteBar::clickedRemoteBtn()
 void SearchRemoteBar::slot_textChanged(QString p_text)
 {
     // Every change makes the replies for earlier texts stale.
-    ++suggestionGeneration;
+    suggestionGuard.dropAll();
     if (!p_text.trimmed().isEmpty())
         requestSuggestions(p_text);
     else if (le_search->hasFocus())
@@ -115,7 +114,7 @@ void SearchRemoteBar::requestSuggestions(const QString &p_text)
     query.addQueryItem("hl", "kr");
 
     auto *http = NetworkHttp::create(this, &SearchRemoteBar::slot_responseHttp);
-    http->setProperty(PROP_GENERATION, suggestionGeneration);
+    suggestionGuard.tag(http);
     http->request(REQ_SUGGESTIONS, global.api_suggestion + "/complete/search", query, false, false);
 }
 
@@ -130,7 +129,7 @@ void SearchRemoteBar::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
         emit linker->signal_searchSuggestionsChanged(QJsonObject());
         return;
     }
-    if (http && http->property(PROP_GENERATION).toULongLong() != suggestionGeneration)
+    if (http && !suggestionGuard.isCurrent(http))
         return; // answers a text that has been changed since
     emit linker->signal_searchSuggestionsChanged(p_jsonObject);
 }

@@ -1,6 +1,7 @@
 #ifndef SEARCHREMOTEBAR_H
 #define SEARCHREMOTEBAR_H
 
+#include "core/stalereplyguard.h"
 #include <QJsonObject>
 #include <QString>
 #include <QWidget>
@@ -41,7 +42,7 @@ private:
     bool flagSelectedRemote = false;
     CustomLineEdit *le_search = nullptr;
     QPushButton *btn_remote = nullptr;
-    quint64 suggestionGeneration = 0; // bumped by every change of the typed text
+    StaleReplyGuard suggestionGuard; // bumped by every change of the typed text
 };
 
 #endif // SEARCHREMOTEBAR_H

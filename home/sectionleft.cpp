@@ -24,7 +24,6 @@ enum SectionLeftRequestId {
     HTTP_USER_GET = 99,
 };
 
-const char *const SECTIONLEFT_PROPERTY_GENERATION = "generation";
 
 QString leftMenuCode(int p_number)
 {
@@ -194,7 +193,7 @@ void SectionLeft::setTextInfoVisible(bool p_flagVisible)
 
 void SectionLeft::requestProfilePlayList()
 {
-    generation++;
+    replyGuard.dropAll();
     if (!global.user.isLogined()) {
         lb_myPlayList->hide();
         lb_friendPlayList->hide();
@@ -214,7 +213,7 @@ void SectionLeft::requestMember(int p_id, const QString &p_path)
     UrlUtil::addValue(query, "username", global.user.getUserName());
     // Parented, so that a reply can never reach a menu that is gone.
     auto *network = NetworkHttp::create(this, &SectionLeft::slot_responseHttp);
-    network->setProperty(SECTIONLEFT_PROPERTY_GENERATION, generation);
+    replyGuard.tag(network);
     network->request(p_id, CloudApi::url(global.api_legacyMod, p_path).toString(QUrl::FullyEncoded), query, true,
                      true);
 }
@@ -245,7 +244,7 @@ void SectionLeft::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
     QObject *network = sender();
     if (network)
         network->deleteLater();
-    if (network && network->property(SECTIONLEFT_PROPERTY_GENERATION).toInt() != generation)
+    if (network && !replyGuard.isCurrent(network))
         return;
 
     if (p_id == HTTP_USER_GET) {

@@ -3,6 +3,7 @@
 // member's own and the friends' cloud playlists while a member is logged in.
 // Menu codes are one-character strings whose character code is the
 // main-menu number (QString(QChar(5)) for Radio).
+#include "core/stalereplyguard.h"
 #include <QJsonObject>
 #include <QList>
 #include <QMutex>
@@ -59,5 +60,5 @@ private:
     QWidget *line_friendPlayList = nullptr;
     QMutex mutex;
     // Replies to an earlier reload (or one made before a logout) are dropped.
-    int generation = 0;
+    StaleReplyGuard replyGuard;
 };

@@ -1,6 +1,6 @@
 #include "intro/introregister.h"
 
-#include "home/searchdevicewidget.h"
+#include "widget/searchdevicewidget.h"
 #include "widget/toastmsg.h"
 
 #include <QPushButton>

@@ -5,8 +5,8 @@
 #include "core/linker.h"
 #include "core/networkhttp.h"
 #include "core/urlutil.h"
-#include "music/dialog_newplaylist.h"
-#include "music/dialog_playlist.h"
+#include "widget/dialog_newplaylist.h"
+#include "widget/dialog_playlist.h"
 #include "widget/toastmsg.h"
 
 #include <QUrlQuery>

@@ -3,7 +3,7 @@
 // then an ID and a password field and the buttons) and the connection of the
 // PC to a share or host with that login. Confirm is disabled while the
 // connection or the dialog's request runs.
-#include "music/abstractdialog.h"
+#include "widget/abstractdialog.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 // "Add". The opener sets the title and the list, runs exec() and, when it
 // gives 1, reads the chosen index; "Add" stays disabled until an entry is
 // checked, so an accepted dialog always names one.
-#include "music/abstractdialog.h"
+#include "widget/abstractdialog.h"
 
 #include <QList>
 #include <QString>

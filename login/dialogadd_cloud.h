@@ -2,7 +2,7 @@
 // The account of a new cloud drive (an FTP or a WebDAV server) that the
 // device mounts itself. exec() gives 1 once the device has taken the drive;
 // a refusal leaves the form open with what was typed.
-#include "music/abstractdialog.h"
+#include "widget/abstractdialog.h"
 
 #include <QJsonObject>
 

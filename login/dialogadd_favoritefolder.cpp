@@ -1,10 +1,10 @@
 #include "login/dialogadd_favoritefolder.h"
 
+#include "core/favoritefolderapi.h"
 #include "core/jsonutil.h"
 #include "core/linker.h"
 #include "core/networkhttp.h"
 #include "core/urlutil.h"
-#include "music/favoritefolderapi.h"
 #include "widget/toastmsg.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 // Adds a folder to the device's favourite folders under a name the user
 // types. The opener passes the folder, then runs the dialog with exec(),
 // which gives 1 once the device has taken the favourite.
-#include "music/abstractdialog.h"
+#include "widget/abstractdialog.h"
 
 #include <QJsonObject>
 

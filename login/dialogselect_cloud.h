@@ -1,7 +1,7 @@
 #pragma once
 // The first step of registering a cloud drive on the device: the choice of
 // its kind. exec() gives 1 once a kind was chosen; the opener then reads it.
-#include "music/abstractdialog.h"
+#include "widget/abstractdialog.h"
 
 #include <QString>
 

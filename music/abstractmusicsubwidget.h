@@ -1,8 +1,8 @@
 #pragma once
 // Base of the second-generation music pages; everything they share comes
 // from the common sub-page base.
-#include "playback/optmorepopup.h"
 #include "widget/abstractcommonsubwidget.h"
+#include "widget/optmoretypes.h"
 
 namespace music {
 

@@ -8,11 +8,11 @@
 #include "core/global.h"
 #include "core/jsonutil.h"
 #include "core/networkhttp.h"
-#include "home/topmenubar.h"
 #include "music/musiclibraryquery.h"
 #include "music/proc_musictrackactions.h"
 #include "widget/clickablelabel.h"
 #include "widget/toastmsg.h"
+#include "widget/topmenubar.h"
 #include "widget/trackinfoedit.h"
 #include "widget/uiutil.h"
 
@@ -26,7 +26,6 @@
 namespace {
 
 const QString ALBUMDETAIL_TAB_TRACK = QStringLiteral("track");
-const char *const ALBUMDETAIL_GENERATION = "generation";
 const char *const ALBUMDETAIL_ASKED = "asked";
 const int ALBUMDETAIL_COVER_SIZE = 300;
 
@@ -186,7 +185,7 @@ void AlbumDetail::setDataABSPage(QJsonObject p_data)
     flagFavorite = false;
     flagFavoriteChanging = false;
     // Answers and the cover of the album shown before are no longer wanted.
-    generation++;
+    replyGuard.dropAll();
     changeStarUI();
     changeAlbumFavoritesUI();
 
@@ -314,9 +313,10 @@ void AlbumDetail::downloadCover(const QUrl &p_url)
 void AlbumDetail::send(int p_id, const QUrl &p_url, const QJsonObject &p_body, const QVariant &p_asked)
 {
     auto *http = NetworkHttp::create(this, &AlbumDetail::slot_responseHttp);
-    http->setProperty(ALBUMDETAIL_GENERATION, generation);
+    replyGuard.tag(http);
     http->setProperty(ALBUMDETAIL_ASKED, p_asked);
-    http->request(p_id, p_url.toString(), p_body, true, true);
+    // The member's key goes to the cloud only, never to the device.
+    http->request(p_id, p_url.toString(), p_body, true, CloudApi::isCloudUrl(p_url));
 }
 
 void AlbumDetail::requestGetStarRate()
@@ -378,7 +378,7 @@ void AlbumDetail::slot_requestAlbumFavorite()
 
 void AlbumDetail::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
-    if (sender()->property(ALBUMDETAIL_GENERATION).toInt() != generation)
+    if (!replyGuard.isCurrent(sender()))
         return;
     const QVariant asked = sender()->property(ALBUMDETAIL_ASKED);
     switch (p_id) {

@@ -6,6 +6,7 @@
 // and favourite show a change once the device or the cloud has accepted it;
 // a refusal leaves them and says so. Answers and covers of an album shown
 // before are dropped.
+#include "core/stalereplyguard.h"
 #include "core/abstractpage.h"
 
 #include <QVariant>
@@ -86,7 +87,7 @@ private:
     bool flagFavorite = false;
     bool flagFavoriteChanging = false;
     // Which album the page shows; answers for an earlier one are dropped.
-    int generation = 0;
+    StaleReplyGuard replyGuard;
 
     QPixmap pixmap_favOn;
     QPixmap pixmap_favOff;

@@ -2,12 +2,12 @@
 
 #include "core/datapopup.h"
 #include "core/deviceapi.h"
-#include "core/filedownloader.h"
 #include "core/global.h"
 #include "core/jsonutil.h"
 #include "core/networkhttp.h"
 #include "music/musiclibraryquery.h"
 #include "widget/clickablelabel.h"
+#include "widget/coverfetcher.h"
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 
@@ -24,7 +24,6 @@ namespace {
 
 const int HTTP_META_INFO = 99;
 const int META_COVER_SIDE = 300;
-const char *const META_PROPERTY_GENERATION = "generation";
 const QString META_IMG_DEFAULT = QStringLiteral(":/images/def_mus_300.png");
 const QString META_STYLE_VIEW = QStringLiteral(
     "font-size:20px;color:#FFFFFF;border:1px solid #4D4D4D;background-color:transparent;border-radius:2px;");
@@ -49,8 +48,7 @@ MetaInfo::MetaInfo(QWidget *parent)
     : QWidget(parent)
 {
     pixmap_default = UiUtil::loadPixmap(META_IMG_DEFAULT);
-    fileDownloader = new FileDownloader(this);
-    connect(fileDownloader, &FileDownloader::downloaded, this, &MetaInfo::slot_loadImage);
+    coverFetcher = new CoverFetcher(this);
     setupUI();
     slot_changedModeView();
 }
@@ -137,7 +135,9 @@ QLineEdit *MetaInfo::addField(QFormLayout *p_form, const QString &p_label, const
 
 void MetaInfo::setData(QJsonObject p_data)
 {
-    generation++; // a reply for the track shown before is dropped
+    replyGuard.dropAll(); // a reply for the track shown before is dropped
+    coverFetcher->dropAll();
+    pixmap_cover = QPixmap();
     for (QString *text : {&album, &coverPath, &title, &artist, &genre, &composer, &trackId})
         text->clear();
     coverPath = JsonUtil::getString(p_data, "op_albumImg");
@@ -152,8 +152,11 @@ void MetaInfo::setData(QJsonObject p_data)
     lb_cover->setPixmap(pixmap_default);
     if (!coverPath.isEmpty()) {
         // An address is fetched as it is, a device path from the device's file server.
-        fileDownloader->setProperty(META_PROPERTY_GENERATION, generation);
-        fileDownloader->setImageURL(MusicLibraryQuery::coverUrl(coverPath));
+        // A later track's cover supersedes this one, however late this answers.
+        coverFetcher->fetch(MusicLibraryQuery::coverUrl(coverPath), [this](const QImage &p_image) {
+            pixmap_cover = QPixmap::fromImage(p_image);
+            slot_loadImage();
+        });
     }
     if (!global.device.getDeviceIP().isEmpty())
         requestMetaInfo();
@@ -166,14 +169,17 @@ void MetaInfo::requestMetaInfo()
         {"musicData", QJsonObject{{"isDirect", false}, {"mMusicSongInfo", QJsonObject{{"id", trackId}}}}},
         {"type", "MUSIC"},
         {"lirkToken", global.device.getDeviceLirkToken()}};
-    auto *http = NetworkHttp::create(this, &MetaInfo::slot_responseHttp);
-    http->setProperty(META_PROPERTY_GENERATION, generation);
+    const StaleReplyGuard::Token token = replyGuard.begin();
+    auto *http = NetworkHttp::create(this, [this, token](int p_id, QJsonObject p_json) {
+        if (replyGuard.isCurrent(token))
+            slot_responseHttp(p_id, p_json);
+    });
     http->request(HTTP_META_INFO, DeviceApi::controlUrl("meta_info_get").toString(), body, true, false);
 }
 
 void MetaInfo::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
-    if (p_id != HTTP_META_INFO || sender()->property(META_PROPERTY_GENERATION).toInt() != generation)
+    if (p_id != HTTP_META_INFO)
         return;
     const QList<QPair<QString, QString *>> tags{
         {"album", &album}, {"artist", &artist}, {"genre", &genre}, {"composer", &composer}};
@@ -185,9 +191,9 @@ void MetaInfo::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 
 void MetaInfo::slot_loadImage()
 {
-    if (fileDownloader->property(META_PROPERTY_GENERATION).toInt() != generation)
-        return; // the cover of the track shown before
-    const QPixmap rounded = UiUtil::downloadedRoundedCover(*fileDownloader, META_COVER_SIDE);
+    if (pixmap_cover.isNull())
+        return; // the default cover stays
+    const QPixmap rounded = UiUtil::roundedCover(pixmap_cover, META_COVER_SIDE, 4.0, true);
     if (rounded.isNull())
         return; // the default cover stays
     lb_cover->setPixmap(rounded);

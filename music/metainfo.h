@@ -2,6 +2,8 @@
 // The tags of one track of the device library: its cover and five read-only
 // fields (album, title, artist, genre, composer). The title comes with the
 // item that opened the page; the other four are asked of the device.
+#include "core/stalereplyguard.h"
+
 #include <QJsonObject>
 #include <QPixmap>
 #include <QPointer>
@@ -9,7 +11,7 @@
 #include <QWidget>
 
 class ClickableLabel;
-class FileDownloader;
+class CoverFetcher;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -46,9 +48,10 @@ private:
     QString genre;
     QString composer;
     QString trackId;
-    int generation = 0; // counts the tracks shown
+    StaleReplyGuard replyGuard; // a reply for the track shown before is dropped
 
-    FileDownloader *fileDownloader = nullptr;
+    CoverFetcher *coverFetcher = nullptr;
+    QPixmap pixmap_cover; // the fetched cover of the track shown
     QPixmap pixmap_default;
 
     QLabel *lb_cover = nullptr;

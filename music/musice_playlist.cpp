@@ -26,7 +26,6 @@
 namespace {
 
 const char *PLAYLIST_PROP_NO = "playListNo";
-const char *PLAYLIST_PROP_GENERATION = "generation";
 const char *PLAYLIST_PROP_INDEX = "index";
 const char *PLAYLIST_PROP_REQUESTED = "requested";
 
@@ -206,7 +205,7 @@ void Musice_playlist::setData(QJsonObject p_jsonData)
 
     playListNo = JsonUtil::getInt(p_jsonData, QStringLiteral("playListNo"), 0);
     // Whatever the earlier playlist still had on its way belongs to it.
-    loadGeneration++;
+    loadGuard.dropAll();
     requestTracks();
 }
 
@@ -214,7 +213,7 @@ void Musice_playlist::requestTracks()
 {
     if (playListNo <= 0)
         return;
-    loadGeneration++;
+    loadGuard.dropAll();
     listWidget_track->clear();
     sendCloudRequest(record->getFlagPlayListMy() ? CloudApi::ownPlaylistWithTracks(playListNo)
                                                  : CloudApi::friendPlaylistWithTracks(playListNo));
@@ -224,7 +223,7 @@ NetworkHttp *Musice_playlist::sendCloudRequest(const CloudApi::Request &p_reques
 {
     NetworkHttp *http = NetworkHttp::create(this, &Musice_playlist::slot_responseHttp);
     http->setProperty(PLAYLIST_PROP_NO, playListNo);
-    http->setProperty(PLAYLIST_PROP_GENERATION, loadGeneration);
+    loadGuard.tag(http);
     http->request(p_request.id, p_request.url.toString(QUrl::FullyEncoded), p_request.body, true, true);
     return http;
 }
@@ -245,7 +244,7 @@ void Musice_playlist::slot_responseHttp(int p_id, QJsonObject p_jsonData)
     // The heart and the stars belong to a playlist; the list and its rows to one load of it.
     if (request->property(PLAYLIST_PROP_NO).toInt() != playListNo)
         return;
-    const bool flagSameLoad = request->property(PLAYLIST_PROP_GENERATION).toInt() == loadGeneration;
+    const bool flagSameLoad = loadGuard.isCurrent(request);
     const QVariant requested = request->property(PLAYLIST_PROP_REQUESTED);
     if (p_id == HTTP_PLAYLIST && flagSameLoad)
         setResult_playlist(p_jsonData);
@@ -302,9 +301,9 @@ void Musice_playlist::appendTrackRow(int p_index)
                                                                               {"title", track.title},
                                                                               {"isFavorite", track.isFavorite != 0},
                                                                               {"artist", track.artist}});
-    const int generation = loadGeneration;
+    const StaleReplyGuard::Token token = loadGuard.current();
     FavoriteTrackRow::loadCover(this, listWidget_track, row, track.thumbnail,
-                                [this, generation] { return generation == loadGeneration; });
+                                [this, token] { return loadGuard.isCurrent(token); });
 }
 
 void Musice_playlist::setFavoriteIcon()

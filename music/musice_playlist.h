@@ -7,6 +7,7 @@
 // covers of an earlier load are dropped, and the playlist's own changes
 // (heart, stars) apply only to the playlist they were asked for. Hearts and
 // stars change when the cloud has accepted them, never before.
+#include "core/stalereplyguard.h"
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -97,7 +98,7 @@ private:
     Data_M_PlayList *record = nullptr;
     MusicDelegate *delegate = nullptr;
     int playListNo = 0;
-    int loadGeneration = 0;
+    StaleReplyGuard loadGuard;
 
     QPixmap pixmap_heartOn;
     QPixmap pixmap_heartOff;

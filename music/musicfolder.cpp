@@ -1,11 +1,11 @@
 #include "music/musicfolder.h"
 
 #include "core/constants.h"
+#include "core/favoritefolderapi.h"
 #include "core/global.h"
 #include "core/jsonutil.h"
 #include "core/linker.h"
 #include "core/networkhttp.h"
-#include "music/favoritefolderapi.h"
 #include "music/musicfolder_filelist.h"
 #include "music/musicfolder_usb.h"
 #include "music/musicfolder_usbfilelist.h"

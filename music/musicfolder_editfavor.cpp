@@ -1,9 +1,9 @@
 #include "music/musicfolder_editfavor.h"
 
+#include "core/favoritefolderapi.h"
 #include "core/jsonutil.h"
 #include "core/networkhttp.h"
 #include "core/urlutil.h"
-#include "music/favoritefolderapi.h"
 #include "widget/dialogconfirm.h"
 #include "widget/uiutil.h"
 

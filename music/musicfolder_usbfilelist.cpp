@@ -27,7 +27,6 @@
 namespace {
 
 const char *PROP_INDEX = "index";
-const char *PROP_GENERATION = "generation";
 const char *PROP_TRACK = "track";
 const char *PROP_PLAYURL = "playurl";
 const char *PROP_THUMBPATH = "thumbPath";
@@ -131,7 +130,7 @@ void MusicFolder_USBFileList::clearRows()
     list_entry.clear();
     listWidget->clear();
     favorites->reset();
-    generation++;
+    replyGuard.dropAll();
 }
 
 void MusicFolder_USBFileList::requestFolderList()
@@ -144,20 +143,20 @@ void MusicFolder_USBFileList::requestFolderList()
                            {"music", QJsonArray{folder}},
                            {"mediaSrcType", QJsonArray::fromStringList(list_mediaSrcType)}};
     auto *http = NetworkHttp::create(this, &MusicFolder_USBFileList::slot_responseHttp);
-    http->setProperty(PROP_GENERATION, generation);
+    replyGuard.tag(http);
     http->request(HTTP_FOLDER_LIST, DeviceApi::controlUrl(DeviceApi::external_usb).toString(), body, true, false);
 }
 
 QObject *MusicFolder_USBFileList::tagged(QObject *p_object, int p_index) const
 {
     p_object->setProperty(PROP_INDEX, p_index);
-    p_object->setProperty(PROP_GENERATION, generation);
+    replyGuard.tag(p_object);
     return p_object;
 }
 
 bool MusicFolder_USBFileList::isCurrentRow(const QObject *p_sender, int *p_index) const
 {
-    if (!p_sender || p_sender->property(PROP_GENERATION).toInt() != generation)
+    if (!p_sender || !replyGuard.isCurrent(p_sender))
         return false;
     *p_index = p_sender->property(PROP_INDEX).toInt();
     return p_sender->property(PROP_INDEX).isValid() && *p_index >= 0 && *p_index < listWidget->count();
@@ -168,7 +167,7 @@ void MusicFolder_USBFileList::slot_responseHttp(int p_id, QJsonObject p_jsonObje
     QObject *http = sender();
     if (p_id == HTTP_FOLDER_LIST) {
         // A listing asked for another folder is no longer wanted.
-        if (http->property(PROP_GENERATION).toInt() == generation)
+        if (replyGuard.isCurrent(http))
             applyFolderList(p_jsonObject);
     }
 }

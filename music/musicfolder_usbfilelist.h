@@ -5,6 +5,7 @@
 // and cover, their cloud favourite is asked and changed, and they are
 // played on the device, added to cloud playlists or offered to the item
 // menu; a folder can be made a favourite folder of the device.
+#include "core/stalereplyguard.h"
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -77,7 +78,7 @@ private:
     DataNetworkFolder *dataCurrentFolder = nullptr;
     QList<DataNetworkFolder *> list_entry;
     // Which listing the rows belong to; replies of another are dropped.
-    int generation = 0;
+    StaleReplyGuard replyGuard;
     QListWidget *listWidget = nullptr;
     USBFileDelegate *delegate = nullptr;
     QPixmap pixmap_lastClicked;

@@ -26,7 +26,6 @@
 
 namespace {
 
-const char *const HOME_PROP_GENERATION = "homeGeneration";
 const char *const HOME_PROP_SECTION = "homeSection";
 
 // The page of a row's stack with the label that says why there are no
@@ -175,7 +174,7 @@ QWidget *MusicHome::createTileRow(HomeSection &p_section, bool p_flagArtist)
 void MusicHome::startLoad(Section p_section, int p_page)
 {
     HomeSection &section = sections[p_section];
-    section.generation++;
+    section.replyGuard.dropAll();
     UiUtil::clearLayout(section.tiles);
     section.stack->setCurrentIndex(p_page);
 }
@@ -199,7 +198,7 @@ void MusicHome::sendRequest(Section p_section, int p_id, const QUrl &p_url, cons
 {
     NetworkHttp *http = NetworkHttp::create(this, &MusicHome::responseHttp);
     http->setProperty(HOME_PROP_SECTION, int(p_section));
-    http->setProperty(HOME_PROP_GENERATION, sections[p_section].generation);
+    sections[p_section].replyGuard.tag(http);
     http->request(p_id, p_url.toString(QUrl::FullyEncoded), p_body, true, p_flagAuth);
 }
 
@@ -270,7 +269,7 @@ void MusicHome::responseHttp(int p_id, QJsonObject p_jsonObject)
         return;
     const int section = sender()->property(HOME_PROP_SECTION).toInt();
     if (section < 0 || section >= Sec_Count
-        || sender()->property(HOME_PROP_GENERATION).toInt() != sections[section].generation)
+        || !sections[section].replyGuard.isCurrent(sender()))
         return;
     if (p_id == MusicListSource::HTTP_RECENT_ALBUMS && section == Sec_RecentPlayed)
         setResultOfRecentPlayed(p_jsonObject);

@@ -5,6 +5,7 @@
 // playlists, and artists picked at random. Each row reloads on what can
 // change it (device connected or powered, member logged in, playlists
 // changed); a reply for a load that has been replaced changes nothing.
+#include "core/stalereplyguard.h"
 #include <QJsonObject>
 #include <QMutex>
 #include <QString>
@@ -51,7 +52,7 @@ private:
         QHBoxLayout *tiles = nullptr;
         int tilePage = 1;
         // Raised by every load; a reply tagged with an older one is dropped.
-        int generation = 0;
+        StaleReplyGuard replyGuard;
     };
 
     QWidget *createSection(Section p_section, const QString &p_title, const QString &p_viewAllMode,

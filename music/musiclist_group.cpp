@@ -26,7 +26,6 @@
 
 namespace {
 
-const char *const GROUP_PROP_GENERATION = "groupGeneration";
 const int GROUP_PAGE_SIZE = 30;
 const int GROUP_ARTIST_PAGE_SIZE = 32;
 const int GROUP_RECENT_ADDED_SIZE = 30;
@@ -103,7 +102,7 @@ int MusicList_Group::tileCount() const
 
 void MusicList_Group::clearGrid()
 {
-    generation++;
+    replyGuard.dropAll();
     UiUtil::clearLayout(flowLayout);
     flowLayout->setSpacing(18, 20);
     scrollArea->verticalScrollBar()->setValue(0);
@@ -188,14 +187,14 @@ void MusicList_Group::requestRemote()
     else
         request = MusicListSource::friendPlaylistsForGrid();
     NetworkHttp *http = NetworkHttp::create(this, &MusicList_Group::slot_responseHttp);
-    http->setProperty(GROUP_PROP_GENERATION, generation);
+    replyGuard.tag(http);
     http->request(request.id, request.url.toString(QUrl::FullyEncoded), request.body, true,
                   listType != Type_RecentPlayed);
 }
 
 void MusicList_Group::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
-    if (!sender() || sender()->property(GROUP_PROP_GENERATION).toInt() != generation)
+    if (!sender() || !replyGuard.isCurrent(sender()))
         return;
     if (p_id == MusicListSource::HTTP_RECENT_ALBUMS && listType == Type_RecentPlayed) {
         QJsonArray albums;
@@ -247,7 +246,7 @@ void MusicList_Group::hideEvent(QHideEvent *event)
 {
     // A window minimised hides the page too, but the user has not left it.
     if (!event->spontaneous())
-        generation++;
+        replyGuard.dropAll();
     QWidget::hideEvent(event);
 }
 

@@ -9,6 +9,7 @@
 // playlist grids ask the cloud only for a logged-in member; without one
 // they show the login notice of the music home instead, and load once a
 // login happens while they are shown.
+#include "core/stalereplyguard.h"
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -75,7 +76,7 @@ private:
     int listType = 0;
     QString searchText;
     // Raised by every refresh; replies tagged with an older one are dropped.
-    int generation = 0;
+    StaleReplyGuard replyGuard;
     bool flagReading = false;
     FlowLayout *flowLayout = nullptr;
     QScrollArea *scrollArea = nullptr;

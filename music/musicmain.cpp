@@ -2,24 +2,24 @@
 
 #include "core/constants.h"
 #include "core/linker.h"
-#include "home/topmenubar.h"
 #include "music/albumdetail.h"
 #include "music/artistinfo.h"
 #include "music/composerinfo.h"
 #include "music/genreinfo.h"
 #include "music/metainfo.h"
-#include "music/musicfolder_editfavor.h"
 #include "music/musicalbum.h"
 #include "music/musiccategory.h"
 #include "music/musiccollection.h"
 #include "music/musice_playlist.h"
 #include "music/musicfolder.h"
+#include "music/musicfolder_editfavor.h"
 #include "music/musichome.h"
 #include "music/musiclist_collectiontrack.h"
 #include "music/musiclist_group.h"
 #include "music/musiclist_one.h"
 #include "music/musicsearch.h"
 #include "widget/toastmsg.h"
+#include "widget/topmenubar.h"
 
 #include <QMutexLocker>
 #include <QStackedWidget>

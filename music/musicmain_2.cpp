@@ -1,8 +1,8 @@
 #include "music/musicmain_2.h"
 
 #include "core/constants.h"
-#include "home/topmenubar.h"
 #include "music/musichome_2.h"
+#include "widget/topmenubar.h"
 
 #include <QStackedWidget>
 

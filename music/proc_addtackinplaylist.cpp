@@ -7,9 +7,9 @@
 #include "core/jsonutil.h"
 #include "core/linker.h"
 #include "core/networkhttp.h"
-#include "music/dialog_newplaylist.h"
-#include "music/dialog_playlist.h"
 #include "music/proc_uploadthumbnail.h"
+#include "widget/dialog_newplaylist.h"
+#include "widget/dialog_playlist.h"
 #include "widget/toastmsg.h"
 
 #include <QDateTime>

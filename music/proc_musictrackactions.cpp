@@ -23,7 +23,6 @@
 namespace {
 
 const char *const TRACKACTIONS_INDEX = "index";
-const char *const TRACKACTIONS_GENERATION = "generation";
 const QString TRACKACTIONS_DEFAULT_COVER = QStringLiteral(":images/def_mus_60.png");
 
 } // namespace
@@ -68,7 +67,7 @@ void Proc_MusicTrackActions::clear()
         listWidget->clear();
     if (favorites)
         favorites->reset();
-    generation++;
+    replyGuard.dropAll();
 }
 
 DataPopup *Proc_MusicTrackActions::append(const QJsonObject &p_track)
@@ -112,13 +111,13 @@ void Proc_MusicTrackActions::appendRow(int p_index, const DataPopup &p_record)
 QObject *Proc_MusicTrackActions::tagged(QObject *p_object, int p_index) const
 {
     p_object->setProperty(TRACKACTIONS_INDEX, p_index);
-    p_object->setProperty(TRACKACTIONS_GENERATION, generation);
+    replyGuard.tag(p_object);
     return p_object;
 }
 
 bool Proc_MusicTrackActions::isCurrentRow(const QObject *p_sender, int *p_index) const
 {
-    if (!p_sender || !listWidget || p_sender->property(TRACKACTIONS_GENERATION).toInt() != generation)
+    if (!p_sender || !listWidget || !replyGuard.isCurrent(p_sender))
         return false;
     bool flagNumber = false;
     *p_index = p_sender->property(TRACKACTIONS_INDEX).toInt(&flagNumber);
@@ -258,7 +257,7 @@ void Proc_MusicTrackActions::playAll(bool p_flagShuffle)
     // The next poll shows what plays; the answer itself says nothing more.
     auto *http = NetworkHttp::create(this, [](int, QJsonObject) {});
     http->request(p_flagShuffle ? HTTP_PLAY_SHUFFLE : HTTP_PLAY_ALL,
-                  DeviceApi::controlUrl(DeviceApi::music_song).toString(), body, true, true);
+                  DeviceApi::controlUrl(DeviceApi::music_song).toString(), body, true, false);
 }
 
 QHBoxLayout *Proc_MusicTrackActions::createPlayButtonRow(const QString &p_playAll, const QString &p_shuffle)

@@ -12,6 +12,7 @@
 // shows a change only once the cloud has accepted it; a refusal (or no
 // member) leaves it as it was and says "You cannot change your favorites.".
 // Replies and covers of rows that were cleared since are dropped.
+#include "core/stalereplyguard.h"
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -131,7 +132,7 @@ private:
     FileDelegate *delegate = nullptr;
     Proc_TrackRowFavorites *favorites = nullptr;
     // Which filling of the list the rows belong to; clear() moves it on.
-    int generation = 0;
+    StaleReplyGuard replyGuard;
     QList<DataPopup *> records;
     QString coverPath;
     QPixmap coverPixmap;

@@ -14,7 +14,6 @@
 namespace {
 
 const char *const ROWFAVORITES_INDEX = "index";
-const char *const ROWFAVORITES_GENERATION = "generation";
 const char *const ROWFAVORITES_PRESSES = "presses";
 const char *const ROWFAVORITES_FAVORITE = "favorite";
 const QString ROWFAVORITES_KEY = QStringLiteral("favorites");
@@ -34,7 +33,7 @@ Proc_TrackRowFavorites::Proc_TrackRowFavorites(QListWidget *p_list, QWidget *p_p
 void Proc_TrackRowFavorites::reset()
 {
     rows.clear();
-    generation++;
+    replyGuard.dropAll();
 }
 
 void Proc_TrackRowFavorites::requestCheck(int p_index, const QString &p_url)
@@ -45,7 +44,7 @@ void Proc_TrackRowFavorites::requestCheck(int p_index, const QString &p_url)
     body.insert("url", p_url);
     auto *http = NetworkHttp::create(this, &Proc_TrackRowFavorites::slot_responseHttp);
     http->setProperty(ROWFAVORITES_INDEX, p_index);
-    http->setProperty(ROWFAVORITES_GENERATION, generation);
+    replyGuard.tag(http);
     http->setProperty(ROWFAVORITES_PRESSES, rows.value(p_index).presses);
     http->request(HTTP_FAVORITE_GET,
                   CloudApi::url(global.api_legacyV3, global.cloudPaths.track_isFavorite).toString(QUrl::FullyEncoded),
@@ -84,7 +83,7 @@ void Proc_TrackRowFavorites::requestChange(int p_index, const QJsonObject &p_tra
 
     auto *http = NetworkHttp::create(this, &Proc_TrackRowFavorites::slot_responseHttp);
     http->setProperty(ROWFAVORITES_INDEX, p_index);
-    http->setProperty(ROWFAVORITES_GENERATION, generation);
+    replyGuard.tag(http);
     http->setProperty(ROWFAVORITES_FAVORITE, flagFavorite);
     const QString path = flagFavorite ? global.cloudPaths.track_favoriteAdd : global.cloudPaths.track_favoriteDelete;
     http->request(flagFavorite ? HTTP_FAVORITE_ADD : HTTP_FAVORITE_DELETE,
@@ -105,7 +104,7 @@ void Proc_TrackRowFavorites::uploadThumbnail(const QString &p_coverPath, const Q
 
 bool Proc_TrackRowFavorites::isCurrentRow(const QObject *p_sender, int *p_index) const
 {
-    if (!p_sender || p_sender->property(ROWFAVORITES_GENERATION).toInt() != generation)
+    if (!p_sender || !replyGuard.isCurrent(p_sender))
         return false;
     bool flagNumber = false;
     *p_index = p_sender->property(ROWFAVORITES_INDEX).toInt(&flagNumber);

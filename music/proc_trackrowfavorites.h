@@ -7,6 +7,7 @@
 // the page. A check sent before the row's last press is stale and dropped;
 // a second press while the change is on its way waits for its answer.
 // reset() is for rows that were replaced: answers for the old ones drop.
+#include "core/stalereplyguard.h"
 #include <QHash>
 #include <QJsonObject>
 #include <QObject>
@@ -57,6 +58,6 @@ private:
 
     QListWidget *listWidget;
     QWidget *page;
-    int generation = 0;
+    StaleReplyGuard replyGuard;
     QHash<int, RowState> rows;
 };

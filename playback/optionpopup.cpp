@@ -558,12 +558,12 @@ void OptionPopup::requestRating()
             QJsonObject body = CloudApi::deviceIdentity();
             body.insert("permission", "1");
             sendJson(Http_GetPlaylistStar, CloudApi::playlist(global.api_legacyV3, QString::number(playListNo)), body,
-                     starGeneration);
+                     starGuard.current());
         }
         break;
     case RatingTarget::Device:
         sendJson(Http_GetDeviceStar, DeviceApi::controlUrl(global.cloudPaths.music_rateGet),
-                 {{"id", deviceRatingId()}, {"isAlbum", isAlbum}}, starGeneration);
+                 {{"id", deviceRatingId()}, {"isAlbum", isAlbum}}, starGuard.current());
         break;
     case RatingTarget::TubeTrack:
         if (!userName.isEmpty() && !playurl.isEmpty()) {
@@ -571,7 +571,7 @@ void OptionPopup::requestRating()
             UrlUtil::addValue(form, "playurl", playurl);
             UrlUtil::addValue(form, "username", userName);
             sendForm(Http_GetTubeTrackStar, CloudApi::url(global.api_legacyMod, CloudApi::path_playlistTrackGet), form,
-                     starGeneration);
+                     starGuard.current());
         }
         break;
     case RatingTarget::TubePlaylist:
@@ -581,7 +581,7 @@ void OptionPopup::requestRating()
             form.addQueryItem("star_fav", "1");
             UrlUtil::addValue(form, "username", userName);
             sendForm(Http_GetTubePlaylistStar, CloudApi::url(global.api_legacyMod, "/playlist/fetch"), form,
-                     starGeneration);
+                     starGuard.current());
         }
         break;
     case RatingTarget::None:
@@ -596,7 +596,7 @@ void OptionPopup::slot_clickedStar(int p_rating)
 
 void OptionPopup::requestSetRating(int p_rating)
 {
-    const int generation = ++starGeneration;
+    const StaleReplyGuard::Token generation = starGuard.begin();
     const bool flagDeviceKnown = !global.device.getDeviceIP().isEmpty() && !global.device.getDeviceID().isEmpty();
     const QString userName = global.user.getUserName();
     int id = 0;
@@ -641,8 +641,11 @@ void OptionPopup::requestSetRating(int p_rating)
     }
 
     // The stars change only once the answer accepts the new rating.
-    NetworkHttp *http = form.isEmpty() ? sendJson(id, url, body, generation) : sendForm(id, url, form, generation);
-    http->setProperty("starRate", p_rating);
+    requestedStar = p_rating;
+    if (form.isEmpty())
+        sendJson(id, url, body, generation);
+    else
+        sendForm(id, url, form, generation);
 }
 
 void OptionPopup::applyStar(int p_star)
@@ -709,14 +712,15 @@ void OptionPopup::slot_clickedDelete()
 
 // ---- requests and replies -----------------------------------------------
 
-NetworkHttp *OptionPopup::newRequest(int p_generation)
+NetworkHttp *OptionPopup::newRequest(StaleReplyGuard::Token p_star)
 {
-    auto *http = NetworkHttp::create(this, &OptionPopup::slot_responseHttp);
-    http->setProperty("starGeneration", p_generation);
-    return http;
+    return NetworkHttp::create(this, [this, p_star](int p_id, QJsonObject p_json) {
+        handleReply(p_id, p_json, starGuard.isCurrent(p_star));
+    });
 }
 
-NetworkHttp *OptionPopup::sendJson(int p_id, const QUrl &p_url, const QJsonObject &p_body, int p_generation)
+NetworkHttp *OptionPopup::sendJson(int p_id, const QUrl &p_url, const QJsonObject &p_body,
+                                   StaleReplyGuard::Token p_generation)
 {
     NetworkHttp *http = newRequest(p_generation);
     // The device never gets the member's token; the cloud does.
@@ -724,7 +728,8 @@ NetworkHttp *OptionPopup::sendJson(int p_id, const QUrl &p_url, const QJsonObjec
     return http;
 }
 
-NetworkHttp *OptionPopup::sendForm(int p_id, const QUrl &p_url, const QUrlQuery &p_form, int p_generation)
+NetworkHttp *OptionPopup::sendForm(int p_id, const QUrl &p_url, const QUrlQuery &p_form,
+                                   StaleReplyGuard::Token p_generation)
 {
     NetworkHttp *http = newRequest(p_generation);
     http->request(p_id, p_url.toString(QUrl::FullyEncoded), p_form, true, CloudApi::isCloudUrl(p_url));
@@ -733,9 +738,12 @@ NetworkHttp *OptionPopup::sendForm(int p_id, const QUrl &p_url, const QUrlQuery 
 
 void OptionPopup::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
-    QObject *http = sender();
-    // A star answer that a later star click overtook says nothing any more.
-    const bool flagCurrentStar = http && http->property("starGeneration").toInt() == starGeneration;
+    handleReply(p_id, p_jsonObject, false);
+}
+
+// A star answer that a later star click overtook says nothing any more.
+void OptionPopup::handleReply(int p_id, const QJsonObject &p_jsonObject, bool flagCurrentStar)
+{
 
     switch (p_id) {
     case Http_GetDeviceStar:
@@ -758,7 +766,7 @@ void OptionPopup::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
     case Http_SetTubeTrackStar:
     case Http_SetTubePlaylistStar:
         if (flagCurrentStar && isAccepted(p_jsonObject, p_id != Http_SetDeviceStar))
-            applyStar(http->property("starRate").toInt());
+            applyStar(requestedStar); // only the latest request is current
         break;
     case Http_DeletePlaylistTrack:
         emit linker->signal_myPlaylistChanged();

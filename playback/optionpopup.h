@@ -5,6 +5,7 @@
 // kind ("op_type"). It sends the device's play commands for the item's
 // source ("mainMenuCode"), reads and writes the item's star rating, deletes
 // cloud playlist entries and asks its host for page jumps.
+#include "core/stalereplyguard.h"
 #include <QDialog>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -87,9 +88,12 @@ private:
     void requestSetRating(int p_rating);
     void applyStar(int p_star);
 
-    NetworkHttp *newRequest(int p_generation = 0);
-    NetworkHttp *sendJson(int p_id, const QUrl &p_url, const QJsonObject &p_body, int p_generation = 0);
-    NetworkHttp *sendForm(int p_id, const QUrl &p_url, const QUrlQuery &p_form, int p_generation = 0);
+    NetworkHttp *newRequest(StaleReplyGuard::Token p_star = 0);
+    NetworkHttp *sendJson(int p_id, const QUrl &p_url, const QJsonObject &p_body,
+                          StaleReplyGuard::Token p_star = 0);
+    NetworkHttp *sendForm(int p_id, const QUrl &p_url, const QUrlQuery &p_form,
+                          StaleReplyGuard::Token p_star = 0);
+    void handleReply(int p_id, const QJsonObject &p_jsonObject, bool flagCurrentStar);
 
     Linker *linker = nullptr;
 
@@ -108,9 +112,10 @@ private:
     QJsonArray jsonArr_playlistAdd;
     QList<DataPopup *> list_data;
 
-    // Replies to a star request carry the generation they were sent with;
-    // one that a later star click overtook is dropped.
-    int starGeneration = 0;
+    // Each star request takes a token; a reply that a later star click
+    // overtook is dropped.
+    StaleReplyGuard starGuard;
+    int requestedStar = 0; // the rating the current star request asks for
 
     QPixmap pixmap_albumImgDefault;
     FileDownloader *fileDownloader = nullptr;

@@ -69,7 +69,7 @@ void OptionPopupVideoDisplay::slot_setSettingValue()
     const QJsonObject body{{"curDisplaySize", action->property(PROPERTY_DISPLAY_INDEX).toInt()},
                            {"settingType", "VIDEO_DISPLAY"}};
     auto *http = NetworkHttp::create(this, &OptionPopupVideoDisplay::slot_responseHttp);
-    http->request(HTTP_SET_VIDEO_SETTING, DeviceApi::controlUrl("set_video_setting_value").toString(), body, true, true);
+    http->request(HTTP_SET_VIDEO_SETTING, DeviceApi::controlUrl("set_video_setting_value").toString(), body, true, false);
 }
 
 void OptionPopupVideoDisplay::slot_responseHttp(int p_id, QJsonObject p_jsonObject)

@@ -2,8 +2,8 @@
 
 #include "core/filedownloader.h"
 #include "core/jsonutil.h"
+#include "playback/optmorefavoriteids.h"
 #include "playback/popuputil.h"
-#include "tidal/proccommon.h"
 #include "widget/procstardata.h"
 #include "widget/starpointwidget.h"
 #include "widget/uiutil.h"
@@ -228,10 +228,9 @@ void OptMorePopup::setMenuData(PopupMenuMode p_mode, HeaderData p_header, int p_
     const bool flagTidalFavorite = mode == Tidal_Album || mode == Tidal_Track || mode == Tidal_Playlist
                                    || mode == Tidal_Artist || mode == Tidal_Video;
     if (!flagNoFavorite && flagTidalFavorite) {
-        auto *proc = new tidal::ProcCommon(this);
-        connect(proc, &tidal::ProcCommon::completeReq_listAll_myFavoritesIds, this,
-                &OptMorePopup::slot_tidal_completeReq_listAll_myFavoritesIds);
-        proc->request_listAll_myFavoritesIds();
+        OptMoreFavoriteIds::request(OptMoreFavoriteIds::Tidal, this, [this](const QJsonObject &p_ids) {
+            slot_tidal_completeReq_listAll_myFavoritesIds(p_ids);
+        });
     }
 
     setHeaderUI();

@@ -1,17 +1,13 @@
 #include "playback/queueplaylist.h"
 
-#include "bugs/convertdata.h"
-#include "bugs/proclirkapi_withbugs.h"
 #include "core/constants.h"
 #include "core/deviceapi.h"
 #include "core/filedownloader.h"
 #include "core/global.h"
 #include "core/networkhttp.h"
 #include "core/sqlitehelper.h"
-#include "qobuz/convertdata.h"
-#include "qobuz/proclirkplay_withqobuz.h"
-#include "tidal/convertdata.h"
-#include "tidal/proclirkplay_withtidal.h"
+#include "core/nowplayingstate.h"
+#include "playback/abstractqueueservices.h"
 #include "widget/clickablelabel.h"
 #include "widget/delegate/queueitemdelegate.h"
 
@@ -38,21 +34,23 @@ struct QueueSource {
     int requestId;
     QString positionKey;
     QString listKey;
+    QString playType; // the device's play type of this source's items
 };
 
 const QVector<QueueSource> &sources()
 {
     static const QVector<QueueSource> list{
         {QueuePlayList::Type_Music, QUEUE_SOURCE_MUSIC, ":/images/q_main_music_icon.png", 0,
-         "music_current_playlist", QueuePlayList::Http_QueueMusic, "mCurrentPlayPosition", "mMusicArr"},
+         "music_current_playlist", QueuePlayList::Http_QueueMusic, "mCurrentPlayPosition", "mMusicArr",
+         PlayType::MUSIC},
         {QueuePlayList::Type_LirkTube, QUEUE_SOURCE_LIRKTUBE, ":/images/q_main_yube_icon.png", 1,
-         "youtubePlay.playlist.get", QueuePlayList::Http_QueueLirkTube, "currentPosition", "youtube"},
+         "youtubePlay.playlist.get", QueuePlayList::Http_QueueLirkTube, "currentPosition", "youtube", PlayType::YOUTUBE},
         {QueuePlayList::Type_Tidal, QUEUE_SOURCE_TIDAL, ":/images/q_tidal_icon.png", 2, "tidalPlay_get_queue",
-         QueuePlayList::Http_QueueTidal, "currentPosition", "tidalModeItem"},
+         QueuePlayList::Http_QueueTidal, "currentPosition", "tidalModeItem", PlayType::TIDAL},
         {QueuePlayList::Type_Bugs, QUEUE_SOURCE_BUGS, ":/images/q_bugs_icon.png", 4, "bugs_get_queue",
-         QueuePlayList::Http_QueueBugs, "currentPosition", "tracks"},
+         QueuePlayList::Http_QueueBugs, "currentPosition", "tracks", PlayType::BUGS},
         {QueuePlayList::Type_Qobuz, QUEUE_SOURCE_QOBUZ, ":/images/q_qobuz_icon.png", 3, "qobuz_get_queue",
-         QueuePlayList::Http_QueueQobuz, "currentPosition", "tracks"},
+         QueuePlayList::Http_QueueQobuz, "currentPosition", "tracks", PlayType::QOBUZ},
     };
     return list;
 }
@@ -73,6 +71,15 @@ const QueueSource *sourceByRequestId(int p_id)
             return &source;
     }
     return nullptr;
+}
+
+AbstractQueueServices::Service queueServiceOf(int p_type)
+{
+    if (p_type == QueuePlayList::Type_Bugs)
+        return AbstractQueueServices::Service_Bugs;
+    if (p_type == QueuePlayList::Type_Qobuz)
+        return AbstractQueueServices::Service_Qobuz;
+    return AbstractQueueServices::Service_Tidal;
 }
 
 const QueueSource &sourceByType(int p_type)
@@ -147,6 +154,25 @@ QueuePlayList::QueuePlayList(QWidget *parent) : QWidget(parent), currMenuCode(QU
     setUIControl();
     setFixedWidth(550);
     hide();
+    connect(NowPlayingState::getInstance(), &NowPlayingState::signal_itemChanged, this,
+            &QueuePlayList::followNowPlaying);
+}
+
+QString QueuePlayList::playingTitle() const
+{
+    return currPosition >= 0 && currPosition < list_queueItem.size() ? list_queueItem.at(currPosition).title
+                                                                      : QString();
+}
+
+void QueuePlayList::followNowPlaying()
+{
+    // While the panel is open its playing mark follows the device to the
+    // next item of the source shown; rows being edited stay as they are.
+    if (!isVisible() || flagEditMode)
+        return;
+    const QueueSource *source = sourceByCode(currMenuCode);
+    if (source && source->playType == NowPlayingState::getInstance()->current().playType)
+        requestQueue();
 }
 
 void QueuePlayList::setUIControl()
@@ -329,7 +355,7 @@ void QueuePlayList::requestQueue()
     auto *network = NetworkHttp::create(this, &QueuePlayList::slot_responseHttp);
     network->setProperty(PROPERTY_QUEUE_GENERATION, ++queueGeneration);
     network->request(source->requestId, DeviceApi::controlUrl(source->endpoint).toString(), QJsonObject(), true,
-                     true);
+                     false);
 }
 
 void QueuePlayList::requestDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body)
@@ -337,7 +363,7 @@ void QueuePlayList::requestDevice(int p_id, const QString &p_endpoint, const QJs
     if (global.device.getDeviceIP().isEmpty())
         return;
     auto *network = NetworkHttp::create(this, &QueuePlayList::slot_responseHttp);
-    network->request(p_id, DeviceApi::controlUrl(p_endpoint).toString(), p_body, true, true);
+    network->request(p_id, DeviceApi::controlUrl(p_endpoint).toString(), p_body, true, false);
 }
 
 void QueuePlayList::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
@@ -407,21 +433,11 @@ QList<QueuePlayList::QueueItemData> QueuePlayList::makeRecords(int p_type, const
             record.title = entry.value("title").toString();
             record.artist = entry.value("channelName").toString();
             record.thumbnail = entry.value("thumbnailUrl").toString();
-        } else if (p_type == Type_Tidal) {
-            const tidal::TrackItemData track = tidal::ConvertData::make_trackData_fromTidalJsonObj(entry);
-            record.title = track.title;
-            record.artist = track.list_artist_name.join(",");
-            record.thumbnail = track.image;
-        } else if (p_type == Type_Bugs) {
-            const bugs::TrackItemData track = bugs::ConvertData::make_trackData_fromBugsJsonObj(entry);
-            record.title = track.track_title;
-            record.artist = track.list_artist_nm.join(",");
-            record.thumbnail = track.album_image;
-        } else {
-            const qobuz::TrackItemData track = qobuz::ConvertData::make_trackData_fromQobuzJsonObj(entry);
-            record.title = track.title;
-            record.artist = track.list_artist_name.join(",");
-            record.thumbnail = track.album_image_thumbnail;
+        } else if (AbstractQueueServices *services = AbstractQueueServices::services()) {
+            const AbstractQueueServices::RowText text = services->rowText(queueServiceOf(p_type), entry);
+            record.title = text.title;
+            record.artist = text.artist;
+            record.thumbnail = text.thumbnail;
         }
         records.append(record);
     }
@@ -674,8 +690,7 @@ int QueuePlayList::currType() const
 
 // ---- Editing and play from a row ----
 
-template <typename Proc>
-Proc *QueuePlayList::serviceProc()
+void QueuePlayList::keepServiceProc(QObject *p_proc)
 {
     // One play-on-device object per request; those whose requests have been
     // answered are released here, so they do not pile up while the panel lives.
@@ -688,9 +703,8 @@ Proc *QueuePlayList::serviceProc()
             (*it)->deleteLater();
         it = list_serviceProc.erase(it);
     }
-    auto *proc = new Proc(this);
-    list_serviceProc.append(proc);
-    return proc;
+    if (p_proc)
+        list_serviceProc.append(p_proc);
 }
 
 void QueuePlayList::setEditMode(bool p_flagOn)
@@ -766,15 +780,13 @@ void QueuePlayList::playAt(int p_row)
                       {{"youtube", jsonArr_lirkTube}, {"currentPosition", p_row}, {"lirkToken", token}});
         break;
     case Type_Tidal:
-        serviceProc<tidal::ProcLirkPlay_withTidal>()
-            ->request_lirk_tidalPlay_current_playlist(p_row, jsonArr_tidal.at(p_row).toObject());
-        break;
     case Type_Bugs:
-        serviceProc<bugs::ProcLirkAPI_withBugs>()->request_lirk_bugsPlay_set_queue_single(p_row);
-        break;
     case Type_Qobuz:
-        serviceProc<qobuz::ProcLirkPlay_withQobuz>()
-            ->request_lirk_qobuzPlay_current_playlist(p_row, jsonArr_qobuz.at(p_row).toObject());
+        if (AbstractQueueServices *services = AbstractQueueServices::services()) {
+            const int type = list_queueItem.at(p_row).type;
+            const QJsonObject item = cacheOf(sourceByType(type).code).at(p_row).toObject();
+            keepServiceProc(services->playAt(queueServiceOf(type), p_row, item, this));
+        }
         break;
     default:
         break;
@@ -880,20 +892,8 @@ void QueuePlayList::deleteSelected(int p_position, const QJsonArray &p_remaining
 
 void QueuePlayList::sendServiceDelete(int p_totalCnt, const QJsonArray &p_positions, const QJsonArray &p_items)
 {
-    switch (currType()) {
-    case Type_Tidal:
-        serviceProc<tidal::ProcLirkPlay_withTidal>()
-            ->request_lirk_tidalPlay_current_playlist_delete(p_totalCnt, p_positions, p_items);
-        break;
-    case Type_Bugs:
-        serviceProc<bugs::ProcLirkAPI_withBugs>()
-            ->request_lirk_bugsPlay_current_playlist_delete(p_totalCnt, p_positions, p_items);
-        break;
-    case Type_Qobuz:
-        serviceProc<qobuz::ProcLirkPlay_withQobuz>()
-            ->request_lirk_qobuzPlay_current_playlist_delete(p_totalCnt, p_positions, p_items);
-        break;
-    default:
-        break;
-    }
+    const int type = currType();
+    AbstractQueueServices *services = AbstractQueueServices::services();
+    if (services && (type == Type_Tidal || type == Type_Bugs || type == Type_Qobuz))
+        keepServiceProc(services->deleteItems(queueServiceOf(type), p_totalCnt, p_positions, p_items, this));
 }

@@ -3,9 +3,10 @@
 // the device's queue of one source at a time (music, LirkTube, TIDAL, Bugs,
 // Qobuz), chosen by a column of source icons. Rows play from a click; in edit
 // mode they are checked and deleted, and every change goes to the device at
-// once. The queue and its position come only from the panel's own queue
-// requests, sent when it is shown, when the source changes and after an
-// answered edit of the music or LirkTube queue.
+// once. The queue and its position come from the panel's own queue
+// requests, sent when it is shown, when the source changes, after an
+// answered edit of the music or LirkTube queue, and while it is shown when
+// the now-playing state moves to another item of the source shown.
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -38,6 +39,8 @@ public:
     QString getCurrMenuCode() const { return currMenuCode; }
     int getCurrPosition() const { return currPosition; }
     bool isEditMode() const { return flagEditMode; }
+    // The title of the row marked playing; empty when none is.
+    QString playingTitle() const;
 
     // The record type of each source, which also selects its queue request.
     enum RecordType { Type_Music = 0, Type_LirkTube = 1, Type_Tidal = 2, Type_Bugs = 3, Type_Qobuz = 4 };
@@ -89,6 +92,7 @@ private:
     void selectSourceIcon(const QString &p_code);
     void changeSource(const QString &p_code);
     void leaveEditAndRequest();
+    void followNowPlaying();
 
     void requestQueue();
     void applyQueue(int p_type, const QJsonObject &p_reply);
@@ -120,8 +124,9 @@ private:
     void deleteSelected(int p_position, const QJsonArray &p_remaining);
     void sendServiceDelete(int p_totalCnt, const QJsonArray &p_positions, const QJsonArray &p_items);
     void requestDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body);
-    template <typename Proc>
-    Proc *serviceProc();
+    // Keeps the play-on-device object of one service request; those whose
+    // requests have been answered go.
+    void keepServiceProc(QObject *p_proc);
 
     QJsonArray &cacheOf(const QString &p_code);
     void clearCaches();

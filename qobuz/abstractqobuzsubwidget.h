@@ -1,7 +1,7 @@
 #pragma once
 // Base of every Qobuz page, on the common sub-page base.
-#include "playback/optmorepopup.h"
 #include "widget/abstractcommonsubwidget.h"
+#include "widget/optmoretypes.h"
 
 namespace qobuz {
 

@@ -32,10 +32,10 @@ void ProcQobuz_forOuter::clickedFavorite_track(bool p_flagFavOn, const QJsonObje
     Q_UNUSED(p_track)
 }
 
-OptMorePopup::HeaderData ProcQobuz_forOuter::get_optHeaderData_ofTrack(const QJsonObject &p_track)
+OptMoreTypes::HeaderData ProcQobuz_forOuter::get_optHeaderData_ofTrack(const QJsonObject &p_track)
 {
     Q_UNUSED(p_track)
-    return OptMorePopup::HeaderData();
+    return OptMoreTypes::HeaderData();
 }
 
 QJsonObject ProcQobuz_forOuter::get_pageJson_albumDetail_ofTrack(const QJsonObject &p_track)

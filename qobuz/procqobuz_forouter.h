@@ -1,7 +1,7 @@
 #pragma once
 // Qobuz services for the views outside the Qobuz section that show what the
 // device plays (the now-playing bar, the full-screen view).
-#include "playback/optmorepopup.h"
+#include "widget/optmoretypes.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -24,7 +24,7 @@ public:
     // the state Qobuz accepted comes back through completeReq_flagFav_onTrack.
     void clickedFavorite_track(bool p_flagFavOn, const QJsonObject &p_track);
 
-    static OptMorePopup::HeaderData get_optHeaderData_ofTrack(const QJsonObject &p_track);
+    static OptMoreTypes::HeaderData get_optHeaderData_ofTrack(const QJsonObject &p_track);
     // {"pageCode", "data"} of the track's album or artist in the Qobuz
     // section; empty when the track names none.
     static QJsonObject get_pageJson_albumDetail_ofTrack(const QJsonObject &p_track);

@@ -6,13 +6,13 @@ AbstractProcLirkPlay::AbstractProcLirkPlay(QWidget *parent)
 {
 }
 
-QJsonArray AbstractProcLirkPlay::reorder_playArray(QJsonArray items, int index, OptMorePopup::ClickMode clickMode)
+QJsonArray AbstractProcLirkPlay::reorder_playArray(QJsonArray items, int index, OptMoreTypes::ClickMode clickMode)
 {
     const int size = items.size();
     const bool inside = index > 0 && index < size;
     switch (clickMode) {
-    case OptMorePopup::Play_RightNow:
-    case OptMorePopup::Play_RightNow_withReorder: {
+    case OptMoreTypes::Play_RightNow:
+    case OptMoreTypes::Play_RightNow_withReorder: {
         if (!inside)
             return items;
         QJsonArray out;
@@ -20,16 +20,16 @@ QJsonArray AbstractProcLirkPlay::reorder_playArray(QJsonArray items, int index, 
             out.append(items.at((index + i) % size));
         return out;
     }
-    case OptMorePopup::SubMenu_QueueAdd_Last_OnlyOne:
-    case OptMorePopup::SubMenu_QueueAdd_Empty_OnlyOne:
-    case OptMorePopup::SubMenu_Play_RightNow_OnlyOne:
-    case OptMorePopup::SubMenu_QueueAdd_CurrNext_OnlyOne:
+    case OptMoreTypes::SubMenu_QueueAdd_Last_OnlyOne:
+    case OptMoreTypes::SubMenu_QueueAdd_Empty_OnlyOne:
+    case OptMoreTypes::SubMenu_Play_RightNow_OnlyOne:
+    case OptMoreTypes::SubMenu_QueueAdd_CurrNext_OnlyOne:
         if (index < 0 || index >= size)
             return QJsonArray();
         return QJsonArray{items.at(index).toObject()};
-    case OptMorePopup::SubMenu_Play_FromHere:
-    case OptMorePopup::SubMenu_Play_FromHere_procEmpty:
-    case OptMorePopup::SubMenu_QueueAdd_FromHere_Last: {
+    case OptMoreTypes::SubMenu_Play_FromHere:
+    case OptMoreTypes::SubMenu_Play_FromHere_procEmpty:
+    case OptMoreTypes::SubMenu_QueueAdd_FromHere_Last: {
         if (!inside)
             return items;
         QJsonArray out;
@@ -42,24 +42,24 @@ QJsonArray AbstractProcLirkPlay::reorder_playArray(QJsonArray items, int index, 
     }
 }
 
-int AbstractProcLirkPlay::get_playType(OptMorePopup::ClickMode clickMode)
+int AbstractProcLirkPlay::get_playType(OptMoreTypes::ClickMode clickMode)
 {
     switch (clickMode) {
-    case OptMorePopup::Play_RightNow:
-    case OptMorePopup::Play_RightNow_withReorder:
-    case OptMorePopup::SubMenu_Play_FromHere:
-    case OptMorePopup::SubMenu_Play_RightNow_OnlyOne:
+    case OptMoreTypes::Play_RightNow:
+    case OptMoreTypes::Play_RightNow_withReorder:
+    case OptMoreTypes::SubMenu_Play_FromHere:
+    case OptMoreTypes::SubMenu_Play_RightNow_OnlyOne:
         return 15;
-    case OptMorePopup::SubMenu_QueueAdd_Last:
-    case OptMorePopup::SubMenu_QueueAdd_FromHere_Last:
-    case OptMorePopup::SubMenu_QueueAdd_Last_OnlyOne:
+    case OptMoreTypes::SubMenu_QueueAdd_Last:
+    case OptMoreTypes::SubMenu_QueueAdd_FromHere_Last:
+    case OptMoreTypes::SubMenu_QueueAdd_Last_OnlyOne:
         return 13;
-    case OptMorePopup::SubMenu_QueueAdd_Empty:
-    case OptMorePopup::SubMenu_Play_FromHere_procEmpty:
-    case OptMorePopup::SubMenu_QueueAdd_Empty_OnlyOne:
+    case OptMoreTypes::SubMenu_QueueAdd_Empty:
+    case OptMoreTypes::SubMenu_Play_FromHere_procEmpty:
+    case OptMoreTypes::SubMenu_QueueAdd_Empty_OnlyOne:
         return 12;
-    case OptMorePopup::SubMenu_QueueAdd_CurrNext:
-    case OptMorePopup::SubMenu_QueueAdd_CurrNext_OnlyOne:
+    case OptMoreTypes::SubMenu_QueueAdd_CurrNext:
+    case OptMoreTypes::SubMenu_QueueAdd_CurrNext_OnlyOne:
         return 16;
     default:
         return 0;

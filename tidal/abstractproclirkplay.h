@@ -4,9 +4,9 @@
 // type of that entry, and the track-list slots that an asynchronous list
 // reply arrives at. Each service derives its own class.
 #include "bugs/trackitemdata.h"
-#include "playback/optmorepopup.h"
 #include "qobuz/trackitemdata.h"
 #include "tidal/trackitemdata.h"
+#include "widget/optmoretypes.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -31,9 +31,9 @@ public:
     // The items to queue for a click at p_index: rotated for a play now,
     // cut for a play from here, one item for an "only one" entry (none when
     // p_index is outside the items), otherwise unchanged.
-    static QJsonArray reorder_playArray(QJsonArray items, int index, OptMorePopup::ClickMode clickMode);
+    static QJsonArray reorder_playArray(QJsonArray items, int index, OptMoreTypes::ClickMode clickMode);
     // 15 play now, 13 add at the end, 12 empty and add, 16 add next, 0 other.
-    static int get_playType(OptMorePopup::ClickMode clickMode);
+    static int get_playType(OptMoreTypes::ClickMode clickMode);
 
 signals:
     void signal_cannotLirkPlay(QString errorMsg);
@@ -49,6 +49,6 @@ protected:
     static void insertShuffle(QJsonObject &p_body, PlayShuffleMode p_mode);
 
     QPointer<QWidget> parentWidget; // parent of the web-API clients made here
-    int curr_clickMode = 0;         // OptMorePopup::ClickMode of the last play request
+    int curr_clickMode = 0;         // OptMoreTypes::ClickMode of the last play request
     PlayShuffleMode shuffleMode = NoUse;
 };

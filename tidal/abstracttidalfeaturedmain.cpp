@@ -98,7 +98,7 @@ void AbstractTidalFeaturedMain::slot_clickedItemTrack_inList(int p_index,
         proc_clickedItemTrack_inList(list_track, jsonArr_tracks, p_clickMode, p_index, delegate->getSection());
 }
 
-void AbstractTidalFeaturedMain::slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index,
+void AbstractTidalFeaturedMain::slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index,
                                                               int p_section)
 {
     if (p_section == FEATURED_SECTION_ALBUMS)

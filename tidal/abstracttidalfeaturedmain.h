@@ -23,7 +23,7 @@ public slots:
     void slot_thumbnailDownloaded_fotListWidget_track() override;
     void slot_clickedItemAlbum(tidal::AbstractItem::ClickMode p_clickMode) override;
     void slot_clickedItemTrack_inList(int p_index, tidal::AbstractTidalTrackDelegate::ClickMode p_clickMode) override;
-    void slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index, int p_section) override;
+    void slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index, int p_section) override;
 
 protected:
     // What one member of the family shows.

@@ -3,16 +3,16 @@
 #include "core/constants.h"
 #include "core/filedownloader.h"
 #include "core/global.h"
+#include "core/jsonutil.h"
+#include "login/dialoglogin_fortidal.h"
 #include "tidal/convertdata.h"
 #include "tidal/itemalbum.h"
 #include "tidal/itemartist.h"
 #include "tidal/itemplaylist.h"
 #include "tidal/itemvideo.h"
 #include "tidal/listthumbnail.h"
-#include "login/dialoglogin_fortidal.h"
 #include "tidal/proccommon.h"
 #include "tidal/proclirkplay_withtidal.h"
-#include "core/jsonutil.h"
 #include "widget/albumimagedetailinfo.h"
 #include "widget/artistimagedetailinfo.h"
 #include "widget/nodata_widget.h"
@@ -42,7 +42,6 @@ int tidalSubscriptionCode(const QString &p_type)
 }
 
 const int TIDAL_NODATA_HEIGHT = 60;
-const char *const TIDAL_PROP_LOAD_GENERATION = "loadGeneration";
 } // namespace
 
 AbstractTidalSubWidget::AbstractTidalSubWidget(MainUIType p_uiType, QWidget *parent)
@@ -265,13 +264,13 @@ void AbstractTidalSubWidget::showDialog_choosePlaylist(const QVariant &p_key,
 ProcCommon *AbstractTidalSubWidget::newLoadClient()
 {
     auto *proc = new ProcCommon(this);
-    proc->setProperty(TIDAL_PROP_LOAD_GENERATION, loadGeneration);
+    loadGuard.tag(proc);
     return proc;
 }
 
 bool AbstractTidalSubWidget::isReplyOfCurrentLoad(QObject *p_sender) const
 {
-    return !p_sender || p_sender->property(TIDAL_PROP_LOAD_GENERATION).toInt() == loadGeneration;
+    return !p_sender || loadGuard.isCurrent(p_sender);
 }
 
 ProcCommon *AbstractTidalSubWidget::newAddClient()
@@ -305,27 +304,27 @@ void AbstractTidalSubWidget::slot_done_addPlaylist(bool p_flagSuccess)
 // ---- clicks, "more" menus and header buttons -----------------------------
 
 namespace {
-using OptClick = OptMorePopup::ClickMode;
+using OptClick = OptMoreTypes::ClickMode;
 
 // The choices that queue an album, a playlist or a video.
 bool tidalIsQueueChoice(OptClick p_clickMode)
 {
-    return p_clickMode == OptMorePopup::Play_RightNow || p_clickMode == OptMorePopup::SubMenu_QueueAdd_Last
-           || p_clickMode == OptMorePopup::SubMenu_QueueAdd_Empty
-           || p_clickMode == OptMorePopup::SubMenu_QueueAdd_CurrNext;
+    return p_clickMode == OptMoreTypes::Play_RightNow || p_clickMode == OptMoreTypes::SubMenu_QueueAdd_Last
+           || p_clickMode == OptMoreTypes::SubMenu_QueueAdd_Empty
+           || p_clickMode == OptMoreTypes::SubMenu_QueueAdd_CurrNext;
 }
 
 // The choices that queue tracks from a row.
 bool tidalIsTrackPlayChoice(OptClick p_clickMode)
 {
-    return p_clickMode == OptMorePopup::Play_RightNow
-           || (p_clickMode >= OptMorePopup::SubMenu_Play_FromHere
-               && p_clickMode <= OptMorePopup::SubMenu_QueueAdd_CurrNext_OnlyOne);
+    return p_clickMode == OptMoreTypes::Play_RightNow
+           || (p_clickMode >= OptMoreTypes::SubMenu_Play_FromHere
+               && p_clickMode <= OptMoreTypes::SubMenu_QueueAdd_CurrNext_OnlyOne);
 }
 
 bool tidalIsFavoriteChoice(OptClick p_clickMode)
 {
-    return p_clickMode == OptMorePopup::Add_Favorite || p_clickMode == OptMorePopup::Delete_Favorite;
+    return p_clickMode == OptMoreTypes::Add_Favorite || p_clickMode == OptMoreTypes::Delete_Favorite;
 }
 
 bool tidalIsFavoriteButton(AbstractImageDetailInfo::BtnClickMode p_clickMode)
@@ -396,9 +395,9 @@ void AbstractTidalSubWidget::proc_clickedItemAlbum(const QList<AlbumItemData> &p
     if (p_clickMode == AbstractItem::AllBox)
         movePage_withData(ConvertData::getObjectJson_albumData(album), PAGECODE_T_ALBUM_DETAIL);
     else if (p_clickMode == AbstractItem::PlayBtn)
-        newPlayClient()->requestPlay_byAlbum(album.id, OptMorePopup::Play_RightNow);
+        newPlayClient()->requestPlay_byAlbum(album.id, OptMoreTypes::Play_RightNow);
     else if (p_clickMode == AbstractItem::MoreBtn)
-        makeObj_optMorePopup(this, OptMorePopup::Tidal_Album, ConvertData::get_optHeaderData_ofAlbum(album), p_index,
+        makeObj_optMorePopup(this, OptMoreTypes::Tidal_Album, ConvertData::get_optHeaderData_ofAlbum(album), p_index,
                              p_section, false);
 }
 
@@ -417,7 +416,7 @@ void AbstractTidalSubWidget::proc_clickedItemArtist(const ArtistItemData &p_data
     if (p_clickMode == AbstractItem::AllBox)
         movePage_withData(ConvertData::getObjectJson_artistData(p_data), PAGECODE_T_ARTIST_DETAIL);
     else if (p_clickMode == AbstractItem::MoreBtn)
-        makeObj_optMorePopup(this, OptMorePopup::Tidal_Artist, ConvertData::get_optHeaderData_ofArtist(p_data),
+        makeObj_optMorePopup(this, OptMoreTypes::Tidal_Artist, ConvertData::get_optHeaderData_ofArtist(p_data),
                              p_index, p_section, false);
 }
 
@@ -438,11 +437,11 @@ void AbstractTidalSubWidget::proc_clickedItemPlaylist(const PlaylistItemData &p_
                           p_data.flagCreatedByUser ? PAGECODE_T_MY_COLLECTION_PLAYLIST_DETAIL
                                                    : PAGECODE_T_PLAYLIST_DETAIL);
     } else if (p_clickMode == AbstractItem::PlayBtn) {
-        newPlayClient()->requestPlay_byPlaylist(p_data, OptMorePopup::Play_RightNow);
+        newPlayClient()->requestPlay_byPlaylist(p_data, OptMoreTypes::Play_RightNow);
     } else if (p_clickMode == AbstractItem::MoreBtn) {
         makeObj_optMorePopup(this,
-                             p_data.flagCreatedByUser ? OptMorePopup::Tidal_Playlist_Created
-                                                      : OptMorePopup::Tidal_Playlist,
+                             p_data.flagCreatedByUser ? OptMoreTypes::Tidal_Playlist_Created
+                                                      : OptMoreTypes::Tidal_Playlist,
                              ConvertData::get_optHeaderData_ofPlaylist(p_data), p_index, p_section, false);
     }
 }
@@ -454,9 +453,9 @@ void AbstractTidalSubWidget::proc_clickedItemVideo(const QList<VideoItemData> &p
         return;
     const VideoItemData &video = p_list.at(p_index);
     if (p_clickMode == AbstractItem::AllBox || p_clickMode == AbstractItem::PlayBtn)
-        newPlayClient()->requestPlay_byVideo(video.jsonObj_toPlay, OptMorePopup::Play_RightNow);
+        newPlayClient()->requestPlay_byVideo(video.jsonObj_toPlay, OptMoreTypes::Play_RightNow);
     else if (p_clickMode == AbstractItem::MoreBtn)
-        makeObj_optMorePopup(this, OptMorePopup::Tidal_Video, ConvertData::get_optHeaderData_ofVideo(video), p_index,
+        makeObj_optMorePopup(this, OptMoreTypes::Tidal_Video, ConvertData::get_optHeaderData_ofVideo(video), p_index,
                              p_section, false);
 }
 
@@ -471,11 +470,11 @@ void AbstractTidalSubWidget::proc_clickedItemTrack_inList(const QList<TrackItemD
     switch (p_clickMode) {
     case AbstractTidalTrackDelegate::AllBox:
         // The clicked track first, the rest of the list after it in rotation.
-        newPlayClient()->requestPlay_byTracks(p_jsonArr, p_index, OptMorePopup::Play_RightNow_withReorder,
+        newPlayClient()->requestPlay_byTracks(p_jsonArr, p_index, OptMoreTypes::Play_RightNow_withReorder,
                                               AbstractProcLirkPlay::JustPlay);
         break;
     case AbstractTidalTrackDelegate::MoreBtn:
-        makeObj_optMorePopup(this, OptMorePopup::Tidal_Track, ConvertData::get_optHeaderData_ofTrack(track), p_index,
+        makeObj_optMorePopup(this, OptMoreTypes::Tidal_Track, ConvertData::get_optHeaderData_ofTrack(track), p_index,
                              p_section, false);
         break;
     case AbstractTidalTrackDelegate::AddCollectionBtn:
@@ -487,57 +486,57 @@ void AbstractTidalSubWidget::proc_clickedItemTrack_inList(const QList<TrackItemD
 }
 
 void AbstractTidalSubWidget::proc_optMorePopup_album(const QList<AlbumItemData> &p_list, int p_index,
-                                                     OptMorePopup::ClickMode p_clickMode)
+                                                     OptMoreTypes::ClickMode p_clickMode)
 {
     if (checkLoginAndIndex(p_list.size(), p_index))
         proc_optMorePopup_album(p_list.at(p_index), p_clickMode);
 }
 
-void AbstractTidalSubWidget::proc_optMorePopup_album(const AlbumItemData &p_data, OptMorePopup::ClickMode p_clickMode)
+void AbstractTidalSubWidget::proc_optMorePopup_album(const AlbumItemData &p_data, OptMoreTypes::ClickMode p_clickMode)
 {
     if (tidalIsQueueChoice(p_clickMode))
         newPlayClient()->requestPlay_byAlbum(p_data.id, p_clickMode);
-    else if (p_clickMode == OptMorePopup::Add_MyCollection)
+    else if (p_clickMode == OptMoreTypes::Add_MyCollection)
         showDialog_choosePlaylist(p_data.id, Dialog_ChoosePlaylist_forTidal::Album);
-    else if (p_clickMode == OptMorePopup::Go_Artist)
+    else if (p_clickMode == OptMoreTypes::Go_Artist)
         movePage_artistDetail_ofFirstArtist(p_data.list_artist_id, p_data.list_artist_name);
     else if (tidalIsFavoriteChoice(p_clickMode))
-        changeFavorite(p_clickMode == OptMorePopup::Add_Favorite, p_data.id, &ProcCommon::request_add_favoriteAlbum,
+        changeFavorite(p_clickMode == OptMoreTypes::Add_Favorite, p_data.id, &ProcCommon::request_add_favoriteAlbum,
                        &ProcCommon::request_delete_favoriteAlbum, &AlbumImageDetailInfo::staticMetaObject);
 }
 
 void AbstractTidalSubWidget::proc_optMorePopup_artist(const QList<ArtistItemData> &p_list, int p_index,
-                                                      OptMorePopup::ClickMode p_clickMode)
+                                                      OptMoreTypes::ClickMode p_clickMode)
 {
     if (checkLoginAndIndex(p_list.size(), p_index))
         proc_optMorePopup_artist(p_list.at(p_index), p_clickMode);
 }
 
 void AbstractTidalSubWidget::proc_optMorePopup_artist(const ArtistItemData &p_data,
-                                                      OptMorePopup::ClickMode p_clickMode)
+                                                      OptMoreTypes::ClickMode p_clickMode)
 {
     if (tidalIsFavoriteChoice(p_clickMode))
-        changeFavorite(p_clickMode == OptMorePopup::Add_Favorite, p_data.id, &ProcCommon::request_add_favoriteArtist,
+        changeFavorite(p_clickMode == OptMoreTypes::Add_Favorite, p_data.id, &ProcCommon::request_add_favoriteArtist,
                        &ProcCommon::request_delete_favoriteArtist, &ArtistImageDetailInfo::staticMetaObject);
 }
 
 void AbstractTidalSubWidget::proc_optMorePopup_playlist(const QList<PlaylistItemData> &p_list, int p_index,
-                                                        int p_section, OptMorePopup::ClickMode p_clickMode)
+                                                        int p_section, OptMoreTypes::ClickMode p_clickMode)
 {
     if (checkLoginAndIndex(p_list.size(), p_index))
         proc_optMorePopup_playlist(p_list.at(p_index), p_index, p_section, p_clickMode);
 }
 
 void AbstractTidalSubWidget::proc_optMorePopup_playlist(const PlaylistItemData &p_data, int p_index, int p_section,
-                                                        OptMorePopup::ClickMode p_clickMode)
+                                                        OptMoreTypes::ClickMode p_clickMode)
 {
     if (tidalIsQueueChoice(p_clickMode)) {
         newPlayClient()->requestPlay_byPlaylist(p_data, p_clickMode);
-    } else if (p_clickMode == OptMorePopup::Add_MyCollection) {
+    } else if (p_clickMode == OptMoreTypes::Add_MyCollection) {
         showDialog_choosePlaylist(p_data.uuid, Dialog_ChoosePlaylist_forTidal::Playlist);
-    } else if (p_clickMode == OptMorePopup::Edit) {
+    } else if (p_clickMode == OptMoreTypes::Edit) {
         movePage_withData(ConvertData::getObjectJson_playlistData(p_data), PAGECODE_T_MY_COLLECTION_PLAYLIST_EDIT);
-    } else if (p_clickMode == OptMorePopup::Delete) {
+    } else if (p_clickMode == OptMoreTypes::Delete) {
         // The page acts at once, whatever TIDAL answers.
         const PreDeleteInfo info{p_section, p_index, p_data.uuid};
         proc_preDelete(info);
@@ -546,42 +545,42 @@ void AbstractTidalSubWidget::proc_optMorePopup_playlist(const PlaylistItemData &
                 [this, info](bool p_flagSuccess) { proc_deleteDone(info, p_flagSuccess); });
         proc->request_delete_my_playlist(p_data.uuid, QJsonObject());
     } else if (tidalIsFavoriteChoice(p_clickMode)) {
-        changeFavorite(p_clickMode == OptMorePopup::Add_Favorite, p_data.uuid,
+        changeFavorite(p_clickMode == OptMoreTypes::Add_Favorite, p_data.uuid,
                        &ProcCommon::request_add_favoritePlaylist, &ProcCommon::request_delete_favoritePlaylist,
                        &PlaylistImageDetailInfo::staticMetaObject);
     }
 }
 
 void AbstractTidalSubWidget::proc_optMorePopup_track(const QList<TrackItemData> &p_list, const QJsonArray &p_jsonArr,
-                                                     int p_index, OptMorePopup::ClickMode p_clickMode)
+                                                     int p_index, OptMoreTypes::ClickMode p_clickMode)
 {
     if (checkLoginAndIndex(p_list.size(), p_index))
         proc_optMorePopup_track(p_list.at(p_index), p_jsonArr, p_index, p_clickMode);
 }
 
 void AbstractTidalSubWidget::proc_optMorePopup_track(const TrackItemData &p_data, const QJsonArray &p_jsonArr,
-                                                     int p_index, OptMorePopup::ClickMode p_clickMode)
+                                                     int p_index, OptMoreTypes::ClickMode p_clickMode)
 {
     if (tidalIsTrackPlayChoice(p_clickMode)) {
         newPlayClient()->requestPlay_byTracks(p_jsonArr, p_index, p_clickMode, AbstractProcLirkPlay::JustPlay);
-    } else if (p_clickMode == OptMorePopup::Add_MyCollection) {
+    } else if (p_clickMode == OptMoreTypes::Add_MyCollection) {
         showDialog_choosePlaylist(p_data.id, Dialog_ChoosePlaylist_forTidal::Track);
-    } else if (p_clickMode == OptMorePopup::Go_Artist) {
+    } else if (p_clickMode == OptMoreTypes::Go_Artist) {
         movePage_artistDetail_ofFirstArtist(p_data.list_artist_id, p_data.list_artist_name);
-    } else if (p_clickMode == OptMorePopup::Go_Album) {
+    } else if (p_clickMode == OptMoreTypes::Go_Album) {
         if (p_data.album_id <= 0)
             return;
         AlbumItemData album;
         album.id = p_data.album_id;
         movePage_withData(ConvertData::getObjectJson_albumData(album), PAGECODE_T_ALBUM_DETAIL);
     } else if (tidalIsFavoriteChoice(p_clickMode)) {
-        changeFavorite(p_clickMode == OptMorePopup::Add_Favorite, p_data.id, &ProcCommon::request_add_favoriteTrack,
+        changeFavorite(p_clickMode == OptMoreTypes::Add_Favorite, p_data.id, &ProcCommon::request_add_favoriteTrack,
                        &ProcCommon::request_delete_favoriteTrack, nullptr);
     }
 }
 
 void AbstractTidalSubWidget::proc_optMorePopup_video(const QList<VideoItemData> &p_list, int p_index,
-                                                     OptMorePopup::ClickMode p_clickMode)
+                                                     OptMoreTypes::ClickMode p_clickMode)
 {
     if (!checkLoginAndIndex(p_list.size(), p_index))
         return;
@@ -589,14 +588,14 @@ void AbstractTidalSubWidget::proc_optMorePopup_video(const QList<VideoItemData> 
     if (tidalIsQueueChoice(p_clickMode))
         newPlayClient()->requestPlay_byVideo(video.jsonObj_toPlay, p_clickMode);
     else if (tidalIsFavoriteChoice(p_clickMode))
-        changeFavorite(p_clickMode == OptMorePopup::Add_Favorite, video.id, &ProcCommon::request_add_favoriteVideo,
+        changeFavorite(p_clickMode == OptMoreTypes::Add_Favorite, video.id, &ProcCommon::request_add_favoriteVideo,
                        &ProcCommon::request_delete_favoriteVideo, nullptr);
 }
 
 void AbstractTidalSubWidget::playAllFromHeader(const QJsonArray &p_jsonArr,
                                                AbstractImageDetailInfo::BtnClickMode p_clickMode)
 {
-    newPlayClient()->requestPlay_byTracks(p_jsonArr, 0, OptMorePopup::Play_RightNow,
+    newPlayClient()->requestPlay_byTracks(p_jsonArr, 0, OptMoreTypes::Play_RightNow,
                                           p_clickMode == AbstractImageDetailInfo::PlayShuffle
                                               ? AbstractProcLirkPlay::ShufflePlay
                                               : AbstractProcLirkPlay::JustPlay);
@@ -615,7 +614,7 @@ void AbstractTidalSubWidget::proc_detailInfo_btnClicked_album(const AlbumItemDat
         changeFavorite(p_clickMode == H::Favorite_toAdd, p_data.id, &ProcCommon::request_add_favoriteAlbum,
                        &ProcCommon::request_delete_favoriteAlbum, &AlbumImageDetailInfo::staticMetaObject);
     else if (p_clickMode == H::More)
-        makeObj_optMorePopup(this, OptMorePopup::Tidal_Album, ConvertData::get_optHeaderData_ofAlbum(p_data), 0,
+        makeObj_optMorePopup(this, OptMoreTypes::Tidal_Album, ConvertData::get_optHeaderData_ofAlbum(p_data), 0,
                              p_section, true);
     else
         playAllFromHeader(p_jsonArr, p_clickMode);
@@ -632,7 +631,7 @@ void AbstractTidalSubWidget::proc_detailInfo_btnClicked_artist(const ArtistItemD
         changeFavorite(p_clickMode == H::Favorite_toAdd, p_data.id, &ProcCommon::request_add_favoriteArtist,
                        &ProcCommon::request_delete_favoriteArtist, &ArtistImageDetailInfo::staticMetaObject);
     else if (p_clickMode == H::More)
-        makeObj_optMorePopup(this, OptMorePopup::Tidal_Artist, ConvertData::get_optHeaderData_ofArtist(p_data), 0,
+        makeObj_optMorePopup(this, OptMoreTypes::Tidal_Artist, ConvertData::get_optHeaderData_ofArtist(p_data), 0,
                              p_section, false);
     else
         playAllFromHeader(p_jsonArr, p_clickMode);
@@ -652,8 +651,8 @@ void AbstractTidalSubWidget::proc_detailInfo_btnClicked_playlist(const PlaylistI
                        &ProcCommon::request_delete_favoritePlaylist, &PlaylistImageDetailInfo::staticMetaObject);
     else if (p_clickMode == H::More)
         makeObj_optMorePopup(this,
-                             p_data.flagCreatedByUser ? OptMorePopup::Tidal_Playlist_Created
-                                                      : OptMorePopup::Tidal_Playlist,
+                             p_data.flagCreatedByUser ? OptMoreTypes::Tidal_Playlist_Created
+                                                      : OptMoreTypes::Tidal_Playlist,
                              ConvertData::get_optHeaderData_ofPlaylist(p_data), 0, p_section, true);
     else
         playAllFromHeader(p_jsonArr, p_clickMode);

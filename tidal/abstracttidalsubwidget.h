@@ -5,6 +5,7 @@
 // navigation, and adding an item to one of the member's own playlists.
 // Pages override the result and click slots they use; every default is
 // empty.
+#include "core/stalereplyguard.h"
 #include "tidal/abstractitem.h"
 #include "tidal/albumitemdata.h"
 #include "tidal/artistitemdata.h"
@@ -13,11 +14,11 @@
 #include "tidal/playlistitemdata.h"
 #include "tidal/trackitemdata.h"
 #include "tidal/videoitemdata.h"
-#include "playback/optmorepopup.h"
 #include "widget/abstractcommonsubwidget.h"
 #include "widget/abstractimagedetailinfo.h"
 #include "widget/delegate/abstracttidaltrackdelegate.h"
 #include "widget/filteroptdata.h"
+#include "widget/optmoretypes.h"
 
 #include <QJsonArray>
 #include <QList>
@@ -93,7 +94,7 @@ protected:
     // A page's load of its item. The clients made for it carry its
     // generation, and a reply of an earlier load (another album, another
     // playlist) is dropped: it never fills the item shown now.
-    void beginNewLoad() { ++loadGeneration; }
+    void beginNewLoad() { loadGuard.dropAll(); }
     ProcCommon *newLoadClient();
     // True for a reply of the current load, or a call without a sender.
     bool isReplyOfCurrentLoad(QObject *p_sender) const;
@@ -146,20 +147,20 @@ protected:
 
     // Choices of an item's "more" menu. The list forms check the login and
     // the index; the record forms serve a detail page's own item.
-    void proc_optMorePopup_album(const QList<AlbumItemData> &p_list, int p_index, OptMorePopup::ClickMode p_clickMode);
-    void proc_optMorePopup_album(const AlbumItemData &p_data, OptMorePopup::ClickMode p_clickMode);
+    void proc_optMorePopup_album(const QList<AlbumItemData> &p_list, int p_index, OptMoreTypes::ClickMode p_clickMode);
+    void proc_optMorePopup_album(const AlbumItemData &p_data, OptMoreTypes::ClickMode p_clickMode);
     void proc_optMorePopup_artist(const QList<ArtistItemData> &p_list, int p_index,
-                                  OptMorePopup::ClickMode p_clickMode);
-    void proc_optMorePopup_artist(const ArtistItemData &p_data, OptMorePopup::ClickMode p_clickMode);
+                                  OptMoreTypes::ClickMode p_clickMode);
+    void proc_optMorePopup_artist(const ArtistItemData &p_data, OptMoreTypes::ClickMode p_clickMode);
     void proc_optMorePopup_playlist(const QList<PlaylistItemData> &p_list, int p_index, int p_section,
-                                    OptMorePopup::ClickMode p_clickMode);
+                                    OptMoreTypes::ClickMode p_clickMode);
     void proc_optMorePopup_playlist(const PlaylistItemData &p_data, int p_index, int p_section,
-                                    OptMorePopup::ClickMode p_clickMode);
+                                    OptMoreTypes::ClickMode p_clickMode);
     void proc_optMorePopup_track(const QList<TrackItemData> &p_list, const QJsonArray &p_jsonArr, int p_index,
-                                 OptMorePopup::ClickMode p_clickMode);
+                                 OptMoreTypes::ClickMode p_clickMode);
     void proc_optMorePopup_track(const TrackItemData &p_data, const QJsonArray &p_jsonArr, int p_index,
-                                 OptMorePopup::ClickMode p_clickMode);
-    void proc_optMorePopup_video(const QList<VideoItemData> &p_list, int p_index, OptMorePopup::ClickMode p_clickMode);
+                                 OptMoreTypes::ClickMode p_clickMode);
+    void proc_optMorePopup_video(const QList<VideoItemData> &p_list, int p_index, OptMoreTypes::ClickMode p_clickMode);
 
     // Buttons of a detail page's header; nothing happens while the page's
     // item has no key. p_jsonArr is what PlayAll and PlayShuffle play.
@@ -209,7 +210,7 @@ private:
 
     // The login chain refreshes the token at most once.
     bool flagChainRefreshed = false;
-    int loadGeneration = 0;
+    StaleReplyGuard loadGuard;
     QPointer<QPushButton> btn_login;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/global.h"
 #include "core/jsonutil.h"
+#include "widget/tidalrowjson.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
@@ -12,40 +13,10 @@ namespace tidal {
 
 namespace {
 
-using JsonUtil::getBool;
 using JsonUtil::getInt;
 using JsonUtil::getJsonArray;
 using JsonUtil::getJsonObject;
 using JsonUtil::getString;
-
-const QString kArtistIds = QStringLiteral("list_artist_id");
-const QString kArtistNames = QStringLiteral("list_artist_name");
-
-// The own form's id list: each element converted as a variant, so "12"
-// reads 12 and anything that does not convert 0.
-QList<int> readIdList(const QJsonObject &p_json)
-{
-    QList<int> out;
-    for (const QVariant &v : getJsonArray(p_json, kArtistIds).toVariantList())
-        out.append(v.toInt());
-    return out;
-}
-
-QStringList readNameList(const QJsonObject &p_json)
-{
-    QStringList out;
-    for (const QVariant &v : getJsonArray(p_json, kArtistNames).toVariantList())
-        out.append(v.toString());
-    return out;
-}
-
-QJsonArray toArray(const QList<int> &p_list)
-{
-    QJsonArray out;
-    for (int v : p_list)
-        out.append(v);
-    return out;
-}
 
 // One id and one name per element of the API object's "artists", in order.
 template <typename Record>
@@ -61,10 +32,10 @@ QString joinedArtists(const QStringList &p_names)
     return p_names.join(QLatin1Char(','));
 }
 
-OptMorePopup::HeaderData header(const QString &p_main, const QString &p_sub, const QString &p_image,
+OptMoreTypes::HeaderData header(const QString &p_main, const QString &p_sub, const QString &p_image,
                                 const QString &p_pk)
 {
-    OptMorePopup::HeaderData data;
+    OptMoreTypes::HeaderData data;
     data.main_title = p_main;
     data.sub_title = p_sub;
     data.imageUrl = p_image;
@@ -126,50 +97,22 @@ QString imageUrl(const QString &p_imageId, const QString &p_fileName)
 
 TrackItemData ConvertData::convertData_trackData(const QJsonObject &p_json)
 {
-    TrackItemData data;
-    data.image = getString(p_json, "image");
-    data.title = getString(p_json, "title");
-    data.albumName = getString(p_json, "albumName");
-    data.duration = getInt(p_json, "duration");
-    data.id = getInt(p_json, "id");
-    data.album_id = getInt(p_json, "album_id");
-    data.list_artist_id = readIdList(p_json);
-    data.list_artist_name = readNameList(p_json);
-    return data;
+    return RowJson::trackData(p_json);
 }
 
 AlbumItemData ConvertData::convertData_albumData(const QJsonObject &p_json)
 {
-    AlbumItemData data;
-    data.image = getString(p_json, "image");
-    data.title = getString(p_json, "title");
-    data.id = getInt(p_json, "id");
-    data.numberOfTracks = getInt(p_json, "numberOfTracks");
-    data.list_artist_id = readIdList(p_json);
-    data.list_artist_name = readNameList(p_json);
-    return data;
+    return RowJson::albumData(p_json);
 }
 
 ArtistItemData ConvertData::convertData_artistData(const QJsonObject &p_json)
 {
-    ArtistItemData data;
-    data.image = getString(p_json, "image");
-    data.name = getString(p_json, "name");
-    data.id = getInt(p_json, "id");
-    return data;
+    return RowJson::artistData(p_json);
 }
 
 PlaylistItemData ConvertData::convertData_playlistData(const QJsonObject &p_json)
 {
-    PlaylistItemData data;
-    data.image = getString(p_json, "image");
-    data.title = getString(p_json, "title");
-    data.uuid = getString(p_json, "uuid");
-    data.creatorName = getString(p_json, "creatorName");
-    data.description = getString(p_json, "description");
-    data.numberOfTracks = getInt(p_json, "numberOfTracks");
-    data.flagCreatedByUser = getBool(p_json, "flagCreatedByUser");
-    return data;
+    return RowJson::playlistData(p_json);
 }
 
 LirkSessionInfo_forTidal ConvertData::lirkSessionInfo_ofUser()
@@ -203,50 +146,22 @@ LirkSessionInfo_forTidal ConvertData::convertData_lirkSessionInfo(const QJsonObj
 
 QJsonObject ConvertData::getObjectJson_trackData(const TrackItemData &p_data)
 {
-    return QJsonObject{
-        {"image", p_data.image},
-        {"title", p_data.title},
-        {"albumName", p_data.albumName},
-        {"duration", p_data.duration},
-        {"id", p_data.id},
-        {"album_id", p_data.album_id},
-        {kArtistIds, toArray(p_data.list_artist_id)},
-        {kArtistNames, QJsonArray::fromStringList(p_data.list_artist_name)},
-    };
+    return RowJson::trackJson(p_data);
 }
 
 QJsonObject ConvertData::getObjectJson_albumData(const AlbumItemData &p_data)
 {
-    return QJsonObject{
-        {"image", p_data.image},
-        {"title", p_data.title},
-        {"id", p_data.id},
-        {"numberOfTracks", p_data.numberOfTracks},
-        {kArtistIds, toArray(p_data.list_artist_id)},
-        {kArtistNames, QJsonArray::fromStringList(p_data.list_artist_name)},
-    };
+    return RowJson::albumJson(p_data);
 }
 
 QJsonObject ConvertData::getObjectJson_artistData(const ArtistItemData &p_data)
 {
-    return QJsonObject{
-        {"image", p_data.image},
-        {"name", p_data.name},
-        {"id", p_data.id},
-    };
+    return RowJson::artistJson(p_data);
 }
 
 QJsonObject ConvertData::getObjectJson_playlistData(const PlaylistItemData &p_data)
 {
-    return QJsonObject{
-        {"image", p_data.image},
-        {"title", p_data.title},
-        {"uuid", p_data.uuid},
-        {"creatorName", p_data.creatorName},
-        {"description", p_data.description},
-        {"numberOfTracks", p_data.numberOfTracks},
-        {"flagCreatedByUser", p_data.flagCreatedByUser},
-    };
+    return RowJson::playlistJson(p_data);
 }
 
 QJsonObject ConvertData::getObjectJson_lirkSessionInfo(const LirkSessionInfo_forTidal &p_data)
@@ -330,27 +245,27 @@ VideoItemData ConvertData::make_videoData_fromTidalJsonObj(const QJsonObject &p_
 
 // ---- menu headers and edit rows -----------------------------------------
 
-OptMorePopup::HeaderData ConvertData::get_optHeaderData_ofTrack(const TrackItemData &p_data)
+OptMoreTypes::HeaderData ConvertData::get_optHeaderData_ofTrack(const TrackItemData &p_data)
 {
     return header(p_data.title, joinedArtists(p_data.list_artist_name), p_data.image, QString::number(p_data.id));
 }
 
-OptMorePopup::HeaderData ConvertData::get_optHeaderData_ofAlbum(const AlbumItemData &p_data)
+OptMoreTypes::HeaderData ConvertData::get_optHeaderData_ofAlbum(const AlbumItemData &p_data)
 {
     return header(p_data.title, joinedArtists(p_data.list_artist_name), p_data.image, QString::number(p_data.id));
 }
 
-OptMorePopup::HeaderData ConvertData::get_optHeaderData_ofArtist(const ArtistItemData &p_data)
+OptMoreTypes::HeaderData ConvertData::get_optHeaderData_ofArtist(const ArtistItemData &p_data)
 {
     return header(p_data.name, QString(), p_data.image, QString::number(p_data.id));
 }
 
-OptMorePopup::HeaderData ConvertData::get_optHeaderData_ofPlaylist(const PlaylistItemData &p_data)
+OptMoreTypes::HeaderData ConvertData::get_optHeaderData_ofPlaylist(const PlaylistItemData &p_data)
 {
     return header(p_data.title, p_data.creatorName, p_data.image, p_data.uuid);
 }
 
-OptMorePopup::HeaderData ConvertData::get_optHeaderData_ofVideo(const VideoItemData &p_data)
+OptMoreTypes::HeaderData ConvertData::get_optHeaderData_ofVideo(const VideoItemData &p_data)
 {
     return header(p_data.title, joinedArtists(p_data.list_artist_name), p_data.image, QString::number(p_data.id));
 }

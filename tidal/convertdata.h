@@ -3,7 +3,8 @@
 // from the program's own JSON form (what list rows, navigation messages and
 // popups carry), to the item menu header and the edit row, and the device's
 // session form. All functions are pure; the class is never instantiated.
-#include "playback/optmorepopup.h"
+// The own-form conversions hand on to widget/tidalrowjson.h, which the
+// shared row delegates read their rows with.
 #include "tidal/albumitemdata.h"
 #include "tidal/artistitemdata.h"
 #include "tidal/lirksessioninfo_fortidal.h"
@@ -11,6 +12,7 @@
 #include "tidal/trackitemdata.h"
 #include "tidal/videoitemdata.h"
 #include "widget/delegate/abstracteditlistdelegate.h"
+#include "widget/optmoretypes.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -69,11 +71,11 @@ public:
     static VideoItemData make_videoData_fromTidalJsonObj(const QJsonObject &p_json);
 
     // Headers of the item menu.
-    static OptMorePopup::HeaderData get_optHeaderData_ofTrack(const TrackItemData &p_data);
-    static OptMorePopup::HeaderData get_optHeaderData_ofAlbum(const AlbumItemData &p_data);
-    static OptMorePopup::HeaderData get_optHeaderData_ofArtist(const ArtistItemData &p_data);
-    static OptMorePopup::HeaderData get_optHeaderData_ofPlaylist(const PlaylistItemData &p_data);
-    static OptMorePopup::HeaderData get_optHeaderData_ofVideo(const VideoItemData &p_data);
+    static OptMoreTypes::HeaderData get_optHeaderData_ofTrack(const TrackItemData &p_data);
+    static OptMoreTypes::HeaderData get_optHeaderData_ofAlbum(const AlbumItemData &p_data);
+    static OptMoreTypes::HeaderData get_optHeaderData_ofArtist(const ArtistItemData &p_data);
+    static OptMoreTypes::HeaderData get_optHeaderData_ofPlaylist(const PlaylistItemData &p_data);
+    static OptMoreTypes::HeaderData get_optHeaderData_ofVideo(const VideoItemData &p_data);
 
     // The row of the own-playlist edit list.
     static AbstractEditListDelegate::ItemEditData convertData_itemEditData(const TrackItemData &p_data);

@@ -36,7 +36,7 @@ ProcLirkPlay_withTidal::ProcLirkPlay_withTidal(QWidget *parent)
 // ---- plays --------------------------------------------------------------
 
 void ProcLirkPlay_withTidal::requestPlay_byTracks(QJsonArray jsonArr_toPlay, int index,
-                                                  OptMorePopup::ClickMode clickMode, PlayShuffleMode p_shuffleMode)
+                                                  OptMoreTypes::ClickMode clickMode, PlayShuffleMode p_shuffleMode)
 {
     curr_clickMode = clickMode;
     const QJsonArray items = reorder_playArray(jsonArr_toPlay, index, clickMode);
@@ -47,7 +47,7 @@ void ProcLirkPlay_withTidal::requestPlay_byTracks(QJsonArray jsonArr_toPlay, int
     request_lirk_tidalPlay_set_queue(get_playType(clickMode), items, p_shuffleMode);
 }
 
-void ProcLirkPlay_withTidal::requestPlay_byAlbum(int album_id, OptMorePopup::ClickMode clickMode)
+void ProcLirkPlay_withTidal::requestPlay_byAlbum(int album_id, OptMoreTypes::ClickMode clickMode)
 {
     curr_clickMode = clickMode;
     auto *proc = new ProcCommon(parentWidget.data());
@@ -57,7 +57,7 @@ void ProcLirkPlay_withTidal::requestPlay_byAlbum(int album_id, OptMorePopup::Cli
 }
 
 void ProcLirkPlay_withTidal::requestPlay_byPlaylist(tidal::PlaylistItemData playlist,
-                                                    OptMorePopup::ClickMode clickMode)
+                                                    OptMoreTypes::ClickMode clickMode)
 {
     curr_clickMode = clickMode;
     auto *proc = new ProcCommon(parentWidget.data());
@@ -66,7 +66,7 @@ void ProcLirkPlay_withTidal::requestPlay_byPlaylist(tidal::PlaylistItemData play
     proc->request_list_items_of_playlist(playlist.uuid, playlist.numberOfTracks, 0);
 }
 
-void ProcLirkPlay_withTidal::requestPlay_byVideo(QJsonObject video, OptMorePopup::ClickMode clickMode)
+void ProcLirkPlay_withTidal::requestPlay_byVideo(QJsonObject video, OptMoreTypes::ClickMode clickMode)
 {
     curr_clickMode = clickMode;
     request_lirk_tidalPlay_set_queue_video(get_playType(clickMode), video, JustPlay);
@@ -90,7 +90,7 @@ void ProcLirkPlay_withTidal::queueDeliveredTracks(const QJsonArray &p_items)
         emit signal_cannotLirkPlay(tr("There is no track to play."));
         return;
     }
-    request_lirk_tidalPlay_set_queue(get_playType(OptMorePopup::ClickMode(curr_clickMode)), p_items, shuffleMode);
+    request_lirk_tidalPlay_set_queue(get_playType(OptMoreTypes::ClickMode(curr_clickMode)), p_items, shuffleMode);
 }
 
 // ---- device requests ----------------------------------------------------

@@ -30,13 +30,13 @@ public:
 
     // The items as the web-API client delivers them; nothing is sent when
     // nothing is left to queue.
-    void requestPlay_byTracks(QJsonArray jsonArr_toPlay, int index, OptMorePopup::ClickMode clickMode,
+    void requestPlay_byTracks(QJsonArray jsonArr_toPlay, int index, OptMoreTypes::ClickMode clickMode,
                               PlayShuffleMode shuffleMode);
     // Fetch the tracks first, then queue them all.
-    void requestPlay_byAlbum(int album_id, OptMorePopup::ClickMode clickMode);
-    void requestPlay_byPlaylist(tidal::PlaylistItemData playlist, OptMorePopup::ClickMode clickMode);
+    void requestPlay_byAlbum(int album_id, OptMoreTypes::ClickMode clickMode);
+    void requestPlay_byPlaylist(tidal::PlaylistItemData playlist, OptMoreTypes::ClickMode clickMode);
     // The video's API object (jsonObj_toPlay).
-    void requestPlay_byVideo(QJsonObject video, OptMorePopup::ClickMode clickMode);
+    void requestPlay_byVideo(QJsonObject video, OptMoreTypes::ClickMode clickMode);
 
     void request_lirk_tidalPlay_set_queue(int playType, QJsonArray jsonArr_tidalModeItem,
                                           PlayShuffleMode shuffleMode);

@@ -65,7 +65,7 @@ void ProcTidal_forOuter::slot_done_addPlaylist(bool p_flagSuccess)
     emit completeReq_add_track_in_myPlaylist(p_flagSuccess);
 }
 
-OptMorePopup::HeaderData ProcTidal_forOuter::get_optHeaderData_ofTrack(const QJsonObject &p_track)
+OptMoreTypes::HeaderData ProcTidal_forOuter::get_optHeaderData_ofTrack(const QJsonObject &p_track)
 {
     return ConvertData::get_optHeaderData_ofTrack(ConvertData::make_trackData_fromTidalJsonObj(p_track));
 }

@@ -3,8 +3,8 @@
 // device plays (the now-playing bar, the full-screen view): ids and
 // navigation targets of the TIDAL API track the device reports, its
 // favourite state and toggle, and adding it to an own playlist.
-#include "playback/optmorepopup.h"
 #include "tidal/trackitemdata.h"
+#include "widget/optmoretypes.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -31,7 +31,7 @@ public:
     void clickedFavorite_track(bool p_flagFavOn, const QJsonObject &p_track);
     void request_add_track_inMyPlaylist(const QString &p_playlistUuid, int p_trackId);
 
-    static OptMorePopup::HeaderData get_optHeaderData_ofTrack(const QJsonObject &p_track);
+    static OptMoreTypes::HeaderData get_optHeaderData_ofTrack(const QJsonObject &p_track);
     // {"pageCode", "data"} of the track's album or first artist in the TIDAL
     // section, the record holding only the id; empty when the track names none.
     static QJsonObject get_pageJson_albumDetail_ofTrack(const QJsonObject &p_track);

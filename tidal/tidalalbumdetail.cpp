@@ -121,7 +121,7 @@ void TidalAlbumDetail::slot_detailInfo_btnClicked(AbstractImageDetailInfo::BtnCl
     proc_detailInfo_btnClicked_album(data_album, jsonArr_tracks, Section_Album, p_mode);
 }
 
-void TidalAlbumDetail::slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_mode, int p_index, int p_section)
+void TidalAlbumDetail::slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_mode, int p_index, int p_section)
 {
     if (p_section == Section_Album)
         proc_optMorePopup_album(data_album, p_mode);

@@ -40,7 +40,7 @@ void TidalAlbumListAll::slot_clickedItemAlbum(tidal::AbstractItem::ClickMode p_c
         proc_clickedItemAlbum(list_album, p_clickMode, tile->getIndex(), tile->section());
 }
 
-void TidalAlbumListAll::slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index, int p_section)
+void TidalAlbumListAll::slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index, int p_section)
 {
     if (p_section == LIST_ALBUM_SECTION)
         proc_optMorePopup_album(list_album, p_index, p_clickMode);

@@ -12,7 +12,7 @@ public:
 public slots:
     void slot_applyResult_albums(QList<tidal::AlbumItemData> p_list, QJsonArray p_jsonArr, bool p_lastPage) override;
     void slot_clickedItemAlbum(tidal::AbstractItem::ClickMode p_clickMode) override;
-    void slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index, int p_section) override;
+    void slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index, int p_section) override;
 
 protected:
     // For a list that shows another first title.

@@ -254,7 +254,7 @@ void TidalArtistDetail::slot_detailInfo_btnClicked(AbstractImageDetailInfo::BtnC
     proc_detailInfo_btnClicked_artist(data_artist, QJsonArray(jsonArr_tracks), ARTIST_SECTION_SELF, p_clickMode);
 }
 
-void TidalArtistDetail::slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index,
+void TidalArtistDetail::slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index,
                                                       int p_section)
 {
     switch (p_section) {

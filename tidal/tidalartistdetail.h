@@ -32,7 +32,7 @@ public slots:
     void slot_clickedItemVideo(tidal::AbstractItem::ClickMode p_clickMode) override;
     void slot_clickedItemTrack_inList(int p_index, tidal::AbstractTidalTrackDelegate::ClickMode p_clickMode) override;
     void slot_detailInfo_btnClicked(AbstractImageDetailInfo::BtnClickMode p_clickMode) override;
-    void slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index, int p_section) override;
+    void slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index, int p_section) override;
 
     void slot_applyResult_artist_bioText(QString bioText);
     void slot_applyResult_artistInfo(tidal::ArtistItemData data_artist);

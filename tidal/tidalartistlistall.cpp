@@ -35,7 +35,7 @@ void TidalArtistListAll::slot_clickedItemArtist(tidal::AbstractItem::ClickMode p
         proc_clickedItemArtist(list_artist, p_clickMode, tile->getIndex(), tile->section());
 }
 
-void TidalArtistListAll::slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index, int p_section)
+void TidalArtistListAll::slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index, int p_section)
 {
     if (p_section == LIST_ARTIST_SECTION)
         proc_optMorePopup_artist(list_artist, p_index, p_clickMode);

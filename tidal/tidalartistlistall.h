@@ -12,7 +12,7 @@ public:
 public slots:
     void slot_applyResult_artists(QList<tidal::ArtistItemData> p_list, bool p_lastPage) override;
     void slot_clickedItemArtist(tidal::AbstractItem::ClickMode p_clickMode) override;
-    void slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index, int p_section) override;
+    void slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index, int p_section) override;
 
 protected:
     void requestPage(ProcCommon *p_proc, const QString &p_path, int p_limit, int p_offset) override;

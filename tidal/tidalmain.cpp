@@ -2,7 +2,7 @@
 
 #include "core/constants.h"
 #include "core/global.h"
-#include "home/topmenubar.h"
+#include "widget/topmenubar.h"
 #include "tidal/proccommon.h"
 #include "tidal/proclirkplay_withtidal.h"
 #include "tidal/tidalalbumdetail.h"

@@ -35,7 +35,7 @@ void TidalMyAlbumAll::slot_clickedItemAlbum(tidal::AbstractItem::ClickMode p_cli
         proc_clickedItemAlbum(list_album, p_clickMode, tile->getIndex(), tile->section());
 }
 
-void TidalMyAlbumAll::slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index, int p_section)
+void TidalMyAlbumAll::slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index, int p_section)
 {
     if (p_section == MYALBUMALL_SECTION)
         proc_optMorePopup_album(list_album, p_index, p_clickMode);

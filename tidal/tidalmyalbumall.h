@@ -11,7 +11,7 @@ public:
     explicit TidalMyAlbumAll(QWidget *parent = nullptr);
 
 public slots:
-    void slot_optMorePopup_menuClicked(OptMorePopup::ClickMode clickMode, int index, int section) override;
+    void slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode clickMode, int index, int section) override;
     void slot_applyResult_myFavoriteAlbums(QList<tidal::AlbumItemData> list, QJsonArray jsonArr_dataToPlay, bool flag_lastPage) override;
     void slot_clickedItemAlbum(tidal::AbstractItem::ClickMode clickMode) override;
 

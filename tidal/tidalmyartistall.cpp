@@ -35,7 +35,7 @@ void TidalMyArtistAll::slot_clickedItemArtist(tidal::AbstractItem::ClickMode p_c
         proc_clickedItemArtist(list_artist, p_clickMode, tile->getIndex(), tile->section());
 }
 
-void TidalMyArtistAll::slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index, int p_section)
+void TidalMyArtistAll::slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index, int p_section)
 {
     if (p_section == MYARTISTALL_SECTION)
         proc_optMorePopup_artist(list_artist, p_index, p_clickMode);

@@ -11,7 +11,7 @@ public:
     explicit TidalMyArtistAll(QWidget *parent = nullptr);
 
 public slots:
-    void slot_optMorePopup_menuClicked(OptMorePopup::ClickMode clickMode, int index, int section) override;
+    void slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode clickMode, int index, int section) override;
     void slot_applyResult_myFavoriteArtists(QList<tidal::ArtistItemData> list, bool flag_lastPage) override;
     void slot_clickedItemArtist(tidal::AbstractItem::ClickMode clickMode) override;
 

@@ -83,7 +83,7 @@ void TidalMyPlaylistAll::slot_clickedItemPlaylist(tidal::AbstractItem::ClickMode
         proc_clickedItemPlaylist(*list, p_clickMode, tile->getIndex(), tile->section());
 }
 
-void TidalMyPlaylistAll::slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index,
+void TidalMyPlaylistAll::slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index,
                                                        int p_section)
 {
     if (const QList<PlaylistItemData> *list = listOf(p_section))

@@ -15,7 +15,7 @@ public:
     explicit TidalMyPlaylistAll(QWidget *parent = nullptr);
 
 public slots:
-    void slot_optMorePopup_menuClicked(OptMorePopup::ClickMode clickMode, int index, int section) override;
+    void slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode clickMode, int index, int section) override;
     void slot_applyResult_myCreatedPlaylists(QList<tidal::PlaylistItemData> list_playlist,
                                              QJsonArray jsonArr_dataToPlay, bool flag_lastPage) override;
     void slot_applyResult_myFavoritePlaylists(QList<tidal::PlaylistItemData> list_playlist,

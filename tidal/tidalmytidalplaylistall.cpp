@@ -36,7 +36,7 @@ void TidalMyTidalPlaylistAll::slot_clickedItemPlaylist(tidal::AbstractItem::Clic
         proc_clickedItemPlaylist(list_playlist, p_clickMode, tile->getIndex(), tile->section());
 }
 
-void TidalMyTidalPlaylistAll::slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index, int p_section)
+void TidalMyTidalPlaylistAll::slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index, int p_section)
 {
     if (p_section == MYTIDALPLAYLISTALL_SECTION)
         proc_optMorePopup_playlist(list_playlist, p_index, p_section, p_clickMode);

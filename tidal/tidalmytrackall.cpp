@@ -65,7 +65,7 @@ void TidalMyTrackAll::slot_thumbnailDownloaded_fotListWidget_track()
     applyThumbnail_forTrackList(sender(), listWidget_track, list_track);
 }
 
-void TidalMyTrackAll::slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index, int p_section)
+void TidalMyTrackAll::slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index, int p_section)
 {
     if (p_section == MYTRACKALL_SECTION)
         proc_optMorePopup_track(list_track, jsonArr_tracks, p_index, p_clickMode);

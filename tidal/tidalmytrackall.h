@@ -17,7 +17,7 @@ public:
     explicit TidalMyTrackAll(QWidget *parent = nullptr);
 
 public slots:
-    void slot_optMorePopup_menuClicked(OptMorePopup::ClickMode clickMode, int index, int section) override;
+    void slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode clickMode, int index, int section) override;
     void slot_applyResult_myFavoriteTracks(QList<tidal::TrackItemData> list_track, QJsonArray jsonArr_dataToPlay,
                                            bool flag_lastPage) override;
     void slot_clickedItemTrack_inList(int index, tidal::AbstractTidalTrackDelegate::ClickMode clickMode) override;

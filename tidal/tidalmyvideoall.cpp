@@ -35,7 +35,7 @@ void TidalMyVideoAll::slot_clickedItemVideo(tidal::AbstractItem::ClickMode p_cli
         proc_clickedItemVideo(list_video, p_clickMode, tile->getIndex(), tile->section());
 }
 
-void TidalMyVideoAll::slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index, int p_section)
+void TidalMyVideoAll::slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index, int p_section)
 {
     if (p_section == MYVIDEOALL_SECTION)
         proc_optMorePopup_video(list_video, p_index, p_clickMode);

@@ -11,7 +11,7 @@ public:
     explicit TidalMyVideoAll(QWidget *parent = nullptr);
 
 public slots:
-    void slot_optMorePopup_menuClicked(OptMorePopup::ClickMode clickMode, int index, int section) override;
+    void slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode clickMode, int index, int section) override;
     void slot_applyResult_myFavoriteVideos(QList<tidal::VideoItemData> list, bool flag_lastPage) override;
     void slot_clickedItemVideo(tidal::AbstractItem::ClickMode clickMode) override;
 

@@ -35,7 +35,7 @@ void TidalPlaylistAll::slot_clickedItemPlaylist(tidal::AbstractItem::ClickMode p
         proc_clickedItemPlaylist(list_playlist, p_clickMode, tile->getIndex(), tile->section());
 }
 
-void TidalPlaylistAll::slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index, int p_section)
+void TidalPlaylistAll::slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index, int p_section)
 {
     if (p_section == LIST_PLAYLIST_SECTION)
         proc_optMorePopup_playlist(list_playlist, p_index, p_section, p_clickMode);

@@ -164,7 +164,7 @@ void TidalPlaylistDetail::slot_detailInfo_btnClicked(AbstractImageDetailInfo::Bt
     proc_detailInfo_btnClicked_playlist(data_playlist, jsonArr_tracks, Section_Playlist, p_mode);
 }
 
-void TidalPlaylistDetail::slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_mode, int p_index, int p_section)
+void TidalPlaylistDetail::slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_mode, int p_index, int p_section)
 {
     if (p_section == Section_Tracks)
         proc_optMorePopup_track(list_track, jsonArr_tracks, p_index, p_mode);

@@ -38,7 +38,7 @@ public slots:
     void slot_clickedItemTrack_inList(int index, tidal::AbstractTidalTrackDelegate::ClickMode clickMode) override;
     void slot_detailInfo_btnClicked(AbstractImageDetailInfo::BtnClickMode clickMode) override;
     void slot_thumbnailDownloaded_fotListWidget_track() override;
-    void slot_optMorePopup_menuClicked(OptMorePopup::ClickMode clickMode, int index, int section) override;
+    void slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode clickMode, int index, int section) override;
     void slot_tidal_completeReq_listAll_myFavoritesIds(QJsonObject jsonObj);
 
 protected:

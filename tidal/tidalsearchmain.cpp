@@ -187,7 +187,7 @@ void TidalSearchMain::slot_thumbnailDownloaded_fotListWidget_track()
     applyThumbnail_forTrackList(sender(), listWidget_track, list_track);
 }
 
-void TidalSearchMain::slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index, int p_section)
+void TidalSearchMain::slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index, int p_section)
 {
     switch (p_section) {
     case Section_Tracks:

@@ -33,7 +33,7 @@ public:
 
 public slots:
     void slot_clickBtn_subTitle_side(int btnId) override;
-    void slot_optMorePopup_menuClicked(OptMorePopup::ClickMode p_clickMode, int p_index, int p_section) override;
+    void slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index, int p_section) override;
     void slot_applyResult_playlists(QList<tidal::PlaylistItemData> p_list, QJsonArray p_jsonArr,
                                     bool p_lastPage) override;
     void slot_applyResult_tracks(QList<tidal::TrackItemData> p_list, QJsonArray p_jsonArr, bool p_lastPage) override;

@@ -50,7 +50,7 @@ void ProcStarData::request_getStarRate(OptMoreTypes::PopupMenuMode p_mode, QStri
     auto *http = NetworkHttp::create(this, &ProcStarData::slot_responseHttp);
     const QJsonObject body{{"id", p_id}, {"isAlbum", false}};
     http->request(HTTP_GET_RATE_ALBUM, DeviceApi::controlUrl(global.cloudPaths.music_rateGet).toString(), body, true,
-                  true);
+                  false);
 }
 
 void ProcStarData::request_setStarRate(OptMoreTypes::PopupMenuMode p_mode, QString p_id, int p_starRate)

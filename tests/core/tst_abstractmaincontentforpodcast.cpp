@@ -3,7 +3,7 @@
 
 #include "core/abstractmaincontentforpodcast.h"
 #include "core/linker.h"
-#include "home/topmenubar.h"
+#include "widget/topmenubar.h"
 #include "podcast/podcastmain.h"
 
 #include <QGraphicsBlurEffect>

@@ -1,5 +1,6 @@
 // The HTTP client end to end against the loopback fakes: what goes out on
 // the wire for each variant, and the reply object every caller relies on.
+#include "deviceauthwatch.h"
 #include "fakecloudmember.h"
 #include "fakedevice.h"
 #include "fakehttpserver.h"
@@ -83,6 +84,7 @@ private slots:
         NetworkHttp http;
         const QJsonObject body{{"connectIP", "127.0.0.1"}};
         // Even a caller that asks for authorisation gets none on the device.
+        const lirktest::DeviceAuthWatch::Expected onPurpose;
         http.request(100, DeviceApi::controlUrl(DeviceApi::device_connected).toString(), body, true, true);
         const Answer a = await(http);
         QVERIFY(a.arrived);

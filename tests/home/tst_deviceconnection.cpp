@@ -8,7 +8,7 @@
 #include "core/linker.h"
 #include "core/sqlitehelper.h"
 #include "home/deviceconnection.h"
-#include "home/devicetable.h"
+#include "core/devicetable.h"
 
 #include <QDir>
 #include <QSignalSpy>

@@ -4,7 +4,7 @@
 
 #include "core/datadevice.h"
 #include "core/sqlitehelper.h"
-#include "home/devicetable.h"
+#include "core/devicetable.h"
 #include "sqliteprobe.h"
 
 #include <QDir>

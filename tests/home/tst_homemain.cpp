@@ -14,7 +14,7 @@
 #include "fakedevicemediadb.h"
 #include "fakedevicemember.h"
 #include "core/appsettings.h"
-#include "home/devicetable.h"
+#include "core/devicetable.h"
 #include "home/homemain.h"
 #include "home/remotewidget.h"
 #include "home/sectionbottom.h"

@@ -3,8 +3,8 @@
 
 #include "home/lirkhomefeed.h"
 #include "home/lirkhomemain.h"
-#include "home/topmenubar.h"
-#include "home/topmenusubitem.h"
+#include "widget/topmenubar.h"
+#include "widget/topmenusubitem.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -9,7 +9,7 @@
 #include "core/datadevice.h"
 #include "core/global.h"
 #include "core/sqlitehelper.h"
-#include "home/devicetable.h"
+#include "core/devicetable.h"
 #include "home/mediadbrefresh.h"
 
 #include <QDir>

@@ -6,14 +6,14 @@
 #include "sqliteprobe.h"
 #include "testregistry.h"
 #include "core/datadevice.h"
-#include "home/devicetable.h"
+#include "core/devicetable.h"
 #include "core/secretstore.h"
 
 #include "core/global.h"
 #include "core/networkhttp.h"
 #include "core/scanaddresssource.h"
 #include "core/sqlitehelper.h"
-#include "home/searchdevicewidget.h"
+#include "widget/searchdevicewidget.h"
 #include "widget/clickablewidget.h"
 
 #include <QDir>

@@ -15,7 +15,7 @@
 #include "widget/clickablelabel.h"
 #include "widget/uiutil.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QJsonArray>
 #include <QPushButton>
@@ -120,13 +120,14 @@ private slots:
     void pollsEverySecondAndShowsTheState()
     {
         setNowPlaying(*device, musicTrack("Song A"));
-        QElapsedTimer clock;
-        clock.start();
+        // The gaps come from the fake's own request times: a test that is
+        // slow to notice a request under load does not shorten them.
+        const qint64 madeAt = QDeadlineTimer::current().deadline();
         makeBar(false);
 
         QVERIFY(device->waitFor(POLL, 1, 3000));
-        const qint64 first = clock.elapsed();
-        QVERIFY2(first >= 900, qPrintable(QString::number(first)));
+        const qint64 first = device->requests(POLL).first().receivedAtMs;
+        QVERIFY2(first - madeAt >= 900, qPrintable(QString::number(first - madeAt)));
         QCOMPARE(device->last(POLL).json(),
                  QJsonObject({{"lirkToken", device->token()}, {"currentPlayState", ""}}));
 
@@ -137,7 +138,8 @@ private slots:
         QCOMPARE(global.device.playType, QString("MUSIC"));
 
         QVERIFY(device->waitFor(POLL, 2, 3000));
-        QVERIFY(clock.elapsed() - first >= 900);
+        const qint64 gap = device->requests(POLL).at(1).receivedAtMs - first;
+        QVERIFY2(gap >= 900, qPrintable(QString::number(gap)));
         QCOMPARE(device->last(POLL).json().value("currentPlayState").toString(), QString("MUSIC"));
     }
 

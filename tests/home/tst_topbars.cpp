@@ -9,8 +9,8 @@
 #include "core/networkhttp.h"
 #include "home/searchremotebar.h"
 #include "home/suggestionsbar.h"
-#include "home/topmenubar.h"
-#include "home/topmenusubitem.h"
+#include "widget/topmenubar.h"
+#include "widget/topmenusubitem.h"
 #include "home/topnavibar.h"
 #include "widget/customlineedit.h"
 

@@ -9,7 +9,7 @@
 #include "fakedevicefiles.h"
 #include "fakedevicemediadb.h"
 #include "fakedeviceplaystate.h"
-#include "home/devicetable.h"
+#include "core/devicetable.h"
 #include "loopbackbases.h"
 #include "sqliteprobe.h"
 #include "toastprobe.h"

@@ -7,7 +7,7 @@
 #include "core/secretstore.h"
 #include "home/homemain.h"
 #include "home/mainwindow.h"
-#include "home/searchdevicewidget.h"
+#include "widget/searchdevicewidget.h"
 #include "intro/introregister.h"
 #include "intro/introwelcome.h"
 #include "intro/introwifi.h"

@@ -14,7 +14,7 @@
 #include "fakecloudmember.h"
 #include "fakedevice.h"
 #include "fakedevicefiles.h"
-#include "home/topmenubar.h"
+#include "widget/topmenubar.h"
 #include "librarydbfixture.h"
 #include "music/albumdetail.h"
 #include "music/musicalbum.h"

@@ -17,7 +17,7 @@
 #include "login/dialogadd_network.h"
 #include "mediadbgenerator.h"
 #include "musicfakes.h"
-#include "music/dialog_playlist.h"
+#include "widget/dialog_playlist.h"
 #include "music/proc_mediafiletreeservices.h"
 #include "widget/delegate/filedelegate.h"
 #include "widget/mediafiletree.h"

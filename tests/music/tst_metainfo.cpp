@@ -134,6 +134,21 @@ private slots:
         QCOMPARE(field("le_album"), QString());
     }
 
+    // The cover of the track shown before answers last: the shown track's
+    // cover stays.
+    void slowCoverOfTheTrackBeforeNeverLandsLast()
+    {
+        FakeHttpServer::Reply slow = FakeHttpServer::Reply::bytes(pictureBytes(QSize(80, 80), Qt::red), "image/png");
+        slow.delayMs = 400;
+        files->route("/slow.png", slow);
+        files->route("/fast.png", FakeHttpServer::Reply::bytes(pictureBytes(QSize(80, 80), Qt::blue), "image/png"));
+        page->setData(metaPageData("/slow.png", "12"));
+        page->setData(metaPageData("/fast.png", "13", "Second"));
+        QTRY_COMPARE(QColor(cover().pixel(150, 150)), QColor(Qt::blue));
+        QTest::qWait(700);
+        QCOMPARE(QColor(cover().pixel(150, 150)), QColor(Qt::blue));
+    }
+
     void lateReplyForTheTrackBeforeIsDropped()
     {
         FakeDeviceTrackDetails::setMetaInfo(*device, "12", {{"album", "Record"}});

@@ -4,8 +4,8 @@
 
 #include "core/constants.h"
 #include "core/linker.h"
-#include "home/topmenubar.h"
-#include "home/topmenusubitem.h"
+#include "widget/topmenubar.h"
+#include "widget/topmenusubitem.h"
 #include "music/musichome.h"
 #include "music/musiclist_group.h"
 #include "music/musicmain.h"

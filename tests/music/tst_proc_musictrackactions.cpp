@@ -16,7 +16,7 @@
 #include "fakecloudmember.h"
 #include "fakedevice.h"
 #include "fakedevicefiles.h"
-#include "music/dialog_playlist.h"
+#include "widget/dialog_playlist.h"
 #include "music/proc_addtackinplaylist.h"
 #include "music/proc_musictrackactions.h"
 #include "playlistchooserprobe.h"

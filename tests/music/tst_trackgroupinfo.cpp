@@ -15,7 +15,7 @@
 #include "fakedevice.h"
 #include "fakedevicefiles.h"
 #include "fakedeviceplay.h"
-#include "home/topmenubar.h"
+#include "widget/topmenubar.h"
 #include "librarydbfixture.h"
 #include "music/composerinfo.h"
 #include "music/genreinfo.h"

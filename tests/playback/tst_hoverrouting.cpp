@@ -5,9 +5,9 @@
 
 #include "core/abstractmaincontent.h"
 #include "core/linker.h"
-#include "home/topmenubar.h"
+#include "widget/topmenubar.h"
 #include "lirktube/proc_addlirktubeinplaylist.h"
-#include "music/dialog_playlist.h"
+#include "widget/dialog_playlist.h"
 #include "music/proc_addtackinplaylist.h"
 #include "playbackfixture.h"
 #include "popupprobe.h"

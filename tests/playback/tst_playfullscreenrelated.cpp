@@ -81,7 +81,11 @@ class TestPlayFullScreenRelated : public PopupFixture
         QVERIFY(delegate);
         emit delegate->signal_clickedBtn(p_index, p_btnType);
     }
-    bool settled() const { return !hasRequests(page) && page->findChildren<FileDownloader *>().isEmpty(); }
+    // The page's parts send on its behalf: their requests count too.
+    bool settled() const
+    {
+        return RequestIdSpy::pendingOf(page, true) == 0 && page->findChildren<FileDownloader *>().isEmpty();
+    }
     void showVideos(const QJsonArray &p_videos)
     {
         FakeDeviceTrackDetails::setRelatedVideos(*device, p_videos);

@@ -83,7 +83,8 @@ class TestPlayFullScreenRelation : public PopupFixture
     }
     QPushButton *button(const QString &p_name) const { return child<QPushButton>(p_name); }
     QString titleText() const { return page->findChild<TextLongAnimation *>()->text(); }
-    bool idle() const { return !hasRequests(page); }
+    // The page's parts send on its behalf: their requests count too.
+    bool idle() const { return RequestIdSpy::pendingOf(page, true) == 0; }
 
 private slots:
     void init()

@@ -208,6 +208,7 @@ void FakeHttpServer::onReadyRead(QTcpSocket *socket)
         req.body = buf.mid(headerEnd + 4, length);
         req.localAddress = socket->localAddress();
         req.localPort = socket->localPort();
+        req.receivedAtMs = QDeadlineTimer::current().deadline();
         buf.remove(0, headerEnd + 4 + length);
         dispatch(socket, req);
         if (!m_buffers.contains(socket))

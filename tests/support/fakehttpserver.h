@@ -32,6 +32,7 @@ public:
         QByteArray body;
         QHostAddress localAddress;  // which loopback address was called
         quint16 localPort = 0;
+        qint64 receivedAtMs = 0;    // monotonic clock (QDeadlineTimer::current) when it was read
 
         QByteArray header(const QByteArray &name) const { return headers.value(name.toLower()); }
         QJsonObject json() const { return QJsonDocument::fromJson(body).object(); }

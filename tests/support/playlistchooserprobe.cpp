@@ -1,7 +1,7 @@
 #include "playlistchooserprobe.h"
 
 #include "dialoghook.h"
-#include "music/dialog_playlist.h"
+#include "widget/dialog_playlist.h"
 #include "testkit.h"
 
 #include <QDialog>

@@ -1,5 +1,6 @@
 // The main of every test executable: "test_<area> [Class] [QtTest options]".
 // Each class runs with its own fresh configuration folder.
+#include "deviceauthwatch.h"
 #include "testregistry.h"
 
 #include "core/global.h"
@@ -30,6 +31,29 @@ std::unique_ptr<QTemporaryDir> freshConfigFolder()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, root + "/config");
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root + "/config");
     return dir;
+}
+
+// QTest::qExec, with every message seen by the device authorisation
+// watch before QtTest logs it; a refusal for the device fails the class.
+int runWatched(const char *p_name, QObject *p_test, const QStringList &p_args)
+{
+    QList<QByteArray> bytes;
+    for (const QString &arg : p_args)
+        bytes << arg.toLocal8Bit();
+    QVector<char *> argv;
+    for (QByteArray &arg : bytes)
+        argv << arg.data();
+    argv << nullptr;
+    QTest::qInit(p_test, bytes.size(), argv.data());
+    lirktest::DeviceAuthWatch::start();
+    int failed = QTest::qRun();
+    const int refusals = lirktest::DeviceAuthWatch::stop();
+    QTest::qCleanup();
+    if (refusals > 0 && !lirktest::DeviceAuthWatch::isPending(p_name)) {
+        fprintf(stderr, "FAIL: %d request(s) asked for member authorisation on the device\n", refusals);
+        failed += 1;
+    }
+    return failed;
 }
 
 } // namespace
@@ -65,7 +89,7 @@ int main(int argc, char **argv)
         ran = true;
         config = freshConfigFolder();
         std::unique_ptr<QObject> test(entry.make());
-        failed += QTest::qExec(test.get(), args);
+        failed += runWatched(entry.name, test.get(), args);
     }
     if (!ran) {
         fprintf(stderr, "no test class named %s\n", qPrintable(only));

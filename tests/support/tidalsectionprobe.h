@@ -2,8 +2,8 @@
 // The TIDAL section's router as the shell makes it, with its bar and page
 // stack in reach of the tests, and finders of a page's tiles by section.
 #include "core/constants.h"
-#include "home/topmenubar.h"
-#include "home/topmenusubitem.h"
+#include "widget/topmenubar.h"
+#include "widget/topmenusubitem.h"
 #include "tidal/tidalmain.h"
 
 #include <QStackedWidget>

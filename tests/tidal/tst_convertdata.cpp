@@ -223,7 +223,7 @@ private slots:
         t.image = "img";
         t.albumName = "Al";
         t.list_artist_name = QStringList{"A", "B"};
-        const OptMorePopup::HeaderData h = ConvertData::get_optHeaderData_ofTrack(t);
+        const OptMoreTypes::HeaderData h = ConvertData::get_optHeaderData_ofTrack(t);
         QCOMPARE(h.main_title, QString("T"));
         QCOMPARE(h.sub_title, QString("A,B"));
         QCOMPARE(h.imageUrl, QString("img"));
@@ -234,7 +234,7 @@ private slots:
         p.title = "P";
         p.uuid = "u-u";
         p.creatorName = "TIDAL";
-        const OptMorePopup::HeaderData hp = ConvertData::get_optHeaderData_ofPlaylist(p);
+        const OptMoreTypes::HeaderData hp = ConvertData::get_optHeaderData_ofPlaylist(p);
         QCOMPARE(hp.sub_title, QString("TIDAL"));
         QCOMPARE(hp.data_pk, QString("u-u"));
 

@@ -17,7 +17,7 @@
 
 #include <memory>
 
-using M = OptMorePopup;
+using M = OptMoreTypes;
 using tidal::ProcLirkPlay_withTidal;
 using FT = FakeTidal;
 

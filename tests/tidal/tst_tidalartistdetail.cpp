@@ -236,10 +236,10 @@ private slots:
         QCOMPARE(moved.at(1).at(0).toJsonObject().value("pageCode").toString(), QString("T_ARTIST_DETAIL"));
         QCOMPARE(moved.at(1).at(0).toJsonObject().value("id").toInt(), 402);
 
-        page.slot_optMorePopup_menuClicked(OptMorePopup::Add_Favorite, 2, 2);
+        page.slot_optMorePopup_menuClicked(OptMoreTypes::Add_Favorite, 2, 2);
         QVERIFY(fake->waitFor(FT::Api2, "users/7/favorites/albums"));
         QCOMPARE(fake->last(FT::Api2, "users/7/favorites/albums").form().queryItemValue("albumIds"), QString("502"));
-        page.slot_optMorePopup_menuClicked(OptMorePopup::Add_Favorite, 0, 14);
+        page.slot_optMorePopup_menuClicked(OptMoreTypes::Add_Favorite, 0, 14);
         QVERIFY(fake->waitFor(FT::Api2, "users/7/favorites/artists"));
         QCOMPARE(fake->last(FT::Api2, "users/7/favorites/artists").form().queryItemValue("artistIds"), QString("5"));
 

@@ -167,10 +167,10 @@ private slots:
                 emit tile->signal_clicked(tidal::AbstractItem::AllBox);
         QCOMPARE(moved.size(), 1);
         QCOMPARE(moved.first().at(0).toJsonObject().value("id").toInt(), 5);
-        page.slot_optMorePopup_menuClicked(OptMorePopup::Add_Favorite, 3, 1);
+        page.slot_optMorePopup_menuClicked(OptMoreTypes::Add_Favorite, 3, 1);
         QVERIFY(fake->waitFor(FT::Api2, "users/7/favorites/tracks"));
         QCOMPARE(fake->last(FT::Api2, "users/7/favorites/tracks").form().queryItemValue("trackIds"), QString("4"));
-        page.slot_optMorePopup_menuClicked(OptMorePopup::Add_Favorite, 3, 7);
+        page.slot_optMorePopup_menuClicked(OptMoreTypes::Add_Favorite, 3, 7);
         QTest::qWait(100);
         QCOMPARE(fake->requests(FT::Api2, "users/7/favorites/tracks").size(), 1);
     }

@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(bySection.value(1), 35);
         QCOMPARE(bySection.value(2), 3);
 
-        page.slot_optMorePopup_menuClicked(OptMorePopup::Delete, 2, 1);
+        page.slot_optMorePopup_menuClicked(OptMoreTypes::Delete, 2, 1);
         QVERIFY(fake->waitFor(FT::Api2, "playlists/uuid-2"));
         QCOMPARE(fake->last(FT::Api2, "playlists/uuid-2").method, QByteArray("DELETE"));
         for (auto *tile : page.findChildren<tidal::ItemPlaylist *>())
@@ -218,7 +218,7 @@ private slots:
         page.show();
         page.setActivePage();
         QTRY_COMPARE(page.findChildren<tidal::ItemPlaylist *>().size(), 3);
-        page.slot_optMorePopup_menuClicked(OptMorePopup::Delete, 1, 1);
+        page.slot_optMorePopup_menuClicked(OptMoreTypes::Delete, 1, 1);
         QTRY_VERIFY(ToastProbe::texts(page.window()).contains("The playlist could not be deleted."));
         for (auto *tile : page.findChildren<tidal::ItemPlaylist *>())
             QVERIFY(tile->isVisible());
@@ -285,7 +285,7 @@ private slots:
         page.setJsonObject_forData(ownPlaylistOf("P", 3));
         page.setActivePage();
         QTRY_COMPARE(page.findChild<QListWidget *>()->count(), 3);
-        page.slot_optMorePopup_menuClicked(OptMorePopup::Delete, 0, 1);
+        page.slot_optMorePopup_menuClicked(OptMoreTypes::Delete, 0, 1);
         QTRY_COMPARE(moves.size(), 1);
         QCOMPARE(fake->last(FT::Api2, "playlists/P").method, QByteArray("DELETE"));
         QCOMPARE(moves.first().first().toJsonObject().value("pageCode").toString(),

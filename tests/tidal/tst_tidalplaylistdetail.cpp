@@ -185,7 +185,7 @@ private slots:
             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                               list->visualItemRect(list->item(0)).center());
         });
-        page.slot_optMorePopup_menuClicked(OptMorePopup::Add_MyCollection, 1, 2);
+        page.slot_optMorePopup_menuClicked(OptMoreTypes::Add_MyCollection, 1, 2);
         QVERIFY(fake->waitFor(FT::Api2, "/playlists/U/items"));
         const FakeHttpServer::Request req = fake->last(FT::Api2, "/playlists/U/items");
         QCOMPARE(req.form().queryItemValue("itemIds"), QString("2"));

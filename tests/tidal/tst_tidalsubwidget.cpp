@@ -10,6 +10,7 @@
 #include "toastprobe.h"
 
 #include "core/global.h"
+#include "playback/optmorepopup.h"
 #include "tidal/abstracttidalsubwidget.h"
 #include "tidal/convertdata.h"
 #include "tidal/proccommon.h"

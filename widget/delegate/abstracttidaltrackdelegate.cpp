@@ -1,6 +1,6 @@
 #include "widget/delegate/abstracttidaltrackdelegate.h"
 
-#include "tidal/convertdata.h"
+#include "widget/tidalrowjson.h"
 #include "widget/uiutil.h"
 
 #include <QPainter>
@@ -96,7 +96,7 @@ bool AbstractTidalTrackDelegate::editorEvent(QEvent *event, QAbstractItemModel *
 
 TrackItemData AbstractTidalTrackDelegate::trackOf(const QModelIndex &p_index)
 {
-    return ConvertData::convertData_trackData(p_index.data(Qt::UserRole).toJsonObject());
+    return RowJson::trackData(p_index.data(Qt::UserRole).toJsonObject());
 }
 
 void AbstractTidalTrackDelegate::drawDuration(QPainter *p_painter, const QRect &p_row, int p_durationWidth,

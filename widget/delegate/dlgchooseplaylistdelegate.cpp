@@ -1,7 +1,7 @@
 #include "widget/delegate/dlgchooseplaylistdelegate.h"
 
-#include "tidal/convertdata.h"
 #include "widget/delegate/delegateutil.h"
+#include "widget/tidalrowjson.h"
 
 #include <QPainter>
 
@@ -27,7 +27,7 @@ void DlgChoosePlaylistDelegate::paint(QPainter *painter, const QStyleOptionViewI
 {
     const QRect row = option.rect;
     const int width = row.width();
-    const PlaylistItemData data = ConvertData::convertData_playlistData(index.data(Qt::UserRole).toJsonObject());
+    const PlaylistItemData data = RowJson::playlistData(index.data(Qt::UserRole).toJsonObject());
 
     painter->save();
     painter->setFont(rowFont());

@@ -1,12 +1,12 @@
-#include "home/searchdevicewidget.h"
+#include "widget/searchdevicewidget.h"
 
 #include "core/datadevice.h"
 #include "core/deviceapi.h"
+#include "core/devicetable.h"
 #include "core/global.h"
 #include "core/jsonutil.h"
 #include "core/networkhttp.h"
 #include "core/scanaddresssource.h"
-#include "home/devicetable.h"
 #include "widget/clickablewidget.h"
 #include "widget/uiutil.h"
 #include "widget/verticalscrollarea.h"
@@ -32,7 +32,6 @@ const int kRowHeight = 125;
 const int kWidth = 400;
 
 const char *const kPropIP = "probeIP";
-const char *const kPropGeneration = "probeGeneration";
 
 const QRegExp &ipv4Pattern()
 {
@@ -207,7 +206,7 @@ void SearchDeviceWidget::searchDevice(QString ip)
 // of earlier probes, still on their way, count for nothing.
 void SearchDeviceWidget::resetSearch()
 {
-    ++generation;
+    probeGuard.dropAll();
     showMessage(tr("Looking for a device."));
     selectedIndex = -1;
     qDeleteAll(list_device);
@@ -223,7 +222,7 @@ void SearchDeviceWidget::sendProbe(const QString &p_ip, int p_id)
 {
     auto *network = NetworkHttp::create(this, &SearchDeviceWidget::responseHttp);
     network->setProperty(kPropIP, p_ip);
-    network->setProperty(kPropGeneration, generation);
+    probeGuard.tag(network);
     network->request(p_id, DeviceApi::controlUrl(p_ip, DeviceApi::device_name).toString(), QJsonObject(), true,
                      false);
 }
@@ -232,7 +231,7 @@ void SearchDeviceWidget::responseHttp(int p_id, QJsonObject p_jsonObject)
 {
     QObject *probe = sender();
     const QString ip = probe->property(kPropIP).toString();
-    const bool flagCurrent = probe->property(kPropGeneration).toUInt() == generation;
+    const bool flagCurrent = probeGuard.isCurrent(probe);
     probe->deleteLater();
 
     if (p_id == HTTP_SCAN_PROBE) {

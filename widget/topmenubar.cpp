@@ -1,6 +1,6 @@
-#include "home/topmenubar.h"
+#include "widget/topmenubar.h"
 
-#include "home/topmenusubitem.h"
+#include "widget/topmenusubitem.h"
 #include "widget/uiutil.h"
 
 #include <QHBoxLayout>

@@ -2,6 +2,7 @@
 // Finds the devices on the PC's local network (every scan address, or one
 // typed address), lists each one that answers, marks the chosen row and
 // stores the chosen device as the one row of table Device.
+#include "core/stalereplyguard.h"
 #include "core/netutil.h"
 
 #include <QJsonObject>
@@ -56,7 +57,7 @@ private:
     int countReplies = 0;
     int countOutstanding = 0;
     int countProbes = 0;     // probes of the current scan
-    quint32 generation = 0;  // which search a probe belongs to
+    StaleReplyGuard probeGuard;  // which search a probe belongs to
 
     QLineEdit *le_ip = nullptr;
     QPushButton *btn_refresh = nullptr;

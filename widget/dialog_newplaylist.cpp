@@ -1,4 +1,4 @@
-#include "music/dialog_newplaylist.h"
+#include "widget/dialog_newplaylist.h"
 
 #include "widget/toastmsg.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Asks for the name of a new playlist. exec() gives 1 only with a name
 // typed; the caller then reads it from getName().
-#include "music/abstractdialog.h"
+#include "widget/abstractdialog.h"
 
 class QLineEdit;
 

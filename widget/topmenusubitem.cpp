@@ -1,4 +1,4 @@
-#include "home/topmenusubitem.h"
+#include "widget/topmenusubitem.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

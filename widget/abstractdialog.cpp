@@ -1,4 +1,4 @@
-#include "music/abstractdialog.h"
+#include "widget/abstractdialog.h"
 
 #include "widget/uiutil.h"
 

@@ -1,4 +1,4 @@
-#include "music/dialog_playlist.h"
+#include "widget/dialog_playlist.h"
 
 #include "core/cloudapi.h"
 #include "core/global.h"

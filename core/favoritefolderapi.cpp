@@ -1,4 +1,4 @@
-#include "music/favoritefolderapi.h"
+#include "core/favoritefolderapi.h"
 
 #include "core/deviceapi.h"
 #include "core/networkhttp.h"

@@ -2,7 +2,7 @@
 // Lists the member's cloud playlists (type 1 music, type 0 LirkTube) under
 // a first row "Add a new playlist" (number -1). A click on a row hides the
 // dialog and reports the row's playlist number.
-#include "music/abstractdialog.h"
+#include "widget/abstractdialog.h"
 
 #include <QJsonObject>
 

@@ -1,4 +1,4 @@
-#include "home/devicetable.h"
+#include "core/devicetable.h"
 
 #include "core/datadevice.h"
 #include "core/secretstore.h"

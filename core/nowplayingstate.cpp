@@ -1,0 +1,73 @@
+#include "core/nowplayingstate.h"
+
+#include "core/global.h"
+
+namespace {
+
+bool sameInfo(const DataNowPlaying &p_a, const DataNowPlaying &p_b)
+{
+    return p_a.titleName == p_b.titleName && p_a.albumName == p_b.albumName && p_a.artistName == p_b.artistName
+        && p_a.path == p_b.path && p_a.trackInfo == p_b.trackInfo && p_a.flagFavorite == p_b.flagFavorite
+        && p_a.flagServer == p_b.flagServer && p_a.flagShareFile == p_b.flagShareFile
+        && p_a.audioId == p_b.audioId && p_a.serviceItemText == p_b.serviceItemText
+        && p_a.serviceItem == p_b.serviceItem && p_a.albumId == p_b.albumId;
+}
+
+} // namespace
+
+NowPlayingState *NowPlayingState::getInstance()
+{
+    static NowPlayingState instance;
+    return &instance;
+}
+
+void NowPlayingState::reset()
+{
+    data_current = DataNowPlaying();
+    jsonObj_lastReply = QJsonObject();
+}
+
+void NowPlayingState::applyPollReply(const QJsonObject &p_reply)
+{
+    const quint64 number = ++replyCount;
+    bool flagOtherItem = false;
+    DataNowPlaying next = DataNowPlaying::fromPollReply(p_reply, data_current, &flagOtherItem);
+    if (next.isStandby()) {
+        emit signal_standby();
+        // The polls go on while a standby notice is open; a reply applied
+        // meanwhile is newer than this one and holds.
+        if (number != replyCount)
+            return;
+    }
+
+    const DataNowPlaying before = data_current;
+    data_current = std::move(next);
+    jsonObj_lastReply = p_reply;
+    if (data_current.flagHasPlayType)
+        global.device.playType = data_current.playType;
+    emitChanges(before, flagOtherItem);
+}
+
+void NowPlayingState::emitChanges(const DataNowPlaying &p_before, bool p_flagOtherItem)
+{
+    const DataNowPlaying &now = data_current;
+    if (p_flagOtherItem)
+        emit signal_itemChanged();
+    if (now.playType != p_before.playType)
+        emit signal_playTypeChanged(now.playType);
+    if (!sameInfo(now, p_before))
+        emit signal_infoChanged();
+    if (now.thumbnail != p_before.thumbnail)
+        emit signal_coverChanged(now.thumbnail);
+    // The length before the position: a slider clamps to its maximum.
+    if (now.duration != p_before.duration)
+        emit signal_durationChanged(now.duration);
+    if (now.curPosition != p_before.curPosition)
+        emit signal_positionChanged(now.curPosition);
+    if (now.flagPlaying != p_before.flagPlaying)
+        emit signal_playingChanged(now.flagPlaying);
+    if (now.repeatMode != p_before.repeatMode || now.shuffleMode != p_before.shuffleMode)
+        emit signal_modesChanged(now.repeatMode, now.shuffleMode);
+    if (now.flagHdmiOn != p_before.flagHdmiOn)
+        emit signal_hdmiChanged(now.flagHdmiOn);
+}

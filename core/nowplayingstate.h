@@ -1,0 +1,50 @@
+#pragma once
+// What the device plays, for the whole process. The one-second poll hands
+// every reply here; the bar, the full-screen page and the queue observe the
+// signals and read current() instead of the reply's JSON. Each signal fires
+// only when its values really change, so an unchanged reply costs nothing
+// downstream. The device record's play type is written here and nowhere else.
+#include "core/datanowplaying.h"
+
+#include <QJsonObject>
+#include <QObject>
+
+class NowPlayingState : public QObject {
+    Q_OBJECT
+public:
+    static NowPlayingState *getInstance();
+
+    // A whole "get_current_state" reply; a failed poll is {"flagOk": false}.
+    void applyPollReply(const QJsonObject &p_reply);
+    // Back to the empty state of a program start, without signals.
+    void reset();
+
+    const DataNowPlaying &current() const { return data_current; }
+    // The reply last applied, as the full-screen page is handed it.
+    QJsonObject lastReply() const { return jsonObj_lastReply; }
+
+signals:
+    // The device is in standby ("code" "SLEEP"). Emitted before the reply
+    // is applied; a receiver may run a modal notice meanwhile.
+    void signal_standby();
+    // Another item plays (see DataNowPlaying::fromPollReply).
+    void signal_itemChanged();
+    // Title, album, artist, path, track info, favourite, source flags or the
+    // service item.
+    void signal_infoChanged();
+    void signal_playTypeChanged(QString p_playType);
+    void signal_durationChanged(int p_duration);
+    void signal_positionChanged(int p_position);
+    void signal_playingChanged(bool p_flagPlaying);
+    void signal_modesChanged(int p_repeatMode, int p_shuffleMode);
+    void signal_coverChanged(QString p_thumbnail);
+    void signal_hdmiChanged(bool p_flagHdmiOn);
+
+private:
+    NowPlayingState() = default;
+    void emitChanges(const DataNowPlaying &p_before, bool p_flagOtherItem);
+
+    DataNowPlaying data_current;
+    QJsonObject jsonObj_lastReply;
+    quint64 replyCount = 0; // tells a reply applied during a standby notice
+};

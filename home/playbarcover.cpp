@@ -1,0 +1,177 @@
+#include "home/playbarcover.h"
+
+#include "core/datanowplaying.h"
+#include "core/deviceapi.h"
+#include "core/filedownloader.h"
+#include "home/playbarinfo.h"
+#include "widget/clickablelabel.h"
+#include "widget/uiutil.h"
+
+#include <QGraphicsBlurEffect>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+const int BAR_COVER_SIZE = 79;
+const int BAR_BG_HEIGHT = 95;
+const QString IMG_BAR_DEF_COVER = ":/images/def_mus_75.png";
+const QString IMG_BAR_RADIO_COVER = ":/images/radio_thumd_play_75.png";
+
+// An absolute address from a reply is used only when it is a valid web URL.
+QUrl barWebUrl(const QString &p_text)
+{
+    const QUrl url(p_text);
+    const QString scheme = url.scheme();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != "http" && scheme != "https"))
+        return QUrl();
+    return url;
+}
+
+QPixmap barRoundedCover(const QPixmap &p_pixmap)
+{
+    const QPixmap scaled =
+        p_pixmap.scaled(BAR_COVER_SIZE, BAR_COVER_SIZE, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QPixmap rounded(BAR_COVER_SIZE, BAR_COVER_SIZE);
+    rounded.fill(Qt::transparent);
+    QPainter painter(&rounded);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(scaled));
+    painter.drawRoundedRect(0, 0, BAR_COVER_SIZE, BAR_COVER_SIZE, 2, 2);
+    return rounded;
+}
+
+} // namespace
+
+PlayBarCover::PlayBarCover(QWidget *p_background, QObject *p_receiver)
+    : QObject(p_background)
+    , widget_bg(p_background)
+    , receiver(p_receiver)
+{
+    lb_blurBg = new QLabel(widget_bg);
+    auto *blur = new QGraphicsBlurEffect(lb_blurBg);
+    blur->setBlurRadius(50);
+    lb_blurBg->setGraphicsEffect(blur);
+    lb_blurBg->show();
+    lb_darkOverlay = new ClickableLabel(widget_bg);
+    lb_darkOverlay->setStyleSheet("background-color: rgba(0,0,0,180);");
+    lb_darkOverlay->show();
+
+    lb_cover = new ClickableLabel;
+    lb_cover->setFixedSize(BAR_COVER_SIZE, BAR_COVER_SIZE);
+    lb_coverText = new QLabel(lb_cover);
+    lb_coverText->setContentsMargins(5, 0, 5, 0);
+    lb_coverText->setWordWrap(true);
+    lb_coverText->setAlignment(Qt::AlignCenter);
+    lb_coverText->setFixedSize(BAR_COVER_SIZE, BAR_COVER_SIZE);
+    lb_coverText->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    lb_coverText->setStyleSheet("font:bold;font-size:12px;color:#FFFFFF;background-color:transparent;");
+    lb_coverText->hide();
+}
+
+QUrl PlayBarCover::address(const DataNowPlaying &p_now)
+{
+    // Video and radio show no cover, nor do play types without an icon.
+    if (p_now.playType == PlayType::VIDEO || p_now.playType == PlayType::RADIO
+        || PlayBarInfo::iconPath(p_now).isEmpty())
+        return QUrl();
+    const QUrl url = barWebUrl(p_now.thumbnail);
+    if (url.isValid() || p_now.playType != PlayType::MUSIC)
+        return url;
+    // A music file's cover lies on the device's file server.
+    return DeviceApi::fileUrl(p_now.thumbnail);
+}
+
+void PlayBarCover::show(const DataNowPlaying &p_now)
+{
+    lb_coverText->hide();
+    if (p_now.thumbnail.isEmpty()) {
+        if (p_now.playType != PlayType::RADIO) {
+            showDefault(IMG_BAR_DEF_COVER);
+            return;
+        }
+        showDefault(IMG_BAR_RADIO_COVER);
+        lb_coverText->setText(QString(p_now.titleName).replace("_", " "));
+        lb_coverText->show();
+        return;
+    }
+    const QUrl url = address(p_now);
+    if (url == rememberedCoverUrl)
+        return;
+    if (!url.isValid()) {
+        // Nothing that may be fetched: no request, the default picture.
+        showDefault(IMG_BAR_DEF_COVER);
+        return;
+    }
+    rememberedCoverUrl = url;
+    request(url);
+}
+
+void PlayBarCover::showDefault(const QString &p_path)
+{
+    // Forgotten, so that the real cover is fetched again once it is back.
+    rememberedCoverUrl.clear();
+    cancelDownload();
+    // The default already up is not decoded, scaled and blurred again.
+    if (p_path == shownDefaultCover)
+        return;
+    const QPixmap picture = UiUtil::loadPixmap(p_path);
+    showPicture(picture, picture);
+    shownDefaultCover = p_path;
+}
+
+void PlayBarCover::showPicture(const QPixmap &p_picture, const QPixmap &p_shown)
+{
+    shownDefaultCover.clear();
+    pixmap_cover = p_picture;
+    lb_cover->setPixmap(p_shown);
+    refreshBackground(widget_bg->width());
+}
+
+void PlayBarCover::request(const QUrl &p_url)
+{
+    // A cover still on its way is for an item that no longer plays.
+    cancelDownload();
+    fileDownloader = new FileDownloader(this);
+    connect(fileDownloader, SIGNAL(downloaded()), receiver, SLOT(slot_loadImage()));
+    fileDownloader->setImageURL(p_url);
+}
+
+void PlayBarCover::cancelDownload()
+{
+    if (!fileDownloader)
+        return;
+    fileDownloader->disconnect(receiver);
+    fileDownloader->deleteLater();
+    fileDownloader = nullptr;
+}
+
+void PlayBarCover::loadImage(FileDownloader *p_downloader)
+{
+    if (!p_downloader || p_downloader != fileDownloader)
+        return;
+    const QByteArray bytes = p_downloader->downloadedData();
+    fileDownloader = nullptr;
+    p_downloader->deleteLater();
+
+    QPixmap picture;
+    if (!picture.loadFromData(bytes)) {
+        // The address stays remembered: a broken picture is not fetched
+        // again with every poll, only when the address changes.
+        const QPixmap fallback = UiUtil::loadPixmap(IMG_BAR_DEF_COVER);
+        showPicture(fallback, fallback);
+        return;
+    }
+    showPicture(picture, barRoundedCover(picture));
+}
+
+void PlayBarCover::refreshBackground(int p_width)
+{
+    if (pixmap_cover.isNull())
+        return;
+    lb_blurBg->setPixmap(
+        pixmap_cover.scaled(p_width, 1000, Qt::KeepAspectRatioByExpanding, Qt::FastTransformation));
+    lb_blurBg->setGeometry(0, 0, p_width, BAR_BG_HEIGHT);
+    lb_darkOverlay->setGeometry(0, 0, p_width, BAR_BG_HEIGHT);
+}

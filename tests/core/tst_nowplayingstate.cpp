@@ -1,0 +1,217 @@
+// The now-playing state fed with poll replies: which change signals each
+// reply fires (none for a reply that changes nothing), what carries over a
+// failed poll, the device record's play type and a standby answer.
+#include "core/global.h"
+#include "core/nowplayingstate.h"
+#include "testregistry.h"
+
+#include <QJsonArray>
+#include <QtTest>
+
+namespace {
+
+using Replies = QList<QJsonObject>;
+
+QJsonObject musicData(const QString &p_title, const QString &p_audioId)
+{
+    return QJsonObject{{"playType", "MUSIC"},
+                       {"titleName", p_title},
+                       {"albumName", "Album"},
+                       {"artistName", "Artist"},
+                       {"duration", "300000"},
+                       {"curPosition", "1000"},
+                       {"isPlaying", true},
+                       {"isHdmiOn", false},
+                       {"repeatMode", 1},
+                       {"shuffleMode", 0},
+                       {"thumbnail", QJsonArray{"/cover/" + p_title + ".jpg", "", "isShareFile:false", "",
+                                                "audioId:" + p_audioId}}};
+}
+
+QJsonObject pollReply(const QJsonObject &p_data)
+{
+    return QJsonObject{{"flagOk", true}, {"data", p_data}};
+}
+
+QJsonObject pollWith(QJsonObject p_data, const QString &p_key, const QJsonValue &p_value)
+{
+    if (p_value.isUndefined())
+        p_data.remove(p_key);
+    else
+        p_data.insert(p_key, p_value);
+    return pollReply(p_data);
+}
+
+QJsonObject serviceData(const QString &p_playType, const QString &p_item)
+{
+    return QJsonObject{{"playType", p_playType}, {"titleName", "Same"}, {"subAppCurrentData", p_item}};
+}
+
+// Names of the state's signals as they fire.
+class SignalLog : public QObject {
+public:
+    QStringList names;
+    SignalLog()
+    {
+        NowPlayingState *state = NowPlayingState::getInstance();
+        auto log = [this](const char *p_name) { return [this, p_name] { names << p_name; }; };
+        connect(state, &NowPlayingState::signal_standby, this, log("standby"));
+        connect(state, &NowPlayingState::signal_itemChanged, this, log("item"));
+        connect(state, &NowPlayingState::signal_infoChanged, this, log("info"));
+        connect(state, &NowPlayingState::signal_playTypeChanged, this, log("playType"));
+        connect(state, &NowPlayingState::signal_durationChanged, this, log("duration"));
+        connect(state, &NowPlayingState::signal_positionChanged, this, log("position"));
+        connect(state, &NowPlayingState::signal_playingChanged, this, log("playing"));
+        connect(state, &NowPlayingState::signal_modesChanged, this, log("modes"));
+        connect(state, &NowPlayingState::signal_coverChanged, this, log("cover"));
+        connect(state, &NowPlayingState::signal_hdmiChanged, this, log("hdmi"));
+    }
+};
+
+} // namespace
+
+class TestNowPlayingState : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // The services' records name their item by "id" here.
+        DataNowPlaying::setServiceItemIdReader([](const QString &p_type, const QJsonObject &p_item, int &p_id) {
+            if (p_type != "TIDAL")
+                return false;
+            p_id = p_item.value("id").toInt();
+            return true;
+        });
+    }
+
+    void init()
+    {
+        NowPlayingState::getInstance()->reset();
+        global.device.playType = "NONE";
+    }
+
+    void changeSignals_data()
+    {
+        QTest::addColumn<Replies>("before");
+        QTest::addColumn<QJsonObject>("next");
+        QTest::addColumn<QStringList>("fired");
+
+        const QJsonObject a = musicData("Song A", "11");
+        const QJsonObject refused{{"flagOk", false}};
+        const QStringList resets{"info", "cover", "duration", "position", "playing", "modes"};
+
+        QTest::newRow("first reply") << Replies{} << pollReply(a)
+                                     << QStringList{"playType", "info", "cover", "duration", "position", "playing",
+                                                    "modes"};
+        QTest::newRow("same reply twice") << Replies{pollReply(a)} << pollReply(a) << QStringList{};
+        QTest::newRow("position tick") << Replies{pollReply(a)} << pollWith(a, "curPosition", "2000")
+                                       << QStringList{"position"};
+        QTest::newRow("track change") << Replies{pollReply(a)} << pollReply(musicData("Song B", "12"))
+                                      << QStringList{"item", "info", "cover"};
+        QTest::newRow("audio id alone") << Replies{pollReply(a)} << pollReply(musicData("Song A", "12"))
+                                        << QStringList{"item", "info"};
+        QTest::newRow("duration as a number") << Replies{pollReply(a)} << pollWith(a, "duration", 300000)
+                                              << QStringList{"duration"};
+        QTest::newRow("playing as a text") << Replies{pollReply(a)} << pollWith(a, "isPlaying", "true")
+                                           << QStringList{"playing"};
+        QTest::newRow("title as a number") << Replies{pollReply(a)} << pollWith(a, "titleName", 5)
+                                           << QStringList{"item", "info"};
+        QTest::newRow("title missing") << Replies{pollReply(a)} << pollWith(a, "titleName", QJsonValue::Undefined)
+                                       << QStringList{"info"};
+        QTest::newRow("refused poll") << Replies{pollReply(a)} << refused << resets;
+        QTest::newRow("refused poll twice") << Replies{pollReply(a), refused} << refused << QStringList{};
+        QTest::newRow("back after a refused poll") << Replies{pollReply(a), refused} << pollReply(a) << resets;
+        QTest::newRow("standby") << Replies{pollReply(a)} << QJsonObject{{"code", "SLEEP"}}
+                                 << QStringList{"standby"} + resets;
+        QTest::newRow("HDMI on") << Replies{pollReply(a)} << pollWith(a, "isHdmiOn", true) << QStringList{"item", "hdmi"};
+        QTest::newRow("play type") << Replies{pollReply(a)} << pollWith(a, "playType", "TIDAL")
+                                   << QStringList{"item", "playType"};
+        QTest::newRow("play type missing") << Replies{pollReply(a)} << pollWith(a, "playType", QJsonValue::Undefined)
+                                           << QStringList{"playType"};
+        QTest::newRow("album outside YOUTUBE") << Replies{pollReply(a)} << pollWith(a, "albumName", "Other")
+                                               << QStringList{"info"};
+        const QJsonObject video{{"playType", "YOUTUBE"}, {"titleName", "Clip"}, {"albumName", "v1"}};
+        QTest::newRow("YOUTUBE video id") << Replies{pollReply(video)} << pollWith(video, "albumName", "v2")
+                                          << QStringList{"item", "info"};
+        QTest::newRow("service id") << Replies{pollReply(serviceData("TIDAL", R"({"id": 11})"))}
+                                    << pollReply(serviceData("TIDAL", R"({"id": 12})")) << QStringList{"item", "info"};
+        QTest::newRow("same service id") << Replies{pollReply(serviceData("TIDAL", R"({"id": 11})"))}
+                                         << pollReply(serviceData("TIDAL", R"({"id": 11, "title": "Same"})"))
+                                         << QStringList{"info"};
+        QTest::newRow("service id of a type without one")
+            << Replies{pollReply(serviceData("ROON", R"({"id": 11})"))} << pollReply(serviceData("ROON", R"({"id": 12})"))
+            << QStringList{"info"};
+    }
+
+    void changeSignals()
+    {
+        QFETCH(Replies, before);
+        QFETCH(QJsonObject, next);
+        QFETCH(QStringList, fired);
+        NowPlayingState *state = NowPlayingState::getInstance();
+        for (const QJsonObject &earlier : before)
+            state->applyPollReply(earlier);
+
+        SignalLog log;
+        state->applyPollReply(next);
+        QCOMPARE(log.names, fired);
+        QCOMPARE(state->lastReply(), next);
+    }
+
+    // What a failed poll keeps and clears, and where the play type goes.
+    void failedPollKeepsTheItem()
+    {
+        NowPlayingState *state = NowPlayingState::getInstance();
+        state->applyPollReply(pollReply(musicData("Song A", "11")));
+        QCOMPARE(global.device.playType, QString("MUSIC"));
+        QCOMPARE(state->current().shownArtist(), QString("Artist"));
+
+        state->applyPollReply(QJsonObject{{"flagOk", false}});
+        const DataNowPlaying &now = state->current();
+        QCOMPARE(now.titleName, QString("Song A"));
+        QCOMPARE(now.playType, QString("MUSIC"));
+        QCOMPARE(now.audioId, QString("11"));
+        QVERIFY(now.artistName.isEmpty());
+        QVERIFY(now.thumbnail.isEmpty());
+        QCOMPARE(now.duration, 0);
+        QCOMPARE(now.repeatMode, 0);
+
+        // A record without a play type empties it, but leaves the device's.
+        state->applyPollReply(pollWith(musicData("Song A", "11"), "playType", QJsonValue::Undefined));
+        QVERIFY(state->current().playType.isEmpty());
+        QCOMPARE(global.device.playType, QString("MUSIC"));
+    }
+
+    // The standby notice runs modal while the polls go on: a reply applied
+    // meanwhile is newer and is not overwritten by the standby answer.
+    void replyDuringStandbyNoticeHolds()
+    {
+        NowPlayingState *state = NowPlayingState::getInstance();
+        state->applyPollReply(pollReply(musicData("Song A", "11")));
+        const QJsonObject newer = pollReply(musicData("Song B", "12"));
+        QObject context;
+        connect(state, &NowPlayingState::signal_standby, &context, [&] { state->applyPollReply(newer); });
+
+        state->applyPollReply(QJsonObject{{"code", "SLEEP"}});
+        QCOMPARE(state->current().titleName, QString("Song B"));
+        QCOMPARE(state->current().curPosition, 1000);
+        QCOMPARE(state->lastReply(), newer);
+    }
+
+    void serviceRecordFields()
+    {
+        QJsonObject data = musicData("Song A", "11");
+        data.insert("subAppCurrentData", R"({"id": 4, "mMusicSongInfo": {"album_id": 77}})");
+        data.insert("thumbnail", QJsonArray{"http://host/a.jpg", "", "isShareFile:true", "", "audioId:"});
+        const DataNowPlaying now = DataNowPlaying::fromPollReply(pollReply(data));
+        QCOMPARE(now.albumId, 77);
+        QCOMPARE(now.thumbnail, QString("http://host/a.jpg"));
+        QVERIFY(now.flagShareFile);
+        QVERIFY(now.audioId.isEmpty());
+        int id = 0;
+        QVERIFY(!now.serviceItemId(id));
+    }
+};
+
+LIRK_TEST(TestNowPlayingState)
+#include "tst_nowplayingstate.moc"

@@ -1,0 +1,215 @@
+// The full-screen now-playing view as the window shows it (the window's
+// own picture, not each widget drawn alone): opened twice from the bar's
+// title it keeps its title, artist and cover; the remote panel over it has
+// every key's picture and no see-through part; once the panel is gone the
+// cover and the search box are drawn again, undimmed.
+#include "testregistry.h"
+
+#include "core/global.h"
+#include "fakedevice.h"
+#include "fakedevicefiles.h"
+#include "fakedeviceplaystate.h"
+#include "home/homemain.h"
+#include "core/linker.h"
+#include "home/remotebtnitem.h"
+#include "home/remotewidget.h"
+#include "home/searchremotebar.h"
+#include "home/sectionbottom.h"
+#include "loopbackbases.h"
+#include "playback/playfullscreenrelation.h"
+#include "widget/clickablelabel.h"
+#include "widget/customlineedit.h"
+#include "widget/textlonganimation.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QLabel>
+#include <QScreen>
+#include <QtTest>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Track 7");
+const QString kArtist = QStringLiteral("Artist 1");
+
+// Waits until no request has reached the server for p_quietMs.
+bool settle(FakeHttpServer &p_server, int p_quietMs = 400, int p_timeoutMs = 8000)
+{
+    QElapsedTimer total;
+    total.start();
+    QElapsedTimer quiet;
+    quiet.start();
+    int count = p_server.requests().size();
+    while (total.elapsed() < p_timeoutMs) {
+        QTest::qWait(50);
+        const int now = p_server.requests().size();
+        if (now != count) {
+            count = now;
+            quiet.restart();
+        } else if (quiet.elapsed() >= p_quietMs) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The window as it is on the screen: what its backing store holds.
+QImage onScreen(QWidget *p_window)
+{
+    QTest::qWait(150); // let pending updates reach the backing store
+    return p_window->screen()->grabWindow(p_window->winId()).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// Share of the widget's opaque pixels (as it draws itself) that the window
+// shows otherwise: 0 when the widget is fully drawn and nothing covers it.
+double hiddenShare(const QImage &p_screen, QWidget *p_window, QWidget *p_widget)
+{
+    const QImage own = p_widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QPoint at = p_widget->mapTo(p_window, QPoint(0, 0));
+    int opaque = 0;
+    int differ = 0;
+    for (int y = 0; y < own.height(); ++y) {
+        for (int x = 0; x < own.width(); ++x) {
+            const QRgb mine = own.pixel(x, y);
+            if (qAlpha(mine) < 255 || !p_screen.rect().contains(at + QPoint(x, y)))
+                continue;
+            ++opaque;
+            const QRgb shown = p_screen.pixel(at + QPoint(x, y));
+            if (qAbs(qRed(mine) - qRed(shown)) + qAbs(qGreen(mine) - qGreen(shown)) + qAbs(qBlue(mine) - qBlue(shown)) > 24)
+                ++differ;
+        }
+    }
+    return opaque == 0 ? 1.0 : double(differ) / opaque;
+}
+
+QString describe(QWidget *p_widget, double p_share)
+{
+    return QString("%1 (%2): %3% not as drawn")
+        .arg(p_widget->metaObject()->className(), p_widget->objectName())
+        .arg(qRound(p_share * 100));
+}
+
+} // namespace
+
+class TestFullScreenLook : public QObject {
+    Q_OBJECT
+
+    FakeDevice *device = nullptr;
+    FakeHttpServer *files = nullptr;
+    FakeHttpServer *outside = nullptr;
+    HomeMain *home = nullptr;
+
+    PlayFullScreenRelation *page() const
+    {
+        for (auto *page : home->findChildren<PlayFullScreenRelation *>())
+            if (page->isVisible())
+                return page;
+        return nullptr;
+    }
+    ClickableLabel *barTitle() const
+    {
+        for (auto *label : home->findChild<SectionBottom *>()->findChildren<ClickableLabel *>())
+            if (label->text() == kTitle)
+                return label;
+        return nullptr;
+    }
+    void openFromBar()
+    {
+        ClickableLabel *title = barTitle();
+        QVERIFY(title);
+        QTest::mouseClick(title, Qt::LeftButton);
+        QTRY_VERIFY(page());
+        QVERIFY(settle(*files));
+    }
+    void checkDrawn(const QImage &p_screen, const QList<QWidget *> &p_widgets)
+    {
+        for (QWidget *widget : p_widgets) {
+            QVERIFY(widget && widget->isVisible());
+            const double share = hiddenShare(p_screen, home, widget);
+            // A few edge pixels blend with what lies below (rounded corners).
+            QVERIFY2(share < 0.05, qPrintable(describe(widget, share)));
+        }
+    }
+    QList<QWidget *> pageParts() const
+    {
+        return {page()->findChild<TextLongAnimation *>(), page()->findChild<QLabel *>("lb_artist"),
+                page()->findChild<QLabel *>("lb_cover")};
+    }
+
+private slots:
+    void init()
+    {
+        device = new FakeDevice;
+        files = new FakeHttpServer;
+        outside = new FakeHttpServer;
+        QVERIFY(device->start() && files->listen() && outside->listen());
+        installPlayState(*device);
+        installCoverFiles(*files);
+        global.port = device->portText();
+        global.port_img = QString::number(files->port());
+        LoopbackBases::pointGlobalAt(outside->baseUrl());
+        global.device.setData(device->deviceData());
+        setNowPlaying(*device, QJsonObject{{"playType", "MUSIC"},
+                                           {"titleName", kTitle},
+                                           {"artistName", kArtist},
+                                           {"albumName", "Album 1"},
+                                           {"duration", "215000"},
+                                           {"curPosition", "61000"},
+                                           {"isPlaying", true},
+                                           {"thumbnail", QJsonArray{"/covers/album_1.jpg", "", "isShareFile:false",
+                                                                    "", "audioId:7"}}});
+        home = new HomeMain();
+        home->resize(1600, 1000);
+        home->show();
+        QVERIFY(QTest::qWaitForWindowExposed(home));
+        QTRY_VERIFY_WITH_TIMEOUT(barTitle(), 5000);
+    }
+    void cleanup()
+    {
+        delete home;
+        delete files;
+        delete outside;
+        delete device;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void openedTwiceKeepsTitleAndCover()
+    {
+        openFromBar();
+        openFromBar();
+        QCOMPARE(page()->findChild<TextLongAnimation *>()->text(), kTitle);
+        QCOMPARE(page()->findChild<QLabel *>("lb_artist")->text(), kArtist);
+        checkDrawn(onScreen(home), pageParts());
+    }
+
+    void remotePanelOverTheViewIsWhole()
+    {
+        openFromBar();
+        home->showRemote(true);
+        auto *remote = home->findChild<RemoteWidget *>();
+        QVERIFY(remote->isVisible());
+        QVERIFY(settle(device->server()));
+        QWidget *panel = remote->findChild<QWidget *>("remoteWidget");
+        // What happens while the panel is open: the cover (the backdrop
+        // behind the view) arrives again, single keys redraw.
+        emit Linker::getInstance()->signal_showPlayScreenBG(page()->findChild<QLabel *>("lb_cover")->pixmap(Qt::ReturnByValue));
+        QTest::qWait(50);
+        for (QWidget *key : panel->findChildren<RemoteBtnItem *>())
+            key->update();
+        const QImage withRemote = onScreen(home);
+        withRemote.save(QDir::temp().filePath("lirk-fullscreen-remote.png"));
+        checkDrawn(withRemote, {panel});
+
+        home->showRemote(false);
+        QVERIFY(!remote->isVisible());
+        emit Linker::getInstance()->signal_showPlayScreenBG(page()->findChild<QLabel *>("lb_cover")->pixmap(Qt::ReturnByValue));
+        const QImage after = onScreen(home);
+        after.save(QDir::temp().filePath("lirk-fullscreen-after-remote.png"));
+        QList<QWidget *> parts = pageParts();
+        parts << home->findChild<SearchRemoteBar *>()->getSearchField();
+        checkDrawn(after, parts);
+    }
+};
+
+LIRK_TEST(TestFullScreenLook)
+#include "tst_fullscreenlook.moc"
