@@ -89,6 +89,12 @@ void AbstractMainContent::setupUi()
     stackedWidget_content->setStyleSheet(QStringLiteral("background-color:transparent;"));
     stackedWidget_content->setMinimumWidth(944);
     addStackedPage(parts->playFullScreenWidget());
+    // Until the section opens a page it shows an empty frame, not the
+    // full-screen view with nothing to play.
+    auto *widget_empty = new QWidget();
+    widget_empty->setObjectName(QStringLiteral("widget_emptyFrame"));
+    addStackedPage(widget_empty);
+    stackedWidget_content->setCurrentWidget(widget_empty);
 
     vl_content = new QVBoxLayout();
     vl_content->setContentsMargins(0, 0, 0, 0);

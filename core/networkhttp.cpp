@@ -403,9 +403,15 @@ void NetworkHttp::send(QNetworkRequest &p_request, const QByteArray &p_verb, con
     // The shared manager outlives this object: a request dropped by its
     // owner ends with it, and its connection closes.
     // (Its signals are cut first: this object is half gone by then.)
+    // A reply of another scheme (an empty or unknown address) still has its
+    // start queued, which reports its failure: aborting it too would report
+    // a second one ("error: Internal problem, this method must only be
+    // called once"). It just goes.
     connect(this, &QObject::destroyed, sent, [sent](QObject *p_owner) {
         QObject::disconnect(sent, nullptr, p_owner, nullptr);
-        sent->abort();
+        const QString scheme = sent->url().scheme();
+        if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+            sent->abort();
         sent->deleteLater();
     });
 

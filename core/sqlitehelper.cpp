@@ -1,5 +1,6 @@
 #include "core/sqlitehelper.h"
 
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -60,6 +61,10 @@ QSqlError SqliteHelper::addConnectionLocal()
 
 QSqlError SqliteHelper::addConnectionLirk()
 {
+    // The media database only ever comes from the device: opening a missing
+    // one would leave an empty file that later reads take for a library.
+    if (!QFileInfo::exists(pathLirk()))
+        return QSqlError(QStringLiteral("Error opening database"), pathLirk(), QSqlError::ConnectionError);
     return addConnection(QStringLiteral("QSQLITE"), pathLirk(), QStringLiteral("lirk"));
 }
 

@@ -42,12 +42,6 @@ QUrl withQuery(const QUrl &p_url, const QUrlQuery &p_query)
     return url;
 }
 
-void addRawItem(QUrlQuery &p_query, const QString &p_key, const QString &p_value)
-{
-    p_query.addQueryItem(QString::fromLatin1(QUrl::toPercentEncoding(p_key)),
-                         QString::fromLatin1(QUrl::toPercentEncoding(p_value)));
-}
-
 QString pathSegment(const QString &p_value)
 {
     if (p_value.isEmpty() || p_value == QLatin1String(".") || p_value == QLatin1String(".."))

@@ -26,8 +26,6 @@ QByteArray encodeQuery(const QUrlQuery &p_query, const QHash<QString, QByteArray
 // query leaves the URL as it was given.
 QUrl withQuery(const QUrl &p_url, const QUrlQuery &p_query);
 
-// Adds a form or query value given as raw text: a "%41" in it stays "%41".
-void addRawItem(QUrlQuery &p_query, const QString &p_key, const QString &p_value);
 // One encoded path segment; empty when the value is empty, "." or "..".
 QString pathSegment(const QString &p_value);
 

@@ -2,6 +2,7 @@
 #include "core/global.h"
 #include "core/sqlitehelper.h"
 #include "home/mainwindow.h"
+#include "widget/uiutil.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -70,6 +71,8 @@ int main(int argc, char *argv[])
     QtWebEngine::initialize();
 
     QApplication app(argc, argv);
+    // Lists and grids the makers did not style get the same bars.
+    app.setStyleSheet(UiUtil::scrollBarStyle());
     QTranslator translator;
 
     std::cout << "Qt Version: " << "5.14.2" << std::endl;

@@ -65,7 +65,7 @@ void AbstractTrackGroupInfo::setUIControl(const Texts &p_texts)
     vl_text->addWidget(lb_subTitle);
     vl_text->addSpacing(30);
     vl_text->addSpacing(10);
-    vl_text->addLayout(trackActions->createPlayButtonRow(p_texts.playAll, p_texts.shuffle));
+    vl_text->addWidget(trackActions->createPlayButtonRow(p_texts.playAll, p_texts.shuffle));
     vl_text->addSpacing(20);
 
     auto *hl_header = new QHBoxLayout();

@@ -122,7 +122,7 @@ QWidget *AlbumDetail::createHeader()
     vl_info->addSpacing(12);
     vl_info->addLayout(createButtonRow());
     vl_info->addSpacing(10);
-    vl_info->addLayout(trackActions->createPlayButtonRow(tr("Play all"), tr("Shuffle play")));
+    vl_info->addWidget(trackActions->createPlayButtonRow(tr("Play all"), tr("Shuffle play")));
 
     auto *header = new QWidget;
     auto *hl_header = new QHBoxLayout(header);

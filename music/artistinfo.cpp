@@ -59,7 +59,7 @@ QWidget *ArtistInfo::createHeader()
     QVBoxLayout *vl_info = artistInfoColumn(Qt::AlignLeft | Qt::AlignBottom);
     vl_info->addWidget(lb_name, 0, Qt::AlignVCenter);
     vl_info->addSpacing(40);
-    vl_info->addLayout(trackActions->createPlayButtonRow(tr("Play all"), tr("Shuffle play")));
+    vl_info->addWidget(trackActions->createPlayButtonRow(tr("Play all"), tr("Shuffle play")));
     vl_info->addSpacing(20);
 
     auto *header = new QWidget;

@@ -5,6 +5,7 @@
 #include "widget/flowlayout.h"
 #include "widget/framemusicalbum.h"
 #include "widget/uiutil.h"
+#include "widget/viewportfiller.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -27,6 +28,8 @@ MusicAlbum::MusicAlbum(QWidget *parent)
     scrollArea->setStyleSheet(QStringLiteral("#scrollArea { border:0px; }"));
     scrollArea->setWidgetResizable(true);
     scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    UiUtil::styleScrollBars(scrollArea);
+    new ViewportFiller(scrollArea, [this] { setDataFromDB(); });
     scrollArea->setWidget(container);
 
     auto *vl_page = new QVBoxLayout(this);

@@ -167,31 +167,15 @@ QWidget *Musice_playlist::createButtonRow()
     return widget;
 }
 
-QPushButton *Musice_playlist::createPlayButton(const QString &p_text, const QString &p_icon)
-{
-    auto *button = new QPushButton(p_text);
-    const QPixmap icon = UiUtil::loadPixmap(p_icon);
-    button->setIcon(QIcon(icon));
-    button->setIconSize(icon.size());
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("background-color:transparent;font-size:16px;color:#FFFFFF;"));
-    return button;
-}
-
 QWidget *Musice_playlist::createPlayRow()
 {
-    QPushButton *btn_play = createPlayButton(tr("Play all"), QStringLiteral(":/images/icon_list_allplay.png"));
-    QPushButton *btn_shuffle = createPlayButton(tr("Shuffle play"), QStringLiteral(":/images/icon_list_shuffle.png"));
+    QPushButton *btn_play = nullptr;
+    QPushButton *btn_shuffle = nullptr;
+    UiUtil::PlayRowLayout layout;
+    layout.margins = QMargins(16, 0, 0, 0);
+    QWidget *widget = UiUtil::createPlayButtonRow(tr("Play all"), tr("Shuffle play"), &btn_play, &btn_shuffle, layout);
     connect(btn_play, &QPushButton::clicked, this, &Musice_playlist::slot_clickedPlay);
     connect(btn_shuffle, &QPushButton::clicked, this, &Musice_playlist::slot_clickedShuffle);
-
-    auto *widget = new QWidget();
-    auto *hl_play = new QHBoxLayout(widget);
-    hl_play->setContentsMargins(16, 0, 0, 0);
-    hl_play->setSpacing(30);
-    hl_play->addWidget(btn_play);
-    hl_play->addWidget(btn_shuffle);
-    hl_play->addStretch(1);
     return widget;
 }
 
@@ -368,7 +352,7 @@ void Musice_playlist::requestTrackFavorite(int p_index)
 
 void Musice_playlist::setResult_trackFavorite(int p_index, const QJsonObject &p_reply, bool p_flagFavorite)
 {
-    if (CloudApi::isResultSuccess(p_reply))
+    if (CloudApi::isFavoriteChangeAccepted(p_reply))
         setTrackFavorite(p_index, p_flagFavorite);
     else
         ToastMsg::show(this, QString(), tr("You cannot change your favorite settings."));

@@ -57,7 +57,6 @@ private:
     QWidget *createStarRow();
     QWidget *createButtonRow();
     QWidget *createPlayRow();
-    QPushButton *createPlayButton(const QString &p_text, const QString &p_icon);
 
     void requestTracks();
     // Sends a cloud request of the shown playlist, tagged with its number

@@ -20,12 +20,14 @@
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QPointer>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -209,10 +211,12 @@ void MusicFolder_USB::applyDeviceFolderList(const QJsonObject &p_reply)
         || !p_reply.value(QStringLiteral("externalArr")).isArray())
         return;
     const QJsonArray elements = JsonUtil::getJsonArray(p_reply, QStringLiteral("externalArr"));
+    list_shareLogin.clear();
     for (const QJsonValue &element : elements) {
         auto *record = new DataNetworkFolder();
         record->setData(element.toObject());
         if (record->getIsServer()) {
+            list_shareLogin.append({record->getIp(), record->getPath(), record->getId(), record->getPw()});
             list_share.append(record);
             appendNetworkFolderRow(list_share.size() - 1);
         } else {
@@ -373,20 +377,30 @@ void MusicFolder_USB::connectNetworkShare(int p_index)
     }
 }
 
-bool MusicFolder_USB::isShareAccessible(const QString &p_host, const QString &p_path)
-{
-    return accessTest && accessTest(p_host, p_path);
-}
-
 void MusicFolder_USB::testShareAccess(int p_generation, int p_index, bool p_flagRetry)
 {
     const DataNetworkFolder *share = list_share.at(p_index);
-    if (isShareAccessible(share->getIp(), share->getPath())) {
-        markShare(p_index, true);
-        return;
-    }
-    if (!p_flagRetry) {
-        markShare(p_index, false);
+    // A file-system look at a share may hang: it runs on a thread of its
+    // own, and its answer counts only while the list is the one it was for.
+    const AccessTest test = accessTest;
+    const QString host = share->getIp();
+    const QString path = share->getPath();
+    QPointer<MusicFolder_USB> self(this);
+    QThread *worker = QThread::create([self, test, host, path, p_generation, p_index, p_flagRetry] {
+        const bool flagOk = test && test(host, path);
+        QMetaObject::invokeMethod(qApp, [self, flagOk, p_generation, p_index, p_flagRetry] {
+            if (self && self->shareOf(p_generation, p_index))
+                self->applyShareAccess(p_generation, p_index, p_flagRetry, flagOk);
+        }, Qt::QueuedConnection);
+    });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
+}
+
+void MusicFolder_USB::applyShareAccess(int p_generation, int p_index, bool p_flagRetry, bool p_flagOk)
+{
+    if (p_flagOk || !p_flagRetry) {
+        markShare(p_index, p_flagOk);
         return;
     }
     // A share just connected may take a moment to be readable.
@@ -434,13 +448,13 @@ QString MusicFolder_USB::getShareLoginUrl(const QString &p_url) const
     QString path = url.path(QUrl::FullyDecoded);
     while (path.startsWith(QLatin1Char('/')))
         path.remove(0, 1);
-    for (const DataNetworkFolder *share : list_share) {
-        QString sharePath = share->getPath() == QLatin1String("/") ? QString() : share->getPath();
+    for (const ShareLogin &share : list_shareLogin) {
+        QString sharePath = share.path == QLatin1String("/") ? QString() : share.path;
         if (!sharePath.isEmpty() && !sharePath.endsWith(QLatin1Char('/')))
             sharePath += QLatin1Char('/');
         const bool flagInside = path.startsWith(sharePath) || path + QLatin1Char('/') == sharePath;
-        if (share->getIp().compare(url.host(), Qt::CaseInsensitive) == 0 && flagInside)
-            return StorageEntry::smbUrl(share->getIp(), path, share->getId(), share->getPw(), true);
+        if (share.ip.compare(url.host(), Qt::CaseInsensitive) == 0 && flagInside)
+            return StorageEntry::smbUrl(share.ip, path, share.id, share.pw, true);
     }
     return p_url;
 }

@@ -77,8 +77,8 @@ private:
     void appendNetworkFolderRow(int p_index);
     void probeNetworkShare(int p_index);
     void connectNetworkShare(int p_index);
-    bool isShareAccessible(const QString &p_host, const QString &p_path);
     void testShareAccess(int p_generation, int p_index, bool p_flagRetry);
+    void applyShareAccess(int p_generation, int p_index, bool p_flagRetry, bool p_flagOk);
     void markShare(int p_index, bool p_flagOn);
     // The share at p_index of the list of p_generation, when that list is
     // still the one shown; else null.
@@ -99,6 +99,13 @@ private:
     int listGeneration = 0;
 
     QList<DataNetworkFolder *> list_share;
+    // The logins of the shares last listed: a reload empties list_share
+    // until its answer, and a history step into a share meanwhile still
+    // needs the login.
+    struct ShareLogin {
+        QString ip, path, id, pw;
+    };
+    QList<ShareLogin> list_shareLogin;
     QList<DataNetworkFolder *> list_drive;
     QList<FolderNetwork_ClickableRow *> rows_share;
 

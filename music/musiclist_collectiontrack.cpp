@@ -13,6 +13,9 @@
 #include "widget/delegate/musiccollectiontrackdelegate.h"
 #include "widget/toastmsg.h"
 
+#include "widget/uiutil.h"
+#include "widget/viewportfiller.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -42,6 +45,10 @@ MusicList_CollectionTrack::MusicList_CollectionTrack(QWidget *parent)
 
     listWidget = new CustomListWidget(this);
     FavoriteTrackRow::setUpList(listWidget, delegate);
+    new ViewportFiller(listWidget, [this] {
+        if (!flagLoading && listWidget->count() < total)
+            requestPage();
+    });
 
     auto *vl_total = new QVBoxLayout(this);
     vl_total->setContentsMargins(33, 0, 28, 0);
@@ -53,28 +60,11 @@ MusicList_CollectionTrack::MusicList_CollectionTrack(QWidget *parent)
 
 QWidget *MusicList_CollectionTrack::createPlayButtons()
 {
-    const QString style = QStringLiteral("background-color:transparent;font-size:16px;color:#FFFFFF;");
-    const QPixmap icon(QStringLiteral(":/images/icon_list_allplay.png"));
-    auto makeButton = [&](const QString &p_text, const QString &p_icon) {
-        auto *button = new QPushButton(QIcon(p_icon), p_text);
-        button->setIconSize(icon.size());
-        button->setStyleSheet(style);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setFlat(true);
-        return button;
-    };
-    QPushButton *btn_playAll = makeButton(tr("Play all"), QStringLiteral(":/images/icon_list_allplay.png"));
-    QPushButton *btn_shuffle = makeButton(tr("Shuffle play"), QStringLiteral(":/images/icon_list_shuffle.png"));
+    QPushButton *btn_playAll = nullptr;
+    QPushButton *btn_shuffle = nullptr;
+    QWidget *widget = UiUtil::createPlayButtonRow(tr("Play all"), tr("Shuffle play"), &btn_playAll, &btn_shuffle);
     connect(btn_playAll, &QPushButton::clicked, this, &MusicList_CollectionTrack::slot_clickedPlayAll);
     connect(btn_shuffle, &QPushButton::clicked, this, &MusicList_CollectionTrack::slot_clickedPlayShuffle);
-
-    auto *widget = new QWidget();
-    auto *hl_buttons = new QHBoxLayout(widget);
-    hl_buttons->setAlignment(Qt::AlignLeft);
-    hl_buttons->setSpacing(30);
-    hl_buttons->setContentsMargins(0, 10, 0, 10);
-    hl_buttons->addWidget(btn_playAll);
-    hl_buttons->addWidget(btn_shuffle);
     return widget;
 }
 

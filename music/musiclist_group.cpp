@@ -16,6 +16,7 @@
 #include "widget/framerecentadd.h"
 #include "widget/framerecentalbum.h"
 #include "widget/uiutil.h"
+#include "widget/viewportfiller.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -55,6 +56,10 @@ MusicList_Group::MusicList_Group(int p_listType, QWidget *parent)
     scrollArea->setWidgetResizable(true);
     scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea->setWidget(widget_grid);
+    new ViewportFiller(scrollArea, [this] {
+        if (isPagedType())
+            requestData();
+    });
 
     auto *vl_page = new QVBoxLayout(this);
     vl_page->setContentsMargins(0, 0, 0, 0);

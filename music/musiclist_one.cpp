@@ -3,6 +3,7 @@
 #include "music/musiclibraryquery.h"
 #include "music/proc_musictrackactions.h"
 #include "widget/customlistwidget.h"
+#include "widget/viewportfiller.h"
 
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -31,6 +32,7 @@ void MusicList_One::setInit()
     // The rows: drawn by the shared file delegate, their buttons answered
     // by the shared track actions.
     listWidget = trackActions->createListWidget();
+    new ViewportFiller(listWidget, [this] { setDataFromDB(); });
 }
 
 int MusicList_One::rowCount() const

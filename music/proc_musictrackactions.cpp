@@ -260,32 +260,19 @@ void Proc_MusicTrackActions::playAll(bool p_flagShuffle)
                   DeviceApi::controlUrl(DeviceApi::music_song).toString(), body, true, false);
 }
 
-QHBoxLayout *Proc_MusicTrackActions::createPlayButtonRow(const QString &p_playAll, const QString &p_shuffle)
+QWidget *Proc_MusicTrackActions::createPlayButtonRow(const QString &p_playAll, const QString &p_shuffle)
 {
-    auto playButton = [](const QString &p_text, const QString &p_icon) {
-        auto *button = new QPushButton(p_text);
-        const QPixmap icon = UiUtil::loadPixmap(p_icon);
-        button->setIcon(icon);
-        button->setIconSize(icon.size());
-        // As wide as its text: a fixed width cut "Shuffle play" short.
-        button->setFixedHeight(30);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(QStringLiteral("background-color:transparent;border:0px;font-size:16px;color:#FFFFFF;"));
-        return button;
-    };
-    QPushButton *btn_playAll = playButton(p_playAll, QStringLiteral(":/images/icon_list_allplay.png"));
-    QPushButton *btn_shuffle = playButton(p_shuffle, QStringLiteral(":/images/icon_list_shuffle.png"));
+    QPushButton *btn_playAll = nullptr;
+    QPushButton *btn_shuffle = nullptr;
+    UiUtil::PlayRowLayout layout;
+    layout.margins = QMargins(0, 0, 0, 0);
+    layout.leading = 18;
+    QWidget *row = UiUtil::createPlayButtonRow(p_playAll, p_shuffle, &btn_playAll, &btn_shuffle, layout);
+    // As wide as their texts: a fixed width cut "Shuffle play" short.
+    btn_playAll->setFixedHeight(30);
+    btn_shuffle->setFixedHeight(30);
     connect(btn_playAll, &QPushButton::clicked, this, &Proc_MusicTrackActions::slot_playAll);
     connect(btn_shuffle, &QPushButton::clicked, this, &Proc_MusicTrackActions::slot_playShuffle);
-
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    row->addSpacing(18);
-    row->addWidget(btn_playAll);
-    row->addSpacing(30);
-    row->addWidget(btn_shuffle);
     return row;
 }
 

@@ -26,6 +26,7 @@ class FileDelegate;
 class Proc_AddTackInPlayList;
 class Proc_TrackRowFavorites;
 class QHBoxLayout;
+class QWidget;
 class QListWidget;
 class QWidget;
 
@@ -89,7 +90,7 @@ public:
 
     // The pages' row of "Play all" and "Shuffle play" (texts given in the
     // page's translation), left-aligned, wired to playAll.
-    QHBoxLayout *createPlayButtonRow(const QString &p_playAll, const QString &p_shuffle);
+    QWidget *createPlayButtonRow(const QString &p_playAll, const QString &p_shuffle);
 
     // Opens the member's playlist chooser for one row (below 0: all rows).
     void showPlaylistChooser(int p_index);

@@ -1,9 +1,10 @@
 #include "music/proc_uploadthumbnail.h"
 
 #include "core/filedownloader.h"
+#include "core/global.h"
+#include "core/networkaccess.h"
 #include "music/thumbnailupload.h"
 
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -76,23 +77,30 @@ void Proc_UploadThumbnail::uploadThumbnail(const QPixmap &p_thumbnail, const QSt
         QTimer::singleShot(0, this, &Proc_UploadThumbnail::signal_uploadedThumbnail);
         return;
     }
-    auto *manager = new QNetworkAccessManager(this);
-    connect(manager, &QNetworkAccessManager::finished, this, &Proc_UploadThumbnail::slot_networkManagerFinished);
-    QNetworkReply *reply = ThumbnailUpload::post(manager, p_playUrls, file);
+    // The thread's shared manager: a manager per upload would start a
+    // thread per upload.
+    QNetworkReply *reply = ThumbnailUpload::post(NetworkAccess::manager(), p_playUrls, file);
+    NetworkAccess::bound(reply, global.http_timeoutMs, 0);
     connect(reply, &QNetworkReply::finished, this, &Proc_UploadThumbnail::slot_replyFinished);
+    // The manager outlives this object: an upload dropped by its owner ends with it.
+    connect(this, &QObject::destroyed, reply, [reply](QObject *p_owner) {
+        QObject::disconnect(reply, nullptr, p_owner, nullptr);
+        reply->abort();
+        reply->deleteLater();
+    });
 }
 
 void Proc_UploadThumbnail::slot_replyFinished()
 {
     if (auto *reply = qobject_cast<QNetworkReply *>(sender()))
-        ThumbnailUpload::removeTemporary(reply);
+        slot_networkManagerFinished(reply);
 }
 
 void Proc_UploadThumbnail::slot_networkManagerFinished(QNetworkReply *p_reply)
 {
     // The outcome is not examined: the tracks stand with or without it.
     ThumbnailUpload::removeTemporary(p_reply);
+    disconnect(p_reply, nullptr, this, nullptr);
     p_reply->deleteLater();
-    sender()->deleteLater();
     emit signal_uploadedThumbnail();
 }

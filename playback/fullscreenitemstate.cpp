@@ -91,12 +91,12 @@ void FullScreenItemState::requestState()
     const QString trackGetUrl = CloudApi::url(global.api_legacyMod, CloudApi::path_playlistTrackGet).toString();
 
     if (m_item.playType == QLatin1String("VIDEO") && hasDevice())
-        postJson(Http_VideoSetting, DeviceApi::controlUrl("get_video_setting_value").toString(), QJsonObject(), true,
+        postJson(Http_VideoSetting, DeviceApi::controlUrl("get_video_setting_value").toString(), QJsonObject(), false,
                  [this](const QJsonObject &p_reply) { emit signal_videoPlayerChanged(JsonUtil::getBool(p_reply, "isVLC")); });
 
     if (m_item.isMusicWithStars()) {
         postJson(Http_StarGet, DeviceApi::controlUrl(global.cloudPaths.music_rateGet).toString(),
-                 QJsonObject{{"id", m_item.audioId.toInt()}, {"isAlbum", false}}, true, [this](const QJsonObject &p_reply) {
+                 QJsonObject{{"id", m_item.audioId.toInt()}, {"isAlbum", false}}, false, [this](const QJsonObject &p_reply) {
                      if (p_reply.contains("starRate"))
                          setStars(JsonUtil::getInt(p_reply, "starRate"));
                  });
@@ -145,7 +145,7 @@ void FullScreenItemState::changeStars(int p_count)
     };
     if (m_item.isMusicWithStars())
         postJson(Http_StarSet, DeviceApi::controlUrl(global.cloudPaths.music_rateSet).toString(),
-                 QJsonObject{{"starRate", p_count}, {"id", m_item.audioId.toInt()}, {"isAlbum", false}}, true,
+                 QJsonObject{{"starRate", p_count}, {"id", m_item.audioId.toInt()}, {"isAlbum", false}}, false,
                  [apply](const QJsonObject &p_reply) { apply(isDeviceAccepted(p_reply)); });
     else if (m_item.isYoutube() && !m_item.videoId.isEmpty())
         postForm(Http_TubeStarSet, CloudApi::url(global.api_legacyMod, "/playlist/track/star").toString(),

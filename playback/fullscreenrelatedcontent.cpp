@@ -239,7 +239,7 @@ void FullScreenRelatedContent::playRelatedMusic(int p_index)
                            {"currentPosition", 0},
                            {"shuffle", 0},
                            {"lirkToken", global.device.getDeviceLirkToken()}};
-    postJson(Http_RelatedMusicPlay, DeviceApi::controlUrl(DeviceApi::music_song).toString(), body, true);
+    postJson(Http_RelatedMusicPlay, DeviceApi::controlUrl(DeviceApi::music_song).toString(), body, false);
 }
 
 void FullScreenRelatedContent::changeRowFavorite_music(int p_index)

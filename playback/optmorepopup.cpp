@@ -285,19 +285,19 @@ void OptMorePopup::slot_clicked_starPoint(int starRate)
 
 void OptMorePopup::slot_procStarData_complete_getStarRate(int starRate)
 {
-    Q_UNUSED(starRate)
-    finishStarRequest(sender());
+    finishStarRequest(sender(), starRate);
 }
 
 void OptMorePopup::slot_procStarData_complete_setStarRate(int starRate)
 {
-    Q_UNUSED(starRate)
-    finishStarRequest(sender());
+    finishStarRequest(sender(), starRate);
 }
 
-void OptMorePopup::finishStarRequest(QObject *p_proc)
+void OptMorePopup::finishStarRequest(QObject *p_proc, int p_starRate)
 {
-    starPointWidget->clearStarRate();
+    // The row shows the rating the star service answered (a stored one, or
+    // the one it accepted), never an unlit row for a rated item.
+    starPointWidget->setStarRate(qBound(0, p_starRate, 5));
     p_proc->deleteLater();
 }
 

@@ -47,8 +47,8 @@ private:
     void setHeaderUI();
     void setImage();
     void setStarRow();
-    // Both star answers leave the row unlit and end their request.
-    void finishStarRequest(QObject *p_proc);
+    // Both star answers show the rating they bring and end their request.
+    void finishStarRequest(QObject *p_proc, int p_starRate);
     void setMenuItems();
     void addMenuItem(ClickMode p_clickMode);
     void addSubMenuItem(ClickMode p_clickMode);

@@ -10,6 +10,7 @@
 #include "playback/abstractqueueservices.h"
 #include "widget/clickablelabel.h"
 #include "widget/delegate/queueitemdelegate.h"
+#include "widget/uiutil.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -184,6 +185,7 @@ void QueuePlayList::setUIControl()
     listWidget->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     listWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listWidget->setStyleSheet("border:none;background-color:#333333;");
+    UiUtil::styleScrollBars(listWidget);
 
     auto *vl_right = new QVBoxLayout;
     vl_right->setContentsMargins(0, 0, 0, 0);
@@ -253,7 +255,7 @@ QWidget *QueuePlayList::createEditBar()
     btn_delete = new QPushButton(tr("Delete"), widget_editMode);
     btn_delete->setFixedSize(70, 50);
     btn_delete->setCursor(Qt::PointingHandCursor);
-    btn_delete->setStyleSheet("color:#CCCCCC;font-size:16px;font:bold;background-color:transparent;");
+    btn_delete->setStyleSheet("color:#CCCCCC;font-size:16px;font:bold;background-color:transparent;border:0px;");
 
     auto *hl_edit = new QHBoxLayout(widget_editMode);
     hl_edit->setContentsMargins(0, 0, 10, 0);

@@ -19,6 +19,7 @@ AbstractTidalListAll::AbstractTidalListAll(const QString &p_firstTitle, QWidget 
 {
     label_title = addMainTitleLabel(p_firstTitle);
     flowLayout_items = addFlowLayout(LIST_ALL_FLOW_HSPACING, LIST_ALL_FLOW_VSPACING);
+    fillViewportByWheelPaging();
 }
 
 void AbstractTidalListAll::setJsonObject_forData(const QJsonObject &p_jsonObj)

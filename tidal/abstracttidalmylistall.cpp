@@ -48,6 +48,7 @@ AbstractTidalMyListAll::AbstractTidalMyListAll(const QString &p_title, const QSt
     if (p_kind == Tiles)
         flowLayout_items = addFlowLayout(MYLIST_FLOW_HSPACING, MYLIST_FLOW_VSPACING);
 
+    fillViewportByWheelPaging();
     chooseFilterOpt = new bugs::BugsChooseFilterOpt(this);
     connect(chooseFilterOpt, &bugs::BugsChooseFilterOpt::signal_clicked_filterOpt, this,
             &AbstractTidalMyListAll::slot_chooseFilterOption);

@@ -719,6 +719,8 @@ void AbstractTidalSubWidget::slot_completeReq_getSessionInfo(QString errorMsg, Q
                 &AbstractTidalSubWidget::slot_completeReq_get_session_info);
         // A device in standby answers no session: "Log in" is offered again.
         connect(play, &AbstractProcLirkPlay::signal_cannotLirkPlay, this, &AbstractTidalSubWidget::endLoginChain);
+        connect(play, &ProcLirkPlay_withTidal::signal_failedReq_get_session_info, this,
+                &AbstractTidalSubWidget::endLoginChain);
         play->request_get_session_info();
         return;
     }

@@ -1104,8 +1104,10 @@ void ProcCommon::clearToken_inDB()
 {
     startTidalTokenGeneration(false);
     exec_sqlList({kCreateTable, QStringLiteral("DELETE FROM User_Tidal")});
-    SecretStore::remove(kSecretAccess);
-    SecretStore::remove(kSecretRefresh);
+    // The row held the only markers, so nothing reads the secrets any more:
+    // the store may take its time to drop them, without a wait here.
+    for (const QString &name : {kSecretAccess, kSecretRefresh})
+        SecretStore::protectAsync(name, QString(), QCoreApplication::instance(), [](bool, const QString &) {});
 }
 
 void ProcCommon::exec_sqlList(const QStringList &p_sqlList)

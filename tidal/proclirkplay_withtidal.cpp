@@ -167,6 +167,9 @@ void ProcLirkPlay_withTidal::slot_responseHttp(int p_id, QJsonObject p_jsonObj)
     } else if (code == QLatin1String("SLEEP")) {
         global.user_forTidal.flagLoginInProgress = false;
         emit signal_cannotLirkPlay(tr("Please turn on the power."));
+    } else if (p_id == Get_Session_Info) {
+        // No answer or a refusal: whoever waits for the session must not wait on.
+        emit signal_failedReq_get_session_info();
     }
 }
 

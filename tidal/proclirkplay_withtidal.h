@@ -53,6 +53,8 @@ public:
 signals:
     void completeReq_tidalPlay_current_playlist_delete();
     void signal_completeReq_get_session_info(tidal::LirkSessionInfo_forTidal session);
+    // The session request failed or was refused (no session to read).
+    void signal_failedReq_get_session_info();
 
 public slots:
     void checkResult_set_session_info(QJsonObject p_jsonObj);

@@ -2,6 +2,7 @@
 
 #include "tidal/convertdata.h"
 #include "tidal/proccommon.h"
+#include "tidal/tidalplaylistdetail.h"
 #include "widget/delegate/tidaledittrackdelegate.h"
 #include "widget/playlistimagedetailinfo.h"
 
@@ -205,6 +206,8 @@ void TidalMyPlaylistEdit::slot_completeReq_delete_items_in_myPlaylist(bool p_fla
     flagDeleting = false;
     if (!p_flagSuccess)
         showToastMsg(tr("The tracks could not be deleted from the playlist."));
+    else
+        TidalPlaylistDetail::markPlaylistEdited(data_playlist.uuid);
     clearRows();
     setAllSelected(false);
     beginNewLoad();

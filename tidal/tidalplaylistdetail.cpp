@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace tidal {
@@ -29,6 +30,13 @@ int playlistDetailChunkLimit(int p_total, int p_held)
     const int left = p_total - p_held;
     return left > 0 && left <= PLAYLIST_DETAIL_CHUNK ? left : PLAYLIST_DETAIL_CHUNK;
 }
+// Playlists edited since their page last read them.
+QSet<QString> &editedPlaylists()
+{
+    static QSet<QString> uuids;
+    return uuids;
+}
+
 } // namespace
 
 TidalPlaylistDetail::TidalPlaylistDetail(QWidget *parent)
@@ -57,6 +65,7 @@ TidalPlaylistDetail::TidalPlaylistDetail(Ownership p_ownership, QWidget *parent)
     connect(delegate, &AbstractTidalTrackDelegate::clicked, this,
             &TidalPlaylistDetail::slot_clickedItemTrack_inList);
     listWidget_track = addListWidget(delegate);
+    fillViewportByWheelPaging();
 }
 
 void TidalPlaylistDetail::clearTrackList()
@@ -65,10 +74,16 @@ void TidalPlaylistDetail::clearTrackList()
     listWidget_track->setFixedHeight(PLAYLIST_DETAIL_EMPTY_LIST_HEIGHT);
 }
 
+void TidalPlaylistDetail::markPlaylistEdited(const QString &p_uuid)
+{
+    editedPlaylists().insert(p_uuid);
+}
+
 void TidalPlaylistDetail::setJsonObject_forData(const QJsonObject &p_jsonObj)
 {
     const PlaylistItemData playlist = ConvertData::convertData_playlistData(p_jsonObj);
-    flagNeedReload = playlist.uuid != data_playlist.uuid;
+    const bool flagEdited = editedPlaylists().remove(playlist.uuid);
+    flagNeedReload = flagEdited || playlist.uuid != data_playlist.uuid;
     if (!flagNeedReload)
         return;
     data_playlist = playlist;

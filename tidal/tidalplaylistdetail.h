@@ -31,6 +31,9 @@ public:
     void setActivePage() override;
     // The next chunk, unless one is on its way or the last has arrived.
     void request_nextPage();
+    // The playlist p_uuid was edited: its page reads it again when opened
+    // next, even when it showed that playlist last.
+    static void markPlaylistEdited(const QString &p_uuid);
 
 public slots:
     void slot_applyResult_items_of_playlist(QList<tidal::TrackItemData> list_track, QJsonArray jsonArr_dataToPlay,

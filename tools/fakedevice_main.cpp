@@ -38,6 +38,7 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -126,6 +127,12 @@ int main(int argc, char **argv)
     installVideoOutput(device);
     installStarRates(device);
     FakeDeviceTrackDetails::install(device);
+    // "meta_info_get" answers the library's own tags for each track.
+    QTemporaryDir tagsDir;
+    const QString tagsFile = tagsDir.filePath(QStringLiteral("tags.db"));
+    if (!MediaDbGenerator::write(tagsFile, spec, &error)
+        || !FakeDeviceTrackDetails::setMetaInfoFromLibrary(device, tagsFile))
+        fprintf(stderr, "library tags not served: %s\n", qPrintable(error));
     // No member session at first; the program stores one with "set_lirk_user_info".
     FakeDeviceMember::install(device);
     FakeDeviceFavoriteFolders::install(device);

@@ -6,6 +6,7 @@
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 #include "widget/verticalscrollarea.h"
+#include "widget/viewportfiller.h"
 
 #include <QHBoxLayout>
 #include <QImage>
@@ -128,6 +129,12 @@ void AbstractCommonSubWidget::proc_wheelEvent_down()
 {
 }
 
+void AbstractCommonSubWidget::fillViewportByWheelPaging()
+{
+    if (scrollArea)
+        new ViewportFiller(scrollArea, [this] { proc_wheelEvent_down(); });
+}
+
 void AbstractCommonSubWidget::wheelEvent(QWheelEvent *event)
 {
     const int delta = event->angleDelta().y();
@@ -212,6 +219,7 @@ QListWidget *AbstractCommonSubWidget::createListWidget(QAbstractItemDelegate *p_
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setStyleSheet("border:none;");
+    UiUtil::styleScrollBars(list);
     return list;
 }
 

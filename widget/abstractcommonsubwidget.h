@@ -64,6 +64,9 @@ protected:
     virtual void proc_wheelEvent_up();
     // Wheel turned towards the user; list pages ask for their next results.
     virtual void proc_wheelEvent_down();
+    // For pages that load by wheel: proc_wheelEvent_down also runs while
+    // the content does not fill the scroll area (VerticalScroll pages).
+    void fillViewportByWheelPaging();
 
     // Reaches the page only when its scroll area does not take it, in
     // practice at the end of the list.

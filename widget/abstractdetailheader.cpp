@@ -26,17 +26,6 @@ QLabel *createTextLabel(const QString &p_style, int p_top)
     return label;
 }
 
-QPushButton *createPlayButton(const QString &p_text, const QString &p_icon, int p_mode)
-{
-    auto *button = new QPushButton(p_text);
-    button->setIcon(QIcon(UiUtil::loadPixmap(p_icon)));
-    button->setIconSize(QSize(30, 30));
-    button->setStyleSheet("background-color:transparent;font-size:16px;color:#FFFFFF;");
-    button->setCursor(Qt::PointingHandCursor);
-    button->setProperty("mode", p_mode);
-    return button;
-}
-
 } // namespace
 
 AbstractDetailHeader::AbstractDetailHeader(const Look &p_look, QWidget *parent)
@@ -126,21 +115,18 @@ QWidget *AbstractDetailHeader::createButtonRow()
 
 QWidget *AbstractDetailHeader::createPlayRow()
 {
-    widget_playRow = new QWidget();
+    QPushButton *btn_playAll = nullptr;
+    QPushButton *btn_shuffle = nullptr;
+    UiUtil::PlayRowLayout layout;
+    layout.margins = QMargins(0, 0, 0, 0);
+    layout.leading = 30;
+    widget_playRow = UiUtil::createPlayButtonRow(tr("Play all"), tr("Shuffle play"), &btn_playAll, &btn_shuffle, layout);
     widget_playRow->setFixedHeight(50);
     widget_playRow->setContentsMargins(0, 16, 0, 0);
-    auto *hl_play = new QHBoxLayout(widget_playRow);
-    hl_play->setAlignment(Qt::AlignLeft);
-    hl_play->setSpacing(0);
-    hl_play->setContentsMargins(0, 0, 0, 0);
-    hl_play->addSpacing(30);
-    QPushButton *btn_playAll = createPlayButton(tr("Play all"), ":/images/icon_list_allplay.png", PlayAll);
-    QPushButton *btn_shuffle = createPlayButton(tr("Shuffle play"), ":/images/icon_list_shuffle.png", PlayShuffle);
+    btn_playAll->setProperty("mode", PlayAll);
+    btn_shuffle->setProperty("mode", PlayShuffle);
     connect(btn_playAll, &QPushButton::clicked, this, &AbstractDetailHeader::slot_btnClicked_mode);
     connect(btn_shuffle, &QPushButton::clicked, this, &AbstractDetailHeader::slot_btnClicked_mode);
-    hl_play->addWidget(btn_playAll);
-    hl_play->addSpacing(30);
-    hl_play->addWidget(btn_shuffle);
     return widget_playRow;
 }
 

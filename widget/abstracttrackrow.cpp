@@ -6,6 +6,7 @@
 #include "core/global.h"
 #include "core/linker.h"
 #include "core/networkhttp.h"
+#include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@ const int HTTP_FAVORITE_CHECK = 59;
 const QString path_isFavorite = QStringLiteral("/track/isfavorite");
 const QString path_favoriteAdd = QStringLiteral("/track/favorite/add");
 const QString path_favoriteDelete = QStringLiteral("/track/favorite/delete");
+const char *const PROP_PRESSES = "heartPresses";
 const QString heartOff = QStringLiteral("list_fav_icon.png");
 const QString heartOn = QStringLiteral("list_fav_icon_on.png");
 
@@ -42,7 +44,10 @@ AbstractTrackRow::AbstractTrackRow(const QString &p_innerName, int p_opType, QWi
 {
     setFixedHeight(70);
     setCursor(Qt::PointingHandCursor);
-    setStyleSheet(QStringLiteral("#%1 { border-bottom:1px solid #2A2A2A; } #%1:hover { background-color:#333333; } ")
+    // The row is a button only to be clicked: without a border rule of its
+    // own the platform would paint it as one big bevelled (black) button.
+    setStyleSheet(QStringLiteral("AbstractTrackRow { background-color:transparent;border:0px; } "
+                                 "#%1 { border-bottom:1px solid #2A2A2A; } #%1:hover { background-color:#333333; } ")
                       .arg(p_innerName));
     innerWidget = new QWidget(this);
     innerWidget->setObjectName(p_innerName);
@@ -128,10 +133,11 @@ QUrl AbstractTrackRow::coverUrl(const QString &p_albumArt)
     return (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) ? url : QUrl();
 }
 
-void AbstractTrackRow::send(int p_id, const QString &p_path, const QJsonObject &p_body)
+NetworkHttp *AbstractTrackRow::send(int p_id, const QString &p_path, const QJsonObject &p_body)
 {
     auto *http = NetworkHttp::create(this, &AbstractTrackRow::slot_responseHttp);
     http->request(p_id, CloudApi::url(global.api_legacyV3_beta, p_path).toString(), p_body, true, true);
+    return http;
 }
 
 void AbstractTrackRow::requestFavoriteCheck()
@@ -140,13 +146,23 @@ void AbstractTrackRow::requestFavoriteCheck()
         return;
     QJsonObject body = CloudApi::deviceIdentity();
     body.insert(QStringLiteral("url"), track->getData());
-    send(HTTP_FAVORITE_CHECK, path_isFavorite, body);
+    send(HTTP_FAVORITE_CHECK, path_isFavorite, body)->setProperty(PROP_PRESSES, heartPresses);
 }
 
 void AbstractTrackRow::slot_requestTrackFavorite()
 {
     if (!track || global.device.getDeviceIP().isEmpty())
         return;
+    // Without a member the cloud has no favourites to change.
+    if (global.user.getAccessToken().isEmpty()) {
+        ToastMsg::show(this, QString(), tr("You cannot change your favorites."));
+        return;
+    }
+    // One change at a time: the heart turns on its answer.
+    if (flagChanging)
+        return;
+    flagChanging = true;
+    heartPresses++;
     const QJsonObject trackObject{
         {"album", track->getAlbum()},
         {"artists", QJsonArray{QJsonObject{{"name", track->getArtist()}}}},
@@ -175,13 +191,20 @@ void AbstractTrackRow::slot_requestTrackFavorite()
 
 void AbstractTrackRow::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
-    const bool statusOk = CloudApi::isFavoriteChangeAccepted(p_jsonObject);
-    if (p_id == HTTP_FAVORITE_CHECK && p_jsonObject.contains(QLatin1String("favorite")))
-        setHeart(p_jsonObject.value(QLatin1String("favorite")).toBool());
-    else if (p_id == HTTP_FAVORITE_ADD && statusOk)
-        setHeart(true);
-    else if (p_id == HTTP_FAVORITE_DELETE && statusOk)
-        setHeart(false);
+    if (p_id == HTTP_FAVORITE_CHECK) {
+        // A click since the check was sent knows better than its answer.
+        const bool flagCurrent = sender() && sender()->property(PROP_PRESSES).toInt() == heartPresses;
+        if (flagCurrent && p_jsonObject.contains(QLatin1String("favorite")))
+            setHeart(p_jsonObject.value(QLatin1String("favorite")).toBool());
+        return;
+    }
+    if (p_id != HTTP_FAVORITE_ADD && p_id != HTTP_FAVORITE_DELETE)
+        return;
+    flagChanging = false;
+    if (CloudApi::isFavoriteChangeAccepted(p_jsonObject))
+        setHeart(p_id == HTTP_FAVORITE_ADD);
+    else
+        ToastMsg::show(this, QString(), tr("You cannot change your favorites."));
 }
 
 void AbstractTrackRow::setHeart(bool p_flagOn)

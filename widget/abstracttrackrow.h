@@ -12,6 +12,7 @@
 
 class DataPopup;
 class Linker;
+class NetworkHttp;
 class QHBoxLayout;
 class QLabel;
 
@@ -60,5 +61,8 @@ protected:
 private:
     void requestFavoriteCheck();
     void setHeart(bool p_flagOn);
-    void send(int p_id, const QString &p_path, const QJsonObject &p_body);
+    NetworkHttp *send(int p_id, const QString &p_path, const QJsonObject &p_body);
+
+    bool flagChanging = false; // a heart change waits for its answer
+    int heartPresses = 0;      // heart clicks so far; a check sent before one is stale
 };

@@ -1,9 +1,12 @@
 #include "widget/customlistwidget.h"
 
+#include "widget/uiutil.h"
+
 #include <QApplication>
 
 CustomListWidget::CustomListWidget(QWidget *parent) : QListWidget(parent)
 {
+    UiUtil::styleScrollBars(this);
 }
 
 // A list deleted under the mouse gets no leave event; the hand must not stay

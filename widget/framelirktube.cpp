@@ -23,7 +23,7 @@ const int HTTP_TRACK_INFO = 98;
 QUrlQuery playurlForm(const QString &p_playurl)
 {
     QUrlQuery form;
-    UrlUtil::addRawItem(form, QStringLiteral("playurl"), p_playurl);
+    UrlUtil::addValue(form, QStringLiteral("playurl"), p_playurl);
     return form;
 }
 

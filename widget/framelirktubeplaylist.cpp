@@ -60,7 +60,7 @@ void FrameLirkTubePlayList::setData(const QJsonObject &p_json)
         pendingFetch->deleteLater();
     pendingFetch = NetworkHttp::create(this, &FrameLirkTubePlayList::slot_responseHttp);
     QUrlQuery form;
-    UrlUtil::addRawItem(form, QStringLiteral("playlistno"), QString::number(data->getNo()));
+    UrlUtil::addValue(form, QStringLiteral("playlistno"), QString::number(data->getNo()));
     pendingFetch->request(HTTP_PLAYLIST_TRACKS,
                           CloudApi::playlistTrackFetch(global.api_legacyMod, data->getTotalcount()).toString(), form,
                           true, true);

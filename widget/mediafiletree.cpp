@@ -174,8 +174,15 @@ MediaFileTree::MediaFileTree(QWidget *parent, bool flagMusic)
 
 MediaFileTree::~MediaFileTree()
 {
-    // Readers still waiting never start; running ones end with their objects.
+    // Readers still waiting never start. Running ones may sit in a hung
+    // share: deleting them would wait for it, so they are let go and delete
+    // themselves once they end.
     list_pendingReader.clear();
+    for (MediaPlayerThread *reader : findChildren<MediaPlayerThread *>(QString(), Qt::FindDirectChildrenOnly)) {
+        reader->disconnect(this);
+        reader->setParent(nullptr);
+        reader->quit();
+    }
 }
 
 QWidget *MediaFileTree::createPlayButtons()

@@ -34,6 +34,9 @@ QDialog *buildToast(QWidget *p_parent, const QString &p_message)
     toast->setStyleSheet("background-color:#55FF0000;border-radius:20px;");
     toast->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     toast->setAttribute(Qt::WA_TranslucentBackground);
+    // Closed by its timer or by a click elsewhere, it goes: a hidden one
+    // would stay a top-level window of its parent for good.
+    toast->setAttribute(Qt::WA_DeleteOnClose);
     auto *column = new QVBoxLayout(toast);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -84,5 +87,5 @@ void ToastMsg::showWithDuration(QWidget *p_parent, const QString &p_title, const
     const int y = global.windowGeometry.height - toast->height() - kBottomGap;
     toast->move(insideScreen(toast, QPoint(toast->x(), y)));
 
-    QTimer::singleShot(p_duration, Qt::PreciseTimer, toast, &QDialog::hide);
+    QTimer::singleShot(p_duration, Qt::PreciseTimer, toast, &QDialog::close);
 }

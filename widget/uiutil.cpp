@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QAbstractScrollArea>
 #include <QPainter>
+#include <QScrollBar>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
@@ -215,25 +217,48 @@ QPixmap downloadedRoundedCover(const FileDownloader &p_downloader, int p_side)
     return roundedCover(loaded, p_side, 4.0, true);
 }
 
-QWidget *createPlayButtonRow(const QString &p_playAllText, const QString &p_shuffleText, QPushButton **p_playAll,
-                             QPushButton **p_shuffle)
+QString scrollBarStyle()
 {
-    auto makeButton = [](const QString &p_text, const QString &p_icon) {
-        const QPixmap icon = loadPixmap(p_icon);
-        auto *button = new QPushButton(QIcon(icon), p_text);
-        button->setIconSize(icon.size());
-        button->setStyleSheet(QStringLiteral("background-color:transparent;font-size:16px;color:#FFFFFF;"));
-        button->setCursor(Qt::PointingHandCursor);
-        return button;
-    };
-    *p_playAll = makeButton(p_playAllText, QStringLiteral(":/images/icon_list_allplay.png"));
-    *p_shuffle = makeButton(p_shuffleText, QStringLiteral(":/images/icon_list_shuffle.png"));
+    return QStringLiteral(
+        "QScrollBar:vertical { background:transparent;border:none;width:8px;margin:0px; } "
+        "QScrollBar:horizontal { background:transparent;border:none;height:8px;margin:0px; } "
+        "QScrollBar::handle:vertical { background:#4D4D4D;border:none;border-radius:4px;min-height:40px; } "
+        "QScrollBar::handle:horizontal { background:#4D4D4D;border:none;border-radius:4px;min-width:40px; } "
+        "QScrollBar::handle:hover { background:#777777; } "
+        "QScrollBar::add-line, QScrollBar::sub-line { border:none;background:none;width:0px;height:0px; } "
+        "QScrollBar::add-page, QScrollBar::sub-page { background:none; }");
+}
+
+void styleScrollBars(QAbstractScrollArea *p_area)
+{
+    p_area->verticalScrollBar()->setStyleSheet(scrollBarStyle());
+    p_area->horizontalScrollBar()->setStyleSheet(scrollBarStyle());
+}
+
+QPushButton *createPlayButton(const QString &p_text, const QString &p_iconPath)
+{
+    const QPixmap icon = loadPixmap(p_iconPath);
+    auto *button = new QPushButton(QIcon(icon), p_text);
+    button->setIconSize(icon.size());
+    button->setFlat(true);
+    button->setStyleSheet(QStringLiteral("background-color:transparent;border:0px;font-size:16px;color:#FFFFFF;"));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QWidget *createPlayButtonRow(const QString &p_playAllText, const QString &p_shuffleText, QPushButton **p_playAll,
+                             QPushButton **p_shuffle, const PlayRowLayout &p_layout)
+{
+    *p_playAll = createPlayButton(p_playAllText, QStringLiteral(":/images/icon_list_allplay.png"));
+    *p_shuffle = createPlayButton(p_shuffleText, QStringLiteral(":/images/icon_list_shuffle.png"));
     auto *widget_buttons = new QWidget();
     auto *hl_buttons = new QHBoxLayout(widget_buttons);
-    hl_buttons->setAlignment(Qt::AlignLeft);
-    hl_buttons->setSpacing(30);
-    hl_buttons->setContentsMargins(0, 10, 0, 10);
+    hl_buttons->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    hl_buttons->setSpacing(0);
+    hl_buttons->setContentsMargins(p_layout.margins);
+    hl_buttons->addSpacing(p_layout.leading);
     hl_buttons->addWidget(*p_playAll);
+    hl_buttons->addSpacing(p_layout.spacing);
     hl_buttons->addWidget(*p_shuffle);
     return widget_buttons;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 class FileDownloader;
+class QAbstractScrollArea;
 class QLabel;
 class QLayout;
 class QPushButton;
@@ -41,12 +42,34 @@ QWidget *createNotice(QLabel *p_text, QPushButton *p_button, int p_spacing);
 // The 140 by 40 rounded text button of the dialogs.
 QPushButton *createRoundButton(const QString &p_text, const QString &p_style);
 
-// The "Play all" and "Shuffle play" row above a track or file list: two
-// transparent text buttons with their pictures at full size, 30 pixels
-// apart, left-aligned, 10 pixels above and below. The buttons come back
-// through p_playAll and p_shuffle for the caller to connect.
+// One button of the "Play all" / "Shuffle play" row: its picture at full
+// size beside white 16-pixel text, nothing drawn behind or around it (a
+// style-sheet background without a border leaves the platform's bevel,
+// drawn as a black box on the dark pages), pointing-hand cursor.
+QPushButton *createPlayButton(const QString &p_text, const QString &p_iconPath);
+
+// Where the row puts its two buttons: the row's margins, the space before
+// the first button and between the two. Left-aligned, vertically centred.
+struct PlayRowLayout {
+    QMargins margins = QMargins(0, 10, 0, 10);
+    int leading = 0;
+    int spacing = 30;
+};
+
+// The "Play all" and "Shuffle play" row above a track or file list: the two
+// buttons of createPlayButton with ":/images/icon_list_allplay.png" and
+// ":/images/icon_list_shuffle.png". The buttons come back through p_playAll
+// and p_shuffle for the caller to connect.
 QWidget *createPlayButtonRow(const QString &p_playAllText, const QString &p_shuffleText, QPushButton **p_playAll,
-                             QPushButton **p_shuffle);
+                             QPushButton **p_shuffle, const PlayRowLayout &p_layout = PlayRowLayout());
+
+// The one look of every list's and grid's scroll bars: a slim rounded
+// handle on a clear groove, no arrows. A list's own style sheet ("border:none;
+// background-color:…") would otherwise reach its bars and leave the
+// platform's bevelled bar.
+QString scrollBarStyle();
+// Gives both scroll bars of p_area that look.
+void styleScrollBars(QAbstractScrollArea *p_area);
 
 QPixmap loadPixmap(const QString &p_path);
 QLabel *createImageLabel(const QString &p_path, QWidget *p_parent);

@@ -1,7 +1,10 @@
 #include "widget/verticalscrollarea.h"
 
+#include "widget/uiutil.h"
+
 VerticalScrollArea::VerticalScrollArea(QWidget *parent) : QScrollArea(parent)
 {
+    UiUtil::styleScrollBars(this);
 }
 
 void VerticalScrollArea::resizeEvent(QResizeEvent *event)

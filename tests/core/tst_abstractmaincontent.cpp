@@ -218,8 +218,9 @@ private slots:
         QCOMPARE(album->step(), QString("artist"));
         QCOMPARE(section.moves.last().data,
                  (QJsonObject{{"pageCode", "album"}, {"contentStep", "artist"}}));
-        // The page was built once and is reused on every visit.
-        QCOMPARE(section.stack()->count(), 2);
+        // The page was built once and is reused on every visit (beside the
+        // full-screen page and the empty frame).
+        QCOMPARE(section.stack()->count(), 3);
     }
 
     void movesArriveFromHubAndMenuBar()
@@ -241,6 +242,19 @@ private slots:
 
         emit Linker::getInstance()->signal_connected();
         QCOMPARE(section.connectedCalls, 1);
+    }
+
+    // A section that has opened no page shows its empty frame.
+    void noPageYetShowsTheEmptyFrame()
+    {
+        TestSection section;
+        section.resize(1200, 800);
+        section.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&section));
+        QCOMPARE(section.stack()->currentWidget()->objectName(), QString("widget_emptyFrame"));
+        QVERIFY(!section.fullScreen()->isVisible());
+        for (QLabel *label : section.findChildren<QLabel *>())
+            QVERIFY2(!label->isVisible() || label->text() != "Associated content", "full-screen view shown");
     }
 
     void fullScreenPage()

@@ -1,10 +1,13 @@
 // The fake device that the shell and section tests talk to.
 #include "core/datadevice.h"
 #include "fakedevice.h"
+#include "fakedevicetrackdetails.h"
+#include "mediadbgenerator.h"
 #include "testregistry.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -50,6 +53,29 @@ private slots:
         QCOMPARE(got.json(), QJsonObject({{"connectIP", "127.0.0.1"}}));
         QCOMPARE(got.localAddress, QHostAddress("127.0.0.7"));
         QVERIFY(!device.hasToken(got));
+    }
+
+    // The hand-run program's "meta_info_get" answers the library's own tags.
+    void metaInfoFromTheLibrary()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("tags.db");
+        MediaDbSpec spec;
+        spec.tracks = 12;
+        spec.albums = 4;
+        QVERIFY(MediaDbGenerator::write(file, spec));
+        FakeDevice device;
+        QVERIFY(device.start(QHostAddress("127.0.0.7")));
+        FakeDeviceTrackDetails::install(device);
+        QVERIFY(FakeDeviceTrackDetails::setMetaInfoFromLibrary(device, file));
+        const QString url = QString("http://%1:%2/meta_info_get").arg(device.ip(), device.portText());
+        const QJsonObject answer = post(url, QJsonObject{{"musicData", QJsonObject{{"mMusicSongInfo", QJsonObject{{"id", 6}}}}},
+                                                         {"type", "MUSIC"}, {"lirkToken", device.token()}});
+        QCOMPARE(answer.value("code").toString(), QString("G0000"));
+        QCOMPARE(answer.value("album").toString(), MediaDbGenerator::albumName(2));
+        QVERIFY(answer.value("artist").toString().startsWith("Artist "));
+        QVERIFY(answer.value("genre").toString().startsWith("Genre "));
+        QVERIFY(!FakeDeviceTrackDetails::setMetaInfoFromLibrary(device, dir.filePath("missing.db")));
     }
 
     void discoveryGrowthAndRestart()

@@ -375,6 +375,28 @@ private slots:
         }
     }
 
+    // A request to an address of no known scheme, dropped by its owner at
+    // once, is not failed twice by Qt.
+    void droppedRequestOfAnUnknownSchemeFailsOnce_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("unknown scheme") << QString("gopher://127.0.0.1/x");
+    }
+    void droppedRequestOfAnUnknownSchemeFailsOnce()
+    {
+        QFETCH(QString, url);
+        messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collect);
+        auto *http = new NetworkHttp;
+        http->request(1, url, QJsonObject(), true, false);
+        delete http;
+        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qInstallMessageHandler(previous);
+        QVERIFY2(!messages.join('\n').contains("Internal problem"), qPrintable(messages.join('\n')));
+    }
+
     void debugLinesHoldNoSecrets()
     {
         FakeHttpServer cloud;

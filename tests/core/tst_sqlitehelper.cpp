@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -37,12 +38,25 @@ private slots:
         QCOMPARE(SqliteHelper::pathLocal(), folder + "/lirk_desktop.db");
         QCOMPARE(SqliteHelper::pathLirk(), folder + "/lirk.db");
         QCOMPARE(SqliteHelper::pathLirk_tmp(), folder + "/tmp_lirk.db");
+        QFile::remove(SqliteHelper::pathLirk());
         SqliteHelper sqlite;
+        // No media database yet: the open fails and leaves no empty file.
+        QCOMPARE(sqlite.addConnectionLirk().type(), QSqlError::ConnectionError);
+        QVERIFY(!QFile::exists(SqliteHelper::pathLirk()));
+        QVERIFY(!QSqlDatabase::contains("lirk"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "seed");
+            db.setDatabaseName(SqliteHelper::pathLirk());
+            QVERIFY(db.open());
+            QSqlQuery(db).exec("CREATE TABLE album (_id INTEGER)");
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("seed");
         QCOMPARE(sqlite.addConnectionLirk().type(), QSqlError::NoError);
         QCOMPARE(sqlite.getConnectionName(), QString("lirk"));
-        QVERIFY(QFile::exists(SqliteHelper::pathLirk()));
         sqlite.close();
         QSqlDatabase::removeDatabase("lirk");
+        QFile::remove(SqliteHelper::pathLirk());
     }
 
     void twoHelpersInARowAfterRemoval()

@@ -293,6 +293,20 @@ private slots:
                  (QJsonObject{{"isFavorite", !flagRefused}, {"star", flagRefused ? 2 : 3}}));
     }
 
+    // The cloud may accept a track heart in either of its reply forms.
+    void trackHeartAcceptedInTheStatusForm()
+    {
+        FakeCloudCollection::servePlaylistDetail(*cloud, PLAYLIST_TOKEN, PLAYLIST_NO, playlistFixture(PLAYLIST_NO, 2));
+        Musice_playlist page;
+        openPlaylist(page, PLAYLIST_NO, 2);
+        cloud->route(FakeCloud::LegacyV3, "/track/favorite/add",
+                     FakeHttpServer::Reply::json(QJsonObject{{"status", "OK"}}));
+        playlistClick(page, 1, MusicDelegate::BtnFav);
+        QTRY_VERIFY(playlistRowsOf(page).at(1).value("isFavorite").toBool());
+        QTest::qWait(50);
+        QVERIFY(ToastProbe::texts(page.window()).isEmpty());
+    }
+
     void withoutAMemberNothingIsChanged()
     {
         FakeCloudCollection::servePlaylistDetail(*cloud, PLAYLIST_TOKEN, PLAYLIST_NO, playlistFixture(PLAYLIST_NO, 1));

@@ -31,6 +31,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTcpServer>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -335,8 +336,11 @@ private slots:
         MusicFolder_USB page(nullptr, true);
         page.setProbePort(shareHost.serverPort());
         QStringList tested;
-        page.setShareAccessTest([&tested](const QString &p_host, const QString &p_path) {
+        QThread *testThread = nullptr;
+        // The look at the share runs off the GUI thread: it may hang there.
+        page.setShareAccessTest([&tested, &testThread](const QString &p_host, const QString &p_path) {
             tested << p_host + "|" + p_path;
+            testThread = QThread::currentThread();
             return true;
         });
         openPage(page);
@@ -347,6 +351,7 @@ private slots:
         QCOMPARE(NetDriveRecorder::calls(),
                  (QList<QStringList>{{"use", "/delete", unc}, {"use", unc, "p", "/user:u", "/persistent:no"}}));
         QCOMPARE(tested, QStringList{"127.0.0.2|music/"});
+        QVERIFY(testThread && testThread != QThread::currentThread());
 
         QSignalSpy opened(&page, &MusicFolder_USB::clickedNetworkFolder);
         QTest::mousePress(row, Qt::LeftButton);
@@ -359,6 +364,12 @@ private slots:
         QCOMPARE(page.getShareLoginUrl("smb://127.0.0.2/music/jazz"), QString("smb://u:p@127.0.0.2/music/jazz"));
         QCOMPARE(page.getShareLoginUrl("smb://127.0.0.2/musicals/"), QString("smb://127.0.0.2/musicals/"));
         QCOMPARE(page.getShareLoginUrl("smb://127.0.0.3/music/"), QString("smb://127.0.0.3/music/"));
+
+        // While the roots page reloads, a step into the share keeps its login.
+        device->route(FakeDeviceNetworkShares::endpoint_roots, FakeHttpServer::Reply::hang());
+        page.goToRoot();
+        QVERIFY(device->waitFor(FakeDeviceNetworkShares::endpoint_roots, 2));
+        QCOMPARE(page.getShareLoginUrl("smb://127.0.0.2/music/jazz"), QString("smb://u:p@127.0.0.2/music/jazz"));
     }
 
     void anUnusableShareStaysOff_data()

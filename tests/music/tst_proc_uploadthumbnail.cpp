@@ -1,6 +1,7 @@
 // The track-thumbnail uploader: the picture fetched from the device (or the
 // default one in its place), the multipart form naming the tracks, and the
 // end signal that comes whatever the cloud answers.
+#include "core/networkaccess.h"
 #include "testregistry.h"
 #include "testkit.h"
 
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QImage>
 #include <QStandardPaths>
+#include <QNetworkAccessManager>
 #include <QtTest>
 
 using FakeCloudAddPlaylist::FormPart;
@@ -143,6 +145,19 @@ private slots:
         upload.uploadThumbnail_single("not a url", "/mnt/usb/a.flac");
         const QList<FormPart> received = runUpload(&upload);
         QCOMPARE(QImage::fromData(received.value(2).body, "JPG").size(), QSize(200, 200));
+    }
+
+    // The upload goes through the thread's shared manager, not one of its
+    // own per upload.
+    void uploadUsesTheSharedManager()
+    {
+        Proc_UploadThumbnail upload;
+        int sentByShared = 0;
+        connect(NetworkAccess::manager(), &QNetworkAccessManager::finished, &upload, [&] { sentByShared++; });
+        upload.uploadThumbnail(QPixmap(":images/def_mus_200.png"), {"/mnt/usb/a.flac"});
+        QVERIFY(upload.findChildren<QNetworkAccessManager *>().isEmpty());
+        QCOMPARE(runUpload(&upload).size(), 3);
+        QCOMPARE(sentByShared, 1);
     }
 
     // Two uploads side by side each send their own picture.

@@ -197,12 +197,11 @@ private slots:
         QVERIFY(!withoutStars.findChild<StarPointWidget *>()->isVisibleTo(&withoutStars));
         QCOMPARE(withStars.sizeHint().height() - withoutStars.sizeHint().height(), 40);
 
-        // The row answers every click with five unlit stars again.
-        const QImage off = PopupProbe::imageOf(UiUtil::loadPixmap(":/images/pop_star_icon_off.png"));
+        // A click the star service accepts shows its rating.
         QList<ClickableLabel *> labels = stars->findChildren<ClickableLabel *>();
+        QCOMPARE(PopupProbe::litStars(&withStars), 0);
         QTest::mouseClick(labels.at(3), Qt::LeftButton);
-        for (ClickableLabel *label : labels)
-            QCOMPARE(PopupProbe::imageOf(label->pixmap(Qt::ReturnByValue)), off);
+        QCOMPARE(PopupProbe::litStars(&withStars), 4);
 
         QStringList texts;
         for (QLabel *label : withStars.findChildren<QLabel *>())

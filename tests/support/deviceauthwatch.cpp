@@ -48,14 +48,6 @@ bool isDeviceRefusal(const QString &p_message)
     return false;
 }
 
-bool isPending(const char *p_testClass)
-{
-    // The full-screen page's requests are being rebuilt in its own change.
-    static const QStringList pending{QStringLiteral("TestPlayFullScreenRelation"),
-                                     QStringLiteral("TestPlayFullScreenRelated")};
-    return pending.contains(QLatin1String(p_testClass));
-}
-
 void start()
 {
     g_refusals.storeRelaxed(0);

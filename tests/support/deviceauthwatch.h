@@ -18,10 +18,6 @@ int stop();
 // True when p_message is a refusal for the device's address.
 bool isDeviceRefusal(const QString &p_message);
 
-// Classes whose page still asks on the device, each with why; their
-// refusals are reported but do not fail the run.
-bool isPending(const char *p_testClass);
-
 struct Expected {
     Expected();
     ~Expected();

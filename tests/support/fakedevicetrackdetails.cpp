@@ -1,5 +1,9 @@
 #include "fakedevicetrackdetails.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+
 namespace {
 
 const QString KEY_RELATED = "relatedVideos";
@@ -66,6 +70,43 @@ void setMetaInfo(FakeDevice &p_device, const QString &p_trackId, const QJsonObje
     QJsonObject meta = p_device.state().value(KEY_META).toObject();
     meta[p_trackId] = p_tags;
     p_device.state()[KEY_META] = meta;
+}
+
+bool setMetaInfoFromLibrary(FakeDevice &p_device, const QString &p_dbFile)
+{
+    const QString connection = QStringLiteral("fake_device_tags");
+    bool ok = false;
+    QJsonObject meta = p_device.state().value(KEY_META).toObject();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(p_dbFile);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlQuery query(db);
+        ok = db.open()
+             && query.exec(QStringLiteral(
+                 "SELECT files._id, albums.album, artists.artist, files.composer, audio_genres.name FROM files"
+                 " LEFT JOIN albums ON albums.album_id = files.album_id"
+                 " LEFT JOIN artists ON artists.artist_id = files.artist_id"
+                 " LEFT JOIN audio_genres_map ON audio_genres_map.audio_id = files._id"
+                 " LEFT JOIN audio_genres ON audio_genres._id = audio_genres_map.genre_id"
+                 " WHERE files.media_type = 2"));
+        while (ok && query.next()) {
+            QJsonObject tags;
+            const QStringList names{"album", "artist", "composer", "genre"};
+            for (int i = 0; i < names.size(); ++i)
+                if (!query.value(i + 1).isNull())
+                    tags.insert(names.at(i), query.value(i + 1).toString());
+            const QString id = query.value(0).toString();
+            // The first genre of a track is the one its tags name.
+            if (!meta.contains(id))
+                meta.insert(id, tags);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    if (ok)
+        p_device.state()[KEY_META] = meta;
+    return ok;
 }
 
 } // namespace FakeDeviceTrackDetails

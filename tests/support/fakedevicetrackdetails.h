@@ -24,5 +24,9 @@ void setRelatedVideos(FakeDevice &p_device, const QJsonArray &p_videos);
 QJsonObject relatedVideo(const QString &p_id, const QString &p_thumbBase, const QString &p_file = "hqdefault.jpg",
                          const QString &p_viewsCount = "1234");
 void setMetaInfo(FakeDevice &p_device, const QString &p_trackId, const QJsonObject &p_tags);
+// The tags of every track of the media database file p_dbFile (a
+// generated library), as the device reads them from its files; false when
+// the file cannot be read.
+bool setMetaInfoFromLibrary(FakeDevice &p_device, const QString &p_dbFile);
 
 } // namespace FakeDeviceTrackDetails

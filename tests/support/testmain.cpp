@@ -49,7 +49,7 @@ int runWatched(const char *p_name, QObject *p_test, const QStringList &p_args)
     int failed = QTest::qRun();
     const int refusals = lirktest::DeviceAuthWatch::stop();
     QTest::qCleanup();
-    if (refusals > 0 && !lirktest::DeviceAuthWatch::isPending(p_name)) {
+    if (refusals > 0) {
         fprintf(stderr, "FAIL: %d request(s) asked for member authorisation on the device\n", refusals);
         failed += 1;
     }

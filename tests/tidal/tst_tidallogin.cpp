@@ -135,6 +135,31 @@ private slots:
         QVERIFY(proc.getToken_fromDB().access_token.isEmpty());
     }
 
+    // A clear with a slow store neither waits for it nor runs an event loop;
+    // the secrets go all the same.
+    void clearDoesNotWaitForTheStore()
+    {
+        tidal::TokenInfo token;
+        token.access_token = "acc-clear";
+        token.refresh_token = "ref-clear";
+        ProcCommon proc(nullptr);
+        proc.saveToken_toDB(token);
+        const QString marker = SecretStore::markerFor("tidal_access_token");
+        QCOMPARE(SecretStore::reveal(marker), QString("acc-clear"));
+        SecretStore::setAnswerDelayForTest(600);
+        TestKit::LoopDepthProbe probe;
+        QElapsedTimer clock;
+        clock.start();
+        proc.clearToken_inDB();
+        QVERIFY2(clock.elapsed() < 300, qPrintable(QString("took %1 ms").arg(clock.elapsed())));
+        QCOMPARE(probe.deepest(), 0);
+        QVERIFY(tokenRows().isEmpty());
+        QTest::qWait(900);
+        SecretStore::setAnswerDelayForTest(0);
+        QCOMPARE(SecretStore::reveal(marker), QString());
+        QCOMPARE(SecretStore::reveal(SecretStore::markerFor("tidal_refresh_token")), QString());
+    }
+
     void failedTokens_data()
     {
         QTest::addColumn<int>("status");

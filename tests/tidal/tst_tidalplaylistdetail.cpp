@@ -102,6 +102,29 @@ private slots:
         QCOMPARE(list->item(249)->data(Qt::UserRole).toJsonObject().value("id").toInt(), 250);
     }
 
+    // After an edit of the playlist its page reads it again, though it
+    // showed that same playlist last.
+    void anEditedPlaylistIsReadAgain()
+    {
+        fake->route(FT::Api2, "/playlists/P/items", playlistItemsOf(1, 5));
+        tidal::TidalPlaylistDetail page;
+        auto *list = page.findChild<QListWidget *>();
+        page.setJsonObject_forData(playlistDataOf("P", 5));
+        page.setActivePage();
+        QTRY_COMPARE(list->count(), 5);
+        fake->route(FT::Api2, "/playlists/P/items", playlistItemsOf(101, 4));
+        tidal::TidalPlaylistDetail::markPlaylistEdited("P");
+        page.setJsonObject_forData(playlistDataOf("P", 4));
+        page.setActivePage();
+        QTRY_COMPARE(list->count(), 4);
+        QCOMPARE(list->item(0)->data(Qt::UserRole).toJsonObject().value("id").toInt(), 101);
+        // Read once more, it is the same playlist again: nothing is asked.
+        page.setJsonObject_forData(playlistDataOf("P", 4));
+        page.setActivePage();
+        QTest::qWait(200);
+        QCOMPARE(fake->requests(FT::Api2, "/playlists/P/items").size(), 2);
+    }
+
     // The second chunk fails: the loading ends, the first chunk stays shown.
     void aFailedChunkEndsTheLoading()
     {

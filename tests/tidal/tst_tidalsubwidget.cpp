@@ -414,20 +414,26 @@ private slots:
     {
         QTest::addColumn<int>("tokenStatus");
         QTest::addColumn<bool>("deviceAsleep");
-        QTest::newRow("logged in") << 200 << false;
-        QTest::newRow("token refused") << 400 << false;
-        QTest::newRow("no session, device asleep") << 200 << true;
+        QTest::addColumn<bool>("deviceFails");
+        QTest::newRow("logged in") << 200 << false << false;
+        QTest::newRow("token refused") << 400 << false << false;
+        QTest::newRow("no session, device asleep") << 200 << true << false;
+        // A device whose session reply fails ends the chain too.
+        QTest::newRow("no session, device fails") << 200 << true << true;
     }
     void loginButtonWaitsForTheChain()
     {
         QFETCH(int, tokenStatus);
         QFETCH(bool, deviceAsleep);
+        QFETCH(bool, deviceFails);
         FT::Reply token = FT::Reply::json(QJsonObject{{"access_token", "acc-5"}}, tokenStatus);
         token.delayMs = 300;
         fake->route(FT::Auth, "/oauth2/token", token);
         fake->route(FT::Api2, "/sessions",
                     FT::Reply::json(QJsonObject{{"sessionId", "S"}, {"userId", 7}}, deviceAsleep ? 500 : 200));
-        setTidalSleep(*device, deviceAsleep);
+        setTidalSleep(*device, deviceAsleep && !deviceFails);
+        if (deviceFails)
+            device->route("tidalPlay_get_session_info", FakeHttpServer::Reply::withStatus(500));
         fake->route(FT::Api2, "/users/7/subscription", FT::Reply::json(QJsonObject{{"highestSoundQuality", "LOW"}}));
         TidalProbePage page;
         std::unique_ptr<QWidget> panel(page.createWidget_needLogin());

@@ -27,6 +27,8 @@
 #include <QMutex>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -41,6 +43,7 @@ struct TreeTagLog {
     int open = 0;
     int mostOpen = 0;
     int delayMs = 0;
+    int hangMs = 0; // open() itself blocks this long, as on a hung share
     bool flagFail = false;
 };
 TreeTagLog treeTagLog;
@@ -51,14 +54,17 @@ public:
     void open(const QString &p_filePath) override
     {
         int delay = 0;
+        int hang = 0;
         bool flagFail = false;
         {
             QMutexLocker lock(&treeTagLog.mutex);
             treeTagLog.opened << p_filePath;
             treeTagLog.mostOpen = qMax(treeTagLog.mostOpen, ++treeTagLog.open);
             delay = treeTagLog.delayMs;
+            hang = treeTagLog.hangMs;
             flagFail = treeTagLog.flagFail;
         }
+        QThread::msleep(hang);
         QTimer::singleShot(delay, this, [this, p_filePath, flagFail] {
             {
                 QMutexLocker lock(&treeTagLog.mutex);
@@ -226,7 +232,7 @@ private slots:
         {
             QMutexLocker lock(&treeTagLog.mutex);
             treeTagLog.opened.clear();
-            treeTagLog.open = treeTagLog.mostOpen = treeTagLog.delayMs = 0;
+            treeTagLog.open = treeTagLog.mostOpen = treeTagLog.delayMs = treeTagLog.hangMs = 0;
             treeTagLog.flagFail = false;
         }
         installTreeFakes();
@@ -500,6 +506,24 @@ private slots:
         QCOMPARE(row.value("duration").toString(), QString("01:01"));
         QCOMPARE(row.value("albumTitle").toString(), QString("Album"));
         QCOMPARE(treeDecoration(tree, 0).value<QPixmap>().size(), QSize(200, 200));
+    }
+
+    // A read that hangs in the file system does not hold up closing the
+    // tree; the reader ends on its own later.
+    void closingDuringAHungReadReturnsPromptly()
+    {
+        TreeFolder folder({"a.flac"});
+        treeTagLog.hangMs = 1500;
+        auto *tree = new MediaFileTree(nullptr, true);
+        QVERIFY(listed(*tree, folder.unc(), {"a.flac"}));
+        treeDecoration(*tree, 0);
+        QTRY_COMPARE(openedFiles().size(), 1);
+        QElapsedTimer clock;
+        clock.start();
+        delete tree;
+        QVERIFY2(clock.elapsed() < 700, qPrintable(QString("took %1 ms").arg(clock.elapsed())));
+        QTest::qWait(2000);
+        TestKit::flushDeletes();
     }
 
     void readersRunInABoundedPool()

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPropertyAnimation>
+#include <QPointer>
 #include <QtTest>
 
 namespace {
@@ -72,17 +73,18 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         ToastMsg::showWithDuration(m_window.data(), QString(), "Please wait.", 4000);
-        QDialog *toast = ToastProbe::toasts(m_window.data()).value(0);
+        QPointer<QDialog> toast = ToastProbe::toasts(m_window.data()).value(0);
         QVERIFY(toast && toast->isVisible());
+        QCOMPARE(toast->parent(), m_window.data());
         auto *fade = toast->findChild<QPropertyAnimation *>();
         QVERIFY(fade);
         QCOMPARE(fade->propertyName(), QByteArray("windowOpacity"));
         QCOMPARE(fade->duration(), 4000);
-        QTRY_VERIFY_WITH_TIMEOUT(!toast->isVisible(), 6000);
+        QCOMPARE(fade->endValue().toDouble(), 0.3);
+        // Closed after its time, it is gone with its fade: no hidden window stays.
+        QTRY_VERIFY_WITH_TIMEOUT(!toast || !toast->isVisible(), 6000);
         QVERIFY(clock.elapsed() >= 4000);
-        QTRY_VERIFY(qAbs(toast->windowOpacity() - 0.3) < 0.01);
-        QTRY_VERIFY(!toast->findChild<QPropertyAnimation *>());
-        QCOMPARE(toast->parent(), m_window.data());
+        QTRY_VERIFY(!toast);
     }
 
     void longTextRunsShortTextStands()

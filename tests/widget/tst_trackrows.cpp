@@ -5,6 +5,7 @@
 #include "fakecloudmember.h"
 #include "fakecloudtrackfavorite.h"
 #include "testregistry.h"
+#include "toastprobe.h"
 #include "tilefixture.h"
 #include "widget/trackinfo.h"
 #include "widget/trackinfoedit.h"
@@ -117,9 +118,37 @@ private slots:
         row.setDataTrackInfo(track, "/covers/album_3.jpg");
         row.findChild<QPushButton *>("btn_list_fav_icon")->click();
         QVERIFY(cloud->waitFor(FakeCloud::LegacyV3Beta, "/track/favorite/add"));
-        QTest::qWait(100);
+        QTRY_COMPARE(ToastProbe::texts(&row), QStringList{"You cannot change your favorites."});
         QVERIFY(!heartOn(&row));
         QCOMPARE(uploads().size(), 1); // started all the same
+    }
+
+    void withoutAMemberTheHeartSendsNothing()
+    {
+        FakeCloudMember::logOut();
+        TrackInfoEdit row;
+        row.setDataTrackInfo(track, "/covers/album_3.jpg");
+        row.findChild<QPushButton *>("btn_list_fav_icon")->click();
+        QCOMPARE(ToastProbe::texts(&row), QStringList{"You cannot change your favorites."});
+        QTest::qWait(100);
+        QVERIFY(cloud->requests(FakeCloud::LegacyV3Beta, "/track/favorite/add").isEmpty());
+        QVERIFY(uploads().isEmpty());
+        QVERIFY(!heartOn(&row));
+    }
+
+    // The favourite check answers after the click's change: the click wins.
+    void lateCheckKeepsTheClick()
+    {
+        FakeHttpServer::Reply late = FakeHttpServer::Reply::json(QJsonObject{{"favorite", false}});
+        late.delayMs = 400;
+        cloud->route(FakeCloud::LegacyV3Beta, "/track/isfavorite", late);
+        TrackInfoEdit row;
+        row.setDataTrackInfo(track, QString());
+        row.findChild<QPushButton *>("btn_list_fav_icon")->click();
+        QTRY_VERIFY(heartOn(&row));
+        QVERIFY(cloud->requests(FakeCloud::LegacyV3Beta, "/track/isfavorite").size() == 1);
+        QTest::qWait(600);
+        QVERIFY(heartOn(&row));
     }
 
     void noDeviceSendsNothing()

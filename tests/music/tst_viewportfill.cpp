@@ -1,0 +1,108 @@
+// Pages that load their next page on a wheel turn past their end: on a
+// window taller than their first page they keep loading, without a wheel
+// turn, until the view is filled or the library has no more.
+#include "librarydbfixture.h"
+#include "musicfakes.h"
+#include "testkit.h"
+#include "testregistry.h"
+#include "music/musicalbum.h"
+#include "music/musiclist_group.h"
+#include "music/musiclist_one.h"
+
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct FillPage {
+    std::unique_ptr<QWidget> page;
+    std::function<int()> count;
+};
+
+FillPage makeFillPage(const QString &p_kind)
+{
+    FillPage made;
+    if (p_kind == "album grid") {
+        auto *page = new MusicAlbum;
+        made.page.reset(page);
+        made.count = [page] { return page->tileCount(); };
+    } else if (p_kind == "track list") {
+        auto *page = new MusicList_One;
+        made.page.reset(page);
+        made.count = [page] { return page->rowCount(); };
+    } else {
+        auto *page = new MusicList_Group(p_kind == "artist grid" ? MusicList_Group::Type_Artist
+                                                                 : MusicList_Group::Type_Genre);
+        made.page.reset(page);
+        made.count = [page] { return page->tileCount(); };
+    }
+    return made;
+}
+
+void startFillPage(QWidget *p_page)
+{
+    if (auto *album = qobject_cast<MusicAlbum *>(p_page))
+        album->setInitData();
+    else if (auto *tracks = qobject_cast<MusicList_One *>(p_page))
+        tracks->setInitData();
+    else if (auto *group = qobject_cast<MusicList_Group *>(p_page))
+        group->requestData();
+}
+
+} // namespace
+
+class TestViewportFill : public QObject
+{
+    Q_OBJECT
+    FakeDevice *device = nullptr;
+    FakeCloud *cloud = nullptr;
+
+private slots:
+    void init() { QVERIFY(MusicFakes::start(device, cloud, QStringLiteral("fill-token"))); }
+    void cleanup()
+    {
+        delete device;
+        delete cloud;
+        TestKit::flushDeletes();
+    }
+
+    void tallViewLoadsUntilFull_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("albums");
+        QTest::addColumn<int>("tracks");
+        QTest::addColumn<int>("expected");
+        // 2560 by 1440 shows more than the first 30 albums: all 40 come. The
+        // first 30 track rows already reach past the view: no more are read.
+        QTest::newRow("album grid") << "album grid" << 40 << 80 << 40;
+        QTest::newRow("track list") << "track list" << 20 << 60 << 30;
+        QTest::newRow("artist grid") << "artist grid" << 40 << 80 << 40;
+    }
+    void tallViewLoadsUntilFull()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, albums);
+        QFETCH(int, tracks);
+        QFETCH(int, expected);
+        MediaDbSpec spec;
+        spec.albums = albums;
+        spec.tracks = tracks;
+        spec.artists = kind == "artist grid" ? 40 : spec.artists;
+        QString error;
+        QVERIFY2(LibraryDbFixture::install(spec, {}, &error), qPrintable(error));
+        FillPage made = makeFillPage(kind);
+        made.page->resize(2560, 1440);
+        made.page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(made.page.get()));
+        startFillPage(made.page.get());
+        QTRY_COMPARE(made.count(), expected);
+        // Nothing more to read: the page stays as it is.
+        QTest::qWait(200);
+        QCOMPARE(made.count(), expected);
+    }
+};
+
+LIRK_TEST(TestViewportFill)
+#include "tst_viewportfill.moc"
