@@ -120,6 +120,7 @@ int main(int argc, char **argv)
     installRemote(device);
     installTidalPlay(device);
     installQobuzSession(device);
+    installQobuzPlay(device);
     installVideoGroups(device);
     setGeneratedVideoGroups(device, spec);
     // After the TIDAL endpoints: the queue edits change what the queues hold.
