@@ -1,8 +1,8 @@
 #include "home/profilerowbtn.h"
 
-#include "core/filedownloader.h"
 #include "core/global.h"
 #include "core/jsonutil.h"
+#include "widget/coverfetcher.h"
 #include "widget/uiutil.h"
 
 #include <QHBoxLayout>
@@ -33,6 +33,7 @@ QPixmap roundAvatar(const QImage &p_image)
 
 ProfileRowBtn::ProfileRowBtn(QWidget *parent)
     : QPushButton(parent)
+    , covers(new CoverFetcher(this))
 {
     setFixedHeight(60);
     setCursor(Qt::PointingHandCursor);
@@ -84,26 +85,17 @@ void ProfileRowBtn::setData(QJsonObject p_data)
 
     const QString imageUrl = JsonUtil::getString(p_data, "main_profileimg");
     if (!imageUrl.isEmpty()) {
-        if (fileDownloader)
-            fileDownloader->deleteLater();
-        fileDownloader = new FileDownloader(this);
-        connect(fileDownloader, &FileDownloader::downloaded, this, &ProfileRowBtn::slot_loadImageMainProfile);
-        fileDownloader->setImageURL(QUrl(imageUrl));
+        covers->fetch(QUrl(imageUrl), [this](const QImage &p_image) { slot_loadImageMainProfile(p_image); });
     } else {
+        covers->drop(0);
         lb_avatar->setPixmap(QPixmap(":images/profile_def_30.png"));
     }
     setTextInfoVisible(isWideWindow());
 }
 
-void ProfileRowBtn::slot_loadImageMainProfile()
+void ProfileRowBtn::slot_loadImageMainProfile(const QImage &p_image)
 {
-    auto *downloader = qobject_cast<FileDownloader *>(sender());
-    if (!downloader)
-        return;
-    QImage image;
-    if (downloader == fileDownloader && image.loadFromData(downloader->downloadedData()))
-        lb_avatar->setPixmap(roundAvatar(image));
-    downloader->deleteLater();
+    lb_avatar->setPixmap(roundAvatar(p_image));
 }
 
 void ProfileRowBtn::toggleOpened()

@@ -6,7 +6,8 @@
 #include <QPointer>
 #include <QPushButton>
 
-class FileDownloader;
+class CoverFetcher;
+class QImage;
 class QLabel;
 
 class ProfileRowBtn : public QPushButton
@@ -29,7 +30,7 @@ public:
     QLabel *getAvatarLabel() const { return lb_avatar; }
 
 public slots:
-    void slot_loadImageMainProfile();
+    void slot_loadImageMainProfile(const QImage &p_image);
 
 private:
     QPushButton *createArrowButton(const QString &p_objectName, const QString &p_imagePath,
@@ -41,5 +42,5 @@ private:
     QPushButton *btn_open = nullptr;
     QPushButton *btn_close = nullptr;
     // Only the picture asked for last may be shown.
-    QPointer<FileDownloader> fileDownloader;
+    CoverFetcher *covers = nullptr;
 };

@@ -1,10 +1,10 @@
 #include "music/abstracttrackgroupinfo.h"
 
 #include "core/deviceapi.h"
-#include "core/filedownloader.h"
 #include "core/jsonutil.h"
 #include "music/musiclibraryquery.h"
 #include "music/proc_musictrackactions.h"
+#include "widget/coverfetcher.h"
 #include "widget/customlistwidget.h"
 #include "widget/uiutil.h"
 
@@ -30,6 +30,7 @@ bool trackGroupCoverIsAddress(int p_sourceKind)
 
 AbstractTrackGroupInfo::AbstractTrackGroupInfo(const Texts &p_texts, QWidget *parent)
     : QWidget(parent)
+    , covers(new CoverFetcher(this))
 {
     setInit();
     setUIControl(p_texts);
@@ -126,21 +127,14 @@ void AbstractTrackGroupInfo::showCover()
 {
     lb_cover->setPixmap(pixmap_default);
     // A fetch still running for the group shown before ends here.
-    delete fileDownloader;
-    fileDownloader = nullptr;
+    covers->drop(0);
     const QUrl url = coverUrl();
     if (url.isEmpty() || !url.isValid())
         return;
-    fileDownloader = new FileDownloader(this);
-    connect(fileDownloader, &FileDownloader::downloaded, this, &AbstractTrackGroupInfo::slot_loadImage);
-    fileDownloader->setImageURL(url);
+    covers->fetch(url, [this](const QImage &p_image) { slot_loadImage(p_image); });
 }
 
-void AbstractTrackGroupInfo::slot_loadImage()
+void AbstractTrackGroupInfo::slot_loadImage(const QImage &p_image)
 {
-    if (!fileDownloader || sender() != fileDownloader)
-        return;
-    const QPixmap rounded = UiUtil::downloadedRoundedCover(*fileDownloader, TRACKGROUP_COVER_SIDE);
-    if (!rounded.isNull())
-        lb_cover->setPixmap(rounded);
+    lb_cover->setPixmap(UiUtil::roundedCover(QPixmap::fromImage(p_image), TRACKGROUP_COVER_SIDE, 4.0, true));
 }

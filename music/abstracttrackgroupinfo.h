@@ -14,7 +14,8 @@
 #include <QWidget>
 
 class CustomListWidget;
-class FileDownloader;
+class CoverFetcher;
+class QImage;
 class Proc_MusicTrackActions;
 class QLabel;
 
@@ -49,7 +50,7 @@ signals:
     void signal_changedMenuName(QString p_menuName);
 
 private slots:
-    void slot_loadImage();
+    void slot_loadImage(const QImage &p_image);
 
 private:
     void setInit();
@@ -65,7 +66,7 @@ private:
     Proc_MusicTrackActions *trackActions = nullptr;
     QPixmap pixmap_default;
     // The cover fetch of the group shown; replaced by every visit.
-    FileDownloader *fileDownloader = nullptr;
+    CoverFetcher *covers = nullptr;
 
     QLabel *lb_cover = nullptr;
     QLabel *lb_title = nullptr;

@@ -4,13 +4,13 @@
 #include "core/constants.h"
 #include "core/datapopup.h"
 #include "core/deviceapi.h"
-#include "core/filedownloader.h"
 #include "core/global.h"
 #include "core/jsonutil.h"
 #include "core/networkhttp.h"
 #include "music/musiclibraryquery.h"
 #include "music/proc_musictrackactions.h"
 #include "widget/clickablelabel.h"
+#include "widget/coverfetcher.h"
 #include "widget/toastmsg.h"
 #include "widget/topmenubar.h"
 #include "widget/trackinfoedit.h"
@@ -301,13 +301,17 @@ void AlbumDetail::changeAlbumFavoritesUI()
 
 void AlbumDetail::downloadCover(const QUrl &p_url)
 {
-    if (fileDownloader) {
-        fileDownloader->disconnect(this);
-        fileDownloader->deleteLater();
+    if (!covers) {
+        covers = new CoverFetcher(this);
+        // No picture: the track actions carry the default cover.
+        connect(covers, &CoverFetcher::signal_finished, this, [this](int, bool p_flagApplied) {
+            if (!p_flagApplied) {
+                pixmap_cover = pixmap_default;
+                trackActions->setCoverPixmap(pixmap_cover);
+            }
+        });
     }
-    fileDownloader = new FileDownloader(this);
-    connect(fileDownloader, &FileDownloader::downloaded, this, &AlbumDetail::slot_loadImage);
-    fileDownloader->setImageURL(p_url);
+    covers->fetch(p_url, [this](const QImage &p_image) { slot_loadImage(p_image); });
 }
 
 void AlbumDetail::send(int p_id, const QUrl &p_url, const QJsonObject &p_body, const QVariant &p_asked)
@@ -440,15 +444,9 @@ void AlbumDetail::slot_changedSubTabUI(QJsonObject p_data)
     emit clickedSubTab(data);
 }
 
-void AlbumDetail::slot_loadImage()
+void AlbumDetail::slot_loadImage(const QImage &p_image)
 {
-    auto *downloader = qobject_cast<FileDownloader *>(sender());
-    QPixmap loaded;
-    if (!downloader || !loaded.loadFromData(downloader->downloadedData())) {
-        pixmap_cover = pixmap_default;
-        trackActions->setCoverPixmap(pixmap_cover);
-        return;
-    }
+    const QPixmap loaded = QPixmap::fromImage(p_image);
     pixmap_cover = loaded;
     trackActions->setCoverPixmap(pixmap_cover);
     lb_cover->setPixmap(UiUtil::roundedCover(loaded, ALBUMDETAIL_COVER_SIZE, 4));

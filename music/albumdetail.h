@@ -17,7 +17,8 @@
 #include <QString>
 
 class ClickableLabel;
-class FileDownloader;
+class CoverFetcher;
+class QImage;
 class Proc_MusicTrackActions;
 class QLabel;
 class QPushButton;
@@ -44,7 +45,7 @@ signals:
 
 public slots:
     void slot_changedSubTabUI(QJsonObject p_data) override;
-    void slot_loadImage();
+    void slot_loadImage(const QImage &p_image);
 
 private slots:
     void slot_responseHttp(int p_id, QJsonObject p_jsonObject);
@@ -93,7 +94,7 @@ private:
     QPixmap pixmap_favOff;
     QPixmap pixmap_default;
     QPixmap pixmap_cover;
-    FileDownloader *fileDownloader = nullptr;
+    CoverFetcher *covers = nullptr;
     Proc_MusicTrackActions *trackActions = nullptr;
 
     QLabel *lb_cover = nullptr;

@@ -2,10 +2,10 @@
 
 #include "core/datapopup.h"
 #include "core/deviceapi.h"
-#include "core/filedownloader.h"
 #include "core/jsonutil.h"
 #include "music/musiclibraryquery.h"
 #include "music/proc_musictrackactions.h"
+#include "widget/coverfetcher.h"
 #include "widget/flowlayout.h"
 #include "widget/framemusicalbum.h"
 #include "widget/trackinfo.h"
@@ -39,6 +39,7 @@ QVBoxLayout *artistInfoColumn(Qt::Alignment p_alignment)
 
 ArtistInfo::ArtistInfo(QWidget *parent)
     : QWidget(parent)
+    , covers(new CoverFetcher(this))
 {
     pixmap_default = UiUtil::loadPixmap(QStringLiteral(":/images/def_mus_300.png"));
     trackActions = new Proc_MusicTrackActions(Proc_MusicTrackActions::PlaylistStyle::Page, this);
@@ -147,16 +148,10 @@ QUrl ArtistInfo::pictureUrl() const
 void ArtistInfo::downloadPicture(const QUrl &p_url)
 {
     // A picture still on its way belongs to the artist shown before.
-    if (fileDownloader) {
-        fileDownloader->disconnect(this);
-        fileDownloader->deleteLater();
-        fileDownloader = nullptr;
-    }
+    covers->drop(0);
     if (!p_url.isValid() || p_url.isEmpty())
         return;
-    fileDownloader = new FileDownloader(this);
-    connect(fileDownloader, &FileDownloader::downloaded, this, &ArtistInfo::slot_loadImage);
-    fileDownloader->setImageURL(p_url);
+    covers->fetch(p_url, [this](const QImage &p_image) { slot_loadImage(p_image); });
 }
 
 void ArtistInfo::setTrackListFromDB()
@@ -201,12 +196,9 @@ void ArtistInfo::setAlbumListFromDB()
     }
 }
 
-void ArtistInfo::slot_loadImage()
+void ArtistInfo::slot_loadImage(const QImage &p_image)
 {
-    auto *downloader = qobject_cast<FileDownloader *>(sender());
-    QPixmap loaded;
-    if (!downloader || !loaded.loadFromData(downloader->downloadedData()))
-        return;
+    const QPixmap loaded = QPixmap::fromImage(p_image);
     pixmap_picture = loaded;
     trackActions->setCoverPixmap(pixmap_picture);
     lb_picture->setPixmap(UiUtil::roundedCover(loaded, PICTURE_SIZE, PICTURE_SIZE / 2));

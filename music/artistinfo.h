@@ -10,7 +10,8 @@
 #include <QString>
 #include <QWidget>
 
-class FileDownloader;
+class CoverFetcher;
+class QImage;
 class FlowLayout;
 class Proc_MusicTrackActions;
 class QLabel;
@@ -29,7 +30,7 @@ signals:
     void signal_changedMenuName(QString p_menuName);
 
 public slots:
-    void slot_loadImage();
+    void slot_loadImage(const QImage &p_image);
 
 private slots:
     void slot_playlistClickedTrack();
@@ -51,7 +52,7 @@ private:
 
     QPixmap pixmap_default;
     QPixmap pixmap_picture;
-    FileDownloader *fileDownloader = nullptr;
+    CoverFetcher *covers = nullptr;
     Proc_MusicTrackActions *trackActions = nullptr;
 
     QLabel *lb_picture = nullptr;

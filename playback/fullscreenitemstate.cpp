@@ -52,7 +52,7 @@ FullScreenItemState::FullScreenItemState(QObject *parent)
 void FullScreenItemState::setItem(const FullScreenItem &p_item)
 {
     m_item = p_item;
-    m_generation++; // replies for the item shown before are dropped from now on
+    m_guard.begin(); // replies for the item shown before are dropped from now on
     m_starCount = 0;
     m_flagFavorite = false;
     m_flagSubscribed = false;
@@ -62,9 +62,9 @@ void FullScreenItemState::setItem(const FullScreenItem &p_item)
 void FullScreenItemState::postJson(int p_id, const QString &p_url, const QJsonObject &p_body, bool p_flagAuth,
                                    Apply p_apply)
 {
-    const quint64 generation = m_generation;
-    FullScreenRequest::postJson(this, p_id, p_url, p_body, p_flagAuth, [this, generation, p_apply](const HttpResult &r) {
-        if (generation == m_generation)
+    const StaleReplyGuard::Token token = m_guard.current();
+    FullScreenRequest::postJson(this, p_id, p_url, p_body, p_flagAuth, [this, token, p_apply](const HttpResult &r) {
+        if (m_guard.isCurrent(token))
             p_apply(r.json);
     });
 }
@@ -72,9 +72,9 @@ void FullScreenItemState::postJson(int p_id, const QString &p_url, const QJsonOb
 void FullScreenItemState::postForm(int p_id, const QString &p_url, const QList<QPair<QString, QString>> &p_fields,
                                    Apply p_apply)
 {
-    const quint64 generation = m_generation;
-    FullScreenRequest::postForm(this, p_id, p_url, p_fields, [this, generation, p_apply](const HttpResult &r) {
-        if (generation == m_generation)
+    const StaleReplyGuard::Token token = m_guard.current();
+    FullScreenRequest::postForm(this, p_id, p_url, p_fields, [this, token, p_apply](const HttpResult &r) {
+        if (m_guard.isCurrent(token))
             p_apply(r.json);
     });
 }

@@ -4,6 +4,7 @@
 // and whether the device plays it in its VLC player. Each new item starts
 // from off and asks again; a reply for an item shown before is dropped, and
 // a change shows once it was accepted.
+#include "core/stalereplyguard.h"
 #include "playback/fullscreenitem.h"
 
 #include <QObject>
@@ -53,7 +54,7 @@ private:
     QJsonObject musicFavoriteBody(bool p_flagNewState) const;
 
     FullScreenItem m_item;
-    quint64 m_generation = 0; // counts the items shown
+    StaleReplyGuard m_guard; // one token per item shown
     int m_starCount = 0;
     bool m_flagFavorite = false;
     bool m_flagSubscribed = false;

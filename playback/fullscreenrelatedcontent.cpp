@@ -4,11 +4,11 @@
 #include "core/constants.h"
 #include "core/datapopup.h"
 #include "core/deviceapi.h"
-#include "core/filedownloader.h"
 #include "core/jsonutil.h"
 #include "core/linker.h"
 #include "core/networkhttp.h"
 #include "playback/fullscreenrequest.h"
+#include "widget/coverfetcher.h"
 #include "widget/delegate/lirktuberelationdelegate.h"
 #include "widget/delegate/musicrelationdelegate.h"
 #include "widget/toastmsg.h"
@@ -54,6 +54,7 @@ FullScreenRelatedContent::FullScreenRelatedContent(QListWidget *p_list, QWidget 
     : QObject(p_page)
     , m_list(p_list)
     , m_page(p_page)
+    , m_covers(new CoverFetcher(this))
 {
     m_delegateMusic = new MusicRelationDelegate(p_page);
     connect(m_delegateMusic, &MusicRelationDelegate::signal_clickedBtn, this, &FullScreenRelatedContent::clickedMusicRow);
@@ -70,7 +71,8 @@ FullScreenRelatedContent::~FullScreenRelatedContent()
 
 void FullScreenRelatedContent::clear()
 {
-    m_generation++; // answers for the rows before are dropped from now on
+    m_guard.begin(); // answers for the rows before are dropped from now on
+    m_covers->dropAll();
     m_list->clear();
     qDeleteAll(m_tracks);
     m_tracks.clear();
@@ -93,9 +95,9 @@ void FullScreenRelatedContent::showItem(const FullScreenItem &p_item)
 void FullScreenRelatedContent::postJson(int p_id, const QString &p_url, const QJsonObject &p_body, bool p_flagAuth,
                                         std::function<void(const QJsonObject &)> p_apply)
 {
-    const quint64 generation = m_generation;
-    FullScreenRequest::postJson(this, p_id, p_url, p_body, p_flagAuth, [this, generation, p_apply](const HttpResult &r) {
-        if (p_apply && generation == m_generation)
+    const StaleReplyGuard::Token token = m_guard.current();
+    FullScreenRequest::postJson(this, p_id, p_url, p_body, p_flagAuth, [this, token, p_apply](const HttpResult &r) {
+        if (p_apply && m_guard.isCurrent(token))
             p_apply(r.json);
     });
 }
@@ -103,9 +105,9 @@ void FullScreenRelatedContent::postJson(int p_id, const QString &p_url, const QJ
 void FullScreenRelatedContent::postForm(int p_id, const QString &p_url, const QList<QPair<QString, QString>> &p_fields,
                                         std::function<void(const QJsonObject &)> p_apply)
 {
-    const quint64 generation = m_generation;
-    FullScreenRequest::postForm(this, p_id, p_url, p_fields, [this, generation, p_apply](const HttpResult &r) {
-        if (generation == m_generation)
+    const StaleReplyGuard::Token token = m_guard.current();
+    FullScreenRequest::postForm(this, p_id, p_url, p_fields, [this, token, p_apply](const HttpResult &r) {
+        if (m_guard.isCurrent(token))
             p_apply(r.json);
     });
 }
@@ -280,9 +282,9 @@ void FullScreenRelatedContent::showRelatedMusicMore(int p_index)
 void FullScreenRelatedContent::requestRelatedVideos()
 {
     // The device answers for the video it plays.
-    const quint64 generation = m_generation;
-    auto *http = NetworkHttp::create(this, [this, generation](const HttpResult &r) {
-        if (generation == m_generation)
+    const StaleReplyGuard::Token token = m_guard.current();
+    auto *http = NetworkHttp::create(this, [this, token](const HttpResult &r) {
+        if (m_guard.isCurrent(token))
             showRelatedVideos(r.json);
     });
     http->request(Http_RelatedVideos, DeviceApi::controlUrl("youtube.current.play.relate.list").toString(),
@@ -429,19 +431,12 @@ void FullScreenRelatedContent::startRowThumbnail(int p_index, const QUrl &p_url)
 {
     if (!p_url.isValid() || p_url.isEmpty())
         return; // the row keeps its default picture
-    const quint64 generation = m_generation;
     const QSize side = m_item.isYoutube() ? ROW_THUMB_VIDEO : ROW_THUMB_MUSIC;
-    auto *downloader = new FileDownloader(this);
-    connect(downloader, &FileDownloader::downloaded, this, [this, downloader, generation, p_index, side] {
-        downloader->deleteLater();
-        QListWidgetItem *item = generation == m_generation ? m_list->item(p_index) : nullptr;
-        QImage image;
-        if (!item || !downloader->isSucceeded() || !image.loadFromData(downloader->downloadedData()))
-            return; // the row keeps its default picture
-        item->setData(Qt::DecorationRole,
-                      QPixmap::fromImage(image).scaled(side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_covers->fetch(p_index, p_url, [this, p_index, side](const QImage &p_image) {
+        if (QListWidgetItem *item = m_list->item(p_index))
+            item->setData(Qt::DecorationRole,
+                          QPixmap::fromImage(p_image).scaled(side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     });
-    downloader->setImageURL(p_url);
 }
 
 QVariantMap FullScreenRelatedContent::rowOf(int p_index) const

@@ -5,6 +5,7 @@
 // a LirkTube video; their thumbnails, favourite marks, and the play,
 // favourite and more of a row. Each new item empties the list, and answers
 // for the list before are dropped.
+#include "core/stalereplyguard.h"
 #include "playback/fullscreenitem.h"
 
 #include <QJsonArray>
@@ -13,6 +14,7 @@
 #include <QUrl>
 #include <QVariantMap>
 
+class CoverFetcher;
 class DataPopup;
 class LirkTubeRelationDelegate;
 class MusicRelationDelegate;
@@ -70,6 +72,7 @@ private:
     MusicRelationDelegate *m_delegateMusic = nullptr;
     LirkTubeRelationDelegate *m_delegateTube = nullptr;
     FullScreenItem m_item;
-    quint64 m_generation = 0; // counts the lists shown
+    StaleReplyGuard m_guard; // one token per list shown
+    CoverFetcher *m_covers = nullptr; // row thumbnails, keyed by row
     QList<DataPopup *> m_tracks; // the records of the music rows, in row order
 };

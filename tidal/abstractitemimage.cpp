@@ -1,6 +1,6 @@
 #include "tidal/abstractitemimage.h"
 
-#include "core/filedownloader.h"
+#include "widget/coverfetcher.h"
 
 #include <QHBoxLayout>
 #include <QImage>
@@ -34,6 +34,7 @@ QString defaultPathOfWord(const QString &p_path)
 
 AbstractItemImage::AbstractItemImage(QWidget *parent)
     : QWidget(parent)
+    , covers(new CoverFetcher(this))
 {
 }
 
@@ -223,21 +224,16 @@ void AbstractItemImage::setImage(QString p_path)
 {
     QString resource = p_path.isEmpty() ? getImagePath_default() : defaultPathOfWord(p_path);
     if (!resource.isEmpty()) {
+        covers->drop(0); // a cover still on the way must not cover the default
         setPixmapRounded(QImage(resource));
         return;
     }
-    if (!fileDownloader) {
-        fileDownloader = new FileDownloader(this);
-        connect(fileDownloader, &FileDownloader::downloaded, this, &AbstractItemImage::slot_fileDownload_loadImage);
-    }
-    fileDownloader->setImageURL(QUrl(p_path));
+    covers->fetch(QUrl(p_path), [this](const QImage &p_image) { slot_fileDownload_loadImage(p_image); });
 }
 
-void AbstractItemImage::slot_fileDownload_loadImage()
+void AbstractItemImage::slot_fileDownload_loadImage(const QImage &p_image)
 {
-    QImage image;
-    if (image.loadFromData(fileDownloader->downloadedData()))
-        setPixmapRounded(image);
+    setPixmapRounded(p_image);
 }
 
 void AbstractItemImage::setPixmapRounded(const QImage &p_image)

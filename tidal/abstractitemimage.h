@@ -8,7 +8,8 @@
 #include <QString>
 #include <QWidget>
 
-class FileDownloader;
+class CoverFetcher;
+class QImage;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -44,7 +45,7 @@ signals:
 
 public slots:
     void slot_clickedBtnItem();
-    void slot_fileDownload_loadImage();
+    void slot_fileDownload_loadImage(const QImage &p_image);
     virtual QString getImagePath_default();
     void setUseHover(bool flagUse);
     void setUseBtn_favorite(bool flagUse);
@@ -77,7 +78,7 @@ protected:
     bool flagPlaylistBG = false;
 
     QVBoxLayout *vl_total = nullptr;
-    FileDownloader *fileDownloader = nullptr;
+    CoverFetcher *covers = nullptr;
 
 private:
     QPushButton *createHoverButton(int p_position, BtnClickMode p_mode, const QString &p_icon,

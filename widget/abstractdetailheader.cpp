@@ -1,6 +1,6 @@
 #include "widget/abstractdetailheader.h"
 
-#include "core/filedownloader.h"
+#include "widget/coverfetcher.h"
 #include "widget/elidedlabel.h"
 #include "widget/uiutil.h"
 
@@ -33,6 +33,7 @@ AbstractDetailHeader::AbstractDetailHeader(const Look &p_look, QWidget *parent)
     , image_width(p_look.cover.width())
     , image_height(p_look.cover.height())
     , descriptionInset(p_look.descriptionInset)
+    , covers(new CoverFetcher(this))
 {
     pixmap_default = UiUtil::loadPixmap(p_look.defaultCover)
                          .scaled(p_look.cover, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -174,9 +175,7 @@ bool AbstractDetailHeader::hasTitle() const
 
 void AbstractDetailHeader::cancelCoverDownload()
 {
-    if (downloader)
-        downloader->deleteLater();
-    downloader = nullptr;
+    covers->drop(0);
 }
 
 void AbstractDetailHeader::storeFavoriteIds(const QList<QVariant> &p_ids, bool p_flagApply)
@@ -194,21 +193,12 @@ void AbstractDetailHeader::showDefaultCover()
 
 void AbstractDetailHeader::downloadCover(const QString &p_url)
 {
-    cancelCoverDownload();
-    downloader = new FileDownloader(this);
-    connect(downloader, &FileDownloader::downloaded, this, &AbstractDetailHeader::slot_fileDownload_loadImage);
-    downloader->setImageURL(QUrl(p_url));
+    covers->fetch(QUrl(p_url), [this](const QImage &p_image) { slot_fileDownload_loadImage(p_image); });
 }
 
-void AbstractDetailHeader::slot_fileDownload_loadImage()
+void AbstractDetailHeader::slot_fileDownload_loadImage(const QImage &p_image)
 {
-    auto *source = qobject_cast<FileDownloader *>(sender());
-    if (!source || source != downloader)
-        return;
-    downloader->deleteLater();
-    QPixmap image;
-    if (!source->isSucceeded() || !image.loadFromData(source->downloadedData()))
-        return;
+    const QPixmap image = QPixmap::fromImage(p_image);
     pixmap_downloaded = image;
     paintImage(scaleDownloaded(image));
     resize(size());

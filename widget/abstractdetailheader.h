@@ -5,6 +5,7 @@
 // data and reports clicks; the page decides what a click does.
 #include <QJsonObject>
 #include <QList>
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QSize>
@@ -12,7 +13,7 @@
 #include <QWidget>
 
 class ElidedLabel;
-class FileDownloader;
+class CoverFetcher;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -112,7 +113,7 @@ protected:
     bool flagFavorite = false;
 
 private slots:
-    void slot_fileDownload_loadImage();
+    void slot_fileDownload_loadImage(const QImage &p_image);
     void slot_btnClicked_mode();
 
 private:
@@ -124,5 +125,5 @@ private:
     QPushButton *createModeButton(const QString &p_objectName, const QString &p_image, int p_mode);
 
     int descriptionInset;
-    QPointer<FileDownloader> downloader;
+    CoverFetcher *covers = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "widget/imagelabel.h"
 
-#include "core/filedownloader.h"
+#include "widget/coverfetcher.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,7 +50,13 @@ QString frameImageOfKind(int p_kind)
 
 ImageLabel::ImageLabel(QWidget *parent)
     : QWidget(parent)
+    , covers(new CoverFetcher(this))
 {
+    // A cover that fails to arrive puts the default back.
+    connect(covers, &CoverFetcher::signal_finished, this, [this](int, bool p_flagApplied) {
+        if (!p_flagApplied)
+            setDefaultImage();
+    });
     setFixedSize(imageSize);
     lb_image = new QLabel(this);
     lb_image->setFixedSize(imageSize);
@@ -198,29 +204,17 @@ void ImageLabel::setImageResource(QString p_path)
 void ImageLabel::setImageUrl(QString p_url)
 {
     // Only the newest download is shown; an older one still running goes.
-    if (downloader)
-        downloader->deleteLater();
     const QUrl url(p_url);
     if (!url.isValid() || url.isRelative()) {
-        downloader = nullptr;
+        covers->drop(0);
         setDefaultImage();
         return;
     }
-    downloader = new FileDownloader(this);
-    connect(downloader, &FileDownloader::downloaded, this, &ImageLabel::loadImage);
-    downloader->setImageURL(url);
+    covers->fetch(url, [this](const QImage &p_image) { loadImage(p_image); });
 }
 
-void ImageLabel::loadImage()
+void ImageLabel::loadImage(const QImage &image)
 {
-    auto *source = qobject_cast<FileDownloader *>(sender());
-    if (!source || source != downloader)
-        return;
-    QImage image;
-    if (!source->isSucceeded() || !image.loadFromData(source->downloadedData())) {
-        setDefaultImage();
-        return;
-    }
     const QPixmap scaled = QPixmap::fromImage(image.scaled(imageSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     QPixmap rounded(imageSize);
     rounded.fill(Qt::transparent);

@@ -3,12 +3,13 @@
 // from a URL or from the resources, with rounded corners, stacked-card
 // frames for playlists, a badge, and a dark overlay under the mouse with
 // the favourite, play and more buttons.
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
-class FileDownloader;
+class CoverFetcher;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -47,7 +48,7 @@ protected:
     void leaveEvent(QEvent *p_event) override;
 
 private slots:
-    void loadImage();
+    void loadImage(const QImage &image);
     void clickedHoverItem();
     void slot_clickedItem();
 
@@ -66,7 +67,7 @@ private:
     QPushButton *btn_play = nullptr;
     QPushButton *btn_more = nullptr;
     QVBoxLayout *vl_total = nullptr;
-    QPointer<FileDownloader> downloader;
+    CoverFetcher *covers = nullptr;
     int kind = 0;
     bool flagHover = false;
     bool flagFavorite = false;

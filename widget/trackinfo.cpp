@@ -1,7 +1,7 @@
 #include "widget/trackinfo.h"
 
 #include "core/datapopup.h"
-#include "core/filedownloader.h"
+#include "widget/coverfetcher.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,23 +57,21 @@ void TrackInfo::paintEvent(QPaintEvent *)
     if (!flagFirstPaint)
         return;
     flagFirstPaint = false;
-    fileDownloader = new FileDownloader(this);
-    connect(fileDownloader, &FileDownloader::downloaded, this, &TrackInfo::slot_loadImage);
     const QUrl url = coverUrl(albumArt);
     if (albumArt.isEmpty() || !url.isValid()) {
         lb_cover->setPixmap(QPixmap(defaultCover));
         return;
     }
-    fileDownloader->setImageURL(url);
+    auto *covers = new CoverFetcher(this);
+    connect(covers, &CoverFetcher::signal_finished, this, [this](int, bool p_flagApplied) {
+        if (!p_flagApplied)
+            lb_cover->setPixmap(QPixmap(defaultCover));
+    });
+    covers->fetch(url, [this](const QImage &p_image) { slot_loadImage(p_image); });
 }
 
-void TrackInfo::slot_loadImage()
+void TrackInfo::slot_loadImage(const QImage &image)
 {
-    QImage image;
-    if (!fileDownloader->isSucceeded() || !image.loadFromData(fileDownloader->downloadedData())) {
-        lb_cover->setPixmap(QPixmap(defaultCover));
-        return;
-    }
     QPixmap rounded(60, 60);
     rounded.fill(Qt::transparent);
     QPainter painter(&rounded);

@@ -4,7 +4,7 @@
 // first paint.
 #include "widget/abstracttrackrow.h"
 
-class FileDownloader;
+class QImage;
 
 class TrackInfo : public AbstractTrackRow
 {
@@ -18,10 +18,9 @@ protected:
     void paintEvent(QPaintEvent *p_event) override;
 
 private slots:
-    void slot_loadImage();
+    void slot_loadImage(const QImage &image);
 
 private:
-    FileDownloader *fileDownloader = nullptr;
     QLabel *lb_cover = nullptr;
     QLabel *lb_albumName = nullptr;
     bool flagFirstPaint = true;
