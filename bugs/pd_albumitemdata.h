@@ -17,6 +17,12 @@ struct PD_AlbumItemData
     // Parallel lists, one entry per tag.
     QList<int> list_tag_id;
     QStringList list_tag_nm;
+
+    bool operator==(const PD_AlbumItemData &o) const
+    {
+        return es_album_id == o.es_album_id && title == o.title && image == o.image && likes_yn == o.likes_yn
+            && pd_nickname == o.pd_nickname && list_tag_id == o.list_tag_id && list_tag_nm == o.list_tag_nm;
+    }
 };
 
 } // namespace bugs

@@ -1,10 +1,9 @@
 #pragma once
 // Bugs helpers for the views outside the Bugs section that show what the
 // device plays. Static operations only; never instantiated. They read the
-// program's own JSON form of a Bugs track ("track_id", "track_title",
-// "album_id", "album_title", "album_image", "list_artist_id",
-// "list_artist_nm", "list_mv_id") or music video ("mv_id", "mv_title",
-// "image", "list_artist_id", "list_artist_nm"), as the device reports it.
+// Bugs API object the device reports (the one that was queued): a track
+// ("track_id", "album" → "album_id", "artists"[], "mvs"[]) or a music
+// video ("mv_id", "artists"[]).
 #include "widget/optmoretypes.h"
 
 #include <QJsonObject>
@@ -26,8 +25,8 @@ public:
     static OptMoreTypes::HeaderData get_optHeaderData_ofVideo(const QJsonObject &p_video);
 
     // Navigation messages {"pageCode", "data"} in the Bugs section: the
-    // track's album (empty when its id is 0), the first artist of a track or
-    // video (empty when there is none).
+    // track's album, the first artist of a track or video; empty when the
+    // id is not above 0.
     static QJsonObject get_pageJson_albumDetail_ofTrack(const QJsonObject &p_track);
     static QJsonObject get_pageJson_artistDetail_ofTrack(const QJsonObject &p_track);
     static QJsonObject get_pageJson_artistDetail_ofVideo(const QJsonObject &p_video);

@@ -8,6 +8,7 @@
 #include "tidal/convertdata.h"
 #include "tidal/proccommon.h"
 #include "tidal/proclirkplay_withtidal.h"
+#include "tidal/tidaldevicesession.h"
 
 #include <QTimer>
 
@@ -141,16 +142,7 @@ void ServiceSessionStart::slot_completeReq_get_tsession_info(tidal::LirkSessionI
         return;
     }
     if (pcName != deviceName) {
-        user.setSessionInfo(sessionInfo.authorization_token, sessionInfo.country_code, sessionInfo.userId,
-                            deviceName, true);
-        adoptTidalSession(sessionInfo);
-        tidal::TokenInfo token;
-        token.access_token = sessionInfo.authorization_token;
-        token.refresh_token = sessionInfo.refresh_token;
-        token.token_type = QStringLiteral("Bearer");
-        token.expires_in = 0;
-        token.email = deviceName;
-        tidal::ProcCommon::saveToken_toDBAsync(token);
+        tidal::takeOverDeviceSession(sessionInfo);
     } else if (sessionInfo.authorization_token != user.accessToken) {
         adoptTidalSession(sessionInfo);
     }

@@ -3,6 +3,7 @@
 #include "core/global.h"
 #include "login/tidalwebpage.h"
 #include "login/tidalwebview.h"
+#include "login/webloginframe.h"
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 
@@ -54,56 +55,9 @@ DialogLogin_forTidal::DialogLogin_forTidal(QWidget *parent)
     // A new verifier for each login; the token request reads it from Global.
     global.tidal_codeVerifier = makeCodeVerifier();
 
-    setModal(true);
-    setFixedSize(700, 800);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setStyleSheet("background-color:transparent;");
-
-    auto *widget_total = new QWidget(this);
-    widget_total->setObjectName("widget_total");
-    widget_total->setStyleSheet(
-        "#widget_total {background-color:#333333;border-radius:4px;border:1px solid #4D4D4D;}");
-    auto *vl_total = new QVBoxLayout(this);
-    vl_total->setContentsMargins(0, 0, 0, 0);
-    vl_total->setSpacing(0);
-    vl_total->addWidget(widget_total);
-
-    vl_content = new QVBoxLayout(widget_total);
-    vl_content->setAlignment(Qt::AlignTop);
-    vl_content->setContentsMargins(1, 1, 1, 1);
-    vl_content->setSpacing(0);
-    setUIControl_title();
-    setUIControl_webView();
-}
-
-void DialogLogin_forTidal::setUIControl_title()
-{
-    auto *widget_top = new QWidget(this);
-    widget_top->setObjectName("widget_top");
-    widget_top->setStyleSheet("#widget_top { background-color:transparent; border-bottom:1px solid #404040; }");
-    auto *hl_top = new QHBoxLayout(widget_top);
-    hl_top->setContentsMargins(0, 0, 0, 0);
-    hl_top->setSpacing(0);
-
-    btn_back = UiUtil::createImageButton("btn_back", ":/images/icon_back_g.png", widget_top);
-    btn_back->setFixedSize(80, 70);
-    btn_back->setCursor(Qt::PointingHandCursor);
+    vl_content = WebLoginFrame::build(this, QSize(700, 800), tr("TIDAL Log in  "), btn_back);
     connect(btn_back, &QPushButton::clicked, this, &DialogLogin_forTidal::slot_goBack_webView);
-
-    auto *lb_title = new QLabel(tr("TIDAL Log in  "), widget_top);
-    lb_title->setAlignment(Qt::AlignCenter);
-    lb_title->setStyleSheet("color:#FFFFFF; font-size:22px; background-color:transparent;");
-
-    auto *btn_close = UiUtil::createImageButton("btn_close", ":images/icon_close_gray.png", widget_top);
-    btn_close->setFixedSize(70, 70);
-    btn_close->setCursor(Qt::PointingHandCursor);
-    connect(btn_close, &QPushButton::clicked, this, &QDialog::reject);
-
-    hl_top->addWidget(btn_back);
-    hl_top->addWidget(lb_title, 1);
-    hl_top->addWidget(btn_close);
-    vl_content->addWidget(widget_top);
+    setUIControl_webView();
 }
 
 void DialogLogin_forTidal::setUIControl_webView()

@@ -53,7 +53,6 @@ private slots:
     void slot_finishLoadingUrl(bool p_ok);
 
 private:
-    void setUIControl_title();
     void setUIControl_webView();
     void finishLogin(const LoginResult &p_result);
 

@@ -23,9 +23,14 @@ TidalWebView *TidalWebPage::webView() const
     return qobject_cast<TidalWebView *>(view());
 }
 
+TidalWebPage *TidalWebPage::newPopupPage(QObject *p_owner)
+{
+    return new TidalWebPage(p_owner);
+}
+
 QWebEnginePage *TidalWebPage::createWindow(WebWindowType)
 {
-    auto *page = new TidalWebPage(m_owner.data());
+    TidalWebPage *page = newPopupPage(m_owner.data());
     page->m_opener = this;
     if (TidalWebView *shown = webView())
         shown->showPage(page);

@@ -18,6 +18,9 @@ public:
     TidalWebPage *opener() const { return m_opener.data(); }
 
 protected:
+    // The page a new window of this one opens in; a service's own page
+    // kind overrides it.
+    virtual TidalWebPage *newPopupPage(QObject *p_owner);
     QWebEnginePage *createWindow(WebWindowType type) override;
     void javaScriptAlert(const QUrl &securityOrigin, const QString &msg) override;
 

@@ -5,6 +5,7 @@
 #include "core/jsonutil.h"
 #include "core/networkhttp.h"
 #include "qobuz/convertdata.h"
+#include "qobuz/proccommon.h"
 
 #include <QJsonDocument>
 
@@ -19,6 +20,86 @@ void ProcLirkPlay_withQobuz::requestDevice(int p_id, const QString &p_endpoint, 
 {
     auto *network = NetworkHttp::create(this, &ProcLirkPlay_withQobuz::slot_responseHttp);
     network->request(p_id, DeviceApi::controlUrl(p_endpoint).toString(), p_body, true, false);
+}
+
+// ---- play ---------------------------------------------------------------
+
+void ProcLirkPlay_withQobuz::requestPlay_tracks(QJsonArray p_tracks, int p_index, OptMoreTypes::ClickMode p_clickMode,
+                                                AbstractProcLirkPlay::PlayShuffleMode p_shuffleMode)
+{
+    curr_clickMode = p_clickMode;
+    const QJsonArray items = reorder_playArray(p_tracks, p_index, p_clickMode);
+    if (items.isEmpty())
+        return;
+    request_lirk_qobuzPlay_set_queue(get_playType(p_clickMode), items, p_shuffleMode);
+}
+
+void ProcLirkPlay_withQobuz::requestPlay_album(QString p_album_id, OptMoreTypes::ClickMode p_clickMode)
+{
+    curr_clickMode = p_clickMode;
+    auto *proc = new ProcCommon(parentWidget ? static_cast<QObject *>(parentWidget.data()) : this);
+    connect(proc, &ProcCommon::completeReq_list_items_of_album, this,
+            qOverload<QList<qobuz::TrackItemData>, QJsonArray>(&ProcLirkPlay_withQobuz::slot_applyResult_tracks));
+    proc->request_getList_items_of_album(p_album_id);
+}
+
+void ProcLirkPlay_withQobuz::requestPlay_playlist(qobuz::PlaylistItemData p_playlist,
+                                                  OptMoreTypes::ClickMode p_clickMode)
+{
+    curr_clickMode = p_clickMode;
+    auto *proc = new ProcCommon(parentWidget ? static_cast<QObject *>(parentWidget.data()) : this);
+    connect(proc, &ProcCommon::completeReq_list_items_of_playlist, this,
+            &ProcLirkPlay_withQobuz::slot_applyResult_items_of_playlist);
+    proc->request_getList_items_of_playlist(p_playlist.id, p_playlist.numberOfTracks, 0);
+}
+
+void ProcLirkPlay_withQobuz::requestPlay_video(QJsonObject p_video, OptMoreTypes::ClickMode p_clickMode)
+{
+    curr_clickMode = p_clickMode;
+    request_lirk_qobuzPlay_set_queue_video(get_playType(p_clickMode), p_video, JustPlay);
+}
+
+void ProcLirkPlay_withQobuz::slot_applyResult_tracks(QList<qobuz::TrackItemData>, QJsonArray jsonArr_toPlay)
+{
+    queueFetchedTracks(jsonArr_toPlay);
+}
+
+void ProcLirkPlay_withQobuz::slot_applyResult_items_of_playlist(QList<qobuz::TrackItemData>, QJsonArray jsonArr_toPlay)
+{
+    queueFetchedTracks(jsonArr_toPlay);
+}
+
+void ProcLirkPlay_withQobuz::queueFetchedTracks(const QJsonArray &p_tracks)
+{
+    // A failed or empty fetch must not empty the device's queue.
+    if (p_tracks.isEmpty()) {
+        emit signal_cannotLirkPlay(tr("There is no track to play."));
+        return;
+    }
+    request_lirk_qobuzPlay_set_queue(get_playType(OptMoreTypes::ClickMode(curr_clickMode)), p_tracks, shuffleMode);
+}
+
+void ProcLirkPlay_withQobuz::request_lirk_qobuzPlay_set_queue(int p_playType, QJsonArray p_tracks,
+                                                              AbstractProcLirkPlay::PlayShuffleMode p_shuffleMode)
+{
+    QJsonObject body{{"currentPosition", 0},
+                     {"playType", p_playType},
+                     {"lirkToken", global.device.getDeviceLirkToken()},
+                     {"tracks", p_tracks}};
+    insertShuffle(body, p_shuffleMode);
+    requestDevice(Lirk_qobuzPlay_set_queue, "qobuz_set_queue", body);
+}
+
+void ProcLirkPlay_withQobuz::request_lirk_qobuzPlay_set_queue_video(int p_playType, QJsonObject p_video,
+                                                                    AbstractProcLirkPlay::PlayShuffleMode p_shuffleMode)
+{
+    // The device reads the key spelled this way.
+    QJsonObject body{{"currentPosition", 0},
+                     {"playType", p_playType},
+                     {"lirkToken", global.device.getDeviceLirkToken()},
+                     {"qobuzVedioItem", QJsonArray{p_video}}};
+    insertShuffle(body, p_shuffleMode);
+    requestDevice(Lirk_qobuzPlay_set_queue_video, "qobuzPlay_set_queue.video", body);
 }
 
 void ProcLirkPlay_withQobuz::request_lirk_qobuzPlay_current_playlist(int p_currentPosition, QJsonObject p_item)

@@ -3,6 +3,7 @@
 // itself; this object hands it queue items and edits of its Qobuz queue.
 // One object serves one action and stays a child of its parent.
 #include "qobuz/lirksessioninfo_forqobuz.h"
+#include "qobuz/playlistitemdata.h"
 #include "tidal/abstractproclirkplay.h"
 
 #include <QJsonArray>
@@ -30,6 +31,20 @@ public:
 
     explicit ProcLirkPlay_withQobuz(QWidget *parent);
 
+    // Queues the tracks (Qobuz API objects) cut by the menu choice at
+    // p_index; nothing is sent when the cut leaves none.
+    void requestPlay_tracks(QJsonArray p_tracks, int p_index, OptMoreTypes::ClickMode p_clickMode,
+                            AbstractProcLirkPlay::PlayShuffleMode p_shuffleMode);
+    // Fetch the tracks first; a failed or empty fetch sends nothing and
+    // says so through signal_cannotLirkPlay.
+    void requestPlay_album(QString p_album_id, OptMoreTypes::ClickMode p_clickMode);
+    void requestPlay_playlist(qobuz::PlaylistItemData p_playlist, OptMoreTypes::ClickMode p_clickMode);
+    void requestPlay_video(QJsonObject p_video, OptMoreTypes::ClickMode p_clickMode);
+    void request_lirk_qobuzPlay_set_queue(int p_playType, QJsonArray p_tracks,
+                                          AbstractProcLirkPlay::PlayShuffleMode p_shuffleMode);
+    void request_lirk_qobuzPlay_set_queue_video(int p_playType, QJsonObject p_video,
+                                                AbstractProcLirkPlay::PlayShuffleMode p_shuffleMode);
+
     // Plays the device's Qobuz queue from a position; the item is the queue's entry there.
     void request_lirk_qobuzPlay_current_playlist(int p_currentPosition, QJsonObject p_item);
     // Removes entries from the device's Qobuz queue: their positions and the entries themselves.
@@ -51,8 +66,11 @@ public slots:
     void checkResult_set_session_info(QJsonObject p_jsonObj);
     void checkResult_get_session_info(QJsonObject p_jsonObj);
     void slot_responseHttp(int p_id, QJsonObject p_jsonObj) override;
+    void slot_applyResult_tracks(QList<qobuz::TrackItemData> list_track, QJsonArray jsonArr_toPlay) override;
+    void slot_applyResult_items_of_playlist(QList<qobuz::TrackItemData> list_track, QJsonArray jsonArr_toPlay);
 
 private:
+    void queueFetchedTracks(const QJsonArray &p_tracks);
     void requestDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body);
 };
 

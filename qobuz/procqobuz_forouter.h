@@ -2,6 +2,7 @@
 // Qobuz services for the views outside the Qobuz section that show what the
 // device plays (the now-playing bar, the full-screen view).
 #include "widget/optmoretypes.h"
+#include "qobuz/trackitemdata.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -20,8 +21,10 @@ public:
     // The member's favourite state of the track, reported by
     // completeReq_flagFav_onTrack.
     void request_flagFav_onTrack(const QJsonObject &p_track);
-    // p_flagFavOn true removes the track from the favourites, false adds it;
-    // the state Qobuz accepted comes back through completeReq_flagFav_onTrack.
+    // p_flagFavOn (the state shown) true removes the track from the
+    // favourites, false adds it; the state Qobuz then holds comes back
+    // through completeReq_flagFav_onTrack: the new one once accepted, the
+    // old one when refused.
     void clickedFavorite_track(bool p_flagFavOn, const QJsonObject &p_track);
 
     static OptMoreTypes::HeaderData get_optHeaderData_ofTrack(const QJsonObject &p_track);
@@ -32,6 +35,12 @@ public:
 
 signals:
     void completeReq_flagFav_onTrack(int track_id, bool flagFavOn);
+
+public slots:
+    void slot_qobuz_completeReq_listAll_myFavoritesIds___forTrack(QJsonObject p_jsonObj);
+
+private:
+    qobuz::TrackItemData data_track;
 };
 
 } // namespace qobuz

@@ -29,7 +29,7 @@ struct TrackItemData
     bool hires_streamable = false;
     int id = 0;
     int maximum_bit_depth = 0;
-    int maximum_sampling_rate = 0;
+    double maximum_sampling_rate = 0; // kHz; 44.1 stays 44.1
     int media_number = 0;
     int performer_id = 0;
     QString performer_name;

@@ -26,9 +26,10 @@ void AbstractTidalListAll::setJsonObject_forData(const QJsonObject &p_jsonObj)
 {
     const QString path = JsonUtil::getString(p_jsonObj, "api_subPath", "");
     const QString title = JsonUtil::getString(p_jsonObj, "pathTitle", "");
-    flagNeedReload = path != api_subPath;
+    flagNeedReload = path != api_subPath || flagFailedPage;
     if (!flagNeedReload)
         return;
+    flagFailedPage = false;
     // Pages of the previous path may still be on their way.
     beginNewLoad();
     label_title->setText(title);
@@ -61,10 +62,16 @@ void AbstractTidalListAll::request_nextPage()
     requestPage(newLoadClient(), api_subPath, LIST_ALL_PAGE_SIZE, countHeld());
 }
 
-bool AbstractTidalListAll::notePageArrived(bool p_lastPage)
+void AbstractTidalListAll::setTitleText(const QString &p_title)
+{
+    label_title->setText(p_title);
+}
+
+bool AbstractTidalListAll::notePageArrived(bool p_lastPage, int p_pageCount)
 {
     if (!isReplyOfCurrentLoad(sender()))
         return false;
+    flagFailedPage = p_pageCount == 0;
     // A failed page comes as an empty last page: the tiles shown stay.
     flag_lastPage = p_lastPage;
     flagReqMore = false;

@@ -23,9 +23,12 @@ protected:
     void proc_wheelEvent_down() override;
     void request_nextPage();
 
-    // A page has arrived: the next one may be asked for unless it was the
-    // last. False, and nothing noted, for a page of a path no longer shown.
-    bool notePageArrived(bool p_lastPage);
+    // A page of p_pageCount items has arrived: the next one may be asked
+    // for unless it was the last. An empty page is a failed one (the client
+    // ends a failed page so): the same list opened again loads anew. False,
+    // and nothing noted, for a page of a path no longer shown.
+    bool notePageArrived(bool p_lastPage, int p_pageCount = -1);
+    void setTitleText(const QString &p_title);
     FlowLayout *flowLayout() const { return flowLayout_items; }
 
     // The member's request on p_proc, its completion connected to its result slot.
@@ -35,6 +38,7 @@ protected:
 
     bool flagReqMore = false;
     bool flag_lastPage = false;
+    bool flagFailedPage = false;
     QString api_subPath;
 
 private:

@@ -229,6 +229,12 @@ void AbstractTidalSubWidget::movePage_videoAllView(const PageParam &p_param)
     emitAllView(p_param, PAGECODE_T_VIDEO_ALL_LIST_VIEW);
 }
 
+void AbstractTidalSubWidget::movePage_namedPath(const QString &p_pageCode, const QString &p_name,
+                                                const QString &p_path)
+{
+    emit signal_clickedMovePage(QJsonObject{{KEY_PAGE_CODE, p_pageCode}, {"name", p_name}, {"path", p_path}});
+}
+
 void AbstractTidalSubWidget::movePage_artistDetail_ofFirstArtist(const QList<int> &p_artistIds,
                                                                  const QStringList &)
 {

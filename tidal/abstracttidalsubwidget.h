@@ -121,6 +121,8 @@ protected:
     void movePage_playlistAllView(const PageParam &p_param);
     void movePage_trackAllView(const PageParam &p_param);
     void movePage_videoAllView(const PageParam &p_param);
+    // A genre or mood to its page: {"pageCode", "name", "path"}.
+    void movePage_namedPath(const QString &p_pageCode, const QString &p_name, const QString &p_path);
     void movePage_artistDetail_ofFirstArtist(const QList<int> &p_artistIds, const QStringList &p_artistNames);
 
     void showDialog_choosePlaylist(const QVariant &p_key, Dialog_ChoosePlaylist_forTidal::ItemType_forAddCollection p_type);

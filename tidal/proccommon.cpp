@@ -110,7 +110,9 @@ QUrl ProcCommon::callerPathUrl(const QString &p_path)
         return QUrl();
     QString path;
     for (const QString &step : p_path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        const QString segment = UrlUtil::pathSegment(step);
+        // A step may come encoded already (a genre path made one segment):
+        // decoded first, it is encoded once, and an encoded ".." is refused.
+        const QString segment = UrlUtil::pathSegment(QUrl::fromPercentEncoding(step.toUtf8()));
         if (segment.isEmpty())
             return QUrl();
         path += QLatin1Char('/') + segment;
@@ -813,9 +815,13 @@ void ProcCommon::request_getSubscription(int userId)
 
 void ProcCommon::request_logout()
 {
-    // The stored login goes first; the token in memory still signs the request.
+    // The stored login goes first; the token in memory signs the request as
+    // it is built, and the login in memory goes before anything leaves. The
+    // reply, whenever it comes, changes nothing more: a login made meanwhile
+    // stays.
     clearToken_inDB();
     send(Logout, apiUrl("/logout"), QUrlQuery(), NetworkHttp::Post);
+    global.user_forTidal.clearLoginInfo();
 }
 
 bool ProcCommon::dispatch_session(int p_id, const QJsonObject &p_jsonObj, int p_httpStatus)
@@ -844,8 +850,6 @@ bool ProcCommon::dispatch_session(int p_id, const QJsonObject &p_jsonObj, int p_
         emit signal_completeReq_getSubscription(tr("Tidal Service is unavailable."), p_jsonObj);
         return true;
     case Logout:
-        global.user_forTidal.clearSessionInfo();
-        global.user_forTidal.clearLoginInfo();
         emit successLogout();
         return true;
     default:

@@ -113,8 +113,9 @@ public:
     void request_getRefreshToken();
     void request_getSession();
     void request_getSubscription(int userId);
-    // Empties the stored token first; the session is cleared and
-    // successLogout emitted whatever the reply.
+    // Empties the stored token, sends the logout signed with the token in
+    // memory, then clears the login in memory; successLogout follows the
+    // reply, whatever it is.
     void request_logout();
 
     TokenInfo loadToken_fromDB();
@@ -283,7 +284,8 @@ private:
     // "%1/..." on the second API base; each argument becomes one path segment.
     static QUrl apiUrl(const QString &p_template, const QStringList &p_segments = QStringList());
     // A caller's relative path on the second API base; invalid when it holds
-    // "?", "#" or a "." or ".." step.
+    // "?", "#" or a "." or ".." step. Each step is taken as written or
+    // percent-encoded ("genres/a%2Fb/tracks": three steps).
     static QUrl callerPathUrl(const QString &p_path);
     static QUrlQuery countryQuery();
     static void addPaging(QUrlQuery &p_query, int p_limit, int p_offset);

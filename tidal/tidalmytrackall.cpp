@@ -1,5 +1,7 @@
 #include "tidal/tidalmytrackall.h"
 
+#include "widget/flowlayout.h"
+
 #include "widget/delegate/tidaltrackdelegate.h"
 
 #include <QListWidget>

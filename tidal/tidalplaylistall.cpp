@@ -23,7 +23,7 @@ void TidalPlaylistAll::requestPage(ProcCommon *p_proc, const QString &p_path, in
 void TidalPlaylistAll::slot_applyResult_playlists(QList<tidal::PlaylistItemData> p_list, QJsonArray, bool p_lastPage)
 {
     const int start = list_playlist.size();
-    if (!notePageArrived(p_lastPage))
+    if (!notePageArrived(p_lastPage, p_list.size()))
         return;
     list_playlist.append(p_list);
     createList_itemPlaylist(p_list, AbstractItem::Square_186x186, flowLayout(), start, LIST_PLAYLIST_SECTION);

@@ -2,37 +2,19 @@
 // Every track TIDAL finds for one search text, 30 rows at a time, keyed by
 // the text of the page data {"search_word": text}. A row click plays the
 // rows loaded so far from the clicked one.
-#include "tidal/abstracttidallistall.h"
-
-#include <QJsonArray>
-
-class QListWidget;
+#include "tidal/tidaltrackslistall.h"
 
 namespace tidal {
 
-class TidalSearchTrackAll : public AbstractTidalListAll {
+class TidalSearchTrackAll : public TidalTracksListAll {
     Q_OBJECT
 public:
     explicit TidalSearchTrackAll(QWidget *parent = nullptr);
 
     void setJsonObject_forData(const QJsonObject &p_jsonObj) override;
 
-public slots:
-    void slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index, int p_section) override;
-    void slot_applyResult_tracks(QList<tidal::TrackItemData> p_list, QJsonArray p_jsonArr, bool p_lastPage) override;
-    void slot_clickedItemTrack_inList(int p_index, tidal::AbstractTidalTrackDelegate::ClickMode p_clickMode) override;
-    void slot_thumbnailDownloaded_fotListWidget_track() override;
-
 protected:
     void requestPage(ProcCommon *p_proc, const QString &p_text, int p_limit, int p_offset) override;
-    int countHeld() const override { return list_track.size(); }
-    void clearHeld() override;
-
-private:
-    QList<TrackItemData> list_track;
-    // The rows' API objects, in the order of the list: what a click plays.
-    QJsonArray jsonArr_tracks;
-    QListWidget *listWidget_track = nullptr;
 };
 
 } // namespace tidal

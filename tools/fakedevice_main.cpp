@@ -3,13 +3,19 @@
 //   lirk-fake-device [--address 127.0.0.1] [--tracks 400] [--albums 40]
 //                    [--control-port 9283] [--db-port 9286] [--file-port 8192]
 //                    [--log-requests [--log-bodies]] [--play-type MUSIC|VIDEO|RADIO]
+//                    [--services [--tidal-port 9301] [--bugs-port 9302]]
 //
 // Serves the control endpoints, the media database and cover pictures on
 // those ports of that address (0: any free port; the ready line names the
 // ports taken), and keeps its play state. With --log-requests every request
 // is written to standard output as "request <port> <path>", with
-// --log-bodies followed by " <body>".
+// --log-bodies followed by " <body>". With --services it also serves the
+// outside services' fakes, each on a port of its own: TIDAL (a catalogue,
+// covers and a TIDAL session held by the device) on --tidal-port, the Bugs
+// API below "/open" on --bugs-port.
+#include "fakebugs.h"
 #include "fakedevice.h"
+#include "fakedevicebugs.h"
 #include "fakedevicecloud.h"
 #include "fakedevicefavoritefolders.h"
 #include "fakedevicefiles.h"
@@ -29,6 +35,7 @@
 #include "fakedevicevideooutput.h"
 #include "fakedeviceusbfolders.h"
 #include "fakedevicenetworkshares.h"
+#include "faketidalservice.h"
 #include "mediadbgenerator.h"
 
 #include <QCommandLineParser>
@@ -82,6 +89,9 @@ int main(int argc, char **argv)
     parser.addOption({"log-requests", "Write every request received to standard output."});
     parser.addOption({"log-bodies", "With --log-requests, write each request's body after its path."});
     parser.addOption({"play-type", "What it plays at start: MUSIC, VIDEO or RADIO.", "type", "MUSIC"});
+    parser.addOption({"services", "Also serve the fakes of the outside services."});
+    parser.addOption({"tidal-port", "With --services, port of the fake TIDAL.", "port", "9301"});
+    parser.addOption({"bugs-port", "With --services, port of the fake Bugs API.", "port", "9302"});
     parser.process(app);
 
     const QHostAddress address(parser.value("address"));
@@ -114,6 +124,8 @@ int main(int argc, char **argv)
     installRemote(device);
     installTidalPlay(device);
     installQobuzSession(device);
+    installQobuzPlay(device);
+    FakeDeviceBugs::install(device);
     installVideoGroups(device);
     setGeneratedVideoGroups(device, spec);
     // After the TIDAL endpoints: the queue edits change what the queues hold.
@@ -154,11 +166,34 @@ int main(int argc, char **argv)
         return 1;
     }
     setSampleQueues(device, 12, fileServer.baseUrl());
+
+    FakeTidal tidal;
+    if (parser.isSet("services")) {
+        if (!startTidalService(tidal, address, portOption(parser, "tidal-port"))) {
+            fprintf(stderr, "the TIDAL port of %s is taken\n", qPrintable(address.toString()));
+            return 1;
+        }
+        installTidalServiceSession(device);
+        printf("fake TIDAL on %s\n", qPrintable(tidal.server().baseUrl()));
+    }
+    FakeBugs bugs;
+    if (parser.isSet("services")) {
+        bugs.installSampleCatalogue();
+        if (!bugs.server().listen(address, portOption(parser, "bugs-port"))) {
+            fprintf(stderr, "the Bugs port of %s is taken\n", qPrintable(address.toString()));
+            return 1;
+        }
+        printf("fake Bugs API on %s/open\n", qPrintable(bugs.server().baseUrl()));
+    }
     if (parser.isSet("log-requests")) {
         const bool flagBodies = parser.isSet("log-bodies");
         logRequests(device.server(), flagBodies);
         logRequests(mediaDb.server(), flagBodies);
         logRequests(fileServer, flagBodies);
+        if (tidal.server().isListening())
+            logRequests(tidal.server(), flagBodies);
+        if (bugs.server().isListening())
+            logRequests(bugs.server(), flagBodies);
     }
     printf("fake device \"%s\" on %s: control %u, database %u (%d tracks), files %u\n",
            qPrintable(device.state().value("deviceName").toString()), qPrintable(address.toString()), device.port(),

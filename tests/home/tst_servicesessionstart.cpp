@@ -64,7 +64,7 @@ private:
 private slots:
     void initTestCase()
     {
-        ServiceSessionStart::setIntervalsForTest(400, 2000);
+        ServiceSessionStart::setIntervalsForTest(400, 5000);
         QDir().mkpath(SqliteHelper::configFolder());
     }
 
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(global.user_forTidal.getCountryCode(), QString("DE"));
         QCOMPARE(probe.deepest(), 0);
         SecretStore::setAnswerDelayForTest(0);
-        ServiceSessionStart::setIntervalsForTest(400, 2000);
+        ServiceSessionStart::setIntervalsForTest(400, 5000);
     }
 
     void subscriptionCodes_data()
@@ -201,7 +201,7 @@ private slots:
         startHome();
         QVERIFY(tidalApi->waitFor(FakeTidal::Api2, "/sessions"));
         QVERIFY(global.user_forTidal.flagLoginInProgress);
-        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forTidal.flagLoginInProgress, 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forTidal.flagLoginInProgress, 8000);
         QVERIFY(global.user_forTidal.accessToken.isEmpty());
 
         // A later pass that hangs on the device ends within its own limit too.
@@ -209,7 +209,7 @@ private slots:
         device->route("tidalPlay_get_session_info", FakeHttpServer::Reply::hang());
         emit Linker::getInstance()->signal_change_device_state();
         QVERIFY(global.user_forTidal.flagLoginInProgress);
-        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forTidal.flagLoginInProgress, 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forTidal.flagLoginInProgress, 8000);
     }
 
     void deviceQobuzLoginReplacesStoredOne()

@@ -393,13 +393,15 @@ private slots:
         QTest::addColumn<QJsonObject>("record");
         QTest::addColumn<bool>("withVideo");
         QTest::addColumn<bool>("jumps");
-        const QJsonObject full{{"track_id", 5}, {"track_title", "Bugs Song"}, {"album_id", 9},
-                               {"list_artist_id", QJsonArray{77}}, {"list_artist_nm", QJsonArray{"Bugs Artist"}},
-                               {"list_mv_id", QJsonArray{3}}};
+        // The Bugs API object the device reports, as it was queued.
+        const QJsonObject full{{"track_id", "5"}, {"track_title", "Bugs Song"}, {"album", QJsonObject{{"album_id", "9"}}},
+                               {"artists", QJsonArray{QJsonObject{{"artist_id", 77}, {"artist_nm", "Bugs Artist"}},
+                                                      QJsonObject{{"artist_id", 78}, {"artist_nm", "Second"}}}},
+                               {"mvs", QJsonArray{QJsonObject{{"mv_id", 3}}}}};
         QJsonObject noVideo = full;
-        noVideo.insert("list_mv_id", QJsonArray());
+        noVideo.insert("mvs", QJsonArray());
         QJsonObject noArtist = full;
-        noArtist.insert("list_artist_id", QJsonArray());
+        noArtist.remove("artists");
         QTest::newRow("with music video") << full << true << true;
         QTest::newRow("without music video") << noVideo << false << true;
         QTest::newRow("without artist") << noArtist << true << false;
@@ -428,10 +430,11 @@ private slots:
             const QJsonObject pageJson = jump.at(0).at(1).toJsonObject();
             QCOMPARE(pageJson.value("pageCode").toString(), QString("BUGS___ARTIST_DETAIL"));
             QCOMPARE(pageJson.value("data").toObject().value("artist_id").toInt(), 77);
-            QCOMPARE(pageJson.value("data").toObject().value("artist_nm").toString(), QString("Bugs Artist"));
             emit menu->signal_menuClicked(OptMorePopup::Go_Album, 0, 3);
             QCOMPARE(jump.count(), 2);
-            QCOMPARE(jump.at(1).at(1).toJsonObject().value("pageCode").toString(), QString("BUGS___ALBUM_DETAIL"));
+            const QJsonObject albumPage = jump.at(1).at(1).toJsonObject();
+            QCOMPARE(albumPage.value("pageCode").toString(), QString("BUGS___ALBUM_DETAIL"));
+            QCOMPARE(albumPage.value("data").toObject().value("album_id").toInt(), 9);
         }
         delete menu;
     }

@@ -1,5 +1,8 @@
 #include "fakedeviceqobuz.h"
 
+#include "fakedevicequeue.h"
+
+#include <QJsonArray>
 #include <QJsonDocument>
 
 namespace {
@@ -27,6 +30,37 @@ void installQobuzSession(FakeDevice &p_device)
             device->state().insert("qobuzSession", p_request.json().value("QOBUZ_LoginUserItem").toObject());
         return FakeHttpServer::Reply::json(reply);
     });
+}
+
+void installQobuzPlay(FakeDevice &p_device)
+{
+    FakeDevice *device = &p_device;
+    const auto queueHandler = [device](const QString &p_itemsKey) {
+        return [device, p_itemsKey](const FakeHttpServer::Request &p_request) {
+            const QJsonObject reply = qobuzDeviceAnswer(device);
+            if (reply.value("code") != "G0000")
+                return FakeHttpServer::Reply::json(reply);
+            const QJsonObject body = p_request.json();
+            const QJsonArray sent = body.value(p_itemsKey).toArray();
+            QJsonArray items = queueItems(*device, "qobuz");
+            int position = qMax(0, queuePosition(*device, "qobuz"));
+            const int playType = body.value("playType").toInt();
+            if (playType == 13) { // to the end
+                for (const QJsonValue &item : sent)
+                    items.append(item);
+            } else if (playType == 16) { // after the current one
+                for (int i = 0; i < sent.size(); ++i)
+                    items.insert(qMin(items.size(), position + 1 + i), sent.at(i));
+            } else { // 15 play now, 12 empty and add
+                items = sent;
+                position = 0;
+            }
+            setQueue(*device, "qobuz", items, position);
+            return FakeHttpServer::Reply::json(reply);
+        };
+    };
+    device->route("qobuz_set_queue", queueHandler("tracks"));
+    device->route("qobuzPlay_set_queue.video", queueHandler("qobuzVedioItem"));
 }
 
 void setQobuzSleep(FakeDevice &p_device, bool p_flagSleep)

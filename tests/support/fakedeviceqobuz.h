@@ -9,6 +9,12 @@
 #include "fakedevice.h"
 
 void installQobuzSession(FakeDevice &p_device);
+// "qobuz_set_queue" ("tracks") and "qobuzPlay_set_queue.video"
+// ("qobuzVedioItem"): the items go into the fake's "qobuz" queue (replaced
+// for play types 15 and 12, appended for 13, after the current one for 16);
+// {"code": "SLEEP"} while in standby. The queue endpoints themselves are
+// those of installQueues().
+void installQobuzPlay(FakeDevice &p_device);
 
 void setQobuzSleep(FakeDevice &p_device, bool p_flagSleep);
 void setQobuzSession(FakeDevice &p_device, const QJsonObject &p_session);

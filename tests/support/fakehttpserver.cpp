@@ -193,6 +193,7 @@ void FakeHttpServer::onReadyRead(QTcpSocket *socket)
         req.method = first.at(0);
         const QUrl target = QUrl::fromEncoded("http://localhost" + first.at(1));
         req.path = target.path();
+        req.rawPath = target.path(QUrl::FullyEncoded);
         req.rawQuery = target.query(QUrl::FullyEncoded);
         req.query = QUrlQuery(target);
         for (int i = 1; i < lines.size(); ++i) {

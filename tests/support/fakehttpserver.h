@@ -25,6 +25,7 @@ public:
     struct Request {
         QByteArray method;
         QString path;               // decoded path, e.g. "/device_connected"
+        QString rawPath;            // path as sent, its escapes ("%2F") kept
         QString rawQuery;           // query as sent, without "?"
         QUrlQuery query;
         QMap<QByteArray, QByteArray> headers; // names in lower case

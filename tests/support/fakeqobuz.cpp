@@ -1,5 +1,7 @@
 #include "fakeqobuz.h"
 
+#include "faketidal.h"
+
 #include "core/global.h"
 
 #include <QCryptographicHash>
@@ -24,13 +26,14 @@ bool FakeQobuz::start()
     global.qobuz_api = baseUrl();
     m_server.route(path("/user/login"), [this](const FakeHttpServer::Request &p_request) {
         const QUrlQuery form = p_request.form();
-        if (m_email.isEmpty() || form.queryItemValue("username") != m_email
-            || form.queryItemValue("password") != m_digest)
+        if (m_email.isEmpty() || form.queryItemValue("username", QUrl::FullyDecoded) != m_email
+            || form.queryItemValue("password", QUrl::FullyDecoded) != m_digest)
             return FakeHttpServer::Reply::withStatus(401);
         return FakeHttpServer::Reply::json(
             QJsonObject{{"user_auth_token", m_token}, {"user", QJsonObject{{"email", m_email}, {"id", m_userId}}}});
     });
     setGenres(0);
+    setLogoutReply(200);
     return true;
 }
 
@@ -59,6 +62,28 @@ void FakeQobuz::setGenres(int p_count)
         items.append(QJsonObject{{"id", i}, {"name", QStringLiteral("Genre %1").arg(i)}, {"slug", "g"}});
     m_server.route(path("/genre/list"),
                    FakeHttpServer::Reply::json(QJsonObject{{"genres", QJsonObject{{"items", items}}}}));
+}
+
+void FakeQobuz::setLogoutReply(int p_status, int p_delayMs)
+{
+    FakeHttpServer::Reply reply = FakeHttpServer::Reply::json(QJsonObject(), p_status);
+    reply.delayMs = p_delayMs;
+    m_server.route(path("/logout"), reply);
+}
+
+QString FakeQobuz::coverUrl(const QString &p_name, const QColor &p_color)
+{
+    const QString coverPath = QStringLiteral("/covers/%1.png").arg(p_name);
+    m_server.route(coverPath, FakeHttpServer::Reply::bytes(FakeTidal::coverPng(p_color), "image/png"));
+    return m_server.baseUrl() + coverPath;
+}
+
+int FakeQobuz::coverRequests() const
+{
+    int count = 0;
+    for (const FakeHttpServer::Request &request : m_server.requests())
+        count += request.path.startsWith(QLatin1String("/covers/")) ? 1 : 0;
+    return count;
 }
 
 QList<FakeHttpServer::Request> FakeQobuz::requests(const QString &p_path) const

@@ -1,5 +1,7 @@
 #include "faketidalcollection.h"
 
+#include "faketidalcatalogue.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -38,4 +40,45 @@ void routeTidalDeleteItems(FakeTidal &p_tidal, const QString &p_uuid, const QStr
                           p_items->removeAt(position);
                       return FakeHttpServer::Reply::json(QJsonObject());
                   });
+}
+
+namespace {
+
+TidalItemMaker wrappedTidalItem(const TidalItemMaker &p_make)
+{
+    return [p_make](int p_position) { return QJsonObject{{"item", p_make(p_position)}}; };
+}
+
+} // namespace
+
+void routeTidalMemberCollection(FakeTidal &p_tidal, int p_total, int p_delayMs)
+{
+    const QString base = QStringLiteral("users/7/favorites/");
+    routeTidalPagedList(p_tidal, base + "playlists", p_total, wrappedTidalItem([](int i) { return tidalPlaylistJson(i + 1); }),
+                        p_delayMs);
+    routeTidalPagedList(p_tidal, base + "albums", p_total, wrappedTidalItem([](int i) { return tidalAlbumJson(i + 1); }),
+                        p_delayMs);
+    routeTidalPagedList(p_tidal, base + "tracks", p_total, wrappedTidalItem([](int i) { return FakeTidal::track(i + 1); }),
+                        p_delayMs);
+    routeTidalPagedList(p_tidal, base + "artists", p_total, wrappedTidalItem([](int i) { return tidalArtistJson(i + 1); }),
+                        p_delayMs);
+    routeTidalPagedList(p_tidal, base + "videos", p_total, wrappedTidalItem([](int i) { return tidalVideoJson(i + 1); }),
+                        p_delayMs);
+    routeTidalPagedList(
+        p_tidal, "users/7/playlists", p_total,
+        [](int i) {
+            QJsonObject playlist = tidalPlaylistJson(i + 1);
+            playlist.insert("uuid", QStringLiteral("own-%1").arg(i + 1));
+            playlist.insert("creator", QJsonObject{{"id", 7}});
+            return playlist;
+        },
+        p_delayMs);
+}
+
+void routeTidalPlaylistDelete(FakeTidal &p_tidal, const QString &p_uuid, int p_status)
+{
+    p_tidal.server().route("DELETE", FakeTidal::path(FakeTidal::Api2, "playlists/" + p_uuid),
+                           [p_status](const FakeHttpServer::Request &) {
+                               return FakeHttpServer::Reply::json(QJsonObject(), p_status);
+                           });
 }

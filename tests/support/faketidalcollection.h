@@ -19,3 +19,10 @@ TidalPlaylistItems routeTidalOwnPlaylist(FakeTidal &p_tidal, const QString &p_uu
 // unless p_status is not 200.
 void routeTidalDeleteItems(FakeTidal &p_tidal, const QString &p_uuid, const QString &p_positions,
                            const TidalPlaylistItems &p_items, int p_status = 200);
+
+// The member's (user 7) favourite playlists, albums, tracks, artists and
+// videos (each entry wrapped under "item") and own playlists ("own-1"…),
+// p_total of each, paged, answered after p_delayMs.
+void routeTidalMemberCollection(FakeTidal &p_tidal, int p_total, int p_delayMs = 0);
+// DELETE of own playlist p_uuid, answered with p_status.
+void routeTidalPlaylistDelete(FakeTidal &p_tidal, const QString &p_uuid, int p_status = 200);

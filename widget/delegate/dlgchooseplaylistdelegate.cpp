@@ -27,7 +27,7 @@ void DlgChoosePlaylistDelegate::paint(QPainter *painter, const QStyleOptionViewI
 {
     const QRect row = option.rect;
     const int width = row.width();
-    const PlaylistItemData data = RowJson::playlistData(index.data(Qt::UserRole).toJsonObject());
+    const ChooserRow data = rowOf(index);
 
     painter->save();
     painter->setFont(rowFont());
@@ -37,16 +37,23 @@ void DlgChoosePlaylistDelegate::paint(QPainter *painter, const QStyleOptionViewI
     const QString title = painter->fontMetrics().elidedText(data.title, Qt::ElideRight, width - 90);
     const int flags = Qt::AlignLeft | Qt::AlignTop;
     painter->setPen(pen(CHOOSER_TITLE));
-    if (data.uuid.isEmpty()) {
+    if (!data.flagCount) {
         painter->drawText(QRect(row.left() + 90, row.top() + 31, width - 80, row.height() - 62), flags, title);
     } else {
         painter->drawText(QRect(row.left() + 90, row.top() + 18, width - 80, 25), flags, title);
         const QString count = painter->fontMetrics().elidedText(
-            QStringLiteral("%1곡").arg(data.numberOfTracks), Qt::ElideRight, width - 90);
+            QStringLiteral("%1곡").arg(data.count), Qt::ElideRight, width - 90);
         painter->setPen(pen(CHOOSER_COUNT));
         painter->drawText(QRect(row.left() + 90, row.top() + 45, width - 80, 25), flags, count);
     }
     painter->restore();
+}
+
+DlgChoosePlaylistDelegate::ChooserRow DlgChoosePlaylistDelegate::rowOf(const QModelIndex &p_index) const
+{
+    // A row without playlist (the "new playlist" row) shows its title alone.
+    const PlaylistItemData data = RowJson::playlistData(p_index.data(Qt::UserRole).toJsonObject());
+    return {data.title, data.numberOfTracks, !data.uuid.isEmpty()};
 }
 
 QSize DlgChoosePlaylistDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const

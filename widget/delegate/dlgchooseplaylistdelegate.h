@@ -19,6 +19,15 @@ public:
 signals:
     void clicked(int index);
 
+protected:
+    // What a row shows: its title and, with flagCount, its track count.
+    struct ChooserRow {
+        QString title;
+        int count = 0;
+        bool flagCount = false;
+    };
+    virtual ChooserRow rowOf(const QModelIndex &p_index) const;
+
 private:
     QPixmap pixmap_add;
     QPixmap pixmap_default;

@@ -1,0 +1,95 @@
+#include "bugs/dialoglogin_forbugs.h"
+
+#include "bugs/bugswebpage.h"
+#include "bugs/bugswebview.h"
+#include "core/cloudapi.h"
+#include "core/global.h"
+#include "core/urlutil.h"
+#include "login/dialoglogin_fortidal.h"
+#include "login/webloginframe.h"
+#include "widget/toastmsg.h"
+#include "widget/uiutil.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+#include <QWebEngineHistory>
+#include <QWebEngineSettings>
+
+namespace bugs {
+
+// The state and the reading of the callback page are those of the TIDAL login.
+using WebLogin = tidal::DialogLogin_forTidal;
+
+DialogLogin_forBugs::DialogLogin_forBugs(QWidget *parent)
+    : QDialog(parent)
+    , m_state(WebLogin::makeState())
+{
+    vl_content = WebLoginFrame::build(this, QSize(700, 680), tr("Bugs login"), btn_back);
+    connect(btn_back, &QPushButton::clicked, this, &DialogLogin_forBugs::slot_goBack_webView);
+
+    m_webView = new BugsWebView(this);
+    m_webView->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
+    m_webView->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
+    m_webView->setContentsMargins(0, 0, 0, 0);
+    vl_content->addWidget(m_webView, 1);
+
+    auto *page = new BugsWebPage(this);
+    connect(page, &QWebEnginePage::loadFinished, this, &DialogLogin_forBugs::slot_finishLoadingUrl);
+    m_webView->showPage(page);
+    page->load(makeLoginUrl(m_state));
+}
+
+QUrl DialogLogin_forBugs::makeLoginUrl(const QString &p_state)
+{
+    QUrlQuery query;
+    UrlUtil::addValue(query, "response_type", "code");
+    UrlUtil::addValue(query, "client_id", global.bugs_clientId);
+    UrlUtil::addValue(query, "redirect_uri", global.bugs_redirectUrl);
+    UrlUtil::addValue(query, "state", p_state);
+    return CloudApi::url(global.bugs_secureUrl, "/oauth/2/member/login", query);
+}
+
+void DialogLogin_forBugs::slot_goBack_webView()
+{
+    if (m_webView->history()->canGoBack())
+        m_webView->back();
+}
+
+void DialogLogin_forBugs::slot_finishLoadingUrl(bool)
+{
+    UiUtil::setButtonImage(btn_back, m_webView->history()->canGoBack() ? ":/images/icon_back_w.png"
+                                                                       : ":/images/icon_back_g.png");
+    auto *page = qobject_cast<QWebEnginePage *>(sender());
+    if (!page || !WebLogin::isRedirectPage(page->url(), QUrl(global.bugs_redirectUrl), m_state))
+        return;
+    // The answer may come after the dialog is gone.
+    QPointer<DialogLogin_forBugs> self(this);
+    page->runJavaScript("document.body.textContent", [self](const QVariant &p_text) {
+        if (self)
+            self->finishLogin(p_text.toString());
+    });
+}
+
+void DialogLogin_forBugs::finishLogin(const QString &p_pageText)
+{
+    const WebLogin::LoginResult result = WebLogin::applyLoginResult(p_pageText);
+    if (!result.error.isEmpty()) {
+        m_webView->back();
+        ToastMsg::show(this, QString(), result.errorDescription);
+        return;
+    }
+    // A page without a code is no login: the user may try again.
+    if (result.code.isEmpty()) {
+        ToastMsg::show(this, QString(), tr("The Bugs login did not complete. Please try again."));
+        return;
+    }
+    global.user_forBugs.setAuthCode(result.code);
+    emit signal_successLogin();
+    accept();
+}
+
+} // namespace bugs

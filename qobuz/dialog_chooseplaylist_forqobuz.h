@@ -1,0 +1,60 @@
+#pragma once
+// The modal "Add to Playlist" chooser of Qobuz: the user's own Qobuz
+// playlists, most recently updated first (one page of 99), and the one
+// chosen for a track, an album or a playlist. It adds nothing itself.
+#include "qobuz/playlistitemdata.h"
+
+#include <QDialog>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+class QListWidget;
+
+namespace qobuz {
+
+class DlgChoosePlaylistDelegate;
+
+class Dialog_ChoosePlaylist_forQobuz : public QDialog {
+    Q_OBJECT
+public:
+    enum ItemType_forAddCollection { None = 0, Track = 1, Album = 2, Playlist = 3 };
+    Q_ENUM(ItemType_forAddCollection)
+
+    explicit Dialog_ChoosePlaylist_forQobuz(QWidget *parent = nullptr);
+
+    // The item to add: a track id (int), an album or playlist id (text).
+    void setData(QVariant p_itemKey, ItemType_forAddCollection p_type);
+    QListWidget *listWidget() const { return listWidget_playlist; }
+
+signals:
+    void signal_choosePlaylist_forTrack(QString playlist_id_choose, int track_id);
+    // Qobuz album ids are text: the key goes on unchanged.
+    void signal_choosePlaylist_forAlbum(QString playlist_id_choose, QString album_id);
+    void signal_choosePlaylist_forPlaylist(QString playlist_id_choose, QString playlist_uuid);
+
+public slots:
+    void slot_clickedItem_inList(int index);
+    void slot_thumbnailDownloaded_fotListWidget_playlist();
+    void slot_applyResult_myCreatedPlaylists_forAddCollection(QList<qobuz::PlaylistItemData> p_list,
+                                                              QJsonArray p_jsonArr, bool p_flagLastPage,
+                                                              QJsonObject p_jsonObjOpt);
+    void slot_completeItems();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *createTitleBar();
+    QStringList imageUrls() const;
+
+    QVariant itemKey = QString();
+    ItemType_forAddCollection itemType = None;
+    QListWidget *listWidget_playlist = nullptr;
+    QList<PlaylistItemData> list_playlist;
+    bool flagRequested = false;
+};
+
+} // namespace qobuz

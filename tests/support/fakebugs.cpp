@@ -1,0 +1,234 @@
+#include "fakebugs.h"
+
+#include "core/global.h"
+
+namespace {
+
+const QString kBugsApiPrefix = QStringLiteral("/open/5/");
+
+QJsonArray artistsOf(const QStringList &p_names, int p_firstId)
+{
+    QJsonArray artists;
+    for (int i = 0; i < p_names.size(); ++i)
+        artists.append(QJsonObject{{"artist_id", p_firstId + i}, {"artist_nm", p_names.at(i)}});
+    return artists;
+}
+
+QJsonObject imageObject(const QString &p_base, const QString &p_path)
+{
+    return QJsonObject{{"url", p_base}, {"path", p_base.isEmpty() ? QString() : p_path}};
+}
+
+// The kind of item a sample list path asks for, from its steps.
+FakeHttpServer::Reply sampleList(const QString &p_apiPath)
+{
+    const QStringList steps = p_apiPath.split('/');
+    QJsonArray list;
+    auto many = [&list](auto p_make) {
+        for (int i = 1; i <= 12; ++i)
+            list.append(p_make(i));
+    };
+    if (steps.contains("musicpd"))
+        many([](int i) { return FakeBugs::pdAlbum(i, QStringLiteral("PD album %1").arg(i)); });
+    else if (steps.contains("myalbum") && steps.last() != "track")
+        many([](int i) { return FakeBugs::myAlbum(i, QStringLiteral("My album %1").arg(i), i); });
+    else if (steps.last() == "track" || steps.contains("track"))
+        list = FakeBugs::tracks(12);
+    else if (steps.contains("album"))
+        many([](int i) { return FakeBugs::album(i, QStringLiteral("Album %1").arg(i)); });
+    else if (steps.contains("artist"))
+        many([](int i) { return FakeBugs::artist(i, QStringLiteral("Artist %1").arg(i)); });
+    else if (steps.contains("mv"))
+        many([](int i) { return FakeBugs::video(i, QStringLiteral("Video %1").arg(i)); });
+    else
+        return FakeHttpServer::Reply::json(QJsonObject{{"ret_code", 1}, {"ret_msg", "unknown"}});
+    return FakeHttpServer::Reply::json(FakeBugs::listReply(list));
+}
+
+} // namespace
+
+FakeBugs::FakeBugs(QObject *parent)
+    : QObject(parent)
+{
+}
+
+bool FakeBugs::start()
+{
+    if (!m_server.listen(QHostAddress::LocalHost, 0))
+        return false;
+    global.bugs_api = apiBase();
+    global.bugs_secureUrl = m_server.baseUrl();
+    global.bugs_redirectUrl = m_server.baseUrl() + "/service/application/login?app=bugs/callback";
+    m_server.route("/oauth/2/member/login", [this](const Request &p_request) {
+        if (m_loginPage == LoginPage::OpensPopup)
+            return Reply::bytes("<html><body>login<script>window.open('/popup');</script></body></html>",
+                                "text/html");
+        const QString state = m_loginPage == LoginPage::ToCallback ? p_request.query.queryItemValue("state")
+                                                                   : QStringLiteral("other");
+        Reply reply = Reply::bytes("", "text/html", 302);
+        reply.headers.append({"Location", (p_request.query.queryItemValue("redirect_uri", QUrl::FullyDecoded)
+                                           + "&code=1&state=" + state)
+                                              .toUtf8()});
+        return reply;
+    });
+    m_server.route("/popup", Reply::bytes("<html><body>popup<script>document.title='popup';"
+                                          "window.addEventListener('click', function() { window.close(); });"
+                                          "</script></body></html>",
+                                          "text/html"));
+    m_server.route("/service/application/login",
+                   [this](const Request &) { return Reply::bytes(m_callbackBody, "text/plain"); });
+    return true;
+}
+
+QString FakeBugs::apiBase() const
+{
+    return m_server.baseUrl() + QStringLiteral("/open");
+}
+
+QString FakeBugs::path(const QString &p_apiPath)
+{
+    return kBugsApiPrefix + p_apiPath;
+}
+
+void FakeBugs::route(const QString &p_apiPath, const Reply &p_reply)
+{
+    m_server.route(path(p_apiPath), p_reply);
+}
+
+void FakeBugs::route(const QString &p_apiPath, FakeHttpServer::Handler p_handler)
+{
+    m_server.route(path(p_apiPath), std::move(p_handler));
+}
+
+QList<FakeBugs::Request> FakeBugs::requests(const QString &p_apiPath) const
+{
+    return m_server.requests(path(p_apiPath));
+}
+
+FakeBugs::Request FakeBugs::last(const QString &p_apiPath) const
+{
+    return m_server.last(path(p_apiPath));
+}
+
+bool FakeBugs::waitFor(const QString &p_apiPath, int p_count, int p_timeoutMs)
+{
+    return m_server.waitFor(path(p_apiPath), p_count, p_timeoutMs);
+}
+
+QJsonObject FakeBugs::listReply(const QJsonArray &p_list, bool p_withPager, bool p_lastPage)
+{
+    QJsonObject reply{{"ret_code", 0}, {"list", p_list}};
+    if (p_withPager)
+        reply.insert("pager", QJsonObject{{"last_yn", p_lastPage}, {"page", 1}});
+    return reply;
+}
+
+QJsonObject FakeBugs::resultReply(const QJsonObject &p_result)
+{
+    return QJsonObject{{"ret_code", 0}, {"result", p_result}};
+}
+
+QJsonObject FakeBugs::track(int p_id, const QString &p_title, const QStringList &p_artists, int p_albumId,
+                            const QString &p_imageBase)
+{
+    return QJsonObject{{"track_id", p_id},
+                       {"track_title", p_title},
+                       {"len", "03:45"},
+                       {"adult_yn", false},
+                       {"adhoc_attr", QJsonObject{{"likes_yn", p_id % 2 == 0}}},
+                       {"rights", QJsonObject{{"streaming", QJsonObject{{"service_yn", true}}}}},
+                       {"album", QJsonObject{{"album_id", p_albumId > 0 ? p_albumId : 700 + p_id},
+                                             {"title", QStringLiteral("Album of %1").arg(p_title)},
+                                             {"image", imageObject(p_imageBase, QStringLiteral("/%1.png").arg(p_id))}}},
+                       {"artists", artistsOf(p_artists, 100 + p_id)},
+                       {"mvs", QJsonArray()}};
+}
+
+QJsonObject FakeBugs::album(int p_id, const QString &p_title, const QStringList &p_artists)
+{
+    return QJsonObject{{"album_id", p_id},
+                       {"title", p_title},
+                       {"valid_yn", true},
+                       {"image", imageObject(QString(), QString())},
+                       {"adhoc_attr", QJsonObject{{"likes_yn", false}}},
+                       {"artists", artistsOf(p_artists, 100 + p_id)}};
+}
+
+QJsonObject FakeBugs::artist(int p_id, const QString &p_name)
+{
+    return QJsonObject{{"artist_id", p_id},
+                       {"artist_nm", p_name},
+                       {"type", QJsonObject{{"group_cd_nm", "Solo"}, {"gender_cd_nm", "Female"}}},
+                       {"genres", QJsonArray{QJsonObject{{"genre_nm", "Pop"}}}},
+                       {"adhoc_attr", QJsonObject{{"likes_yn", false}}}};
+}
+
+QJsonObject FakeBugs::video(int p_id, const QString &p_title, const QString &p_len)
+{
+    return QJsonObject{{"mv_id", p_id},
+                       {"mv_title", p_title},
+                       {"len", p_len},
+                       {"track", QJsonObject{{"track_id", 500 + p_id}, {"album", QJsonObject{{"album_id", 700 + p_id}}}}},
+                       {"artists", artistsOf({"Artist"}, 100 + p_id)}};
+}
+
+QJsonObject FakeBugs::pdAlbum(int p_id, const QString &p_title, const QString &p_nickname)
+{
+    return QJsonObject{{"es_album_id", p_id},
+                       {"title", p_title},
+                       {"musicpd", QJsonObject{{"nickname", p_nickname}}},
+                       {"tags", QJsonArray{QJsonObject{{"tag_id", 1}, {"tag_nm", "Calm"}}}}};
+}
+
+QJsonObject FakeBugs::myAlbum(int p_id, const QString &p_title, int p_trackCount)
+{
+    return QJsonObject{{"playlist_id", p_id}, {"title", p_title}, {"track_count", p_trackCount}};
+}
+
+QJsonArray FakeBugs::tracks(int p_count, int p_firstId)
+{
+    QJsonArray list;
+    for (int i = 0; i < p_count; ++i)
+        list.append(track(p_firstId + i, QStringLiteral("Bugs track %1").arg(p_firstId + i)));
+    return list;
+}
+
+QString FakeBugs::tokenPath()
+{
+    return QStringLiteral("/oauth/%1/token").arg(global.bugs_clientId);
+}
+
+void FakeBugs::setLoginPage(LoginPage p_page)
+{
+    m_loginPage = p_page;
+}
+
+void FakeBugs::setCallbackBody(const QByteArray &p_body)
+{
+    m_callbackBody = p_body;
+}
+
+void FakeBugs::installSampleCatalogue()
+{
+    route("genre", Reply::json(listReply({QJsonObject{{"genre_id", 1}, {"genre_nm", "Ballad"}, {"genre_category", "ALL"}},
+                                          QJsonObject{{"genre_id", 2}, {"genre_nm", "K-Pop"}, {"genre_category", "KPOP"}},
+                                          QJsonObject{{"genre_id", 3}, {"genre_nm", "Rock"}, {"genre_category", "POP"}},
+                                          QJsonObject{{"genre_id", 4}, {"genre_nm", "Jazz"}, {"genre_category", "ETC"}}})));
+    route("theme", Reply::json(listReply({QJsonObject{{"theme_code", "mood"}, {"theme_nm", "Mood"}}})));
+    route("theme/mood/tag", Reply::json(listReply({QJsonObject{{"tag_id", 1}, {"tag_nm", "Calm"}}})));
+    route("member/info", Reply::json(resultReply(
+                             {{"member", QJsonObject{{"nickname", "Hand run"}, {"adult_yn", false}}},
+                              {"product", QJsonObject{{"product_name", "Sample"},
+                                                      {"product_display_end_dt", "2099-12-31"},
+                                                      {"rights", QJsonObject{{"streaming_yn", true},
+                                                                             {"flac_premium_yn", false}}}}}})));
+    setCallbackBody(R"({"code":"handrun-code"})");
+    m_server.setFallback([](const Request &p_request) {
+        if (p_request.path.startsWith("/oauth/") && p_request.path.endsWith("/token"))
+            return Reply::json(QJsonObject{{"access_token", "handrun-access"}, {"refresh_token", "handrun-refresh"},
+                                           {"expires_in", 3600}, {"token_type", "bearer"}, {"scope", "all"}});
+        if (!p_request.path.startsWith(kBugsApiPrefix))
+            return Reply::withStatus(404);
+        return sampleList(p_request.path.mid(kBugsApiPrefix.size()));
+    });
+}
