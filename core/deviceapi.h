@@ -20,6 +20,7 @@ const QString remote_bar_order = QStringLiteral("remote_bar_order");
 const QString get_control_info = QStringLiteral("get_control_info");
 const QString sleep_time_get = QStringLiteral("sleep.time.get");
 const QString volume = QStringLiteral("volume");
+const QString video_data = QStringLiteral("video_data");
 const QString video_group_data = QStringLiteral("video_group_data");
 // Play commands, by the source of the items.
 const QString music_song = QStringLiteral("music_song");

@@ -1,5 +1,6 @@
 #pragma once
-// Section of main-menu code 12: Spotify, a top menu only.
+// Section of main-menu code 12: Spotify, a top menu only. It makes no page
+// and sends nothing; the content area stays empty.
 #include "core/abstractmaincontent.h"
 
 class SpotifyMain : public AbstractMainContent

@@ -126,7 +126,7 @@ int main(int argc, char **argv)
     installQobuzSession(device);
     installQobuzPlay(device);
     FakeDeviceBugs::install(device);
-    installVideoGroups(device);
+    installVideoAlbums(device);
     setGeneratedVideoGroups(device, spec);
     // After the TIDAL endpoints: the queue edits change what the queues hold.
     installQueues(device);

@@ -39,3 +39,19 @@ void setGeneratedVideoGroups(FakeDevice &p_device, const MediaDbSpec &p_spec)
     }
     setVideoGroup(p_device, QStringLiteral("video"), videos);
 }
+
+// The albums "video_data" answers: one element per folder, as the grid's
+// tiles take it.
+void installVideoAlbums(FakeDevice &p_device)
+{
+    installVideoGroups(p_device);
+    p_device.route("video_data", [&p_device](const FakeHttpServer::Request &p_request) {
+        if (!p_device.hasToken(p_request))
+            return FakeHttpServer::Reply::withStatus(401);
+        const QJsonObject groups = p_device.state().value(KEY_GROUPS).toObject();
+        QJsonArray albums;
+        for (auto it = groups.constBegin(); it != groups.constEnd(); ++it)
+            albums.append(QJsonObject{{"album", it.key()}, {"albumCnt", it.value().toArray().size()}});
+        return FakeHttpServer::Reply::json(QJsonObject{{"status", "OK"}, {"data", QJsonObject{{"mArr", albums}}}});
+    });
+}
