@@ -209,14 +209,6 @@ QPixmap downloadedThumbnail(const FileDownloader &p_downloader, int p_size)
     return QPixmap::fromImage(image.scaled(p_size, p_size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
-QPixmap downloadedRoundedCover(const FileDownloader &p_downloader, int p_side)
-{
-    QPixmap loaded;
-    if (!p_downloader.isSucceeded() || !loaded.loadFromData(p_downloader.downloadedData()))
-        return QPixmap();
-    return roundedCover(loaded, p_side, 4.0, true);
-}
-
 QString scrollBarStyle()
 {
     return QStringLiteral(

@@ -91,11 +91,4 @@ QPixmap downloadedThumbnail(const FileDownloader &p_downloader, int p_size);
 // p_flagOutline the painter's default outline is drawn round it.
 QPixmap roundedCover(const QPixmap &p_picture, int p_size, qreal p_radius, bool p_flagOutline = false);
 
-// A detail page's cover: the finished download scaled to fit p_side by
-// p_side (aspect kept, fast), painted as the brush of a rounded square with
-// corner radius 4 and the painter's default outline, so a picture that is
-// not square repeats to fill it. Null when the fetch failed or brought no
-// picture (the page keeps its default then).
-QPixmap downloadedRoundedCover(const FileDownloader &p_downloader, int p_side);
-
 } // namespace UiUtil
