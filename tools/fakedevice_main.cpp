@@ -3,7 +3,7 @@
 //   lirk-fake-device [--address 127.0.0.1] [--tracks 400] [--albums 40]
 //                    [--control-port 9283] [--db-port 9286] [--file-port 8192]
 //                    [--log-requests [--log-bodies]] [--play-type MUSIC|VIDEO|RADIO]
-//                    [--services [--tidal-port 9301] [--bugs-port 9302]]
+//                    [--services [--tidal-port 9301] [--bugs-port 9302] [--cloud-port 9304]]
 //
 // Serves the control endpoints, the media database and cover pictures on
 // those ports of that address (0: any free port; the ready line names the
@@ -12,8 +12,12 @@
 // --log-bodies followed by " <body>". With --services it also serves the
 // outside services' fakes, each on a port of its own: TIDAL (a catalogue,
 // covers and a TIDAL session held by the device) on --tidal-port, the Bugs
-// API below "/open" on --bugs-port.
+// API below "/open" on --bugs-port, the maker's cloud (its bases below
+// "/legacy/v3" and "/legacy/mod", a sample member and what the sections read
+// of it) on --cloud-port. Ports 9303 and 9305-9309 are kept for the other
+// services' fakes.
 #include "fakebugs.h"
+#include "fakecloud.h"
 #include "fakedevice.h"
 #include "fakedevicebugs.h"
 #include "fakedevicecloud.h"
@@ -36,6 +40,7 @@
 #include "fakedeviceusbfolders.h"
 #include "fakedevicenetworkshares.h"
 #include "faketidalservice.h"
+#include "handrunservices.h"
 #include "mediadbgenerator.h"
 
 #include <QCommandLineParser>
@@ -92,6 +97,7 @@ int main(int argc, char **argv)
     parser.addOption({"services", "Also serve the fakes of the outside services."});
     parser.addOption({"tidal-port", "With --services, port of the fake TIDAL.", "port", "9301"});
     parser.addOption({"bugs-port", "With --services, port of the fake Bugs API.", "port", "9302"});
+    parser.addOption({"cloud-port", "With --services, port of the fake cloud.", "port", "9304"});
     parser.process(app);
 
     const QHostAddress address(parser.value("address"));
@@ -185,6 +191,16 @@ int main(int argc, char **argv)
         }
         printf("fake Bugs API on %s/open\n", qPrintable(bugs.server().baseUrl()));
     }
+    FakeCloud cloud;
+    if (parser.isSet("services")) {
+        HandrunServices::installCloud(cloud);
+        if (!cloud.listen(address, portOption(parser, "cloud-port"))) {
+            fprintf(stderr, "the cloud port of %s is taken\n", qPrintable(address.toString()));
+            return 1;
+        }
+        printf("fake cloud on %s, member %s / %s\n", qPrintable(cloud.server().baseUrl()),
+               qPrintable(HandrunServices::memberEmail()), qPrintable(HandrunServices::memberPassword()));
+    }
     if (parser.isSet("log-requests")) {
         const bool flagBodies = parser.isSet("log-bodies");
         logRequests(device.server(), flagBodies);
@@ -194,6 +210,8 @@ int main(int argc, char **argv)
             logRequests(tidal.server(), flagBodies);
         if (bugs.server().isListening())
             logRequests(bugs.server(), flagBodies);
+        if (cloud.server().isListening())
+            logRequests(cloud.server(), flagBodies);
     }
     printf("fake device \"%s\" on %s: control %u, database %u (%d tracks), files %u\n",
            qPrintable(device.state().value("deviceName").toString()), qPrintable(address.toString()), device.port(),

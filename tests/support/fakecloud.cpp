@@ -34,6 +34,11 @@ bool FakeCloud::start()
     return true;
 }
 
+bool FakeCloud::listen(const QHostAddress &p_address, quint16 p_port)
+{
+    return m_server.listen(p_address, p_port);
+}
+
 void FakeCloud::pointGlobal() const
 {
     global.api_legacyV3 = baseUrl(LegacyV3);

@@ -23,6 +23,9 @@ public:
 
     // Listens on 127.0.0.1 (any free port) and points `global` at itself.
     bool start();
+    // Listens on p_address:p_port without touching `global` (the hand-run
+    // program, whose application reads the bases from its settings).
+    bool listen(const QHostAddress &p_address, quint16 p_port);
     // Writes the four base addresses into `global` (again).
     void pointGlobal() const;
 
