@@ -4,6 +4,7 @@
 // opened before dropped.
 #include "fakedeviceqobuz.h"
 #include "fakeqobuzcatalogue.h"
+#include "moremenuspy.h"
 #include "qobuzfixture.h"
 #include "testkit.h"
 #include "testregistry.h"
@@ -53,7 +54,6 @@ private slots:
     }
     void cleanup()
     {
-        OptMoreTypes::setPopupOpener(nullptr);
         page.reset();
         fixture.stop();
     }
@@ -156,19 +156,11 @@ private slots:
     {
         page->setJsonObject_forData(albumDetailRecord(FakeQobuzCatalogue::albumId(4), "Album 4"));
         page->setActivePage();
-        OptMoreTypes::PopupMenuMode mode = OptMoreTypes::None;
-        int section = -1;
-        bool flagNoFavorite = false;
-        OptMoreTypes::setPopupOpener([&](QWidget *, OptMoreTypes::PopupMenuMode p_mode, OptMoreTypes::HeaderData, int,
-                                         int p_section, bool p_flagNoFavorite, OptMoreTypes::ClickHandler) {
-            mode = p_mode;
-            section = p_section;
-            flagNoFavorite = p_flagNoFavorite;
-        });
+        MoreMenuSpy menu;
         emit header->signal_clicked(AbstractImageDetailInfo::More);
-        QCOMPARE(mode, OptMoreTypes::Qobuz_Album);
-        QCOMPARE(section, 2);
-        QVERIFY(flagNoFavorite);
+        QCOMPARE(menu.mode, OptMoreTypes::Qobuz_Album);
+        QCOMPARE(menu.section, 2);
+        QVERIFY(menu.flagNoFavorite);
     }
 
     // A then B: A's late tracks and header never reach B.

@@ -3,6 +3,7 @@
 // a bounded number of times, tiles acting on their own row, and the
 // "View All" targets.
 #include "fakeqobuzcatalogue.h"
+#include "moremenuspy.h"
 #include "qobuzfixture.h"
 #include "sectionprobe.h"
 #include "testregistry.h"
@@ -52,7 +53,6 @@ private slots:
     }
     void cleanup()
     {
-        OptMoreTypes::setPopupOpener(nullptr);
         fixture.stop();
     }
 
@@ -137,20 +137,12 @@ private slots:
         QTRY_VERIFY(tidalTileAt<qobuz::ItemPlaylist_qobuz>(section.currentPage(), 4, 2));
         QTRY_VERIFY(tidalTileAt<qobuz::ItemAlbum_qobuz>(section.currentPage(), 3, 4));
 
-        OptMoreTypes::PopupMenuMode menuMode = OptMoreTypes::None;
-        int menuIndex = -1;
-        int menuSection = -1;
-        OptMoreTypes::setPopupOpener([&](QWidget *, OptMoreTypes::PopupMenuMode p_mode, OptMoreTypes::HeaderData,
-                                         int p_index, int p_section, bool, OptMoreTypes::ClickHandler) {
-            menuMode = p_mode;
-            menuIndex = p_index;
-            menuSection = p_section;
-        });
+        MoreMenuSpy menu;
         emit tidalTileAt<qobuz::ItemPlaylist_qobuz>(section.currentPage(), 4, 2)
             ->signal_clicked(tidal::AbstractItem::MoreBtn);
-        QCOMPARE(menuMode, OptMoreTypes::Qobuz_Playlist);
-        QCOMPARE(menuIndex, 2);
-        QCOMPARE(menuSection, 4);
+        QCOMPARE(menu.mode, OptMoreTypes::Qobuz_Playlist);
+        QCOMPARE(menu.index, 2);
+        QCOMPARE(menu.section, 4);
 
         emit tidalTileAt<qobuz::ItemAlbum_qobuz>(section.currentPage(), 3, 4)
             ->signal_clicked(tidal::AbstractItem::AllBox);

@@ -3,6 +3,7 @@
 // load per playlist, the subscription mark, a failed page that lets the
 // next visit load again, and the menu of an own playlist.
 #include "fakeqobuzcatalogue.h"
+#include "moremenuspy.h"
 #include "qobuzfixture.h"
 #include "testregistry.h"
 
@@ -55,7 +56,6 @@ private slots:
     }
     void cleanup()
     {
-        OptMoreTypes::setPopupOpener(nullptr);
         page.reset();
         fixture.stop();
     }
@@ -129,19 +129,13 @@ private slots:
     {
         page->setJsonObject_forData(playlistDetailRecord("31", 12, true));
         page->setActivePage();
-        OptMoreTypes::PopupMenuMode mode = OptMoreTypes::None;
-        int section = -1;
-        OptMoreTypes::setPopupOpener([&](QWidget *, OptMoreTypes::PopupMenuMode p_mode, OptMoreTypes::HeaderData, int,
-                                         int p_section, bool, OptMoreTypes::ClickHandler) {
-            mode = p_mode;
-            section = p_section;
-        });
+        MoreMenuSpy menu;
         emit page->findChild<PlaylistImageDetailInfo_forQobuz *>()->signal_clicked(
             AbstractImageDetailInfo_forQobuz::More);
-        QCOMPARE(mode, OptMoreTypes::Qobuz_Playlist_Created);
-        QCOMPARE(section, 1);
+        QCOMPARE(menu.mode, OptMoreTypes::Qobuz_Playlist_Created);
+        QCOMPARE(menu.section, 1);
         QSignalSpy moved(page.get(), &qobuz::AbstractQobuzSubWidget::signal_clickedMovePage);
-        page->slot_optMorePopup_menuClicked(OptMoreTypes::Edit, 0, section);
+        page->slot_optMorePopup_menuClicked(OptMoreTypes::Edit, 0, menu.section);
         QCOMPARE(moved.size(), 1);
         QCOMPARE(moved.first().first().toJsonObject().value("pageCode").toString(),
                  QString("Q_MY_COLLECTION_PLAYLIST_EDIT"));
