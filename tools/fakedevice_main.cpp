@@ -3,7 +3,8 @@
 //   lirk-fake-device [--address 127.0.0.1] [--tracks 400] [--albums 40]
 //                    [--control-port 9283] [--db-port 9286] [--file-port 8192]
 //                    [--log-requests [--log-bodies]] [--play-type MUSIC|VIDEO|RADIO]
-//                    [--services [--tidal-port 9301] [--bugs-port 9302] [--cloud-port 9304]]
+//                    [--services [--tidal-port 9301] [--bugs-port 9302] [--cloud-port 9304]
+//                                [--newpipe-port 9307] [--member-session]]
 //
 // Serves the control endpoints, the media database and cover pictures on
 // those ports of that address (0: any free port; the ready line names the
@@ -14,7 +15,8 @@
 // covers and a TIDAL session held by the device) on --tidal-port, the Bugs
 // API below "/open" on --bugs-port, the maker's cloud (its bases below
 // "/legacy/v3" and "/legacy/mod", a sample member and what the sections read
-// of it) on --cloud-port. Ports 9303 and 9305-9309 are kept for the other
+// of it) on --cloud-port, the video search service on --newpipe-port.
+// --member-session makes the device hold the sample member's session. Ports 9303 and 9305-9309 are kept for the other
 // services' fakes.
 #include "fakebugs.h"
 #include "fakecloud.h"
@@ -25,6 +27,7 @@
 #include "fakedevicefiles.h"
 #include "fakedevicemediadb.h"
 #include "fakedevicemember.h"
+#include "fakenewpipe.h"
 #include "fakedeviceplay.h"
 #include "fakedeviceplaystate.h"
 #include "fakedevicequeue.h"
@@ -98,6 +101,8 @@ int main(int argc, char **argv)
     parser.addOption({"tidal-port", "With --services, port of the fake TIDAL.", "port", "9301"});
     parser.addOption({"bugs-port", "With --services, port of the fake Bugs API.", "port", "9302"});
     parser.addOption({"cloud-port", "With --services, port of the fake cloud.", "port", "9304"});
+    parser.addOption({"newpipe-port", "With --services, port of the fake video search.", "port", "9307"});
+    parser.addOption({"member-session", "With --services, the device holds the sample member's session."});
     parser.process(app);
 
     const QHostAddress address(parser.value("address"));
@@ -200,6 +205,18 @@ int main(int argc, char **argv)
         }
         printf("fake cloud on %s, member %s / %s\n", qPrintable(cloud.server().baseUrl()),
                qPrintable(HandrunServices::memberEmail()), qPrintable(HandrunServices::memberPassword()));
+        HandrunServices::installTubeSamples(cloud);
+        if (parser.isSet("member-session"))
+            HandrunServices::storeMemberSession(device);
+    }
+    FakeNewpipe newpipe;
+    if (parser.isSet("services")) {
+        HandrunServices::installSearchSamples(newpipe);
+        if (!newpipe.listen(address, portOption(parser, "newpipe-port"))) {
+            fprintf(stderr, "the video search port of %s is taken\n", qPrintable(address.toString()));
+            return 1;
+        }
+        printf("fake video search on %s\n", qPrintable(newpipe.server().baseUrl()));
     }
     if (parser.isSet("log-requests")) {
         const bool flagBodies = parser.isSet("log-bodies");
@@ -212,6 +229,8 @@ int main(int argc, char **argv)
             logRequests(bugs.server(), flagBodies);
         if (cloud.server().isListening())
             logRequests(cloud.server(), flagBodies);
+        if (newpipe.server().isListening())
+            logRequests(newpipe.server(), flagBodies);
     }
     printf("fake device \"%s\" on %s: control %u, database %u (%d tracks), files %u\n",
            qPrintable(device.state().value("deviceName").toString()), qPrintable(address.toString()), device.port(),
