@@ -138,7 +138,8 @@ QWidget *LirkTube_PlayList::createTextColumn()
     btn_more->setIcon(QIcon(menuIcon));
     btn_more->setIconSize(menuIcon.size());
     btn_more->setFixedSize(60, 70);
-    btn_more->setStyleSheet(PL_BUTTON_STYLE);
+    // Without a border of its own the platform draws its bevel as a black box.
+    btn_more->setStyleSheet(PL_BUTTON_STYLE + QStringLiteral("border:none;"));
     btn_more->setCursor(Qt::PointingHandCursor);
     auto *hl_more = new QHBoxLayout();
     hl_more->setSpacing(0);

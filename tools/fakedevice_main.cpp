@@ -211,7 +211,7 @@ int main(int argc, char **argv)
     }
     FakeNewpipe newpipe;
     if (parser.isSet("services")) {
-        HandrunServices::installSearchSamples(newpipe);
+        HandrunServices::installSearchSamples(newpipe, cloud);
         if (!newpipe.listen(address, portOption(parser, "newpipe-port"))) {
             fprintf(stderr, "the video search port of %s is taken\n", qPrintable(address.toString()));
             return 1;

@@ -97,10 +97,11 @@ FakeHttpServer::Handler routeOf(FakeCloud *p_cloud, const QString &p_path, const
     };
 }
 
-QByteArray pictureBytes()
+// A 16:9 picture whose colour follows its name, so neighbours differ.
+QByteArray pictureBytes(const QString &p_name)
 {
     QImage image(64, 36, QImage::Format_RGB32);
-    image.fill(QColor(0xB1, 0x86, 0x58));
+    image.fill(QColor::fromHsv(int((qHash(p_name) * 2654435761u) % 360), 110, 190));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -236,7 +237,7 @@ void setDelay(FakeCloud &p_cloud, const QString &p_path, int p_ms)
 QString thumbnail(FakeCloud &p_cloud, const QString &p_name)
 {
     const QString path = "/tube/thumb/" + p_name + ".png";
-    p_cloud.server().route(path, Reply::bytes(pictureBytes(), "image/png"));
+    p_cloud.server().route(path, Reply::bytes(pictureBytes(p_name), "image/png"));
     return p_cloud.server().baseUrl() + path;
 }
 

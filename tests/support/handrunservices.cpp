@@ -95,9 +95,11 @@ void installTubeSamples(FakeCloud &p_cloud)
                                             handrunPlaylists(p_cloud, 12, 21, QStringLiteral("LirkCafe")))});
 }
 
-void installSearchSamples(FakeNewpipe &p_newpipe)
+void installSearchSamples(FakeNewpipe &p_newpipe, FakeCloud &p_pictures)
 {
-    p_newpipe.setPages(QStringLiteral("*"), {FakeNewpipe::results(24), FakeNewpipe::results(12, 25)});
+    const QString thumbnail = FakeCloudTube::thumbnail(p_pictures, QStringLiteral("search"));
+    p_newpipe.setPages(QStringLiteral("*"),
+                       {FakeNewpipe::results(24, 1, thumbnail), FakeNewpipe::results(12, 25, thumbnail)});
 }
 
 void storeMemberSession(FakeDevice &p_device)

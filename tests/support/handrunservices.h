@@ -19,8 +19,9 @@ void installCloud(FakeCloud &p_cloud);
 // The LirkTube routes with sample menus, playlists and videos; their
 // thumbnails are served by the cloud itself, so call it once it listens.
 void installTubeSamples(FakeCloud &p_cloud);
-// Results for any search text on the fake video search service.
-void installSearchSamples(FakeNewpipe &p_newpipe);
+// Results for any search text on the fake video search service, their
+// thumbnails served by p_pictures (listening).
+void installSearchSamples(FakeNewpipe &p_newpipe, FakeCloud &p_pictures);
 // The device holds the sample member's session (logged in at start); its
 // key names a recently played LirkTube playlist.
 void storeMemberSession(FakeDevice &p_device);
