@@ -61,8 +61,11 @@ QJsonArray inRange(const Request &p_request, const QJsonArray &p_all)
     if (p_request.query.hasQueryItem("range_start"))
         return slice(p_all, p_request.query.queryItemValue("range_start").toInt(),
                      p_request.query.queryItemValue("range_end").toInt());
-    if (hasForm(p_request, "range_start"))
-        return slice(p_all, form(p_request, "range_start").toInt(), form(p_request, "range_end").toInt());
+    // In the body the paged lists ask "range_end" videos from "range_start".
+    if (hasForm(p_request, "range_start")) {
+        const int start = form(p_request, "range_start").toInt();
+        return slice(p_all, start, start + form(p_request, "range_end").toInt());
+    }
     return p_all;
 }
 

@@ -13,7 +13,8 @@
 //   place of the member's friend list of FakeCloudMember;
 // - "/playlist/track/fetch" (legacy mod, form): the tracks of the form's
 //   playlistno (FakeCloudTubeMember::setPlaylistTracks) in the range of
-//   the URL, else of the body, else all, with their "totalcount";
+//   the URL, else "range_end" of them from the body's "range_start", else
+//   all, with their "totalcount";
 // - "/playlist/star/modify" (legacy mod beta): keeps the form's star;
 // - "/tube/thumb/<name>.png": a small picture for thumbnails and covers.
 // Lists carry "totalcount". The member's routes ("/playlist",
