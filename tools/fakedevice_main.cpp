@@ -4,7 +4,7 @@
 //                    [--control-port 9283] [--db-port 9286] [--file-port 8192]
 //                    [--log-requests [--log-bodies]] [--play-type MUSIC|VIDEO|RADIO]
 //                    [--services [--tidal-port 9301] [--bugs-port 9302] [--qobuz-port 9303]
-//                                [--cloud-port 9304]]
+//                                [--cloud-port 9304] [--newpipe-port 9307] [--member-session]]
 //
 // Serves the control endpoints, the media database and cover pictures on
 // those ports of that address (0: any free port; the ready line names the
@@ -16,7 +16,9 @@
 // API below "/open" on --bugs-port, Qobuz (a catalogue, covers and a Qobuz
 // session held by the device) on --qobuz-port, the maker's cloud (its bases below
 // "/legacy/v3" and "/legacy/mod", a sample member and what the sections read
-// of it) on --cloud-port. Ports 9305-9309 are kept for the other
+// of it) on --cloud-port, the video search service on --newpipe-port.
+// --member-session makes the device hold the sample member's session. Ports
+// 9305, 9306, 9308 and 9309 are kept for the other
 // services' fakes.
 #include "fakebugs.h"
 #include "fakecloud.h"
@@ -27,6 +29,7 @@
 #include "fakedevicefiles.h"
 #include "fakedevicemediadb.h"
 #include "fakedevicemember.h"
+#include "fakenewpipe.h"
 #include "fakedeviceplay.h"
 #include "fakedeviceplaystate.h"
 #include "fakedevicequeue.h"
@@ -102,6 +105,8 @@ int main(int argc, char **argv)
     parser.addOption({"bugs-port", "With --services, port of the fake Bugs API.", "port", "9302"});
     parser.addOption({"qobuz-port", "With --services, port of the fake Qobuz.", "port", "9303"});
     parser.addOption({"cloud-port", "With --services, port of the fake cloud.", "port", "9304"});
+    parser.addOption({"newpipe-port", "With --services, port of the fake video search.", "port", "9307"});
+    parser.addOption({"member-session", "With --services, the device holds the sample member's session."});
     parser.process(app);
 
     const QHostAddress address(parser.value("address"));
@@ -213,6 +218,18 @@ int main(int argc, char **argv)
         }
         printf("fake cloud on %s, member %s / %s\n", qPrintable(cloud.server().baseUrl()),
                qPrintable(HandrunServices::memberEmail()), qPrintable(HandrunServices::memberPassword()));
+        HandrunServices::installTubeSamples(cloud);
+        if (parser.isSet("member-session"))
+            HandrunServices::storeMemberSession(device);
+    }
+    FakeNewpipe newpipe;
+    if (parser.isSet("services")) {
+        HandrunServices::installSearchSamples(newpipe, cloud);
+        if (!newpipe.listen(address, portOption(parser, "newpipe-port"))) {
+            fprintf(stderr, "the video search port of %s is taken\n", qPrintable(address.toString()));
+            return 1;
+        }
+        printf("fake video search on %s\n", qPrintable(newpipe.server().baseUrl()));
     }
     if (parser.isSet("log-requests")) {
         const bool flagBodies = parser.isSet("log-bodies");
@@ -227,6 +244,8 @@ int main(int argc, char **argv)
             logRequests(cloud.server(), flagBodies);
         if (qobuz.server().isListening())
             logRequests(qobuz.server(), flagBodies);
+        if (newpipe.server().isListening())
+            logRequests(newpipe.server(), flagBodies);
     }
     printf("fake device \"%s\" on %s: control %u, database %u (%d tracks), files %u\n",
            qPrintable(device.state().value("deviceName").toString()), qPrintable(address.toString()), device.port(),
