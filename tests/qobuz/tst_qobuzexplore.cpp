@@ -59,6 +59,14 @@ QPushButton *buttonWithText(QWidget *p_page, const QString &p_text)
     return nullptr;
 }
 
+int genreButtons(QWidget *p_page)
+{
+    int count = 0;
+    for (QPushButton *btn : p_page->findChildren<QPushButton *>())
+        count += btn->property("idx").isValid() ? 1 : 0;
+    return count;
+}
+
 } // namespace
 
 class TestQobuzExplore : public QObject {
@@ -81,13 +89,16 @@ private slots:
         qobuz::QobuzExplore page;
         page.setActivePage();
         QVERIFY(fixture.qobuz().waitFor("/album/getFeatured", 4));
-        QCOMPARE(exploreTypesAsked(fixture.qobuz()),
-                 QStringList({"universal-classic", "recent-releases", "press-awards", "most-streamed"}));
+        // Sent in this order; they may arrive in another.
+        QStringList types = exploreTypesAsked(fixture.qobuz());
+        types.sort();
+        QCOMPARE(types, QStringList({"most-streamed", "press-awards", "recent-releases", "universal-classic"}));
         const QList<FakeHttpServer::Request> asked = fixture.qobuz().requests("/album/getFeatured");
         for (int i = 0; i < asked.size(); ++i) {
             QCOMPARE(asked.at(i).query.queryItemValue("genre_id"), QString("0"));
             QCOMPARE(asked.at(i).query.queryItemValue("offset"), QString("0"));
-            QCOMPARE(asked.at(i).query.queryItemValue("limit"), QString(i == 3 ? "5" : "10"));
+            const bool top = asked.at(i).query.queryItemValue("type") == "most-streamed";
+            QCOMPARE(asked.at(i).query.queryItemValue("limit"), QString(top ? "5" : "10"));
             // One slash between the base and the path.
             QVERIFY(!asked.at(i).path.contains("//"));
         }
@@ -119,7 +130,7 @@ private slots:
     {
         fixture.qobuz().setGenres(0);
         {
-            qobuz::ProcCommon proc;
+            qobuz::ProcCommon proc(nullptr);
             proc.request_getListGenres();
             QVERIFY(fixture.qobuz().waitFor("/genre/list"));
             QTest::qWait(100);
@@ -127,18 +138,17 @@ private slots:
         routeExplore(fixture.qobuz(), 10, 10, 10, 5);
         qobuz::QobuzExplore page;
         page.setActivePage();
-        QVERIFY(!page.findChildren<QPushButton *>().isEmpty());
-        const int before = page.findChildren<QPushButton *>().size();
+        QCOMPARE(genreButtons(&page), 0);
 
         fixture.qobuz().setGenres(3);
         {
-            qobuz::ProcCommon proc;
+            qobuz::ProcCommon proc(nullptr);
             proc.request_getListGenres();
             QTRY_COMPARE(qobuz::ProcCommon::getCount_listGenre(), 3);
         }
         page.setActivePage();
         page.setActivePage();
-        QCOMPARE(page.findChildren<QPushButton *>().size(), before + 3);
+        QCOMPARE(genreButtons(&page), 3);
         QCOMPARE(fixture.qobuz().requests("/album/getFeatured").size(), 4);
 
         // Genre 2 has no page of its own: its message has no "pageCode".
