@@ -90,6 +90,9 @@ private slots:
     }
     void cleanup()
     {
+        // A case that failed midway must not leave its slow store or intervals to the next.
+        SecretStore::setAnswerDelayForTest(0);
+        ServiceSessionStart::setIntervalsForTest(400, 5000);
         home.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         qobuzApi.reset();
@@ -151,22 +154,19 @@ private slots:
     {
         storePcTidalLogin();
         ServiceSessionStart::setIntervalsForTest(2000, 6000);
-        // Long enough that building the layout on a loaded machine stays well inside it.
-        const int delayMs = 3000;
+        const int delayMs = 600;
         SecretStore::setAnswerDelayForTest(delayMs);
         TestKit::LoopDepthProbe probe;
-        QElapsedTimer clock;
-        clock.start();
         startHome();
-        QVERIFY2(clock.elapsed() < delayMs / 2, qPrintable(QString("built in %1 ms").arg(clock.elapsed())));
+        // The layout is up while the store has not answered: nothing waited for it
+        // (however long building took on a loaded machine, no event loop ran inside).
+        QVERIFY(global.user_forTidal.accessToken.isEmpty());
         QVERIFY(global.user_forTidal.flagLoginInProgress);
         QTRY_COMPARE_WITH_TIMEOUT(tidalApi->requests(FakeTidal::Api2, "/users/7/subscription").size(), 1, 8 * delayMs);
         QCOMPARE(global.user_forTidal.accessToken, QString("pc-access"));
         QCOMPARE(global.user_forTidal.getEmail(), QString("pc@example.invalid"));
         QCOMPARE(global.user_forTidal.getCountryCode(), QString("DE"));
         QCOMPARE(probe.deepest(), 0);
-        SecretStore::setAnswerDelayForTest(0);
-        ServiceSessionStart::setIntervalsForTest(400, 5000);
     }
 
     void subscriptionCodes_data()
