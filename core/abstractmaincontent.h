@@ -79,8 +79,8 @@ protected:
     // The navigation and menu bars over a background picture, or dark.
     void setTopAreaTransparent(bool flagTransparent);
 
-    // Adds (flag true) or removes the radio channel fav on the device's
-    // favourites; an accepted answer tells the radio pages.
+    // Sends the radio favourite change fav (flag: asked on the favourites
+    // page); the answer, accepted or not, is told to the radio pages.
     void requestRadioFavorite(bool flag, QJsonObject fav);
 
     void resizeEvent(QResizeEvent *event) override;

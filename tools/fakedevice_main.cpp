@@ -35,6 +35,7 @@
 #include "fakedevicetidal.h"
 #include "fakedevicetrackdetails.h"
 #include "fakedeviceqobuz.h"
+#include "fakedeviceradio.h"
 #include "fakedevicevideo.h"
 #include "fakedevicevideooutput.h"
 #include "fakedeviceusbfolders.h"
@@ -127,6 +128,9 @@ int main(int argc, char **argv)
     device.state()["dbFileSize"] = static_cast<double>(dbFileSize);
     installPlayState(device);
     installPlayCommands(device);
+    // After the play commands: its favourite changes also edit the favourites.
+    FakeDeviceRadio::install(device);
+    FakeDeviceRadio::addSampleChannels(device);
     installRemote(device);
     installTidalPlay(device);
     installQobuzSession(device);
