@@ -82,7 +82,8 @@ void Podcast_Category::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 
 void Podcast_Category::appendGenre(int p_genreID, const QString &p_name)
 {
-    auto *button = new QPushButton(p_name);
+    // A button reads "&" as a shortcut mark: "Health & Fitness" shows as typed.
+    auto *button = new QPushButton(QString(p_name).replace(QLatin1Char('&'), QLatin1String("&&")));
     button->setFixedSize(522, 70);
     button->setCursor(Qt::PointingHandCursor);
     button->setProperty(PROPERTY_GENRE_ID, p_genreID);

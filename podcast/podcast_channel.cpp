@@ -85,7 +85,7 @@ void Podcast_Channel::setUIControl()
 
     btn_subscribe = new QPushButton();
     btn_subscribe->setObjectName(QStringLiteral("btn_subscribe"));
-    btn_subscribe->setFixedSize(140, 40);
+    btn_subscribe->setFixedHeight(40);
     btn_subscribe->setCursor(Qt::PointingHandCursor);
     setSubscribeState(false);
     btn_subscribe->hide();
@@ -260,6 +260,8 @@ void Podcast_Channel::setSubscribeState(bool p_flagSubscribe)
     btn_subscribe->setIconSize(picture.size());
     btn_subscribe->setText(p_flagSubscribe ? tr("Subscribing") : tr("Subscribe"));
     btn_subscribe->setProperty(PROPERTY_SUBSCRIBE, p_flagSubscribe);
+    // 140 wide, or wider where a text (a translation, "Subscribing") needs it.
+    btn_subscribe->setFixedWidth(qMax(140, btn_subscribe->sizeHint().width()));
 }
 
 QString Podcast_Channel::formatDuration(const QString &p_duration)

@@ -119,14 +119,16 @@ private slots:
     void genreButtonsSkipIncompleteElements()
     {
         FakeRestPodcast::setGenres(fx->rest, QJsonArray{genre(3, "Comedy"), QJsonObject{{"genreID", 4}},
-                                                        QJsonObject{{"genreName", "Nameless"}}, genre(9, "News")});
+                                                        QJsonObject{{"genreName", "Nameless"}}, genre(9, "News & Politics")});
         Podcast_Category page;
         QSignalSpy opened(&page, &Podcast_Category::signal_reqSubPage);
         page.requestData(false);
         QTRY_COMPARE(page.buttonCount(), 2);
         const QList<QPushButton *> buttons = genreButtons(page);
         QCOMPARE(buttons.at(0)->text(), QString("Comedy"));
-        QCOMPARE(buttons.at(1)->text(), QString("News"));
+        // Drawn as named, not with "&" taken for a shortcut mark.
+        QCOMPARE(buttons.at(1)->text().replace("&&", "&"), QString("News & Politics"));
+        QVERIFY(!buttons.at(1)->text().remove("&&").contains('&'));
         QCOMPARE(buttons.at(1)->size(), QSize(522, 70));
         QCOMPARE(fx->rest.last(FakeRestPodcast::genres).json(),
                  (QJsonObject{{"countryID", 2}, {"lirkToken", fx->device.token()}}));
@@ -134,7 +136,7 @@ private slots:
         buttons.at(1)->click();
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.at(0).at(0).toJsonObject(),
-                 (QJsonObject{{"viewAllMode", "PC_CATEGORY_DETAIL"}, {"genreID", 9}, {"collectionName", "News"}}));
+                 (QJsonObject{{"viewAllMode", "PC_CATEGORY_DETAIL"}, {"genreID", 9}, {"collectionName", "News & Politics"}}));
 
         // Filled: not asked again unless forced.
         page.requestData(false);

@@ -25,6 +25,7 @@ const QString episodes = QStringLiteral("IF_LIRKPODCAST_004");
 void install(FakeRest &p_rest);
 
 void setPopular(FakeRest &p_rest, const QJsonArray &p_channels);
+QJsonArray popularOf(FakeRest &p_rest);
 void setGenres(FakeRest &p_rest, const QJsonArray &p_genres);
 void setGenreChannels(FakeRest &p_rest, int p_genreID, const QJsonArray &p_channels);
 void setEpisodes(FakeRest &p_rest, const QString &p_collectionId, const QJsonArray &p_episodes);
@@ -39,8 +40,13 @@ QJsonObject episode(int p_id, const QString &p_duration, const QString &p_releas
 // The feed's date form: "Tue, 01 Dec 2020 10:00:00 +0000".
 QString rssDate(const QDate &p_date);
 
-// Sample data for hand runs: popular channels, eight genres with channels,
-// episodes for every channel; artwork under p_artBase.
-void installSample(FakeRest &p_rest, const QString &p_artBase);
+// Sample data for hand runs, once the server listens: popular channels,
+// twelve genres with channels, episodes for every channel, and each
+// channel's artwork ("/podcast/<id>_100.png", "_600.png") on the same server.
+void installSample(FakeRest &p_rest);
+// Channels for the fake iTunes search, their artwork below p_artBase.
+QJsonArray searchSample(const QString &p_artBase);
+// A drawn square picture of p_size pixels for channel p_id, as PNG bytes.
+QByteArray artworkPng(int p_id, int p_size);
 
 } // namespace FakeRestPodcast
