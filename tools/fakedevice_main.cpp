@@ -3,7 +3,8 @@
 //   lirk-fake-device [--address 127.0.0.1] [--tracks 400] [--albums 40]
 //                    [--control-port 9283] [--db-port 9286] [--file-port 8192]
 //                    [--log-requests [--log-bodies]] [--play-type MUSIC|VIDEO|RADIO]
-//                    [--services [--tidal-port 9301] [--bugs-port 9302] [--cloud-port 9304]]
+//                    [--services [--tidal-port 9301] [--bugs-port 9302] [--cloud-port 9304]
+//                                [--itunes-port 9305] [--rest-port 9306]]
 //
 // Serves the control endpoints, the media database and cover pictures on
 // those ports of that address (0: any free port; the ready line names the
@@ -14,8 +15,10 @@
 // covers and a TIDAL session held by the device) on --tidal-port, the Bugs
 // API below "/open" on --bugs-port, the maker's cloud (its bases below
 // "/legacy/v3" and "/legacy/mod", a sample member and what the sections read
-// of it) on --cloud-port. Ports 9303 and 9305-9309 are kept for the other
-// services' fakes.
+// of it) on --cloud-port, the iTunes podcast search below "/search" on
+// --itunes-port, the maker's REST catalogue below "/rest" (podcast channels,
+// episodes and their pictures) on --rest-port. Ports 9303 and 9307-9309 are
+// kept for the other services' fakes.
 #include "fakebugs.h"
 #include "fakecloud.h"
 #include "fakedevice.h"
@@ -40,6 +43,7 @@
 #include "fakedevicevideooutput.h"
 #include "fakedeviceusbfolders.h"
 #include "fakedevicenetworkshares.h"
+#include "fakedevicepodcast.h"
 #include "faketidalservice.h"
 #include "handrunservices.h"
 #include "mediadbgenerator.h"
@@ -99,6 +103,8 @@ int main(int argc, char **argv)
     parser.addOption({"tidal-port", "With --services, port of the fake TIDAL.", "port", "9301"});
     parser.addOption({"bugs-port", "With --services, port of the fake Bugs API.", "port", "9302"});
     parser.addOption({"cloud-port", "With --services, port of the fake cloud.", "port", "9304"});
+    parser.addOption({"itunes-port", "With --services, port of the fake iTunes search.", "port", "9305"});
+    parser.addOption({"rest-port", "With --services, port of the fake REST catalogue.", "port", "9306"});
     parser.process(app);
 
     const QHostAddress address(parser.value("address"));
@@ -156,6 +162,7 @@ int main(int argc, char **argv)
     // After the play commands: its listings share "external_usb" with them.
     FakeDeviceUsbFolders::install(device);
     FakeDeviceNetworkShares::install(device);
+    FakeDevicePodcast::install(device);
     FakeDeviceNetworkShares::setRoots(device, {FakeDeviceNetworkShares::driveRecord("USB", "/storage")});
     FakeDeviceUsbFolders::addSampleTree(device);
     FakeDeviceRecentAlbums::install(device, FakeDeviceRecentAlbums::makeAlbums(12, spec.albums, spec.artists));
@@ -205,6 +212,21 @@ int main(int argc, char **argv)
         printf("fake cloud on %s, member %s / %s\n", qPrintable(cloud.server().baseUrl()),
                qPrintable(HandrunServices::memberEmail()), qPrintable(HandrunServices::memberPassword()));
     }
+    FakeRest rest;
+    FakeItunes itunes;
+    if (parser.isSet("services")) {
+        if (!rest.listen(address, portOption(parser, "rest-port"))
+            || !itunes.listen(address, portOption(parser, "itunes-port"))) {
+            fprintf(stderr, "the REST or iTunes port of %s is taken\n", qPrintable(address.toString()));
+            return 1;
+        }
+        // After listening: the catalogue's pictures name its own address.
+        HandrunServices::installRest(rest);
+        HandrunServices::installItunes(itunes, rest.server().baseUrl());
+        HandrunServices::subscribePodcasts(device, rest);
+        printf("fake REST catalogue on %s, iTunes search on %s\n", qPrintable(rest.baseUrl()),
+               qPrintable(itunes.baseUrl()));
+    }
     if (parser.isSet("log-requests")) {
         const bool flagBodies = parser.isSet("log-bodies");
         logRequests(device.server(), flagBodies);
@@ -216,6 +238,10 @@ int main(int argc, char **argv)
             logRequests(bugs.server(), flagBodies);
         if (cloud.server().isListening())
             logRequests(cloud.server(), flagBodies);
+        if (rest.server().isListening())
+            logRequests(rest.server(), flagBodies);
+        if (itunes.server().isListening())
+            logRequests(itunes.server(), flagBodies);
     }
     printf("fake device \"%s\" on %s: control %u, database %u (%d tracks), files %u\n",
            qPrintable(device.state().value("deviceName").toString()), qPrintable(address.toString()), device.port(),
