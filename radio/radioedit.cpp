@@ -61,7 +61,7 @@ QWidget *RadioEdit::createCheckBar()
     connect(checkBox, &QCheckBox::stateChanged, this, &RadioEdit::slot_checkedChanged);
 
     btn_delete = new QPushButton(tr("Delete"));
-    btn_delete->setStyleSheet(QStringLiteral("background-color:transparent;font-size:18px;color:#FFFFFF;"));
+    btn_delete->setStyleSheet(QStringLiteral("background-color:transparent;font-size:18px;color:#FFFFFF;border:0px;"));
     btn_delete->setCursor(Qt::PointingHandCursor);
     connect(btn_delete, &QPushButton::clicked, this, &RadioEdit::slot_clickedDel);
 

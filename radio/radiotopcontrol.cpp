@@ -11,7 +11,7 @@ QPushButton *createTopControlButton(const QString &p_text, const QString &p_icon
 {
     auto *button = new QPushButton(QIcon(p_icon), p_text);
     button->setIconSize(p_iconSize);
-    button->setStyleSheet(QStringLiteral("font-size:18px;color:#CCCCCC;background-color:transparent;"));
+    button->setStyleSheet(QStringLiteral("font-size:18px;color:#CCCCCC;background-color:transparent;border:0px;"));
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }

@@ -49,7 +49,7 @@ QWidget *RadioUser::createEditBar()
     const QString icon = QStringLiteral(":images/icon_setting.png");
     auto *btn_edit = new QPushButton(QIcon(icon), tr("Edit Channel"));
     btn_edit->setIconSize(QPixmap(icon).size());
-    btn_edit->setStyleSheet(QStringLiteral("background-color:transparent;font-size:18px;color:#FFFFFF;"));
+    btn_edit->setStyleSheet(QStringLiteral("background-color:transparent;font-size:18px;color:#FFFFFF;border:0px;"));
     btn_edit->setCursor(Qt::PointingHandCursor);
     btn_edit->setFixedHeight(50);
     connect(btn_edit, &QPushButton::clicked, this, &RadioUser::slot_clickedModify);

@@ -3,6 +3,7 @@
 #include "fakecloudmember.h"
 #include "fakedevicepodcast.h"
 #include "fakerestpodcast.h"
+#include "fakerestradio.h"
 
 namespace HandrunServices {
 
@@ -27,6 +28,8 @@ void installCloud(FakeCloud &p_cloud)
 void installRest(FakeRest &p_rest)
 {
     FakeRestPodcast::installSample(p_rest);
+    FakeRestRadio::install(p_rest);
+    FakeRestRadio::addSampleCatalogue(p_rest);
 }
 
 void subscribePodcasts(FakeDevice &p_device, FakeRest &p_rest)
