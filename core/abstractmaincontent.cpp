@@ -312,10 +312,15 @@ void AbstractMainContent::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
         if (JsonUtil::isFlagOk(p_jsonObject) && p_jsonObject.contains("status"))
             emit linker->signal_changedRadioFavorChannel(p_id == HTTP_RADIO_FAV_ADD);
         else
-            emit linker->signal_failedRadioFavorChannel(p_id == HTTP_RADIO_FAV_ADD,
-                                                        sender()->property("radioFav").toJsonObject());
+            radioFavoriteRefused(p_id == HTTP_RADIO_FAV_ADD, sender()->property("radioFav").toJsonObject());
     }
     sender()->deleteLater();
+}
+
+void AbstractMainContent::radioFavoriteRefused(bool p_flagChangedInFavor, QJsonObject p_fav)
+{
+    Q_UNUSED(p_flagChangedInFavor)
+    Q_UNUSED(p_fav)
 }
 
 void AbstractMainContent::slot_showBG(QPixmap pixmap)

@@ -82,6 +82,8 @@ protected:
     // Sends the radio favourite change fav (flag: asked on the favourites
     // page); the answer, accepted or not, is told to the radio pages.
     void requestRadioFavorite(bool flag, QJsonObject fav);
+    // The device did not take the change fav; the radio section puts it back.
+    virtual void radioFavoriteRefused(bool p_flagChangedInFavor, QJsonObject p_fav);
 
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -26,8 +26,6 @@ signals:
     void signal_showPlayScreenBG(QPixmap pixmap);
     void signal_clickedMovePage(QJsonObject p_jsonData);
     void signal_changedRadioFavorChannel(bool flagChangedInFavor);
-    // The device did not take a radio favourite change; p_fav is what was asked.
-    void signal_failedRadioFavorChannel(bool flagChangedInFavor, QJsonObject p_fav);
     void signal_changedRadioUserChannel();
     void signal_search(QString p_text);
     void signal_searchBarFocusChanged(bool p_flagHasFocus);

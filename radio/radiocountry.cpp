@@ -54,7 +54,6 @@ RadioCountry::RadioCountry(QWidget *parent)
     widget_combobox->hide();
     widget_comboBody = new QWidget();
 
-    connect(linker, &Linker::signal_failedRadioFavorChannel, this, &RadioCountry::slot_failedFavorChannel);
 }
 
 void RadioCountry::requestData()

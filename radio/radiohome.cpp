@@ -32,7 +32,6 @@ RadioHome::RadioHome(QWidget *p_topParent, QWidget *parent)
     connect(widget_topContrl, &RadioTopControl::signal_clickedAddChannel, this, &RadioHome::slot_clickedAddChannel);
 
     connect(linker, &Linker::signal_changedRadioFavorChannel, this, &RadioHome::slot_changedFavorChannel);
-    connect(linker, &Linker::signal_failedRadioFavorChannel, this, &RadioHome::slot_failedFavorChannel);
 }
 
 void RadioHome::requestData()

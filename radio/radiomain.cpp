@@ -138,3 +138,13 @@ void RadioMain::slot_reqNewPage(QJsonObject p_jsonData)
 {
     goToMoveNewOrderPage(p_jsonData);
 }
+
+void RadioMain::radioFavoriteRefused(bool p_flagChangedInFavor, QJsonObject p_fav)
+{
+    if (radioHome)
+        radioHome->slot_failedFavorChannel(p_flagChangedInFavor, p_fav);
+    if (radioCountry)
+        radioCountry->slot_failedFavorChannel(p_flagChangedInFavor, p_fav);
+    if (radioSearch)
+        radioSearch->slot_failedFavorChannel(p_flagChangedInFavor, p_fav);
+}

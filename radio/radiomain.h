@@ -21,6 +21,7 @@ public:
 
 protected:
     void movePageOnly(QString pageCode, QJsonObject data) override;
+    void radioFavoriteRefused(bool p_flagChangedInFavor, QJsonObject p_fav) override;
 
     RadioHome *radioHome = nullptr;
     RadioCountry *radioCountry = nullptr;

@@ -29,7 +29,6 @@ RadioSearch::RadioSearch(QWidget *parent)
     grid->layout()->setContentsMargins(0, 0, 0, 10);
     scrollArea_grid = RadioPage::fillWithGrid(this, grid, QMargins(33, 42, 28, 0), false);
     layout()->addWidget(createNoResultWidget());
-    connect(linker, &Linker::signal_failedRadioFavorChannel, this, &RadioSearch::slot_failedFavorChannel);
 }
 
 QWidget *RadioSearch::createNoResultWidget()
