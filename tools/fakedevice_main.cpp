@@ -4,7 +4,8 @@
 //                    [--control-port 9283] [--db-port 9286] [--file-port 8192]
 //                    [--log-requests [--log-bodies]] [--play-type MUSIC|VIDEO|RADIO]
 //                    [--services [--tidal-port 9301] [--bugs-port 9302] [--qobuz-port 9303]
-//                                [--cloud-port 9304] [--newpipe-port 9307] [--member-session]]
+//                                [--cloud-port 9304] [--itunes-port 9305] [--rest-port 9306]
+//                                [--newpipe-port 9307] [--member-session]]
 //
 // Serves the control endpoints, the media database and cover pictures on
 // those ports of that address (0: any free port; the ready line names the
@@ -16,9 +17,11 @@
 // API below "/open" on --bugs-port, Qobuz (a catalogue, covers and a Qobuz
 // session held by the device) on --qobuz-port, the maker's cloud (its bases below
 // "/legacy/v3" and "/legacy/mod", a sample member and what the sections read
-// of it) on --cloud-port, the video search service on --newpipe-port.
-// --member-session makes the device hold the sample member's session. Ports
-// 9305, 9306, 9308 and 9309 are kept for the other
+// of it) on --cloud-port, the iTunes podcast search below "/search" on
+// --itunes-port, the maker's REST catalogue below "/rest" (podcast and radio
+// channels, episodes and their pictures) on --rest-port, the video search
+// service on --newpipe-port. --member-session makes the device hold the
+// sample member's session. Ports 9308 and 9309 are kept for the other
 // services' fakes.
 #include "fakebugs.h"
 #include "fakecloud.h"
@@ -40,11 +43,13 @@
 #include "fakedevicetidal.h"
 #include "fakedevicetrackdetails.h"
 #include "fakedeviceqobuz.h"
+#include "fakedeviceradio.h"
 #include "fakedevicevideo.h"
 #include "fakedevicevideooutput.h"
 #include "fakedeviceusbfolders.h"
 #include "fakedevicenetworkshares.h"
 #include "fakeqobuzservice.h"
+#include "fakedevicepodcast.h"
 #include "faketidalservice.h"
 #include "handrunservices.h"
 #include "mediadbgenerator.h"
@@ -107,6 +112,8 @@ int main(int argc, char **argv)
     parser.addOption({"cloud-port", "With --services, port of the fake cloud.", "port", "9304"});
     parser.addOption({"newpipe-port", "With --services, port of the fake video search.", "port", "9307"});
     parser.addOption({"member-session", "With --services, the device holds the sample member's session."});
+    parser.addOption({"itunes-port", "With --services, port of the fake iTunes search.", "port", "9305"});
+    parser.addOption({"rest-port", "With --services, port of the fake REST catalogue.", "port", "9306"});
     parser.process(app);
 
     const QHostAddress address(parser.value("address"));
@@ -136,6 +143,9 @@ int main(int argc, char **argv)
     device.state()["dbFileSize"] = static_cast<double>(dbFileSize);
     installPlayState(device);
     installPlayCommands(device);
+    // After the play commands: its favourite changes also edit the favourites.
+    FakeDeviceRadio::install(device);
+    FakeDeviceRadio::addSampleChannels(device);
     installRemote(device);
     installTidalPlay(device);
     installQobuzSession(device);
@@ -161,6 +171,7 @@ int main(int argc, char **argv)
     // After the play commands: its listings share "external_usb" with them.
     FakeDeviceUsbFolders::install(device);
     FakeDeviceNetworkShares::install(device);
+    FakeDevicePodcast::install(device);
     FakeDeviceNetworkShares::setRoots(device, {FakeDeviceNetworkShares::driveRecord("USB", "/storage")});
     FakeDeviceUsbFolders::addSampleTree(device);
     FakeDeviceRecentAlbums::install(device, FakeDeviceRecentAlbums::makeAlbums(12, spec.albums, spec.artists));
@@ -231,6 +242,21 @@ int main(int argc, char **argv)
         }
         printf("fake video search on %s\n", qPrintable(newpipe.server().baseUrl()));
     }
+    FakeRest rest;
+    FakeItunes itunes;
+    if (parser.isSet("services")) {
+        if (!rest.listen(address, portOption(parser, "rest-port"))
+            || !itunes.listen(address, portOption(parser, "itunes-port"))) {
+            fprintf(stderr, "the REST or iTunes port of %s is taken\n", qPrintable(address.toString()));
+            return 1;
+        }
+        // After listening: the catalogue's pictures name its own address.
+        HandrunServices::installRest(rest);
+        HandrunServices::installItunes(itunes, rest.server().baseUrl());
+        HandrunServices::subscribePodcasts(device, rest);
+        printf("fake REST catalogue on %s, iTunes search on %s\n", qPrintable(rest.baseUrl()),
+               qPrintable(itunes.baseUrl()));
+    }
     if (parser.isSet("log-requests")) {
         const bool flagBodies = parser.isSet("log-bodies");
         logRequests(device.server(), flagBodies);
@@ -246,6 +272,10 @@ int main(int argc, char **argv)
             logRequests(qobuz.server(), flagBodies);
         if (newpipe.server().isListening())
             logRequests(newpipe.server(), flagBodies);
+        if (rest.server().isListening())
+            logRequests(rest.server(), flagBodies);
+        if (itunes.server().isListening())
+            logRequests(itunes.server(), flagBodies);
     }
     printf("fake device \"%s\" on %s: control %u, database %u (%d tracks), files %u\n",
            qPrintable(device.state().value("deviceName").toString()), qPrintable(address.toString()), device.port(),

@@ -4,6 +4,9 @@
 #include "fakecloudtube.h"
 #include "fakecloudtubemember.h"
 #include "fakedevicemember.h"
+#include "fakedevicepodcast.h"
+#include "fakerestpodcast.h"
+#include "fakerestradio.h"
 
 #include <QJsonDocument>
 
@@ -105,6 +108,31 @@ void installSearchSamples(FakeNewpipe &p_newpipe, FakeCloud &p_pictures)
 void storeMemberSession(FakeDevice &p_device)
 {
     FakeDeviceMember::setMember(p_device, memberEmail(), QStringLiteral("HandrunMember"), memberSessionKey());
+}
+
+void installRest(FakeRest &p_rest)
+{
+    FakeRestPodcast::installSample(p_rest);
+    FakeRestRadio::install(p_rest);
+    FakeRestRadio::addSampleCatalogue(p_rest);
+}
+
+void subscribePodcasts(FakeDevice &p_device, FakeRest &p_rest)
+{
+    QJsonArray kept;
+    const QJsonArray popular = FakeRestPodcast::popularOf(p_rest);
+    for (int i = 1; i < popular.size() && i <= 3; ++i) {
+        QJsonObject channel = popular.at(i).toObject();
+        channel["isInit"] = true;
+        channel["isSubScribe"] = true;
+        kept.append(channel);
+    }
+    FakeDevicePodcast::setSubscriptions(p_device, kept);
+}
+
+void installItunes(FakeItunes &p_itunes, const QString &p_artBase)
+{
+    p_itunes.setChannels(FakeRestPodcast::searchSample(p_artBase));
 }
 
 } // namespace HandrunServices
