@@ -4,6 +4,7 @@
 //                    [--control-port 9283] [--db-port 9286] [--file-port 8192]
 //                    [--log-requests [--log-bodies]] [--play-type MUSIC|VIDEO|RADIO]
 //                    [--services [--tidal-port 9301] [--bugs-port 9302] [--cloud-port 9304]]
+//                    [--device-type DV237|DV468|DV689|DV794]
 //
 // Serves the control endpoints, the media database and cover pictures on
 // those ports of that address (0: any free port; the ready line names the
@@ -14,7 +15,8 @@
 // covers and a TIDAL session held by the device) on --tidal-port, the Bugs
 // API below "/open" on --bugs-port, the maker's cloud (its bases below
 // "/legacy/v3" and "/legacy/mod", a sample member and what the sections read
-// of it) on --cloud-port. Ports 9303 and 9305-9309 are kept for the other
+// of it) on --cloud-port. --device-type chooses the model the connection
+// reports, with that model's inputs and outputs. Ports 9303 and 9305-9309 are kept for the other
 // services' fakes.
 #include "fakebugs.h"
 #include "fakecloud.h"
@@ -23,6 +25,7 @@
 #include "fakedevicecloud.h"
 #include "fakedevicefavoritefolders.h"
 #include "fakedevicefiles.h"
+#include "fakedeviceinputoutput.h"
 #include "fakedevicemediadb.h"
 #include "fakedevicemember.h"
 #include "fakedeviceplay.h"
@@ -98,6 +101,7 @@ int main(int argc, char **argv)
     parser.addOption({"tidal-port", "With --services, port of the fake TIDAL.", "port", "9301"});
     parser.addOption({"bugs-port", "With --services, port of the fake Bugs API.", "port", "9302"});
     parser.addOption({"cloud-port", "With --services, port of the fake cloud.", "port", "9304"});
+    parser.addOption({"device-type", "The model: DV237, DV468, DV689 or DV794.", "type", "DV468"});
     parser.process(app);
 
     const QHostAddress address(parser.value("address"));
@@ -116,6 +120,12 @@ int main(int argc, char **argv)
     if (dbFileSize < 0) {
         fprintf(stderr, "cannot generate the library: %s\n", qPrintable(error));
         return 1;
+    }
+
+    const QString deviceType = parser.value("device-type");
+    if (!QStringList{"DV237", "DV468", "DV689", "DV794"}.contains(deviceType)) {
+        fprintf(stderr, "--device-type takes one of DV237, DV468, DV689, DV794\n");
+        return 2;
     }
 
     FakeDevice device;
@@ -137,6 +147,9 @@ int main(int argc, char **argv)
     // After the TIDAL endpoints: the queue edits change what the queues hold.
     installQueues(device);
     installVideoOutput(device);
+    FakeDeviceInputOutput::setModel(device, deviceType);
+    FakeDeviceInputOutput::install(device);
+    FakeDeviceInputOutput::setAttachedDac(device, FakeDeviceInputOutput::sampleDac());
     installStarRates(device);
     FakeDeviceTrackDetails::install(device);
     // "meta_info_get" answers the library's own tags for each track.
