@@ -1,10 +1,11 @@
 #pragma once
-// The DV237's HDMI output settings.
-#include "login/abstractoutputsettingdialog.h"
+// The DV237's HDMI output settings: those of the DV468 without the Roon
+// volume control, whose value goes back as the device sent it.
+#include "login/dialogsetting_hdmi.h"
 
 namespace Dialog {
 
-class dialogsetting_hdmi_237 : public AbstractOutputSettingDialog
+class dialogsetting_hdmi_237 : public dialogsetting_hdmi
 {
     Q_OBJECT
 public:

@@ -26,6 +26,7 @@
 #include "fakedevicefavoritefolders.h"
 #include "fakedevicefiles.h"
 #include "fakedeviceinputoutput.h"
+#include "fakedeviceoutputsetting.h"
 #include "fakedevicemediadb.h"
 #include "fakedevicemember.h"
 #include "fakedeviceplay.h"
@@ -150,6 +151,9 @@ int main(int argc, char **argv)
     FakeDeviceInputOutput::setModel(device, deviceType);
     FakeDeviceInputOutput::install(device);
     FakeDeviceInputOutput::setAttachedDac(device, FakeDeviceInputOutput::sampleDac());
+    FakeDeviceOutputSetting::install(device);
+    FakeDeviceOutputSetting::setRecord(device, 1, FakeDeviceOutputSetting::sampleRecord("isOptPassThrough"));
+    FakeDeviceOutputSetting::setRecord(device, 2, FakeDeviceOutputSetting::sampleRecord("isHdmiPassThrough"));
     installStarRates(device);
     FakeDeviceTrackDetails::install(device);
     // "meta_info_get" answers the library's own tags for each track.
