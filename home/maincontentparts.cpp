@@ -7,6 +7,7 @@
 #include "home/queueservices.h"
 #include "home/searchremotebar.h"
 #include "home/serviceitemids.h"
+#include "home/settingpagesadapter.h"
 #include "home/topnavibar.h"
 #include "lirktube/proc_addlirktubeinplaylist.h"
 #include "music/proc_addtackinplaylist.h"
@@ -60,6 +61,7 @@ void MainContentParts::install()
     FullScreenServiceAdapter::install();
     QueueServices::install();
     ServiceItemIds::install();
+    SettingPagesAdapter::install();
 }
 
 MainContentParts::MainContentParts(AbstractMainContent *p_content)
