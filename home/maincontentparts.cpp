@@ -7,6 +7,7 @@
 #include "home/queueservices.h"
 #include "home/searchremotebar.h"
 #include "home/serviceitemids.h"
+#include "home/settingpagesadapter.h"
 #include "home/topnavibar.h"
 #include "lirktube/proc_addlirktubeinplaylist.h"
 #include "music/musicfolder.h"
@@ -63,6 +64,7 @@ void MainContentParts::install()
     ServiceItemIds::install();
     AbstractFolderPage::setMaker(
         [](QWidget *p_parent, bool p_flagMusic) -> AbstractFolderPage * { return new MusicFolder(p_parent, p_flagMusic); });
+    SettingPagesAdapter::install();
 }
 
 MainContentParts::MainContentParts(AbstractMainContent *p_content)

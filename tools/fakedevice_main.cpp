@@ -34,6 +34,7 @@
 #include "fakedevicequeue.h"
 #include "fakedevicerecentalbums.h"
 #include "fakedevicerate.h"
+#include "fakedevicesettings.h"
 #include "fakedevicesamplenowplaying.h"
 #include "fakedeviceremote.h"
 #include "fakedevicetidal.h"
@@ -169,6 +170,7 @@ int main(int argc, char **argv)
     // After the play commands: its listings share "external_usb" with them.
     FakeDeviceUsbFolders::install(device);
     FakeDeviceNetworkShares::install(device);
+    FakeDeviceSettings::install(device);
     FakeDeviceNetworkShares::setRoots(device, {FakeDeviceNetworkShares::driveRecord("USB", "/storage")});
     FakeDeviceUsbFolders::addSampleTree(device);
     FakeDeviceRecentAlbums::install(device, FakeDeviceRecentAlbums::makeAlbums(12, spec.albums, spec.artists));

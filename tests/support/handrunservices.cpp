@@ -2,6 +2,8 @@
 
 #include "fakecloudmember.h"
 
+#include "core/usertable.h"
+
 namespace HandrunServices {
 
 QString memberEmail()
@@ -17,7 +19,9 @@ QString memberPassword()
 void installCloud(FakeCloud &p_cloud)
 {
     FakeCloudMember::install(p_cloud);
-    FakeCloudMember::setLogin(p_cloud, memberEmail(), memberPassword(), QStringLiteral("HandrunMember"),
+    // The login dialog sends the typed password's digest, never the password.
+    FakeCloudMember::setLogin(p_cloud, memberEmail(), UserTable::passwordDigest(memberPassword()),
+                              QStringLiteral("HandrunMember"),
                               QStringLiteral("handrun-access-key"));
     FakeCloudMember::setMember(p_cloud, QStringLiteral("HandrunMember"));
 }
