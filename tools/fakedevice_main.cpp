@@ -24,6 +24,7 @@
 #include "fakedevicefavoritefolders.h"
 #include "fakedevicefiles.h"
 #include "fakedevicemediadb.h"
+#include "fakedevicemedialibrary.h"
 #include "fakedevicemember.h"
 #include "fakedeviceplay.h"
 #include "fakedeviceplaystate.h"
@@ -154,6 +155,8 @@ int main(int argc, char **argv)
     FakeDeviceUsbFolders::install(device);
     FakeDeviceNetworkShares::install(device);
     FakeDeviceSettings::install(device);
+    FakeDeviceMediaLibrary::install(device);
+    FakeDeviceMediaLibrary::setLocations(device, FakeDeviceMediaLibrary::sampleLocations());
     FakeDeviceNetworkShares::setRoots(device, {FakeDeviceNetworkShares::driveRecord("USB", "/storage")});
     FakeDeviceUsbFolders::addSampleTree(device);
     FakeDeviceRecentAlbums::install(device, FakeDeviceRecentAlbums::makeAlbums(12, spec.albums, spec.artists));
