@@ -130,6 +130,8 @@ int main(int argc, char **argv)
     installPlayState(device);
     installPlayCommands(device);
     installRemote(device);
+    // A resolution of the settings page's list.
+    setDisplayInfo(device, QStringLiteral("1920x1080p60"));
     installTidalPlay(device);
     installQobuzSession(device);
     installQobuzPlay(device);
