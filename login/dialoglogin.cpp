@@ -14,6 +14,7 @@
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -214,7 +215,8 @@ void DialogLogin::requestSetLirkUserInfo()
     // Only the connected device hears of the member; the key goes in the body.
     if (global.device.getDeviceIP().isEmpty())
         return;
-    auto *http = NetworkHttp::create(this, [](const HttpResult &) {});
+    // Not a child of this dialog, which its opener may destroy once closed.
+    auto *http = NetworkHttp::create(QCoreApplication::instance(), [](const HttpResult &) {});
     http->request(HTTP_SET_LIRK_USER_INFO, DeviceApi::controlUrl(DeviceApi::set_lirk_user_info).toString(),
                   QJsonObject{{"accesskey", global.user.getAccessToken()},
                               {"email", global.user.getEmail()},

@@ -65,6 +65,8 @@ SettingAppInfo::SettingAppInfo(QWidget *parent)
     vl_column->addWidget(createLicenseButton(tr("Open Source License")));
     vl_column->addWidget(lb_license);
     vl_column->addSpacing(50);
+    // The long licence text, even hidden, must not stretch the rows above.
+    vl_column->addStretch(1);
 
     lb_license->setText(UiUtil::readTextFile(QStringLiteral(":/opensource_license.txt")));
 }

@@ -35,6 +35,7 @@ void SettingHDMI::setUIControl()
 
     lb_currentHDMI = new QLabel();
     lb_currentHDMI->setStyleSheet(QStringLiteral("font-size:17px;color:#666666;font:bold;"));
+    lb_currentHDMI->setContentsMargins(0, 20, 0, 0);
 
     QVBoxLayout *vl_column = SettingUi::createTitledPage(this, tr("HDMI Option"));
     vl_column->addWidget(SettingUi::createOptionRow(SettingUi::createRowLabel(tr("HDMI Resolution")), comboBox_hdmi));

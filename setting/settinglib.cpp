@@ -24,6 +24,8 @@ const int HTTP_LIBRARY_LIST = 99;
 const int HTTP_LIBRARY_ADD_DELETE = 98;
 const int HTTP_LIBRARY_DB_INIT = 97;
 const char *const LIB_PROP_INDEX = "index";
+// A page not laid out yet has no width of its own: the narrowest the section gives.
+const int LIB_MIN_WIDTH = 704;
 const QString LIB_ROW_STYLE =
     QStringLiteral("#widget_total { border-bottom:1px solid #303030;border-left:1px solid #303030; } ");
 
@@ -109,7 +111,7 @@ QWidget *SettingLib::createLibraryRow(int index)
     lb_path->setStyleSheet(library->getDbStatus() < 0 ? QStringLiteral("color:#666666;font-size:18px;")
                                                       : QStringLiteral("color:#E5E5E4;font-size:18px;"));
     lb_path->setText(UiUtil::elidedText(displayPath(library->getIsServer(), library->getName(), library->getPath()),
-                                        qMax(width(), minimumWidth()) - 155, lb_path->font()));
+                                        qMax(width(), LIB_MIN_WIDTH) - 155, lb_path->font()));
     auto *lb_status = new QLabel(library->getDbStatusText());
     lb_status->setStyleSheet(QStringLiteral("color:#666666;font-size:17px;"));
 

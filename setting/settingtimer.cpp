@@ -36,6 +36,7 @@ void SettingTimer::setUIControl()
 
     lb_currentTimer = new QLabel();
     lb_currentTimer->setStyleSheet(QStringLiteral("font-size:17px;color:#666666;font:bold;"));
+    lb_currentTimer->setContentsMargins(0, 20, 0, 0);
 
     QVBoxLayout *vl_column = SettingUi::createTitledPage(this, tr("Timer Option"));
     vl_column->addWidget(

@@ -28,6 +28,7 @@
 #include "fakedeviceinputoutput.h"
 #include "fakedeviceoutputsetting.h"
 #include "fakedevicemediadb.h"
+#include "fakedevicemedialibrary.h"
 #include "fakedevicemember.h"
 #include "fakedeviceplay.h"
 #include "fakedeviceplaystate.h"
@@ -140,6 +141,8 @@ int main(int argc, char **argv)
     installPlayState(device);
     installPlayCommands(device);
     installRemote(device);
+    // A resolution of the settings page's list.
+    setDisplayInfo(device, QStringLiteral("1920x1080p60"));
     installTidalPlay(device);
     installQobuzSession(device);
     installQobuzPlay(device);
@@ -171,6 +174,8 @@ int main(int argc, char **argv)
     FakeDeviceUsbFolders::install(device);
     FakeDeviceNetworkShares::install(device);
     FakeDeviceSettings::install(device);
+    FakeDeviceMediaLibrary::install(device);
+    FakeDeviceMediaLibrary::setLocations(device, FakeDeviceMediaLibrary::sampleLocations());
     FakeDeviceNetworkShares::setRoots(device, {FakeDeviceNetworkShares::driveRecord("USB", "/storage")});
     FakeDeviceUsbFolders::addSampleTree(device);
     FakeDeviceRecentAlbums::install(device, FakeDeviceRecentAlbums::makeAlbums(12, spec.albums, spec.artists));

@@ -114,6 +114,8 @@ private slots:
         QVERIFY(dialog->findChild<OnOffWidget *>()->getCurrentValue());
         QSignalSpy logined(Linker::getInstance(), &Linker::signal_logined);
         FakeCloudMember::setLoginDelay(*cloud, 300);
+        // Gone as soon as it closes, as a dialog on its opener's stack is.
+        connect(dialog, &QDialog::accepted, this, [this] { delete dialog; dialog = nullptr; }, Qt::QueuedConnection);
         type("  " + MEMBER_EMAIL + " ", MEMBER_PASSWORD);
         pressLogin();
         pressLogin();
@@ -129,8 +131,7 @@ private slots:
         QCOMPARE(logined.size(), 1);
         QVERIFY(global.user.isLogined());
         QCOMPARE(ToastProbe::texts(opener), QStringList{"You are logged in."});
-        QVERIFY(!dialog->isVisible());
-        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(!dialog);
         // The kept login is written once the credential store answers.
         if (storeAvailable())
             QTRY_VERIFY(autoLoginSetting());
