@@ -10,6 +10,7 @@
 #include "home/settingpagesadapter.h"
 #include "home/topnavibar.h"
 #include "lirktube/proc_addlirktubeinplaylist.h"
+#include "music/musicfolder.h"
 #include "music/proc_addtackinplaylist.h"
 #include "playback/optionpopup.h"
 #include "playback/optmorefavoriteids.h"
@@ -62,6 +63,8 @@ void MainContentParts::install()
     QueueServices::install();
     ServiceItemIds::install();
     SettingPagesAdapter::install();
+    AbstractFolderPage::setMaker(
+        [](QWidget *p_parent, bool p_flagMusic) -> AbstractFolderPage * { return new MusicFolder(p_parent, p_flagMusic); });
 }
 
 MainContentParts::MainContentParts(AbstractMainContent *p_content)
