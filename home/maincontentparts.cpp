@@ -62,9 +62,9 @@ void MainContentParts::install()
     FullScreenServiceAdapter::install();
     QueueServices::install();
     ServiceItemIds::install();
+    SettingPagesAdapter::install();
     AbstractFolderPage::setMaker(
         [](QWidget *p_parent, bool p_flagMusic) -> AbstractFolderPage * { return new MusicFolder(p_parent, p_flagMusic); });
-    SettingPagesAdapter::install();
 }
 
 MainContentParts::MainContentParts(AbstractMainContent *p_content)

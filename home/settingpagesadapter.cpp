@@ -6,7 +6,6 @@
 #include "music/artistinfo.h"
 #include "music/metainfo.h"
 #include "music/musice_playlist.h"
-#include "music/musicfolder.h"
 #include "music/musiclist_group.h"
 #include "setting/settinghostedpages.h"
 
@@ -34,12 +33,6 @@ SettingHostedPages::HandOver setDataOf()
 void SettingPagesAdapter::install()
 {
     using Hosted = SettingHostedPages;
-    Hosted::setPage(
-        Hosted::MusicFolderPage, [](QWidget *p_parent) -> QWidget * { return new MusicFolder(p_parent, true); },
-        [](QWidget *p_page, const QJsonObject &) {
-            if (auto *page = qobject_cast<MusicFolder *>(p_page))
-                page->goToRootPage();
-        });
     Hosted::setPage(Hosted::AlbumDetailPage, plainPage<AlbumDetail>(), [](QWidget *p_page, const QJsonObject &p_data) {
         if (auto *page = qobject_cast<AlbumDetail *>(p_page))
             page->setDataABSPage(p_data);

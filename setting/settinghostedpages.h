@@ -1,6 +1,6 @@
 #pragma once
-// The pages of other sections that the settings section shows (the
-// folder browser, the music and LirkTube pages My page leads to). The
+// The pages of other sections that the settings section shows (the music
+// and LirkTube pages My page leads to). The
 // section may not include them; the shell registers here how each is made
 // and how it takes its message. Without a registration a plain empty page
 // stands in.
@@ -13,7 +13,6 @@ class QWidget;
 class SettingHostedPages {
 public:
     enum Kind {
-        MusicFolderPage,    // the folder browser at its roots (music mode)
         AlbumDetailPage,    // an AbstractPage: takes the message, raises clickedSubTab
         MusicPlaylistPage,  // raises signal_changedMenuName(QString)
         LirkTubePlaylistPage,

@@ -2,7 +2,7 @@
 
 #include "core/constants.h"
 #include "core/global.h"
-#include "core/abstractpage.h"
+#include "core/abstractfolderpage.h"
 #include "setting/leftmenubar.h"
 #include "setting/settingappinfo.h"
 #include "setting/settingcountry.h"
@@ -88,7 +88,7 @@ void SettingMain::setUIControl()
     hl_container->addWidget(stackedWidget_content, 9);
     vl_content->addWidget(widget_container, 9);
 
-    musicFolder = SettingHostedPages::create(SettingHostedPages::MusicFolderPage, this);
+    musicFolder = AbstractFolderPage::create(this, true);
     musicFolder->hide();
     vl_content->addWidget(musicFolder, 0);
 
@@ -99,6 +99,11 @@ void SettingMain::setUIControl()
 QWidget *SettingMain::menuArea() const
 {
     return scrollArea_menu;
+}
+
+QWidget *SettingMain::folderPage() const
+{
+    return musicFolder;
 }
 
 QWidget *SettingMain::currentPage() const
@@ -116,7 +121,7 @@ void SettingMain::movePageOnly(QString pageCode, QJsonObject data)
     topMenuBar->setDataTopMenuBar(title, QJsonArray());
 
     if (pageCode == SETTING_MEDIALIB_SUB) {
-        SettingHostedPages::handOver(SettingHostedPages::MusicFolderPage, musicFolder, data);
+        musicFolder->goToRootPage();
         musicFolder->show();
         widget_container->hide();
         return;

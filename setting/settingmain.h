@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QString>
 
+class AbstractFolderPage;
 class LeftMenuBar;
 class QScrollArea;
 class SettingAppInfo;
@@ -39,7 +40,7 @@ public:
     // Tests: the parts of the section.
     LeftMenuBar *leftMenu() const { return leftMenuBar; }
     QWidget *menuArea() const;
-    QWidget *folderPage() const { return musicFolder; }
+    QWidget *folderPage() const;
     QWidget *container() const { return widget_container; }
     QWidget *currentPage() const;
     SettingInputOutput *inputOutputPage() const { return settingInputOutput; }
@@ -69,7 +70,7 @@ private:
     LeftMenuBar *leftMenuBar = nullptr;
     QScrollArea *scrollArea_menu = nullptr;
     QWidget *widget_container = nullptr;
-    QWidget *musicFolder = nullptr;
+    AbstractFolderPage *musicFolder = nullptr;
 
     SettingMyPage *settingMyPage = nullptr;
     SettingFriendPage *settingFriendPage = nullptr;
