@@ -6,6 +6,7 @@
 //                    [--services [--tidal-port 9301] [--bugs-port 9302] [--qobuz-port 9303]
 //                                [--cloud-port 9304] [--itunes-port 9305] [--rest-port 9306]
 //                                [--newpipe-port 9307] [--member-session]]
+//                    [--device-type DV237|DV468|DV689|DV794]
 //
 // Serves the control endpoints, the media database and cover pictures on
 // those ports of that address (0: any free port; the ready line names the
@@ -21,7 +22,8 @@
 // --itunes-port, the maker's REST catalogue below "/rest" (podcast and radio
 // channels, episodes and their pictures) on --rest-port, the video search
 // service on --newpipe-port. --member-session makes the device hold the
-// sample member's session. Ports 9308 and 9309 are kept for the other
+// sample member's session. --device-type chooses the model the connection
+// reports, with that model's inputs and outputs. Ports 9308 and 9309 are kept for the other
 // services' fakes.
 #include "fakebugs.h"
 #include "fakecloud.h"
@@ -30,7 +32,10 @@
 #include "fakedevicecloud.h"
 #include "fakedevicefavoritefolders.h"
 #include "fakedevicefiles.h"
+#include "fakedeviceinputoutput.h"
+#include "fakedeviceoutputsetting.h"
 #include "fakedevicemediadb.h"
+#include "fakedevicemedialibrary.h"
 #include "fakedevicemember.h"
 #include "fakenewpipe.h"
 #include "fakedeviceplay.h"
@@ -38,6 +43,7 @@
 #include "fakedevicequeue.h"
 #include "fakedevicerecentalbums.h"
 #include "fakedevicerate.h"
+#include "fakedevicesettings.h"
 #include "fakedevicesamplenowplaying.h"
 #include "fakedeviceremote.h"
 #include "fakedevicetidal.h"
@@ -114,6 +120,7 @@ int main(int argc, char **argv)
     parser.addOption({"member-session", "With --services, the device holds the sample member's session."});
     parser.addOption({"itunes-port", "With --services, port of the fake iTunes search.", "port", "9305"});
     parser.addOption({"rest-port", "With --services, port of the fake REST catalogue.", "port", "9306"});
+    parser.addOption({"device-type", "The model: DV237, DV468, DV689 or DV794.", "type", "DV468"});
     parser.process(app);
 
     const QHostAddress address(parser.value("address"));
@@ -134,6 +141,12 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    const QString deviceType = parser.value("device-type");
+    if (!QStringList{"DV237", "DV468", "DV689", "DV794"}.contains(deviceType)) {
+        fprintf(stderr, "--device-type takes one of DV237, DV468, DV689, DV794\n");
+        return 2;
+    }
+
     FakeDevice device;
     if (!device.start(address, portOption(parser, "control-port"))) {
         fprintf(stderr, "port %s of %s is taken\n", qPrintable(parser.value("control-port")),
@@ -147,6 +160,8 @@ int main(int argc, char **argv)
     FakeDeviceRadio::install(device);
     FakeDeviceRadio::addSampleChannels(device);
     installRemote(device);
+    // A resolution of the settings page's list.
+    setDisplayInfo(device, QStringLiteral("1920x1080p60"));
     installTidalPlay(device);
     installQobuzSession(device);
     installQobuzPlay(device);
@@ -156,6 +171,12 @@ int main(int argc, char **argv)
     // After the TIDAL endpoints: the queue edits change what the queues hold.
     installQueues(device);
     installVideoOutput(device);
+    FakeDeviceInputOutput::setModel(device, deviceType);
+    FakeDeviceInputOutput::install(device);
+    FakeDeviceInputOutput::setAttachedDac(device, FakeDeviceInputOutput::sampleDac());
+    FakeDeviceOutputSetting::install(device);
+    FakeDeviceOutputSetting::setRecord(device, 1, FakeDeviceOutputSetting::sampleRecord("isOptPassThrough"));
+    FakeDeviceOutputSetting::setRecord(device, 2, FakeDeviceOutputSetting::sampleRecord("isHdmiPassThrough"));
     installStarRates(device);
     FakeDeviceTrackDetails::install(device);
     // "meta_info_get" answers the library's own tags for each track.
@@ -172,6 +193,9 @@ int main(int argc, char **argv)
     FakeDeviceUsbFolders::install(device);
     FakeDeviceNetworkShares::install(device);
     FakeDevicePodcast::install(device);
+    FakeDeviceSettings::install(device);
+    FakeDeviceMediaLibrary::install(device);
+    FakeDeviceMediaLibrary::setLocations(device, FakeDeviceMediaLibrary::sampleLocations());
     FakeDeviceNetworkShares::setRoots(device, {FakeDeviceNetworkShares::driveRecord("USB", "/storage")});
     FakeDeviceUsbFolders::addSampleTree(device);
     FakeDeviceRecentAlbums::install(device, FakeDeviceRecentAlbums::makeAlbums(12, spec.albums, spec.artists));

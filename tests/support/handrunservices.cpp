@@ -10,6 +10,8 @@
 
 #include <QJsonDocument>
 
+#include "core/usertable.h"
+
 namespace HandrunServices {
 
 QString memberEmail()
@@ -25,7 +27,9 @@ QString memberPassword()
 void installCloud(FakeCloud &p_cloud)
 {
     FakeCloudMember::install(p_cloud);
-    FakeCloudMember::setLogin(p_cloud, memberEmail(), memberPassword(), QStringLiteral("HandrunMember"),
+    // The login dialog sends the typed password's digest, never the password.
+    FakeCloudMember::setLogin(p_cloud, memberEmail(), UserTable::passwordDigest(memberPassword()),
+                              QStringLiteral("HandrunMember"),
                               QStringLiteral("handrun-access-key"));
     FakeCloudMember::setMember(p_cloud, QStringLiteral("HandrunMember"));
 }
