@@ -1,0 +1,10 @@
+#include "bugs/bugssettings.h"
+
+namespace bugs {
+
+BugsSettings::BugsSettings(QWidget *parent)
+    : AbstractBugsSubWidget(VerticalScroll, parent)
+{
+}
+
+} // namespace bugs

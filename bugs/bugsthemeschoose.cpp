@@ -1,0 +1,10 @@
+#include "bugs/bugsthemeschoose.h"
+
+namespace bugs {
+
+BugsThemesChoose::BugsThemesChoose(QWidget *parent)
+    : AbstractBugsSubWidget(VerticalScroll, parent)
+{
+}
+
+} // namespace bugs

@@ -1,0 +1,13 @@
+#pragma once
+// The genre and theme chooser of the explore page.
+#include "bugs/abstractbugssubwidget.h"
+
+namespace bugs {
+
+class BugsThemesChoose : public AbstractBugsSubWidget {
+    Q_OBJECT
+public:
+    explicit BugsThemesChoose(QWidget *parent = nullptr);
+};
+
+} // namespace bugs

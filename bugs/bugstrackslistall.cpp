@@ -1,0 +1,10 @@
+#include "bugs/bugstrackslistall.h"
+
+namespace bugs {
+
+BugsTracksListAll::BugsTracksListAll(QWidget *parent)
+    : AbstractBugsSubWidget(VerticalScroll, parent)
+{
+}
+
+} // namespace bugs

@@ -1,0 +1,10 @@
+#include "bugs/bugsvideolist_withtrack.h"
+
+namespace bugs {
+
+BugsVideoList_withTrack::BugsVideoList_withTrack(QWidget *parent)
+    : AbstractBugsSubWidget(VerticalScroll, parent)
+{
+}
+
+} // namespace bugs
