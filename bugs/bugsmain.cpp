@@ -42,20 +42,18 @@ namespace {
 
 const int MAINMENU_BUGS = 10;
 
-struct BugsPageEntry {
-    AbstractBugsSubWidget *(*make)();
-    bool flagTopMenu; // the four tabs show the section's menu bar
-};
+using BugsPages = common::SectionPages<AbstractBugsSubWidget>;
 
 template <class Page>
 AbstractBugsSubWidget *makeBugsPage()
 {
-    return new Page();
+    return BugsPages::make<Page>();
 }
 
-const QHash<QString, BugsPageEntry> &bugsPageTable()
+// The four tabs show the section's menu bar.
+const BugsPages::Table &bugsPageTable()
 {
-    static const QHash<QString, BugsPageEntry> table{
+    static const BugsPages::Table table{
         {PAGECODE_BUGS_HOME, {&makeBugsPage<BugsHome>, true}},
         {PAGECODE_BUGS_HOME_MUSIC_RECENTLY, {&makeBugsPage<BugsMusicRecently>, false}},
         {PAGECODE_BUGS_HOME_MUSIC_CHART, {&makeBugsPage<BugsMusicChart>, false}},
@@ -91,7 +89,7 @@ QJsonObject bugsMenuEntry(const QString &p_name, const QString &p_code)
 } // namespace
 
 BugsMain::BugsMain(QWidget *parent)
-    : AbstractMainContent(parent)
+    : AbstractMainContent(parent), pages(bugsPageTable())
 {
     mainMenuCode = MAINMENU_BUGS;
     // Asked whatever the login; the home page shows meanwhile.
@@ -154,25 +152,13 @@ void BugsMain::movePageOnly(QString pageCode, QJsonObject p_data)
     AbstractBugsSubWidget *page = pageOf(pageCode);
     if (!page)
         return;
-    topMenuBar->setVisible(bugsPageTable().value(pageCode).flagTopMenu);
-    stackedWidget_content->setCurrentWidget(page);
-    page->setJsonObject_forData(p_data.value(KEY_DATA).toObject());
-    page->setActivePage();
+    topMenuBar->setVisible(pages.topMenuShown(pageCode));
+    BugsPages::show(page, stackedWidget_content, p_data);
 }
 
 AbstractBugsSubWidget *BugsMain::pageOf(const QString &p_pageCode)
 {
-    const auto entry = bugsPageTable().constFind(p_pageCode);
-    if (entry == bugsPageTable().constEnd())
-        return nullptr;
-    AbstractBugsSubWidget *&page = pages[p_pageCode];
-    if (!page) {
-        page = entry->make();
-        stackedWidget_content->addWidget(page);
-        common::AbstractCommonSubWidget::connect_clickedMovePage(page, this,
-                                                                 SLOT(slot_clickedMoveSubPage(QJsonObject)));
-    }
-    return page;
+    return pages.pageOf(p_pageCode, stackedWidget_content, this, SLOT(slot_clickedMoveSubPage(QJsonObject)));
 }
 
 } // namespace bugs

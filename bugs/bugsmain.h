@@ -6,8 +6,8 @@
 // session it holds and takes it over.
 #include "bugs/lirksessioninfo_forbugs.h"
 #include "core/abstractmaincontent.h"
+#include "widget/sectionpages.h"
 
-#include <QHash>
 #include <QMutex>
 
 namespace bugs {
@@ -34,6 +34,6 @@ protected:
 
 private:
     QMutex mutex;
-    QHash<QString, AbstractBugsSubWidget *> pages;
+    common::SectionPages<AbstractBugsSubWidget> pages;
 };
 } // namespace bugs

@@ -52,20 +52,18 @@ namespace {
 
 const int MAINMENU_TIDAL = 9;
 
-struct PageEntry {
-    AbstractTidalSubWidget *(*make)();
-    bool flagTopMenu; // the six tabs show the section's menu bar
-};
+using TidalPages = common::SectionPages<AbstractTidalSubWidget>;
 
 template <class Page>
 AbstractTidalSubWidget *makeTidalPage()
 {
-    return new Page();
+    return TidalPages::make<Page>();
 }
 
-const QHash<QString, PageEntry> &tidalPageTable()
+// The six tabs show the section's menu bar.
+const TidalPages::Table &tidalPageTable()
 {
-    static const QHash<QString, PageEntry> table{
+    static const TidalPages::Table table{
         {PAGECODE_T_HOME, {&makeTidalPage<TidalHome>, true}},
         {PAGECODE_T_EXPLORE, {&makeTidalPage<TidalExplore>, true}},
         {PAGECODE_T_EXPLORE_GENRES_ALL, {&makeTidalPage<TidalGenresChoose>, false}},
@@ -112,7 +110,7 @@ QJsonObject tidalMenuEntry(const QString &p_name, const QString &p_code)
 } // namespace
 
 TidalMain::TidalMain(QWidget *parent)
-    : AbstractMainContent(parent)
+    : AbstractMainContent(parent), pages(tidalPageTable())
 {
     mainMenuCode = MAINMENU_TIDAL;
     if (!global.user_forTidal.isLogined()) {
@@ -185,25 +183,13 @@ void TidalMain::movePageOnly(QString pageCode, QJsonObject p_data)
     AbstractTidalSubWidget *page = pageOf(code);
     if (!page)
         return;
-    topMenuBar->setVisible(tidalPageTable().value(code).flagTopMenu);
-    stackedWidget_content->setCurrentWidget(page);
-    page->setJsonObject_forData(data.value(KEY_DATA).toObject());
-    page->setActivePage();
+    topMenuBar->setVisible(pages.topMenuShown(code));
+    TidalPages::show(page, stackedWidget_content, data);
 }
 
 AbstractTidalSubWidget *TidalMain::pageOf(const QString &p_pageCode)
 {
-    const auto entry = tidalPageTable().constFind(p_pageCode);
-    if (entry == tidalPageTable().constEnd())
-        return nullptr;
-    AbstractTidalSubWidget *&page = pages[p_pageCode];
-    if (!page) {
-        page = entry->make();
-        stackedWidget_content->addWidget(page);
-        common::AbstractCommonSubWidget::connect_clickedMovePage(page, this,
-                                                                 SLOT(slot_clickedMoveSubPage(QJsonObject)));
-    }
-    return page;
+    return pages.pageOf(p_pageCode, stackedWidget_content, this, SLOT(slot_clickedMoveSubPage(QJsonObject)));
 }
 
 } // namespace tidal

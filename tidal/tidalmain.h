@@ -6,8 +6,8 @@
 // without one first asks the device for the session it may hold.
 #include "core/abstractmaincontent.h"
 #include "tidal/lirksessioninfo_fortidal.h"
+#include "widget/sectionpages.h"
 
-#include <QHash>
 #include <QMutex>
 
 namespace tidal {
@@ -36,6 +36,6 @@ private:
     void moveFirstPage();
 
     QMutex mutex;
-    QHash<QString, AbstractTidalSubWidget *> pages;
+    common::SectionPages<AbstractTidalSubWidget> pages;
 };
 } // namespace tidal
