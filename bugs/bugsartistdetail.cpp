@@ -1,0 +1,10 @@
+#include "bugs/bugsartistdetail.h"
+
+namespace bugs {
+
+BugsArtistDetail::BugsArtistDetail(QWidget *parent)
+    : AbstractBugsSubWidget(VerticalScroll, parent)
+{
+}
+
+} // namespace bugs

@@ -1,0 +1,10 @@
+#include "bugs/bugspdalbumdetail.h"
+
+namespace bugs {
+
+BugsPDAlbumDetail::BugsPDAlbumDetail(QWidget *parent)
+    : AbstractBugsSubWidget(VerticalScroll, parent)
+{
+}
+
+} // namespace bugs
