@@ -76,6 +76,7 @@ int main(int argc, char *argv[])
     QTranslator translator;
 
     std::cout << "Qt Version: " << "5.14.2" << std::endl;
+    std::cout << "cout-langFilePath ---------------- : " << AppTranslation::installedPath().toStdString() << std::endl;
     AppTranslation::install(&app, &translator, QLocale::system());
 
     MainWindow window;
