@@ -3,8 +3,8 @@
 //   lirk-fake-device [--address 127.0.0.1] [--tracks 400] [--albums 40]
 //                    [--control-port 9283] [--db-port 9286] [--file-port 8192]
 //                    [--log-requests [--log-bodies]] [--play-type MUSIC|VIDEO|RADIO]
-//                    [--services [--tidal-port 9301] [--bugs-port 9302] [--cloud-port 9304]
-//                                [--itunes-port 9305] [--rest-port 9306]]
+//                    [--services [--tidal-port 9301] [--bugs-port 9302] [--qobuz-port 9303]
+//                                [--cloud-port 9304] [--itunes-port 9305] [--rest-port 9306]]
 //
 // Serves the control endpoints, the media database and cover pictures on
 // those ports of that address (0: any free port; the ready line names the
@@ -13,12 +13,13 @@
 // --log-bodies followed by " <body>". With --services it also serves the
 // outside services' fakes, each on a port of its own: TIDAL (a catalogue,
 // covers and a TIDAL session held by the device) on --tidal-port, the Bugs
-// API below "/open" on --bugs-port, the maker's cloud (its bases below
+// API below "/open" on --bugs-port, Qobuz (a catalogue, covers and a Qobuz
+// session held by the device) on --qobuz-port, the maker's cloud (its bases below
 // "/legacy/v3" and "/legacy/mod", a sample member and what the sections read
 // of it) on --cloud-port, the iTunes podcast search below "/search" on
 // --itunes-port, the maker's REST catalogue below "/rest" (podcast channels,
-// episodes and their pictures) on --rest-port. Ports 9303 and 9307-9309 are
-// kept for the other services' fakes.
+// episodes and their pictures) on --rest-port. Ports 9307-9309 are kept for
+// the other services' fakes.
 #include "fakebugs.h"
 #include "fakecloud.h"
 #include "fakedevice.h"
@@ -43,6 +44,7 @@
 #include "fakedeviceusbfolders.h"
 #include "fakedevicenetworkshares.h"
 #include "fakedevicepodcast.h"
+#include "fakeqobuzservice.h"
 #include "faketidalservice.h"
 #include "handrunservices.h"
 #include "mediadbgenerator.h"
@@ -101,6 +103,7 @@ int main(int argc, char **argv)
     parser.addOption({"services", "Also serve the fakes of the outside services."});
     parser.addOption({"tidal-port", "With --services, port of the fake TIDAL.", "port", "9301"});
     parser.addOption({"bugs-port", "With --services, port of the fake Bugs API.", "port", "9302"});
+    parser.addOption({"qobuz-port", "With --services, port of the fake Qobuz.", "port", "9303"});
     parser.addOption({"cloud-port", "With --services, port of the fake cloud.", "port", "9304"});
     parser.addOption({"itunes-port", "With --services, port of the fake iTunes search.", "port", "9305"});
     parser.addOption({"rest-port", "With --services, port of the fake REST catalogue.", "port", "9306"});
@@ -198,6 +201,15 @@ int main(int argc, char **argv)
         }
         printf("fake Bugs API on %s/open\n", qPrintable(bugs.server().baseUrl()));
     }
+    FakeQobuz qobuz;
+    if (parser.isSet("services")) {
+        if (!startQobuzService(qobuz, address, portOption(parser, "qobuz-port"))) {
+            fprintf(stderr, "the Qobuz port of %s is taken\n", qPrintable(address.toString()));
+            return 1;
+        }
+        installQobuzServiceSession(device);
+        printf("fake Qobuz on %s\n", qPrintable(qobuz.baseUrl()));
+    }
     FakeCloud cloud;
     if (parser.isSet("services")) {
         HandrunServices::installCloud(cloud);
@@ -234,6 +246,8 @@ int main(int argc, char **argv)
             logRequests(bugs.server(), flagBodies);
         if (cloud.server().isListening())
             logRequests(cloud.server(), flagBodies);
+        if (qobuz.server().isListening())
+            logRequests(qobuz.server(), flagBodies);
         if (rest.server().isListening())
             logRequests(rest.server(), flagBodies);
         if (itunes.server().isListening())
