@@ -4,7 +4,8 @@
 //                    [--control-port 9283] [--db-port 9286] [--file-port 8192]
 //                    [--log-requests [--log-bodies]] [--play-type MUSIC|VIDEO|RADIO]
 //                    [--services [--tidal-port 9301] [--bugs-port 9302] [--qobuz-port 9303]
-//                                [--cloud-port 9304] [--itunes-port 9305] [--rest-port 9306]]
+//                                [--cloud-port 9304] [--itunes-port 9305] [--rest-port 9306]
+//                                [--newpipe-port 9307] [--member-session]]
 //
 // Serves the control endpoints, the media database and cover pictures on
 // those ports of that address (0: any free port; the ready line names the
@@ -18,8 +19,9 @@
 // "/legacy/v3" and "/legacy/mod", a sample member and what the sections read
 // of it) on --cloud-port, the iTunes podcast search below "/search" on
 // --itunes-port, the maker's REST catalogue below "/rest" (podcast channels,
-// episodes and their pictures) on --rest-port. Ports 9307-9309 are kept for
-// the other services' fakes.
+// episodes and their pictures) on --rest-port, the video search service on
+// --newpipe-port. --member-session makes the device hold the sample member's
+// session. Ports 9308 and 9309 are kept for the other services' fakes.
 #include "fakebugs.h"
 #include "fakecloud.h"
 #include "fakedevice.h"
@@ -29,6 +31,7 @@
 #include "fakedevicefiles.h"
 #include "fakedevicemediadb.h"
 #include "fakedevicemember.h"
+#include "fakenewpipe.h"
 #include "fakedeviceplay.h"
 #include "fakedeviceplaystate.h"
 #include "fakedevicequeue.h"
@@ -107,6 +110,8 @@ int main(int argc, char **argv)
     parser.addOption({"cloud-port", "With --services, port of the fake cloud.", "port", "9304"});
     parser.addOption({"itunes-port", "With --services, port of the fake iTunes search.", "port", "9305"});
     parser.addOption({"rest-port", "With --services, port of the fake REST catalogue.", "port", "9306"});
+    parser.addOption({"newpipe-port", "With --services, port of the fake video search.", "port", "9307"});
+    parser.addOption({"member-session", "With --services, the device holds the sample member's session."});
     parser.process(app);
 
     const QHostAddress address(parser.value("address"));
@@ -219,6 +224,18 @@ int main(int argc, char **argv)
         }
         printf("fake cloud on %s, member %s / %s\n", qPrintable(cloud.server().baseUrl()),
                qPrintable(HandrunServices::memberEmail()), qPrintable(HandrunServices::memberPassword()));
+        HandrunServices::installTubeSamples(cloud);
+        if (parser.isSet("member-session"))
+            HandrunServices::storeMemberSession(device);
+    }
+    FakeNewpipe newpipe;
+    if (parser.isSet("services")) {
+        HandrunServices::installSearchSamples(newpipe, cloud);
+        if (!newpipe.listen(address, portOption(parser, "newpipe-port"))) {
+            fprintf(stderr, "the video search port of %s is taken\n", qPrintable(address.toString()));
+            return 1;
+        }
+        printf("fake video search on %s\n", qPrintable(newpipe.server().baseUrl()));
     }
     FakeRest rest;
     FakeItunes itunes;
@@ -252,6 +269,8 @@ int main(int argc, char **argv)
             logRequests(rest.server(), flagBodies);
         if (itunes.server().isListening())
             logRequests(itunes.server(), flagBodies);
+        if (newpipe.server().isListening())
+            logRequests(newpipe.server(), flagBodies);
     }
     printf("fake device \"%s\" on %s: control %u, database %u (%d tracks), files %u\n",
            qPrintable(device.state().value("deviceName").toString()), qPrintable(address.toString()), device.port(),

@@ -7,6 +7,7 @@
 #include "fakedevice.h"
 #include "fakeitunes.h"
 #include "fakerest.h"
+#include "fakenewpipe.h"
 
 namespace HandrunServices {
 
@@ -24,5 +25,14 @@ void installRest(FakeRest &p_rest);
 void subscribePodcasts(FakeDevice &p_device, FakeRest &p_rest);
 // The podcast channels the iTunes search finds.
 void installItunes(FakeItunes &p_itunes, const QString &p_artBase);
+// The LirkTube routes with sample menus, playlists and videos; their
+// thumbnails are served by the cloud itself, so call it once it listens.
+void installTubeSamples(FakeCloud &p_cloud);
+// Results for any search text on the fake video search service, their
+// thumbnails served by p_pictures (listening).
+void installSearchSamples(FakeNewpipe &p_newpipe, FakeCloud &p_pictures);
+// The device holds the sample member's session (logged in at start); its
+// key names a recently played LirkTube playlist.
+void storeMemberSession(FakeDevice &p_device);
 
 } // namespace HandrunServices
