@@ -125,8 +125,11 @@ void Podcast_Channel::setUIControl()
 
 void Podcast_Channel::setData(QJsonObject channel)
 {
+    // Through a fresh record: a key the new channel lacks must not keep the
+    // previous channel's value.
     data_channel->setData(Data_PC_Channel(channel).getJsonData());
     guard.begin();
+    flagChanging = false;
 
     lb_artwork->setImageResource(IMAGE_DEFAULT_ART);
     lb_artwork->setImageUrl(data_channel->getArtworkUrl600());
@@ -192,6 +195,11 @@ void Podcast_Channel::applySubscribeList(const QJsonObject &p_reply)
 
 void Podcast_Channel::slot_clickedSubscribe()
 {
+    // One change at a time: a second click before the answer would leave the
+    // button's state and the device's apart when the first one is refused.
+    if (flagChanging)
+        return;
+    flagChanging = true;
     const bool flagPrior = btn_subscribe->property(PROPERTY_SUBSCRIBE).toBool();
     setSubscribeState(!flagPrior);
     // The device reads the pair as the state before the click.
@@ -203,6 +211,7 @@ void Podcast_Channel::slot_clickedSubscribe()
 
 void Podcast_Channel::applySubscribeChange(const QJsonObject &p_reply)
 {
+    flagChanging = false;
     if (PodcastApi::isDeviceSuccess(p_reply))
         return;
     setSubscribeState(!btn_subscribe->property(PROPERTY_SUBSCRIBE).toBool());

@@ -67,4 +67,5 @@ private:
     QString style_subOn;
     QString style_subOff;
     StaleReplyGuard guard;
+    bool flagChanging = false;
 };

@@ -7,6 +7,9 @@
 #include "podcastfixture.h"
 
 #include "core/appsettings.h"
+#include "handrunservices.h"
+#include "tilefixture.h"
+#include "widget/framepodcast.h"
 
 #include <QPushButton>
 #include <QSettings>
@@ -184,6 +187,24 @@ private slots:
         QTest::qWait(600);
         QCOMPARE(page.tileCount(), 4);
         QCOMPARE(PodcastFixture::tileNames(&page).first(), QString("Channel 200"));
+    }
+
+    void theHandRunCatalogueServesEveryPicture()
+    {
+        FakeRest sample;
+        QVERIFY(sample.start());
+        HandrunServices::installRest(sample);
+        Podcast_Home home;
+        home.resize(1400, 2000);
+        home.show();
+        home.requestData();
+        QTRY_COMPARE(home.tileCount(), 24);
+        QTRY_COMPARE(sample.server().requests().size(), 25);
+        for (const FakeHttpServer::Request &request : sample.server().requests().mid(1))
+            QVERIFY2(request.path.startsWith("/podcast/") && request.path.endsWith("_600.png"), qPrintable(request.path));
+        QTest::qWait(200);
+        for (FramePodcast *tile : home.findChildren<FramePodcast *>())
+            QVERIFY(TileFixture::coverImage(tile).pixelColor(100, 30) != TileFixture::coverImage(tile).pixelColor(100, 200));
     }
 
     void aFailedGenreCanBeOpenedAgain()

@@ -162,6 +162,25 @@ private slots:
         QVERIFY(ToastProbe::texts(page).isEmpty());
     }
 
+    void aSecondClickWaitsForTheFirstAnswer()
+    {
+        page->setData(channelNumbered(7));
+        QTRY_VERIFY(!subscribeButton()->isHidden());
+        fx->device.route(subscribeItem, FakeRest::delayed(FakeHttpServer::Reply::withStatus(500), 300));
+        subscribeButton()->click();
+        subscribeButton()->click();
+        QCOMPARE(subscribeButton()->text(), QString("Subscribing"));
+        QTRY_COMPARE(ToastProbe::texts(page), QStringList{"Subscription information cannot be changed."});
+        QCOMPARE(subscribeButton()->text(), QString("Subscribe"));
+        QCOMPARE(fx->device.requests(subscribeItem).size(), 1);
+
+        // Answered: the next click goes out again.
+        FakeDevicePodcast::install(fx->device);
+        subscribeButton()->click();
+        QVERIFY(fx->device.waitFor(subscribeItem, 2));
+        QTRY_COMPARE(FakeDevicePodcast::subscriptions(fx->device).size(), 1);
+    }
+
     void aRefusedChangeGoesBack_data()
     {
         QTest::addColumn<int>("kind");
