@@ -3,6 +3,12 @@
 #include "bugs/convertdata.h"
 #include "bugs/datacommon_bugs.h"
 #include "bugs/dialoglogin_forbugs.h"
+#include "bugs/itemalbum_bugs.h"
+#include "bugs/itemartist_bugs.h"
+#include "bugs/itemmyalbum_bugs.h"
+#include "bugs/itempd_album_bugs.h"
+#include "bugs/itemtracksqure_bugs.h"
+#include "bugs/itemvideo_bugs.h"
 #include "bugs/lirksessioninfo_forbugs.h"
 #include "bugs/procbugsapi.h"
 #include "bugs/proclirkapi_withbugs.h"
@@ -241,6 +247,58 @@ void AbstractBugsSubWidget::endLoginChain()
 }
 
 // ---- builders -------------------------------------------------------------
+
+void AbstractBugsSubWidget::fillTiles_albums(const QList<AlbumItemData> &p_list,
+                                             tidal::AbstractItem::ImageSizeMode p_size, QLayout *p_layout,
+                                             int p_start, int p_section)
+{
+    tidal::TileFiller::fill<ItemAlbum_bugs>(this, SLOT(slot_clickedItemAlbum(tidal::AbstractItem::ClickMode)), p_list,
+                                            p_size, p_layout, p_start, p_section, NoData_Widget::Album_NoData);
+}
+
+void AbstractBugsSubWidget::fillTiles_artists(const QList<ArtistItemData> &p_list,
+                                              tidal::AbstractItem::ImageSizeMode p_size, QLayout *p_layout,
+                                              int p_start, int p_section)
+{
+    tidal::TileFiller::fill<ItemArtist_bugs>(this, SLOT(slot_clickedItemArtist(tidal::AbstractItem::ClickMode)),
+                                             p_list, p_size, p_layout, p_start, p_section,
+                                             NoData_Widget::Artist_NoData);
+}
+
+void AbstractBugsSubWidget::fillTiles_myAlbums(const QList<MyAlbumItemData> &p_list,
+                                               tidal::AbstractItem::ImageSizeMode p_size, QLayout *p_layout,
+                                               int p_start, int p_section)
+{
+    tidal::TileFiller::fill<ItemMyAlbum_bugs>(this, SLOT(slot_clickedItemMyAlbum(tidal::AbstractItem::ClickMode)),
+                                              p_list, p_size, p_layout, p_start, p_section,
+                                              NoData_Widget::MyAlbum_NoData);
+}
+
+void AbstractBugsSubWidget::fillTiles_pdAlbums(const QList<PD_AlbumItemData> &p_list,
+                                               tidal::AbstractItem::ImageSizeMode p_size, QLayout *p_layout,
+                                               int p_start, int p_section)
+{
+    tidal::TileFiller::fill<ItemPD_Album_bugs>(this, SLOT(slot_clickedItemPD_Album(tidal::AbstractItem::ClickMode)),
+                                               p_list, p_size, p_layout, p_start, p_section,
+                                               NoData_Widget::PD_Album_NoData);
+}
+
+void AbstractBugsSubWidget::fillTiles_videos(const QList<VideoItemData> &p_list,
+                                             tidal::AbstractItem::ImageSizeMode p_size, QLayout *p_layout,
+                                             int p_start, int p_section)
+{
+    tidal::TileFiller::fill<ItemVideo_bugs>(this, SLOT(slot_clickedItemVideo(tidal::AbstractItem::ClickMode)), p_list,
+                                            p_size, p_layout, p_start, p_section, NoData_Widget::Video_NoData);
+}
+
+void AbstractBugsSubWidget::fillTiles_trackSquares(const QList<TrackItemData> &p_list,
+                                                   tidal::AbstractItem::ImageSizeMode p_size, QLayout *p_layout,
+                                                   int p_section)
+{
+    tidal::TileFiller::fill<ItemTrackSqure_bugs>(this,
+                                                 SLOT(slot_clickedItemTrackSqure(tidal::AbstractItem::ClickMode)),
+                                                 p_list, p_size, p_layout, 0, p_section, NoData_Widget::Track_NoData);
+}
 
 void AbstractBugsSubWidget::fillListWidget_tracks(const QList<TrackItemData> &p_list, QListWidget *p_listWidget,
                                                   int p_start, int p_section, bool p_flagAdjustHeight)
