@@ -9,6 +9,7 @@
 #include "home/serviceitemids.h"
 #include "home/topnavibar.h"
 #include "lirktube/proc_addlirktubeinplaylist.h"
+#include "music/musicfolder.h"
 #include "music/proc_addtackinplaylist.h"
 #include "playback/optionpopup.h"
 #include "playback/optmorefavoriteids.h"
@@ -60,6 +61,8 @@ void MainContentParts::install()
     FullScreenServiceAdapter::install();
     QueueServices::install();
     ServiceItemIds::install();
+    AbstractFolderPage::setMaker(
+        [](QWidget *p_parent, bool p_flagMusic) -> AbstractFolderPage * { return new MusicFolder(p_parent, p_flagMusic); });
 }
 
 MainContentParts::MainContentParts(AbstractMainContent *p_content)

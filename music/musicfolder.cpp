@@ -69,7 +69,7 @@ QJsonObject deviceFolderRecord(const QString &p_name, const QString &p_path)
 } // namespace
 
 MusicFolder::MusicFolder(QWidget *parent, bool flagMusic)
-    : AbstractPage(parent)
+    : AbstractFolderPage(parent)
     , flagMusic(flagMusic)
 {
     connect(Linker::getInstance(), &Linker::signal_favoriteFolderChanged, this,

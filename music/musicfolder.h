@@ -5,7 +5,7 @@
 // a device folder's list); which one shows is the page's contentStep, so the
 // section's history can bring the user back to any of them. The favourite
 // folder bar lives on the widget given as parent (the section's top bar).
-#include "core/abstractpage.h"
+#include "core/abstractfolderpage.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -18,7 +18,7 @@ class QHBoxLayout;
 class QPushButton;
 class QStackedWidget;
 
-class MusicFolder : public AbstractPage
+class MusicFolder : public AbstractFolderPage
 {
     Q_OBJECT
 public:
@@ -26,7 +26,7 @@ public:
 
     bool isMusicMode() const { return flagMusic; }
     void setDataABSPage(QJsonObject p_data) override;
-    void hideFavoriteBar();
+    void hideFavoriteBar() override;
     // Back to "Explore" with the device's list asked again.
     void goToRootPage();
 
