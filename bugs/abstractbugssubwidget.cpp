@@ -249,8 +249,8 @@ void AbstractBugsSubWidget::endLoginChain()
 // ---- builders -------------------------------------------------------------
 
 void AbstractBugsSubWidget::fillTiles_albums(const QList<AlbumItemData> &p_list,
-                                             tidal::AbstractItem::ImageSizeMode p_size, QLayout *p_layout,
-                                             int p_start, int p_section)
+                                             tidal::AbstractItem::ImageSizeMode p_size, QLayout *p_layout, int p_start,
+                                             int p_section)
 {
     tidal::TileFiller::fill<ItemAlbum_bugs>(this, SLOT(slot_clickedItemAlbum(tidal::AbstractItem::ClickMode)), p_list,
                                             p_size, p_layout, p_start, p_section, NoData_Widget::Album_NoData);
@@ -284,8 +284,8 @@ void AbstractBugsSubWidget::fillTiles_pdAlbums(const QList<PD_AlbumItemData> &p_
 }
 
 void AbstractBugsSubWidget::fillTiles_videos(const QList<VideoItemData> &p_list,
-                                             tidal::AbstractItem::ImageSizeMode p_size, QLayout *p_layout,
-                                             int p_start, int p_section)
+                                             tidal::AbstractItem::ImageSizeMode p_size, QLayout *p_layout, int p_start,
+                                             int p_section)
 {
     tidal::TileFiller::fill<ItemVideo_bugs>(this, SLOT(slot_clickedItemVideo(tidal::AbstractItem::ClickMode)), p_list,
                                             p_size, p_layout, p_start, p_section, NoData_Widget::Video_NoData);
@@ -295,6 +295,7 @@ void AbstractBugsSubWidget::fillTiles_trackSquares(const QList<TrackItemData> &p
                                                    tidal::AbstractItem::ImageSizeMode p_size, QLayout *p_layout,
                                                    int p_section)
 {
+    // Always from 0: no track at all shows the "no data" line.
     tidal::TileFiller::fill<ItemTrackSqure_bugs>(this,
                                                  SLOT(slot_clickedItemTrackSqure(tidal::AbstractItem::ClickMode)),
                                                  p_list, p_size, p_layout, 0, p_section, NoData_Widget::Track_NoData);

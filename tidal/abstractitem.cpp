@@ -74,6 +74,12 @@ AbstractItem *AbstractItem::findIn(QLayout *p_layout, int p_index, int p_section
     return nullptr;
 }
 
+void AbstractItem::setFavoriteOf(QLayout *p_layout, int p_index, int p_section, bool flagOn)
+{
+    if (AbstractItem *tile = findIn(p_layout, p_index, p_section))
+        tile->setFavorite(flagOn);
+}
+
 void AbstractItem::slot_itemImage_clickedBtn(AbstractItemImage::BtnClickMode p_clickMode)
 {
     switch (p_clickMode) {

@@ -57,6 +57,8 @@ public:
     void setFavorite(bool flagOn);
     // The tile of p_layout with that index and section, or null.
     static AbstractItem *findIn(QLayout *p_layout, int p_index, int p_section);
+    // That tile's heart, when the tile is there.
+    static void setFavoriteOf(QLayout *p_layout, int p_index, int p_section, bool flagOn);
 
 signals:
     void signal_clicked(tidal::AbstractItem::ClickMode p_clickMode);
