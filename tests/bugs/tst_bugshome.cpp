@@ -121,7 +121,8 @@ private slots:
     {
         FakeBugsLists::route(*fake, "genre/track/total/all", Lists::Track, 10, "New");
         FakeBugsLists::route(*fake, "chart/track/realtime", Lists::Track, 5, "Chart");
-        // The section takes the device's session over.
+        // The login comes only with the device's session: one load.
+        global.user_forBugs.clearLoginInfo();
         FakeDeviceBugs::setSession(fixture.device(), {{"BUGS_AccessToken", "acc"}, {"BUGS_RefreshToken", "ref"}});
         BugsSectionProbe section;
         section.show();
@@ -129,6 +130,7 @@ private slots:
         QVERIFY(page);
         QTRY_COMPARE(tidalTileIndicesIn<bugs::ItemTrackSqure_bugs>(page, 1).size(), 10);
         QTRY_COMPARE(bugsListOf(page)->count(), 5);
+        QCOMPARE(fake->requests("chart/track/realtime").size(), 1);
 
         // The third tile plays the ten with the third first.
         emit tidalTileAt<bugs::ItemTrackSqure_bugs>(page, 1, 2)->signal_clicked(tidal::AbstractItem::AllBox);
@@ -139,6 +141,7 @@ private slots:
 
         // A like on the second chart row shows at once.
         QListWidget *chart = bugsListOf(page);
+        QVERIFY(chart->item(1));
         const bool before = chart->item(1)->data(Qt::UserRole).toJsonObject().value("likes_yn").toBool();
         fake->route("track/2/like", FakeBugs::Reply::json(FakeBugs::resultReply({{"likes_yn", true}})));
         fake->route("track/like", FakeBugs::Reply::json(FakeBugs::resultReply({{"likes_yn", false}})));
