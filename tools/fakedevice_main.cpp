@@ -195,6 +195,12 @@ int main(int argc, char **argv)
             return 1;
         }
         printf("fake Bugs API on %s/open\n", qPrintable(bugs.server().baseUrl()));
+        // The device holds a Bugs login, which the Bugs section takes over.
+        FakeDeviceBugs::setSession(device, QJsonObject{{"BUGS_AccessToken", "handrun-access"},
+                                                       {"BUGS_RefreshToken", "handrun-refresh"},
+                                                       {"BUGS_Nickname", "Hand run"},
+                                                       {"BUGS_ProductName", "Sample"},
+                                                       {"BUGS_StreamingYn", true}});
     }
     FakeCloud cloud;
     if (parser.isSet("services")) {

@@ -34,7 +34,7 @@ bool imageReply(const FakeHttpServer::Request &p_request, FakeHttpServer::Reply 
 }
 
 // The kind of item a sample list path asks for, from its steps.
-FakeHttpServer::Reply sampleList(const QString &p_apiPath, const QString &p_imageBase)
+FakeHttpServer::Reply sampleList(const QString &p_apiPath, const QString &p_imageBase, int p_size)
 {
     const QStringList steps = p_apiPath.split('/');
     // "album/3", "artist/3", "musicpd/album/3": the item itself.
@@ -53,8 +53,10 @@ FakeHttpServer::Reply sampleList(const QString &p_apiPath, const QString &p_imag
                 FakeBugs::resultReply(FakeBugs::artist(id, QStringLiteral("Artist %1").arg(id), p_imageBase)));
     }
     QJsonArray list;
-    auto many = [&list](auto p_make) {
-        for (int i = 1; i <= 12; ++i)
+    // At most 12 items, fewer when the request asks for fewer.
+    const int count = p_size > 0 ? qMin(12, p_size) : 12;
+    auto many = [&list, count](auto p_make) {
+        for (int i = 1; i <= count; ++i)
             list.append(p_make(i));
     };
     const QString &base = p_imageBase;
@@ -296,6 +298,7 @@ void FakeBugs::installSampleCatalogue()
             return image;
         if (!p_request.path.startsWith(kBugsApiPrefix))
             return Reply::withStatus(404);
-        return sampleList(p_request.path.mid(kBugsApiPrefix.size()), imageBase());
+        return sampleList(p_request.path.mid(kBugsApiPrefix.size()), imageBase(),
+                          p_request.query.queryItemValue("size").toInt());
     });
 }
