@@ -185,11 +185,6 @@ int main(int argc, char **argv)
     FakeBugs bugs;
     if (parser.isSet("services")) {
         bugs.installSampleCatalogue();
-        // The device holds a Bugs login, which the Bugs section takes over.
-        FakeDeviceBugs::setSession(device, QJsonObject{{"BUGS_AccessToken", "handrun-access"},
-                                                       {"BUGS_RefreshToken", "handrun-refresh"},
-                                                       {"BUGS_Nickname", "Hand run"},
-                                                       {"BUGS_ProductName", "Sample"}});
         if (!bugs.server().listen(address, portOption(parser, "bugs-port"))) {
             fprintf(stderr, "the Bugs port of %s is taken\n", qPrintable(address.toString()));
             return 1;
