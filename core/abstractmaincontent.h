@@ -91,9 +91,15 @@ protected:
     template <class Page, class... Args>
     bool createPageOnFirstUse(Page *&p_page, Args &&...p_args)
     {
+        return createPageOnFirstUseBy(p_page, [&] { return new Page(std::forward<Args>(p_args)...); });
+    }
+    // The same for a page that p_make makes (a page of a room above).
+    template <class Page, class Make>
+    bool createPageOnFirstUseBy(Page *&p_page, Make p_make)
+    {
         if (p_page)
             return false;
-        p_page = new Page(std::forward<Args>(p_args)...);
+        p_page = p_make();
         addStackedPage(p_page);
         return true;
     }

@@ -1,15 +1,12 @@
 #include "lirktube/proc_addlirktubeinplaylist.h"
 
 #include "core/cloudapi.h"
-#include "core/global.h"
+#include "core/httpresult.h"
 #include "core/linker.h"
-#include "core/networkhttp.h"
-#include "core/urlutil.h"
+#include "lirktube/lirktuberequests.h"
 #include "widget/dialog_newplaylist.h"
 #include "widget/dialog_playlist.h"
 #include "widget/toastmsg.h"
-
-#include <QUrlQuery>
 
 Proc_AddLirktubeInPlayList::Proc_AddLirktubeInPlayList(QWidget *parent)
     : QWidget(parent)
@@ -37,15 +34,8 @@ void Proc_AddLirktubeInPlayList::showDlgOfNewPlaylist()
 
 void Proc_AddLirktubeInPlayList::requestAddPlaylistTrack(int p_playlistno, QString p_playurl)
 {
-    QUrlQuery form;
-    form.addQueryItem(QStringLiteral("playlistno"), QString::number(p_playlistno));
-    UrlUtil::addValue(form, QStringLiteral("playurl"), p_playurl);
-    UrlUtil::addValue(form, QStringLiteral("username"), global.user.getUserName());
-    auto *http = NetworkHttp::create(this, &Proc_AddLirktubeInPlayList::slot_responseHttp);
-    http->request(HTTP_INSERT_TRACK,
-                  CloudApi::url(global.api_legacyMod_beta, QStringLiteral("/playlist/track/insert"))
-                      .toString(QUrl::FullyEncoded),
-                  form, true, true);
+    LirkTubeRequests::send(this, LirkTubeRequests::addToPlaylist(HTTP_INSERT_TRACK, p_playlistno, p_playurl),
+                           [this](const HttpResult &p_result) { slot_responseHttp(p_result.id, p_result.json); });
 }
 
 void Proc_AddLirktubeInPlayList::requestNewPlaylistTrack(QString p_name)
@@ -55,20 +45,12 @@ void Proc_AddLirktubeInPlayList::requestNewPlaylistTrack(QString p_name)
 
 void Proc_AddLirktubeInPlayList::requestNewPlaylist(QString p_title, QString p_playurl)
 {
-    QUrlQuery form;
-    UrlUtil::addValue(form, QStringLiteral("title"), p_title);
-    form.addQueryItem(QStringLiteral("type"), QStringLiteral("youtube"));
-    UrlUtil::addValue(form, QStringLiteral("username"), global.user.getUserName());
-    UrlUtil::addValue(form, QStringLiteral("playurl"), p_playurl);
-    auto *http = NetworkHttp::create(this, &Proc_AddLirktubeInPlayList::slot_responseHttp);
-    http->request(HTTP_NEW_PLAYLIST,
-                  CloudApi::url(global.api_legacyMod_beta, QStringLiteral("/playlist/new")).toString(QUrl::FullyEncoded),
-                  form, true, true);
+    LirkTubeRequests::send(this, LirkTubeRequests::newPlaylist(HTTP_NEW_PLAYLIST, p_title, p_playurl),
+                           [this](const HttpResult &p_result) { slot_responseHttp(p_result.id, p_result.json); });
 }
 
 void Proc_AddLirktubeInPlayList::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
-    sender()->deleteLater();
     if (p_id != HTTP_NEW_PLAYLIST && p_id != HTTP_INSERT_TRACK)
         return;
     if (CloudApi::isResultSuccess(p_jsonObject))

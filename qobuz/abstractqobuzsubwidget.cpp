@@ -104,6 +104,18 @@ ProcCommon *AbstractQobuzSubWidget::newAddClient()
     return proc;
 }
 
+ProcCommon *AbstractQobuzSubWidget::newLoadClient()
+{
+    auto *proc = new ProcCommon(this);
+    loadGuard.tag(proc);
+    return proc;
+}
+
+bool AbstractQobuzSubWidget::isReplyOfCurrentLoad(QObject *p_sender) const
+{
+    return !p_sender || loadGuard.isCurrent(p_sender);
+}
+
 void AbstractQobuzSubWidget::slot_add_choosePlaylist_forTrack(QString playlist_uuid_target, int track_id)
 {
     newAddClient()->request_add_track_in_myPlaylist(playlist_uuid_target, track_id);

@@ -14,7 +14,9 @@
 #include "qobuz/trackitemdata.h"
 #include "qobuz/videoitemdata.h"
 #include "tidal/abstractitem.h"
+#include "core/stalereplyguard.h"
 #include "widget/abstractcommonsubwidget.h"
+#include "widget/abstractimagedetailinfo.h"
 #include "widget/abstractimagedetailinfo_forqobuz.h"
 #include "widget/delegate/abstracttidaltrackdelegate.h"
 
@@ -137,6 +139,8 @@ public slots:
     virtual void slot_clickedItemPlaylist(tidal::AbstractItem::ClickMode) {}
     virtual void slot_clickedItemArtist(tidal::AbstractItem::ClickMode) {}
     virtual void slot_clickedItemVideo(tidal::AbstractItem::ClickMode) {}
+    virtual void slot_detailInfo_btnClicked(AbstractImageDetailInfo::BtnClickMode) {}
+    virtual void slot_detailInfo_btnClicked(AbstractImageDetailInfo_forQobuz::BtnClickMode) {}
     virtual void slot_clickedItemTrack_inList(int, tidal::AbstractTidalTrackDelegate::ClickMode) {}
     virtual void slot_clickedItemAlbum_inList(int, tidal::AbstractTidalTrackDelegate::ClickMode) {}
     virtual void slot_thumbnailDownloaded_fotListWidget_track() {}
@@ -162,11 +166,21 @@ protected:
     // A new client, child of the page, whose add completion comes to slot_done_addPlaylist.
     ProcCommon *newAddClient();
 
+    // A page's load of its item. The clients made for it carry its
+    // generation, and a reply of an earlier load (another album, artist or
+    // playlist) is dropped: it never fills the item shown now.
+    void beginNewLoad() { loadGuard.dropAll(); }
+    ProcCommon *newLoadClient();
+    // True for a reply of the current load, or a call without a sender.
+    bool isReplyOfCurrentLoad(QObject *p_sender) const;
+
+    // Emits signal_clickedMovePage with p_data and "pageCode" p_pageCode.
+    void movePage_withData(QJsonObject p_data, const QString &p_pageCode);
+
 private:
     bool checkLogin();
     bool checkLoginAndIndex(int p_size, int p_index);
     ProcLirkPlay_withQobuz *newPlayClient();
-    void movePage_withData(QJsonObject p_data, const QString &p_pageCode);
     template <typename Item, typename Record>
     void createTiles(const QList<Record> &p_list, tidal::AbstractItem::ImageSizeMode p_sizeMode, QLayout *p_layout,
                      int p_startIndex, int p_section, const char *p_slot, int p_noDataKind);
@@ -174,6 +188,8 @@ private:
     void playFromHeader(const QJsonArray &p_tracks, AbstractImageDetailInfo_forQobuz::BtnClickMode p_clickMode);
     void addRows(QListWidget *p_listWidget, const QList<QJsonObject> &p_rows, const QStringList &p_images,
                  int p_startIndex, int p_section, bool p_fixHeight);
+
+    StaleReplyGuard loadGuard;
 };
 
 } // namespace qobuz

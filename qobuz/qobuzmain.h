@@ -1,15 +1,25 @@
 #pragma once
-// Section of main-menu code 11: Qobuz.
-#include "core/abstractmaincontent.h"
+// Section of main-menu code 11: Qobuz. The router of the Qobuz pages (see
+// tidal::AbstractServiceMain); a section opened without a Qobuz login
+// first asks the device for the session it may hold.
+#include "qobuz/lirksessioninfo_forqobuz.h"
+#include "tidal/abstractservicemain.h"
 
 namespace qobuz {
-class QobuzMain : public AbstractMainContent
+
+class QobuzMain : public tidal::AbstractServiceMain
 {
     Q_OBJECT
 public:
     explicit QobuzMain(QWidget *parent = nullptr);
 
+public slots:
+    void slot_completeReq_get_session_info(qobuz::LirkSessionInfo_forQobuz sessionInfo);
+
 protected:
-    void movePageOnly(QString pageCode, QJsonObject data) override;
+    bool isServiceLogined() const override;
+    QJsonObject menuTitle() const override;
+    QJsonArray menuTabs() const override;
 };
+
 } // namespace qobuz

@@ -2,7 +2,6 @@
 
 #include "core/constants.h"
 #include "core/global.h"
-#include "widget/topmenubar.h"
 #include "tidal/proccommon.h"
 #include "tidal/proclirkplay_withtidal.h"
 #include "tidal/tidalalbumdetail.h"
@@ -40,11 +39,8 @@
 #include "tidal/tidaltrackslistall.h"
 #include "tidal/tidalvideo.h"
 #include "tidal/tidalvideolistall.h"
-#include "widget/searchword.h"
 
 #include <QJsonArray>
-#include <QMutexLocker>
-#include <QStackedWidget>
 
 namespace tidal {
 
@@ -52,65 +48,52 @@ namespace {
 
 const int MAINMENU_TIDAL = 9;
 
-using TidalPages = common::SectionPages<AbstractTidalSubWidget>;
-
-template <class Page>
-AbstractTidalSubWidget *makeTidalPage()
-{
-    return TidalPages::make<Page>();
-}
-
 // The six tabs show the section's menu bar.
-const TidalPages::Table &tidalPageTable()
+const QHash<QString, SectionPages::Entry> &tidalPageTable()
 {
-    static const TidalPages::Table table{
-        {PAGECODE_T_HOME, {&makeTidalPage<TidalHome>, true}},
-        {PAGECODE_T_EXPLORE, {&makeTidalPage<TidalExplore>, true}},
-        {PAGECODE_T_EXPLORE_GENRES_ALL, {&makeTidalPage<TidalGenresChoose>, false}},
-        {PAGECODE_T_EXPLORE_GENRES_MAIN, {&makeTidalPage<TidalGenresMain>, false}},
-        {PAGECODE_T_EXPLORE_MOODS_MAIN, {&makeTidalPage<TidalMoodsMain>, false}},
-        {PAGECODE_T_EXPLORE_NEW_MAIN, {&makeTidalPage<TidalNewMain>, false}},
-        {PAGECODE_T_EXPLORE_TOP_MAIN, {&makeTidalPage<TidalTop20Main>, false}},
-        {PAGECODE_T_EXPLORE_RISING_MAIN, {&makeTidalPage<TidalRisingMain>, false}},
-        {PAGECODE_T_VIDEO, {&makeTidalPage<TidalVideo>, true}},
-        {PAGECODE_T_MASTER, {&makeTidalPage<TidalMaster>, true}},
-        {PAGECODE_T_SETTINGS, {&makeTidalPage<TidalSettings>, true}},
-        {PAGECODE_T_PLAYLIST_DETAIL, {&makeTidalPage<TidalPlaylistDetail>, false}},
-        {PAGECODE_T_ALBUM_DETAIL, {&makeTidalPage<TidalAlbumDetail>, false}},
-        {PAGECODE_T_TRACK_ALL_LIST_VIEW, {&makeTidalPage<TidalTracksListAll>, false}},
-        {PAGECODE_T_PLAYLIST_ALL_LIST_VIEW, {&makeTidalPage<TidalPlaylistAll>, false}},
-        {PAGECODE_T_ALBUM_ALL_LIST_VIEW, {&makeTidalPage<TidalAlbumListAll>, false}},
-        {PAGECODE_T_ARTIST_ALL_LIST_VIEW, {&makeTidalPage<TidalArtistListAll>, false}},
-        {PAGECODE_T_ARTIST_DETAIL, {&makeTidalPage<TidalArtistDetail>, false}},
-        {PAGECODE_T_VIDEO_ALL_LIST_VIEW, {&makeTidalPage<TidalVideoListAll>, false}},
-        {PAGECODE_T_MY_COLLECTION, {&makeTidalPage<TidalMycollection>, true}},
-        {PAGECODE_T_MY_COLLECTION_PLAYLIST_ALL_TIDAL, {&makeTidalPage<TidalMyTidalPlaylistAll>, false}},
-        {PAGECODE_T_MY_COLLECTION_PLAYLIST_ALL_LIST, {&makeTidalPage<TidalMyPlaylistAll>, false}},
-        {PAGECODE_T_MY_COLLECTION_PLAYLIST_DETAIL, {&makeTidalPage<TidalMyPlaylistDetail>, false}},
-        {PAGECODE_T_MY_COLLECTION_PLAYLIST_EDIT, {&makeTidalPage<TidalMyPlaylistEdit>, false}},
-        {PAGECODE_T_MY_COLLECTION_ALBUM_ALL_LIST, {&makeTidalPage<TidalMyAlbumAll>, false}},
-        {PAGECODE_T_MY_COLLECTION_ARTIST_ALL_LIST, {&makeTidalPage<TidalMyArtistAll>, false}},
-        {PAGECODE_T_MY_COLLECTION_TRACK_ALL_LIST, {&makeTidalPage<TidalMyTrackAll>, false}},
-        {PAGECODE_T_MY_COLLECTION_VIDEO_ALL_LIST, {&makeTidalPage<TidalMyVideoAll>, false}},
-        {PAGECODE_T_SEARCH_MAIN, {&makeTidalPage<TidalSearchMain>, false}},
-        {PAGECODE_T_SEARCH_TRACK_ALL_VIEW, {&makeTidalPage<TidalSearchTrackAll>, false}},
-        {PAGECODE_T_SEARCH_ARTIST_ALL_VIEW, {&makeTidalPage<TidalSearchArtistAll>, false}},
-        {PAGECODE_T_SEARCH_ALBUM_ALL_VIEW, {&makeTidalPage<TidalSearchAlbumAll>, false}},
-        {PAGECODE_T_SEARCH_PLAYLIST_ALL_VIEW, {&makeTidalPage<TidalSearchPlaylistAll>, false}},
-        {PAGECODE_T_SEARCH_VIDEO_ALL_VIEW, {&makeTidalPage<TidalSearchVidelAll>, false}},
+    static const QHash<QString, SectionPages::Entry> table{
+        {PAGECODE_T_HOME, {&SectionPages::make<TidalHome>, true}},
+        {PAGECODE_T_EXPLORE, {&SectionPages::make<TidalExplore>, true}},
+        {PAGECODE_T_EXPLORE_GENRES_ALL, {&SectionPages::make<TidalGenresChoose>, false}},
+        {PAGECODE_T_EXPLORE_GENRES_MAIN, {&SectionPages::make<TidalGenresMain>, false}},
+        {PAGECODE_T_EXPLORE_MOODS_MAIN, {&SectionPages::make<TidalMoodsMain>, false}},
+        {PAGECODE_T_EXPLORE_NEW_MAIN, {&SectionPages::make<TidalNewMain>, false}},
+        {PAGECODE_T_EXPLORE_TOP_MAIN, {&SectionPages::make<TidalTop20Main>, false}},
+        {PAGECODE_T_EXPLORE_RISING_MAIN, {&SectionPages::make<TidalRisingMain>, false}},
+        {PAGECODE_T_VIDEO, {&SectionPages::make<TidalVideo>, true}},
+        {PAGECODE_T_MASTER, {&SectionPages::make<TidalMaster>, true}},
+        {PAGECODE_T_SETTINGS, {&SectionPages::make<TidalSettings>, true}},
+        {PAGECODE_T_PLAYLIST_DETAIL, {&SectionPages::make<TidalPlaylistDetail>, false}},
+        {PAGECODE_T_ALBUM_DETAIL, {&SectionPages::make<TidalAlbumDetail>, false}},
+        {PAGECODE_T_TRACK_ALL_LIST_VIEW, {&SectionPages::make<TidalTracksListAll>, false}},
+        {PAGECODE_T_PLAYLIST_ALL_LIST_VIEW, {&SectionPages::make<TidalPlaylistAll>, false}},
+        {PAGECODE_T_ALBUM_ALL_LIST_VIEW, {&SectionPages::make<TidalAlbumListAll>, false}},
+        {PAGECODE_T_ARTIST_ALL_LIST_VIEW, {&SectionPages::make<TidalArtistListAll>, false}},
+        {PAGECODE_T_ARTIST_DETAIL, {&SectionPages::make<TidalArtistDetail>, false}},
+        {PAGECODE_T_VIDEO_ALL_LIST_VIEW, {&SectionPages::make<TidalVideoListAll>, false}},
+        {PAGECODE_T_MY_COLLECTION, {&SectionPages::make<TidalMycollection>, true}},
+        {PAGECODE_T_MY_COLLECTION_PLAYLIST_ALL_TIDAL, {&SectionPages::make<TidalMyTidalPlaylistAll>, false}},
+        {PAGECODE_T_MY_COLLECTION_PLAYLIST_ALL_LIST, {&SectionPages::make<TidalMyPlaylistAll>, false}},
+        {PAGECODE_T_MY_COLLECTION_PLAYLIST_DETAIL, {&SectionPages::make<TidalMyPlaylistDetail>, false}},
+        {PAGECODE_T_MY_COLLECTION_PLAYLIST_EDIT, {&SectionPages::make<TidalMyPlaylistEdit>, false}},
+        {PAGECODE_T_MY_COLLECTION_ALBUM_ALL_LIST, {&SectionPages::make<TidalMyAlbumAll>, false}},
+        {PAGECODE_T_MY_COLLECTION_ARTIST_ALL_LIST, {&SectionPages::make<TidalMyArtistAll>, false}},
+        {PAGECODE_T_MY_COLLECTION_TRACK_ALL_LIST, {&SectionPages::make<TidalMyTrackAll>, false}},
+        {PAGECODE_T_MY_COLLECTION_VIDEO_ALL_LIST, {&SectionPages::make<TidalMyVideoAll>, false}},
+        {PAGECODE_T_SEARCH_MAIN, {&SectionPages::make<TidalSearchMain>, false}},
+        {PAGECODE_T_SEARCH_TRACK_ALL_VIEW, {&SectionPages::make<TidalSearchTrackAll>, false}},
+        {PAGECODE_T_SEARCH_ARTIST_ALL_VIEW, {&SectionPages::make<TidalSearchArtistAll>, false}},
+        {PAGECODE_T_SEARCH_ALBUM_ALL_VIEW, {&SectionPages::make<TidalSearchAlbumAll>, false}},
+        {PAGECODE_T_SEARCH_PLAYLIST_ALL_VIEW, {&SectionPages::make<TidalSearchPlaylistAll>, false}},
+        {PAGECODE_T_SEARCH_VIDEO_ALL_VIEW, {&SectionPages::make<TidalSearchVidelAll>, false}},
     };
     return table;
-}
-
-QJsonObject tidalMenuEntry(const QString &p_name, const QString &p_code)
-{
-    return QJsonObject{{"name", p_name}, {"code", p_code}};
 }
 
 } // namespace
 
 TidalMain::TidalMain(QWidget *parent)
-    : AbstractMainContent(parent), pages(tidalPageTable())
+    : AbstractServiceMain(tidalPageTable(), {PAGECODE_T_HOME, PAGECODE_T_SETTINGS, PAGECODE_T_SEARCH_MAIN}, parent)
 {
     mainMenuCode = MAINMENU_TIDAL;
     if (!global.user_forTidal.isLogined()) {
@@ -120,26 +103,7 @@ TidalMain::TidalMain(QWidget *parent)
                 &TidalMain::slot_completeReq_get_session_info);
         play->request_get_session_info();
     }
-    QMutexLocker locker(&mutex);
     moveFirstPage();
-}
-
-void TidalMain::moveFirstPage()
-{
-    const QString code = global.user_forTidal.isLogined() ? PAGECODE_T_HOME : PAGECODE_T_SETTINGS;
-    goToMoveNewOrderPage(QJsonObject{{KEY_PAGE_CODE, code}});
-}
-
-void TidalMain::search(QString text)
-{
-    goToMoveNewOrderPage(
-        QJsonObject{{KEY_PAGE_CODE, PAGECODE_T_SEARCH_MAIN}, {KEY_DATA, common::getJson_fromSearchWord(text)}});
-}
-
-void TidalMain::slot_clickedMoveSubPage(const QJsonObject &p_jsonData)
-{
-    goToMoveNewOrderPage(
-        QJsonObject{{KEY_PAGE_CODE, p_jsonData.value(KEY_PAGE_CODE).toString()}, {KEY_DATA, p_jsonData}});
 }
 
 void TidalMain::slot_completeReq_get_session_info(tidal::LirkSessionInfo_forTidal sessionInfo)
@@ -150,46 +114,32 @@ void TidalMain::slot_completeReq_get_session_info(tidal::LirkSessionInfo_forTida
         proc->request_getListGenres();
         proc->request_getListMoods();
     }
-    QMutexLocker locker(&mutex);
     moveFirstPage();
 }
 
-void TidalMain::movePageOnly(QString pageCode, QJsonObject p_data)
+bool TidalMain::isServiceLogined() const
 {
-    QString code = pageCode;
-    QJsonObject data = p_data;
-    if (global.user_forTidal.isLogined()) {
-        global.user_forTidal.setEnteredMain(true);
-    } else {
-        code = PAGECODE_T_SETTINGS;
-        data = QJsonObject{{KEY_PAGE_CODE, PAGECODE_T_SETTINGS}};
-    }
-
-    const QJsonObject title{{"name", tr("Tidal")}, {KEY_MAIN_CODE, MAINMENU_TIDAL}};
-    const QJsonArray subMenus{tidalMenuEntry(tr("Home"), PAGECODE_T_HOME),
-                              tidalMenuEntry(tr("Explore"), PAGECODE_T_EXPLORE),
-                              tidalMenuEntry(tr("Video"), PAGECODE_T_VIDEO),
-                              tidalMenuEntry(tr("Master"), PAGECODE_T_MASTER),
-                              tidalMenuEntry(tr("My collection"), PAGECODE_T_MY_COLLECTION),
-                              tidalMenuEntry(tr("Setting"), PAGECODE_T_SETTINGS)};
-
-    AbstractMainContent::movePageOnly(code, data);
-    // The full-screen page has its own bar.
-    if (code == PAGECODE_PLAYFULLSCREEN)
-        return;
-    topMenuBar->setSelectedSubMenu(code);
-    topMenuBar->setDataTopMenuBar(title, subMenus);
-
-    AbstractTidalSubWidget *page = pageOf(code);
-    if (!page)
-        return;
-    topMenuBar->setVisible(pages.topMenuShown(code));
-    TidalPages::show(page, stackedWidget_content, data);
+    return global.user_forTidal.isLogined();
 }
 
-AbstractTidalSubWidget *TidalMain::pageOf(const QString &p_pageCode)
+void TidalMain::enteredWithLogin()
 {
-    return pages.pageOf(p_pageCode, stackedWidget_content, this, SLOT(slot_clickedMoveSubPage(QJsonObject)));
+    global.user_forTidal.setEnteredMain(true);
+}
+
+QJsonObject TidalMain::menuTitle() const
+{
+    return QJsonObject{{"name", tr("Tidal")}, {KEY_MAIN_CODE, MAINMENU_TIDAL}};
+}
+
+QJsonArray TidalMain::menuTabs() const
+{
+    return QJsonArray{menuEntry(tr("Home"), PAGECODE_T_HOME),
+                      menuEntry(tr("Explore"), PAGECODE_T_EXPLORE),
+                      menuEntry(tr("Video"), PAGECODE_T_VIDEO),
+                      menuEntry(tr("Master"), PAGECODE_T_MASTER),
+                      menuEntry(tr("My collection"), PAGECODE_T_MY_COLLECTION),
+                      menuEntry(tr("Setting"), PAGECODE_T_SETTINGS)};
 }
 
 } // namespace tidal

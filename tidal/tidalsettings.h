@@ -5,11 +5,12 @@
 // a login arrives from outside and back here when the login is gone.
 #include "tidal/abstracttidalsubwidget.h"
 
-class QLabel;
 class QStackedWidget;
 class QTimer;
 
 namespace tidal {
+
+class AccountRow;
 
 class TidalSettings : public AbstractTidalSubWidget {
     Q_OBJECT
@@ -25,12 +26,9 @@ public slots:
     void slot_change_logout();
 
 private:
-    QWidget *createWidget_account();
-
     QStackedWidget *stackedWidget = nullptr;
     QWidget *widget_loginNeeded = nullptr;
-    QWidget *widget_account = nullptr;
-    QLabel *label_account = nullptr;
+    AccountRow *widget_account = nullptr;
     QTimer *timer_loginWatch = nullptr;
     bool flagLoginSeen = false;
 };

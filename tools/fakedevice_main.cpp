@@ -3,7 +3,8 @@
 //   lirk-fake-device [--address 127.0.0.1] [--tracks 400] [--albums 40]
 //                    [--control-port 9283] [--db-port 9286] [--file-port 8192]
 //                    [--log-requests [--log-bodies]] [--play-type MUSIC|VIDEO|RADIO]
-//                    [--services [--tidal-port 9301] [--bugs-port 9302] [--cloud-port 9304]]
+//                    [--services [--tidal-port 9301] [--bugs-port 9302] [--qobuz-port 9303]
+//                                [--cloud-port 9304] [--newpipe-port 9307] [--member-session]]
 //
 // Serves the control endpoints, the media database and cover pictures on
 // those ports of that address (0: any free port; the ready line names the
@@ -12,9 +13,12 @@
 // --log-bodies followed by " <body>". With --services it also serves the
 // outside services' fakes, each on a port of its own: TIDAL (a catalogue,
 // covers and a TIDAL session held by the device) on --tidal-port, the Bugs
-// API below "/open" on --bugs-port, the maker's cloud (its bases below
+// API below "/open" on --bugs-port, Qobuz (a catalogue, covers and a Qobuz
+// session held by the device) on --qobuz-port, the maker's cloud (its bases below
 // "/legacy/v3" and "/legacy/mod", a sample member and what the sections read
-// of it) on --cloud-port. Ports 9303 and 9305-9309 are kept for the other
+// of it) on --cloud-port, the video search service on --newpipe-port.
+// --member-session makes the device hold the sample member's session. Ports
+// 9305, 9306, 9308 and 9309 are kept for the other
 // services' fakes.
 #include "fakebugs.h"
 #include "fakecloud.h"
@@ -25,6 +29,7 @@
 #include "fakedevicefiles.h"
 #include "fakedevicemediadb.h"
 #include "fakedevicemember.h"
+#include "fakenewpipe.h"
 #include "fakedeviceplay.h"
 #include "fakedeviceplaystate.h"
 #include "fakedevicequeue.h"
@@ -39,6 +44,7 @@
 #include "fakedevicevideooutput.h"
 #include "fakedeviceusbfolders.h"
 #include "fakedevicenetworkshares.h"
+#include "fakeqobuzservice.h"
 #include "faketidalservice.h"
 #include "handrunservices.h"
 #include "mediadbgenerator.h"
@@ -97,7 +103,10 @@ int main(int argc, char **argv)
     parser.addOption({"services", "Also serve the fakes of the outside services."});
     parser.addOption({"tidal-port", "With --services, port of the fake TIDAL.", "port", "9301"});
     parser.addOption({"bugs-port", "With --services, port of the fake Bugs API.", "port", "9302"});
+    parser.addOption({"qobuz-port", "With --services, port of the fake Qobuz.", "port", "9303"});
     parser.addOption({"cloud-port", "With --services, port of the fake cloud.", "port", "9304"});
+    parser.addOption({"newpipe-port", "With --services, port of the fake video search.", "port", "9307"});
+    parser.addOption({"member-session", "With --services, the device holds the sample member's session."});
     parser.process(app);
 
     const QHostAddress address(parser.value("address"));
@@ -197,6 +206,15 @@ int main(int argc, char **argv)
                                                        {"BUGS_ProductName", "Sample"},
                                                        {"BUGS_StreamingYn", true}});
     }
+    FakeQobuz qobuz;
+    if (parser.isSet("services")) {
+        if (!startQobuzService(qobuz, address, portOption(parser, "qobuz-port"))) {
+            fprintf(stderr, "the Qobuz port of %s is taken\n", qPrintable(address.toString()));
+            return 1;
+        }
+        installQobuzServiceSession(device);
+        printf("fake Qobuz on %s\n", qPrintable(qobuz.baseUrl()));
+    }
     FakeCloud cloud;
     if (parser.isSet("services")) {
         HandrunServices::installCloud(cloud);
@@ -206,6 +224,18 @@ int main(int argc, char **argv)
         }
         printf("fake cloud on %s, member %s / %s\n", qPrintable(cloud.server().baseUrl()),
                qPrintable(HandrunServices::memberEmail()), qPrintable(HandrunServices::memberPassword()));
+        HandrunServices::installTubeSamples(cloud);
+        if (parser.isSet("member-session"))
+            HandrunServices::storeMemberSession(device);
+    }
+    FakeNewpipe newpipe;
+    if (parser.isSet("services")) {
+        HandrunServices::installSearchSamples(newpipe, cloud);
+        if (!newpipe.listen(address, portOption(parser, "newpipe-port"))) {
+            fprintf(stderr, "the video search port of %s is taken\n", qPrintable(address.toString()));
+            return 1;
+        }
+        printf("fake video search on %s\n", qPrintable(newpipe.server().baseUrl()));
     }
     if (parser.isSet("log-requests")) {
         const bool flagBodies = parser.isSet("log-bodies");
@@ -218,6 +248,10 @@ int main(int argc, char **argv)
             logRequests(bugs.server(), flagBodies);
         if (cloud.server().isListening())
             logRequests(cloud.server(), flagBodies);
+        if (qobuz.server().isListening())
+            logRequests(qobuz.server(), flagBodies);
+        if (newpipe.server().isListening())
+            logRequests(newpipe.server(), flagBodies);
     }
     printf("fake device \"%s\" on %s: control %u, database %u (%d tracks), files %u\n",
            qPrintable(device.state().value("deviceName").toString()), qPrintable(address.toString()), device.port(),

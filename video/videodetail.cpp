@@ -21,15 +21,6 @@ const QString DETAIL_NO_IMAGE = QStringLiteral(":images/no_image_video.png");
 const int DETAIL_MUSIC_TYPE = 11;
 const int DETAIL_PLAY_TYPE = 21;
 
-QPushButton *createPlayButton(const QString &p_icon, const QString &p_text, const QSize &p_iconSize)
-{
-    auto *button = new QPushButton(QIcon(p_icon), p_text);
-    button->setIconSize(p_iconSize);
-    button->setStyleSheet(QStringLiteral("background-color:transparent;font-size:16px;color:#FFFFFF;"));
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
 } // namespace
 
 VideoDetail::VideoDetail(QWidget *parent)
@@ -71,18 +62,14 @@ QWidget *VideoDetail::createHeader()
     lb_info->setStyleSheet(QStringLiteral("color:#CCCCCC;font-size:20px;"));
     lb_info->setContentsMargins(18, 0, 0, 0);
 
-    const QSize iconSize = QPixmap(QStringLiteral(":/images/icon_list_allplay.png")).size();
-    QPushButton *btn_play = createPlayButton(QStringLiteral(":/images/icon_list_allplay.png"), tr("Play All"), iconSize);
-    QPushButton *btn_shuffle =
-        createPlayButton(QStringLiteral(":/images/icon_list_shuffle.png"), tr("Shuffle Play"), iconSize);
+    // The shared play row: its buttons draw no black box behind them.
+    QPushButton *btn_play = nullptr;
+    QPushButton *btn_shuffle = nullptr;
+    UiUtil::PlayRowLayout rowLayout;
+    rowLayout.margins = QMargins(16, 0, 0, 0);
+    QWidget *widget_buttons = UiUtil::createPlayButtonRow(tr("Play All"), tr("Shuffle Play"), &btn_play, &btn_shuffle, rowLayout);
     connect(btn_play, &QPushButton::clicked, this, &VideoDetail::slot_clickedPlay);
     connect(btn_shuffle, &QPushButton::clicked, this, &VideoDetail::slot_clickedShuffle);
-    auto *hl_buttons = new QHBoxLayout();
-    hl_buttons->setAlignment(Qt::AlignLeft);
-    hl_buttons->setSpacing(30);
-    hl_buttons->setContentsMargins(16, 0, 0, 0);
-    hl_buttons->addWidget(btn_play);
-    hl_buttons->addWidget(btn_shuffle);
 
     auto *vl_right = new QVBoxLayout();
     vl_right->setAlignment(Qt::AlignTop);
@@ -92,7 +79,7 @@ QWidget *VideoDetail::createHeader()
     vl_right->addSpacing(10);
     vl_right->addWidget(lb_info);
     vl_right->addSpacing(10);
-    vl_right->addLayout(hl_buttons);
+    vl_right->addWidget(widget_buttons);
 
     auto *header = new QWidget();
     auto *hl_header = new QHBoxLayout(header);

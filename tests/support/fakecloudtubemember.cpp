@@ -51,6 +51,11 @@ void setPlaylistTracks(FakeCloud &p_cloud, int p_playlistNo, const QJsonArray &p
     p_cloud.state()[KEY_TRACKS] = tracks;
 }
 
+QJsonArray playlistTracks(FakeCloud &p_cloud, const QString &p_playlistNo)
+{
+    return p_cloud.state().value(KEY_TRACKS).toObject().value(p_playlistNo).toArray();
+}
+
 void install(FakeCloud &p_cloud, const QString &p_token)
 {
     FakeCloud *cloud = &p_cloud;

@@ -23,6 +23,7 @@ void setFavorite(FakeCloud &p_cloud, const QString &p_playurl, bool p_flagFavori
 bool isFavorite(FakeCloud &p_cloud, const QString &p_playurl);
 void setRefuseFavorites(FakeCloud &p_cloud, bool p_flagRefuse);
 void setPlaylistTracks(FakeCloud &p_cloud, int p_playlistNo, const QJsonArray &p_tracks);
+QJsonArray playlistTracks(FakeCloud &p_cloud, const QString &p_playlistNo);
 // The form of a request as the cloud reads it (values decoded).
 QString formValue(const FakeHttpServer::Request &p_request, const QString &p_key);
 

@@ -86,8 +86,12 @@ void setFolder(FakeDevice &p_device, const QString &p_path, const QJsonArray &p_
 void addSampleTree(FakeDevice &p_device)
 {
     const QString albumFolder = "/storage/music/" + MediaDbGenerator::albumName(1);
-    setFolder(p_device, "/storage", QJsonArray{folderEntry("/storage/music")});
+    setFolder(p_device, "/storage", QJsonArray{folderEntry("/storage/music"), folderEntry("/storage/video")});
     setFolder(p_device, "/storage/music", QJsonArray{folderEntry(albumFolder)});
+    // The generated library's first videos, for the video section's folders.
+    setFolder(p_device, "/storage/video",
+              QJsonArray{fileEntry("/storage/video/video_1.mp4"), fileEntry("/storage/video/video_2.mp4"),
+                         fileEntry("/storage/video/video_3.mkv")});
     setFolder(p_device, albumFolder,
               QJsonArray{fileEntry(albumFolder + "/" + MediaDbGenerator::trackTitle(1) + ".flac")});
     FakeDeviceFavoriteFolders::setFolders(

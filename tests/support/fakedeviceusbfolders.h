@@ -23,7 +23,8 @@ QJsonObject fileEntry(const QString &p_path);
 // Puts p_entries into the folder p_path (replacing what it held).
 void setFolder(FakeDevice &p_device, const QString &p_path, const QJsonArray &p_entries);
 // "/storage" > "music" > "Album 1" holding the generated library's first
-// track, and that album folder as the one favourite folder.
+// track, "/storage" > "video" holding three videos, and that album folder
+// as the one favourite folder.
 void addSampleTree(FakeDevice &p_device);
 
 } // namespace FakeDeviceUsbFolders

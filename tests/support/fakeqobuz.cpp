@@ -21,7 +21,12 @@ FakeQobuz::FakeQobuz(QObject *parent)
 
 bool FakeQobuz::start()
 {
-    if (!m_server.listen(QHostAddress::LocalHost, 0))
+    return start(QHostAddress::LocalHost, 0);
+}
+
+bool FakeQobuz::start(const QHostAddress &p_address, quint16 p_port)
+{
+    if (!m_server.listen(p_address, p_port))
         return false;
     global.qobuz_api = baseUrl();
     m_server.route(path("/user/login"), [this](const FakeHttpServer::Request &p_request) {

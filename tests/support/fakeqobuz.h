@@ -15,6 +15,8 @@ public:
     explicit FakeQobuz(QObject *parent = nullptr);
 
     bool start();
+    // The same on another address and port (the hand-run program).
+    bool start(const QHostAddress &p_address, quint16 p_port);
     FakeHttpServer &server() { return m_server; }
     QString baseUrl() const;
     static QString path(const QString &p_path);

@@ -6,6 +6,7 @@
 // answer a bare status instead.
 #include "fakeqobuz.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -33,5 +34,29 @@ void routeList(FakeQobuz &p_fake, const QString &p_path, Kind p_kind, const QStr
 void install(FakeQobuz &p_fake, int p_userId, int p_albumTracks = 3);
 
 void setStatus(FakeQobuz &p_fake, const QString &p_path, int p_status);
+
+// A featured list ("album/getFeatured", "playlist/getFeatured") whose
+// length follows the "type" asked for (a type not named: none), paged by
+// "offset" and "limit"; p_delayMs before each answer.
+void routeFeatured(FakeQobuz &p_fake, const QString &p_path, Kind p_kind, const QString &p_listKey,
+                   const QHash<QString, int> &p_totalsByType, int p_delayMs = 0);
+
+// Settable answers of install()'s item paths, reset by install():
+// how long a path ("/album/get", "/artist/get", "/albums", "/playlist/get",
+// "/favorite/status", …) waits before it answers;
+void setDelay(const QString &p_path, int p_delayMs);
+// the length of a list: "tracks_appears_on" and "albums_without_last_release"
+// of "/artist/get", "/artist/getSimilarArtists", "/playlist/get" (its tracks);
+void setTotal(const QString &p_list, int p_total);
+// whether an item ("album", "artist", "playlist" and its id) is a favourite:
+// "/favorite/status" answers {"status": it}, "/favorite/toggle" flips it and
+// answers the new state, "playlist/subscribe" answers {"status": "success"}
+// for a subscribed playlist (GET) and subscribes (POST).
+void setFavorite(const QString &p_type, const QString &p_id, bool p_flagFavorite);
+bool isFavorite(const QString &p_type, const QString &p_id);
+
+// Picture names of the items become addresses below p_base (empty: names
+// alone, as at first); the hand-run service serves a cover for each.
+void setImageBase(const QString &p_base);
 
 } // namespace FakeQobuzCatalogue

@@ -1,6 +1,11 @@
 #include "handrunservices.h"
 
 #include "fakecloudmember.h"
+#include "fakecloudtube.h"
+#include "fakecloudtubemember.h"
+#include "fakedevicemember.h"
+
+#include <QJsonDocument>
 
 namespace HandrunServices {
 
@@ -20,6 +25,86 @@ void installCloud(FakeCloud &p_cloud)
     FakeCloudMember::setLogin(p_cloud, memberEmail(), memberPassword(), QStringLiteral("HandrunMember"),
                               QStringLiteral("handrun-access-key"));
     FakeCloudMember::setMember(p_cloud, QStringLiteral("HandrunMember"));
+}
+
+namespace {
+
+const int HANDRUN_RECENT_PLAYLIST = 900;
+const int HANDRUN_BEST_PLAYLIST = 41;
+
+QJsonArray handrunVideos(FakeCloud &p_cloud, int p_count, int p_firstNo)
+{
+    QJsonArray videos;
+    for (int no = p_firstNo; no < p_firstNo + p_count; ++no) {
+        QJsonObject video = FakeCloudTube::video(no, QStringLiteral("hr%1").arg(no),
+                                                 FakeCloudTube::thumbnail(p_cloud, QStringLiteral("video%1").arg(no % 6)));
+        video.insert("title", QStringLiteral("Sample video %1 with a longer title").arg(no));
+        videos.append(video);
+    }
+    return videos;
+}
+
+QJsonArray handrunPlaylists(FakeCloud &p_cloud, int p_count, int p_firstNo, const QString &p_owner)
+{
+    QJsonArray playlists;
+    for (int no = p_firstNo; no < p_firstNo + p_count; ++no) {
+        QJsonObject playlist = FakeCloudTube::playlist(no, QStringLiteral("youtube"), p_owner,
+                                                       FakeCloudTube::thumbnail(p_cloud, QStringLiteral("cover%1").arg(no % 4)));
+        playlist.insert("title", QStringLiteral("Playlist %1").arg(no));
+        playlist.insert("memo", QStringLiteral("Videos collected for an evening"));
+        playlist.insert("tags", QJsonArray{"live", "acoustic"});
+        playlist.insert("star", 3);
+        playlist.insert("totalcount", 8);
+        FakeCloudTubeMember::setPlaylistTracks(p_cloud, no, handrunVideos(p_cloud, 8, no * 10));
+        FakeCloudTube::setPlaylistRecord(p_cloud, no, playlist);
+        playlists.append(playlist);
+    }
+    return playlists;
+}
+
+// The key of the session the device holds: its claims name the recently
+// played LirkTube playlist.
+QString memberSessionKey()
+{
+    const QByteArray claims = QJsonDocument(QJsonObject{{"lirktubeRecentPlaylist", HANDRUN_RECENT_PLAYLIST}})
+                                  .toJson(QJsonDocument::Compact)
+                                  .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    return QStringLiteral("handrun.") + QString::fromLatin1(claims) + QStringLiteral(".key");
+}
+
+} // namespace
+
+void installTubeSamples(FakeCloud &p_cloud)
+{
+    FakeCloudTubeMember::install(p_cloud, memberSessionKey());
+    FakeCloudTube::install(p_cloud, memberSessionKey());
+    FakeCloudTubeMember::setPlaylistTracks(p_cloud, HANDRUN_RECENT_PLAYLIST, handrunVideos(p_cloud, 7, 1));
+    FakeCloudTubeMember::setPlaylistTracks(p_cloud, HANDRUN_BEST_PLAYLIST, handrunVideos(p_cloud, 40, 100));
+    FakeCloudTubeMember::setPlaylistTracks(p_cloud, 0, handrunVideos(p_cloud, 5, 200));
+    const QString member = QStringLiteral("HandrunMember");
+    QJsonArray mine = handrunPlaylists(p_cloud, 5, 1, member);
+    mine.append(FakeCloudTube::playlist(6, QStringLiteral("music"), member));
+    FakeCloudTube::setMyPlaylists(p_cloud, mine);
+    FakeCloudTube::setFriendPlaylists(p_cloud, handrunPlaylists(p_cloud, 4, 11, QStringLiteral("FriendOne")));
+    FakeCloudTube::setMenu(
+        p_cloud, QStringLiteral("lirktube_home"),
+        QJsonArray{FakeCloudTube::menuEntry(QStringLiteral("Lirk Tube Best"),
+                                            QJsonArray{QJsonObject{{"no", HANDRUN_BEST_PLAYLIST},
+                                                                   {"tracks", handrunVideos(p_cloud, 8, 100)}}}),
+                   FakeCloudTube::menuEntry(QStringLiteral("Lirk Cafe Recommended Music"),
+                                            handrunPlaylists(p_cloud, 12, 21, QStringLiteral("LirkCafe")))});
+}
+
+void installSearchSamples(FakeNewpipe &p_newpipe, FakeCloud &p_pictures)
+{
+    const QString thumbnail = FakeCloudTube::thumbnail(p_pictures, QStringLiteral("search"));
+    p_newpipe.setPages(QStringLiteral("*"),
+                       {FakeNewpipe::results(24, 1, thumbnail), FakeNewpipe::results(12, 25, thumbnail)});
+}
+
+void storeMemberSession(FakeDevice &p_device)
+{
+    FakeDeviceMember::setMember(p_device, memberEmail(), QStringLiteral("HandrunMember"), memberSessionKey());
 }
 
 } // namespace HandrunServices

@@ -4,6 +4,8 @@
 // reads. Each section adds its own install call here, so the program stays
 // one list of ports.
 #include "fakecloud.h"
+#include "fakedevice.h"
+#include "fakenewpipe.h"
 
 namespace HandrunServices {
 
@@ -13,5 +15,15 @@ QString memberPassword();
 
 // Installs every cloud route a hand run can reach.
 void installCloud(FakeCloud &p_cloud);
+
+// The LirkTube routes with sample menus, playlists and videos; their
+// thumbnails are served by the cloud itself, so call it once it listens.
+void installTubeSamples(FakeCloud &p_cloud);
+// Results for any search text on the fake video search service, their
+// thumbnails served by p_pictures (listening).
+void installSearchSamples(FakeNewpipe &p_newpipe, FakeCloud &p_pictures);
+// The device holds the sample member's session (logged in at start); its
+// key names a recently played LirkTube playlist.
+void storeMemberSession(FakeDevice &p_device);
 
 } // namespace HandrunServices

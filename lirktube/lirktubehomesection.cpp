@@ -1,0 +1,136 @@
+#include "lirktube/lirktubehomesection.h"
+
+#include "lirktube/lirktubetiles.h"
+#include "widget/uiutil.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScroller>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+LirkTubeHomeSection::LirkTubeHomeSection(const Look &p_look, QWidget *parent)
+    : QWidget(parent)
+{
+    lb_message = new QLabel(p_look.message);
+    lb_message->setAlignment(Qt::AlignCenter);
+    lb_message->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    lb_message->setStyleSheet(QStringLiteral("font-size:18px;color:#FFFFFF;"));
+    lb_message->setFixedHeight(p_look.messageHeight);
+
+    stack = new QStackedWidget();
+    if (p_look.loginHeight > 0)
+        stack->addWidget(createLoginPane(p_look));
+    stack->addWidget(lb_message);
+    stack->addWidget(createTileRow());
+    stack->setCurrentIndex(0);
+
+    setObjectName(QStringLiteral("lirkTubeHomeSection"));
+    setStyleSheet(QStringLiteral("#lirkTubeHomeSection { border:0px; }"));
+    auto *vl_section = new QVBoxLayout(this);
+    vl_section->setSpacing(0);
+    vl_section->setContentsMargins(0, 0, 0, 0);
+    vl_section->addWidget(createTitleRow(p_look));
+    auto *vl_stack = new QVBoxLayout();
+    vl_stack->setSpacing(0);
+    vl_stack->setContentsMargins(p_look.stackMargins);
+    vl_stack->addWidget(stack);
+    vl_section->addLayout(vl_stack);
+}
+
+QWidget *LirkTubeHomeSection::createTitleRow(const Look &p_look)
+{
+    auto *label = new QLabel(p_look.title);
+    label->setStyleSheet(QStringLiteral("font-size:20px;color:#FFFFFF;margin-left:10px;"));
+    btn_viewAll = new QPushButton(tr("View All"));
+    btn_viewAll->setStyleSheet(p_look.viewAllStyle);
+    btn_viewAll->setCursor(Qt::PointingHandCursor);
+    QWidget *row = UiUtil::createTitleRow(label, btn_viewAll, QMargins(0, 10, 28, 0));
+    row->layout()->setAlignment(Qt::AlignTop);
+    return row;
+}
+
+QWidget *LirkTubeHomeSection::createLoginPane(const Look &p_look)
+{
+    auto *label = new QLabel(p_look.loginText);
+    label->setStyleSheet(QStringLiteral("background-color:transparent;color:#FFFFFF;font-size:18px;"));
+    btn_login = new QPushButton(tr("Login"));
+    btn_login->setFixedSize(140, 40);
+    btn_login->setStyleSheet(p_look.loginStyle);
+    btn_login->setCursor(Qt::PointingHandCursor);
+    widget_login = UiUtil::createNotice(label, btn_login, 30);
+    widget_login->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    widget_login->setFixedHeight(p_look.loginHeight);
+    return widget_login;
+}
+
+QScrollArea *LirkTubeHomeSection::createTileRow()
+{
+    widget_tiles = new QWidget();
+    hl_tiles = new QHBoxLayout(widget_tiles);
+    hl_tiles->setSpacing(0);
+    hl_tiles->setContentsMargins(0, 0, 0, 0);
+    hl_tiles->setSizeConstraint(QLayout::SetFixedSize);
+
+    scroll_tiles = new QScrollArea();
+    scroll_tiles->setWidget(widget_tiles);
+    scroll_tiles->setWidgetResizable(false);
+    scroll_tiles->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_tiles->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_tiles->setStyleSheet(QStringLiteral("margin-bottom:0px;"));
+    scroll_tiles->setFrameShape(QFrame::NoFrame);
+    // No scroll bar: the row is dragged sideways with the left button.
+    QScroller::grabGesture(scroll_tiles->viewport(), QScroller::LeftMouseButtonGesture);
+    return scroll_tiles;
+}
+
+void LirkTubeHomeSection::showMessage(const QString &p_text)
+{
+    clearTiles();
+    lb_message->setText(p_text);
+    stack->setCurrentWidget(lb_message);
+}
+
+void LirkTubeHomeSection::clearTiles()
+{
+    UiUtil::clearLayout(hl_tiles);
+}
+
+void LirkTubeHomeSection::addTile(QWidget *p_tile)
+{
+    hl_tiles->addWidget(p_tile);
+}
+
+void LirkTubeHomeSection::showTiles()
+{
+    widget_tiles->adjustSize();
+    scroll_tiles->setFixedHeight(qMax(widget_tiles->sizeHint().height(), 1));
+    stack->setCurrentWidget(scroll_tiles);
+}
+
+QString LirkTubeHomeSection::message() const
+{
+    return lb_message->text();
+}
+
+bool LirkTubeHomeSection::isShowingLogin() const
+{
+    return widget_login && stack->currentWidget() == widget_login;
+}
+
+bool LirkTubeHomeSection::isShowingTiles() const
+{
+    return stack->currentWidget() == scroll_tiles;
+}
+
+int LirkTubeHomeSection::tileCount() const
+{
+    return hl_tiles->count();
+}
+
+QList<QWidget *> LirkTubeHomeSection::tiles() const
+{
+    return LirkTubeTiles::widgetsOf(hl_tiles);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// One row of the LirkTube home page: a title with its "View All" button
+// above a stack of a login notice (member rows only), a message and a row
+// of tiles dragged sideways. Each row keeps the guard of its own request,
+// so a row asked again never takes the reply of the earlier request.
+#include "core/stalereplyguard.h"
+
+#include <QJsonObject>
+#include <QWidget>
+
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QStackedWidget;
+
+class LirkTubeHomeSection : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Look {
+        QString title;
+        QString message;       // shown until the first reply
+        QString viewAllStyle;
+        int messageHeight = 263;
+        int loginHeight = 263; // 0: no login notice
+        QString loginText;
+        QString loginStyle;
+        QMargins stackMargins;
+    };
+
+    LirkTubeHomeSection(const Look &p_look, QWidget *parent = nullptr);
+
+    QPushButton *viewAllButton() const { return btn_viewAll; }
+    QPushButton *loginButton() const { return btn_login; }
+    StaleReplyGuard &guard() { return replyGuard; }
+
+    // The row is emptied and the message shows p_text.
+    void showMessage(const QString &p_text);
+    void clearTiles();
+    void addTile(QWidget *p_tile);
+    void showTiles();
+
+    QString message() const;
+    bool isShowingLogin() const;
+    bool isShowingTiles() const;
+    int tileCount() const;
+    QList<QWidget *> tiles() const;
+
+private:
+    QWidget *createTitleRow(const Look &p_look);
+    QWidget *createLoginPane(const Look &p_look);
+    QScrollArea *createTileRow();
+
+    StaleReplyGuard replyGuard;
+    QPushButton *btn_viewAll = nullptr;
+    QPushButton *btn_login = nullptr;
+    QStackedWidget *stack = nullptr;
+    QLabel *lb_message = nullptr;
+    QWidget *widget_tiles = nullptr;
+    QHBoxLayout *hl_tiles = nullptr;
+    QScrollArea *scroll_tiles = nullptr;
+    QWidget *widget_login = nullptr;
+};

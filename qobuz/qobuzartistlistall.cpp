@@ -1,0 +1,10 @@
+#include "qobuz/qobuzartistlistall.h"
+
+namespace qobuz {
+
+QobuzArtistListAll::QobuzArtistListAll(QWidget *parent)
+    : AbstractQobuzSubWidget(VerticalScroll, parent)
+{
+}
+
+} // namespace qobuz

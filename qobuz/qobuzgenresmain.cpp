@@ -1,0 +1,10 @@
+#include "qobuz/qobuzgenresmain.h"
+
+namespace qobuz {
+
+QobuzGenresMain::QobuzGenresMain(QWidget *parent)
+    : AbstractQobuzSubWidget(VerticalScroll, parent)
+{
+}
+
+} // namespace qobuz

@@ -1,0 +1,10 @@
+#include "qobuz/qobuzmyalbumall.h"
+
+namespace qobuz {
+
+QobuzMyAlbumAll::QobuzMyAlbumAll(QWidget *parent)
+    : AbstractQobuzSubWidget(VerticalScroll, parent)
+{
+}
+
+} // namespace qobuz

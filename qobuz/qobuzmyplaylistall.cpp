@@ -1,0 +1,10 @@
+#include "qobuz/qobuzmyplaylistall.h"
+
+namespace qobuz {
+
+QobuzMyPlaylistAll::QobuzMyPlaylistAll(QWidget *parent)
+    : AbstractQobuzSubWidget(VerticalScroll, parent)
+{
+}
+
+} // namespace qobuz

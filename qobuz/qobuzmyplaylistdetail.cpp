@@ -1,0 +1,10 @@
+#include "qobuz/qobuzmyplaylistdetail.h"
+
+namespace qobuz {
+
+QobuzMyPlaylistDetail::QobuzMyPlaylistDetail(QWidget *parent)
+    : AbstractQobuzSubWidget(VerticalScroll, parent)
+{
+}
+
+} // namespace qobuz

@@ -1,0 +1,10 @@
+#include "qobuz/qobuzplaylistall.h"
+
+namespace qobuz {
+
+QobuzPlaylistAll::QobuzPlaylistAll(QWidget *parent)
+    : AbstractQobuzSubWidget(VerticalScroll, parent)
+{
+}
+
+} // namespace qobuz

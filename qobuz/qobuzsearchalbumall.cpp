@@ -1,0 +1,10 @@
+#include "qobuz/qobuzsearchalbumall.h"
+
+namespace qobuz {
+
+QobuzSearchAlbumAll::QobuzSearchAlbumAll(QWidget *parent)
+    : AbstractQobuzSubWidget(VerticalScroll, parent)
+{
+}
+
+} // namespace qobuz

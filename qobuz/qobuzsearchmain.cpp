@@ -1,0 +1,10 @@
+#include "qobuz/qobuzsearchmain.h"
+
+namespace qobuz {
+
+QobuzSearchMain::QobuzSearchMain(QWidget *parent)
+    : AbstractQobuzSubWidget(VerticalScroll, parent)
+{
+}
+
+} // namespace qobuz

@@ -1,0 +1,10 @@
+#include "qobuz/qobuzsearchplaylistall.h"
+
+namespace qobuz {
+
+QobuzSearchPlaylistAll::QobuzSearchPlaylistAll(QWidget *parent)
+    : AbstractQobuzSubWidget(VerticalScroll, parent)
+{
+}
+
+} // namespace qobuz

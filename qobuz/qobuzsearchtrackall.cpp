@@ -1,0 +1,10 @@
+#include "qobuz/qobuzsearchtrackall.h"
+
+namespace qobuz {
+
+QobuzSearchTrackAll::QobuzSearchTrackAll(QWidget *parent)
+    : AbstractQobuzSubWidget(VerticalScroll, parent)
+{
+}
+
+} // namespace qobuz

@@ -1,0 +1,50 @@
+#include "fakeqobuzservice.h"
+
+#include "fakedeviceqobuz.h"
+#include "fakeqobuzcatalogue.h"
+#include "faketidal.h"
+
+#include <QColor>
+
+namespace {
+
+const int QOBUZ_SERVICE_USER = 7;
+const char *const QOBUZ_SERVICE_EMAIL = "listener@example.invalid";
+const char *const QOBUZ_SERVICE_TOKEN = "handrun-qobuz-token";
+
+void routeQobuzCover(FakeQobuz &p_qobuz, const QString &p_name)
+{
+    const QColor color = QColor::fromHsv(int(qHash(p_name) % 360), 120, 200);
+    p_qobuz.server().route("/covers/" + p_name, FakeHttpServer::Reply::bytes(FakeTidal::coverPng(color, 320), "image/png"));
+}
+
+} // namespace
+
+bool startQobuzService(FakeQobuz &p_qobuz, const QHostAddress &p_address, quint16 p_port)
+{
+    if (!p_qobuz.start(p_address, p_port))
+        return false;
+    FakeQobuzCatalogue::setImageBase(p_qobuz.server().baseUrl() + "/covers/");
+    FakeQobuzCatalogue::install(p_qobuz, QOBUZ_SERVICE_USER, 12);
+    p_qobuz.setAccount(QOBUZ_SERVICE_EMAIL, "handrun-pass", QOBUZ_SERVICE_USER, QOBUZ_SERVICE_TOKEN);
+    p_qobuz.setGenres(8);
+    // The catalogue's lists are at most 40 long; album 99 is an artist's latest release.
+    QStringList albums{"own"};
+    for (int n = 1; n <= 40; ++n)
+        albums << QStringLiteral("album%1").arg(n);
+    albums << "album99";
+    for (const QString &album : albums)
+        for (const QString &size : {"large", "small", "thumb"})
+            routeQobuzCover(p_qobuz, album + "-" + size + ".png");
+    for (int n = 1; n <= 40; ++n)
+        routeQobuzCover(p_qobuz, QStringLiteral("playlist%1.png").arg(n));
+    for (const QString &artist : {"al.png", "am.png", "as.png"})
+        routeQobuzCover(p_qobuz, artist);
+    return true;
+}
+
+void installQobuzServiceSession(FakeDevice &p_device)
+{
+    setQobuzSession(p_device,
+                    qobuzSessionFor(QOBUZ_SERVICE_EMAIL, QString::number(QOBUZ_SERVICE_USER), QOBUZ_SERVICE_TOKEN));
+}
