@@ -42,18 +42,18 @@ namespace {
 
 const int MAINMENU_BUGS = 10;
 
-using BugsPages = common::SectionPages<AbstractBugsSubWidget>;
+using BugsPages = tidal::SectionPages;
 
 template <class Page>
-AbstractBugsSubWidget *makeBugsPage()
+common::AbstractCommonSubWidget *makeBugsPage()
 {
     return BugsPages::make<Page>();
 }
 
 // The four tabs show the section's menu bar.
-const BugsPages::Table &bugsPageTable()
+const QHash<QString, BugsPages::Entry> &bugsPageTable()
 {
-    static const BugsPages::Table table{
+    static const QHash<QString, BugsPages::Entry> table{
         {PAGECODE_BUGS_HOME, {&makeBugsPage<BugsHome>, true}},
         {PAGECODE_BUGS_HOME_MUSIC_RECENTLY, {&makeBugsPage<BugsMusicRecently>, false}},
         {PAGECODE_BUGS_HOME_MUSIC_CHART, {&makeBugsPage<BugsMusicChart>, false}},
@@ -89,7 +89,8 @@ QJsonObject bugsMenuEntry(const QString &p_name, const QString &p_code)
 } // namespace
 
 BugsMain::BugsMain(QWidget *parent)
-    : AbstractMainContent(parent), pages(bugsPageTable())
+    : AbstractMainContent(parent),
+      pages(bugsPageTable(), stackedWidget_content, this, SLOT(slot_clickedMoveSubPage(QJsonObject)))
 {
     mainMenuCode = MAINMENU_BUGS;
     // Asked whatever the login; the home page shows meanwhile.
@@ -149,16 +150,12 @@ void BugsMain::movePageOnly(QString pageCode, QJsonObject p_data)
     topMenuBar->setSelectedSubMenu(pageCode);
     topMenuBar->setDataTopMenuBar(title, subMenus);
 
-    AbstractBugsSubWidget *page = pageOf(pageCode);
-    if (!page)
-        return;
-    topMenuBar->setVisible(pages.topMenuShown(pageCode));
-    BugsPages::show(page, stackedWidget_content, p_data);
+    pages.show(pageCode, p_data.value(KEY_DATA).toObject(), topMenuBar);
 }
 
 AbstractBugsSubWidget *BugsMain::pageOf(const QString &p_pageCode)
 {
-    return pages.pageOf(p_pageCode, stackedWidget_content, this, SLOT(slot_clickedMoveSubPage(QJsonObject)));
+    return qobject_cast<AbstractBugsSubWidget *>(pages.pageOf(p_pageCode));
 }
 
 } // namespace bugs

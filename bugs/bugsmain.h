@@ -6,7 +6,7 @@
 // session it holds and takes it over.
 #include "bugs/lirksessioninfo_forbugs.h"
 #include "core/abstractmaincontent.h"
-#include "widget/sectionpages.h"
+#include "tidal/sectionpages.h"
 
 #include <QMutex>
 
@@ -34,6 +34,6 @@ protected:
 
 private:
     QMutex mutex;
-    common::SectionPages<AbstractBugsSubWidget> pages;
+    tidal::SectionPages pages;
 };
 } // namespace bugs

@@ -1,10 +1,11 @@
 #pragma once
-// The Bugs chart of a genre: tracks, albums and videos.
-#include "bugs/abstractbugssubwidget.h"
+// "Bugs Chart": the chart of a genre as tracks (with their positions),
+// albums and music videos.
+#include "bugs/abstractbugsmusictabs.h"
 
 namespace bugs {
 
-class BugsMusicChart : public AbstractBugsSubWidget {
+class BugsMusicChart : public AbstractBugsMusicTabs {
     Q_OBJECT
 public:
     explicit BugsMusicChart(QWidget *parent = nullptr);

@@ -1,10 +1,10 @@
 #pragma once
-// New music of a genre: tracks, albums and videos.
-#include "bugs/abstractbugssubwidget.h"
+// "New Music": the newest tracks, albums and music videos of a genre.
+#include "bugs/abstractbugsmusictabs.h"
 
 namespace bugs {
 
-class BugsMusicRecently : public AbstractBugsSubWidget {
+class BugsMusicRecently : public AbstractBugsMusicTabs {
     Q_OBJECT
 public:
     explicit BugsMusicRecently(QWidget *parent = nullptr);

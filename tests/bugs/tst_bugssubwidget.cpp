@@ -33,6 +33,8 @@ public:
     {
     }
     using AbstractBugsSubWidget::fillListWidget_tracks;
+    using AbstractBugsSubWidget::fillTiles_albums;
+    using AbstractBugsSubWidget::fillTiles_trackSquares;
     using AbstractBugsSubWidget::flagUiBuilt;
     using AbstractBugsSubWidget::isReplyForBody;
     using AbstractBugsSubWidget::newBugsClient;
@@ -196,6 +198,24 @@ private slots:
         QVERIFY(!sent.isEmpty());
         QCOMPARE(sent, bugs::LirkSessionInfo_forBugs().toJson());
         QTRY_COMPARE(FakeDeviceBugs::session(fixture.device()), bugs::LirkSessionInfo_forBugs().toJson());
+    }
+
+    void tileBuildersAndTheirEmptyLine()
+    {
+        BugsProbePage page;
+        QHBoxLayout row;
+        page.fillTiles_albums({}, tidal::AbstractItem::Square_200x200, &row, 20, 1);
+        QCOMPARE(row.count(), 0);
+        page.fillTiles_albums({}, tidal::AbstractItem::Square_200x200, &row, 0, 1);
+        QCOMPARE(row.count(), 1);
+        auto *noData = qobject_cast<NoData_Widget *>(row.itemAt(0)->widget());
+        QVERIFY(noData);
+        QCOMPARE(noData->height(), 60);
+        QHBoxLayout squares;
+        page.fillTiles_trackSquares({}, tidal::AbstractItem::Square_200x200, &squares, 1);
+        page.fillTiles_trackSquares({}, tidal::AbstractItem::Square_200x200, &squares, 1);
+        QCOMPARE(squares.count(), 2);
+        QVERIFY(qobject_cast<NoData_Widget *>(squares.itemAt(1)->widget()));
     }
 
     void trackRowsGrowAndHide()

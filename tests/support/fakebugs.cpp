@@ -37,6 +37,21 @@ bool imageReply(const FakeHttpServer::Request &p_request, FakeHttpServer::Reply 
 FakeHttpServer::Reply sampleList(const QString &p_apiPath, const QString &p_imageBase, int p_size)
 {
     const QStringList steps = p_apiPath.split('/');
+    // "album/3", "artist/3", "musicpd/album/3": the item itself.
+    bool flagId = false;
+    const int id = steps.last().toInt(&flagId);
+    if (flagId && steps.size() >= 2) {
+        const QString kind = steps.at(steps.size() - 2);
+        if (kind == "album" && steps.contains("musicpd"))
+            return FakeHttpServer::Reply::json(FakeBugs::resultReply(
+                FakeBugs::pdAlbum(id, QStringLiteral("PD album %1").arg(id), "PD", p_imageBase)));
+        if (kind == "album")
+            return FakeHttpServer::Reply::json(FakeBugs::resultReply(
+                FakeBugs::album(id, QStringLiteral("Album %1").arg(id), {"Artist"}, p_imageBase)));
+        if (kind == "artist")
+            return FakeHttpServer::Reply::json(
+                FakeBugs::resultReply(FakeBugs::artist(id, QStringLiteral("Artist %1").arg(id), p_imageBase)));
+    }
     QJsonArray list;
     // At most 12 items, fewer when the request asks for fewer.
     const int count = p_size > 0 ? qMin(12, p_size) : 12;
