@@ -13,4 +13,7 @@ struct FavoriteUpdateData
     QString data_id;   // the item's id as decimal text
 };
 
+// The page base's name for it.
+using ItemPositionData = FavoriteUpdateData;
+
 } // namespace bugs

@@ -584,6 +584,8 @@ void ProcBugsAPI::slot_responseHttp(int p_id, const QJsonObject &p_jsonObj, cons
     case Favorite_Add_Artist:
     case Favorite_Add_Track:
     case Favorite_Add_Video:
+    case Favorite_Add_PD_Album:
+    case Favorite_Delete_PD_Album:
     case Favorite_Delete_Album:
     case Favorite_Delete_Artist:
     case Favorite_Delete_Track:
@@ -673,6 +675,10 @@ void ProcBugsAPI::applyFavorite(int p_id, const QJsonObject &p_jsonObj, bool p_o
     case Favorite_Add_Track:
     case Favorite_Delete_Track:
         p_ok ? emit completeReq_favarite_track(p_passData) : emit failedReq_favorite_track(p_passData);
+        break;
+    case Favorite_Add_PD_Album:
+    case Favorite_Delete_PD_Album:
+        p_ok ? emit completeReq_favarite_pdAlbum(p_passData) : emit failedReq_favorite_pdAlbum(p_passData);
         break;
     case Favorite_Add_Video:
     case Favorite_Delete_Video:

@@ -179,6 +179,8 @@ signals:
     void failedReq_favorite_album(QJsonObject jsonObj_opt);
     void completeReq_favarite_artist(QJsonObject jsonObj_opt);
     void failedReq_favorite_artist(QJsonObject jsonObj_opt);
+    void completeReq_favarite_pdAlbum(QJsonObject jsonObj_opt);
+    void failedReq_favorite_pdAlbum(QJsonObject jsonObj_opt);
     void completeReq_favarite_video(QJsonObject jsonObj_opt);
     void failedReq_favorite_video(QJsonObject jsonObj_opt);
 

@@ -25,4 +25,6 @@ public:
     }
 
     virtual void hideFavoriteBar() = 0;
+    // Back to the roots with the device's list asked again.
+    virtual void goToRootPage() = 0;
 };

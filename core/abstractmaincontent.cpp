@@ -300,6 +300,7 @@ void AbstractMainContent::slot_clickedHoverItem(QString p_code, QJsonObject p_js
 void AbstractMainContent::requestRadioFavorite(bool flag, QJsonObject fav)
 {
     auto *http = NetworkHttp::create(this, &AbstractMainContent::slot_responseHttp);
+    http->setProperty("radioFav", fav);
     http->request(flag ? HTTP_RADIO_FAV_ADD : HTTP_RADIO_FAV_DELETE,
                   DeviceApi::controlUrl(DeviceApi::set_radio_fav_url).toString(QUrl::FullyEncoded),
                   QJsonObject{{"fav", fav}}, true, false);
@@ -307,10 +308,19 @@ void AbstractMainContent::requestRadioFavorite(bool flag, QJsonObject fav)
 
 void AbstractMainContent::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
-    if ((p_id == HTTP_RADIO_FAV_ADD || p_id == HTTP_RADIO_FAV_DELETE) && JsonUtil::isFlagOk(p_jsonObject)
-        && p_jsonObject.contains("status"))
-        emit linker->signal_changedRadioFavorChannel(p_id == HTTP_RADIO_FAV_ADD);
+    if (p_id == HTTP_RADIO_FAV_ADD || p_id == HTTP_RADIO_FAV_DELETE) {
+        if (JsonUtil::isFlagOk(p_jsonObject) && p_jsonObject.contains("status"))
+            emit linker->signal_changedRadioFavorChannel(p_id == HTTP_RADIO_FAV_ADD);
+        else
+            radioFavoriteRefused(p_id == HTTP_RADIO_FAV_ADD, sender()->property("radioFav").toJsonObject());
+    }
     sender()->deleteLater();
+}
+
+void AbstractMainContent::radioFavoriteRefused(bool p_flagChangedInFavor, QJsonObject p_fav)
+{
+    Q_UNUSED(p_flagChangedInFavor)
+    Q_UNUSED(p_fav)
 }
 
 void AbstractMainContent::slot_showBG(QPixmap pixmap)

@@ -79,9 +79,11 @@ protected:
     // The navigation and menu bars over a background picture, or dark.
     void setTopAreaTransparent(bool flagTransparent);
 
-    // Adds (flag true) or removes the radio channel fav on the device's
-    // favourites; an accepted answer tells the radio pages.
+    // Sends the radio favourite change fav (flag: asked on the favourites
+    // page); the answer, accepted or not, is told to the radio pages.
     void requestRadioFavorite(bool flag, QJsonObject fav);
+    // The device did not take the change fav; the radio section puts it back.
+    virtual void radioFavoriteRefused(bool p_flagChangedInFavor, QJsonObject p_fav);
 
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;

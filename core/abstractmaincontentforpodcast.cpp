@@ -2,13 +2,25 @@
 
 #include "core/linker.h"
 
-#include <QGraphicsBlurEffect>
+#include <QImage>
 #include <QLabel>
 
 namespace {
 
 const int BAND_HEIGHT = 480;
 const int PICTURE_HEIGHT = 1000;
+const int BLUR_RADIUS = 50;
+
+// The picture blurred once, as the band shows it. A live blur effect on the
+// band repaints it over the page whenever a widget above it repaints alone
+// (a button shown or hovered), covering the page with a strip of the band.
+QPixmap blurred(const QPixmap &p_picture)
+{
+    const QImage image = p_picture.toImage();
+    const QSize tiny = (image.size() / BLUR_RADIUS).expandedTo(QSize(1, 1));
+    return QPixmap::fromImage(image.scaled(tiny, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
 
 } // namespace
 
@@ -19,9 +31,6 @@ AbstractMainContentForPodcast::AbstractMainContentForPodcast(QWidget *parent)
 
     lb_podcastBG = new QLabel(sectionContent);
     lb_podcastBG->setObjectName("lb_podcastBG");
-    auto *blur = new QGraphicsBlurEffect(lb_podcastBG);
-    blur->setBlurRadius(50);
-    lb_podcastBG->setGraphicsEffect(blur);
     lb_podcastBG->setFixedHeight(BAND_HEIGHT);
     lb_podcastBG->lower();
     lb_podcastBG->hide();
@@ -36,7 +45,7 @@ void AbstractMainContentForPodcast::slot_showBG(QPixmap pixmap)
 {
     if (!pixmap.isNull())
         lb_podcastBG->setPixmap(
-            pixmap.scaled(width(), PICTURE_HEIGHT, Qt::KeepAspectRatioByExpanding, Qt::FastTransformation));
+            blurred(pixmap.scaled(width(), PICTURE_HEIGHT, Qt::KeepAspectRatioByExpanding, Qt::FastTransformation)));
     lb_podcastBG->show();
     lb_podcastBGShade->show();
     setTopAreaTransparent(true);

@@ -11,6 +11,7 @@
 #include "core/secretstore.h"
 #include "core/sqlitehelper.h"
 #include "core/urlutil.h"
+#include "core/usertable.h"
 #include "home/mediadbrefresh.h"
 
 #include <QSettings>
@@ -25,8 +26,6 @@ const int HTTP_AUTH_LOGIN = 97;
 const int HTTP_GET_LIRK_USER_INFO = 99;
 const int HTTP_DEVICE_CONNECTED = 100;
 
-// The credential store entry of the member's password digest (table User).
-const QString SECRET_MEMBER_PASSWORD = QStringLiteral("User.pw");
 const char *const PROPERTY_CONNECT_IP = "connectIP";
 
 } // namespace
@@ -175,31 +174,15 @@ void DeviceConnection::autoLogin()
     if (!settings.value(AppSettings::key_autoLogin, false).toBool())
         return;
 
-    QString email;
-    SqliteHelper::withLocal([&](SqliteHelper &p_sqlite) {
-        QVariantList rows;
-        if (!p_sqlite.exec(QStringLiteral("SELECT * FROM User"), rows) || rows.isEmpty())
-            return false;
-        email = rows.first().toMap().value("email").toString();
-        return true;
-    });
-    if (email.isEmpty())
-        return;
-    // The password comes from the credential store (a password kept in
-    // clear from before moves there now); the login follows its answer.
-    readMemberPassword([this, email](const QString &p_password) {
-        if (p_password.isEmpty())
+    // The digest comes from the credential store (one kept in clear from
+    // before moves there now); the login follows its answer.
+    UserTable::readLoginAsync(this, [this](const QString &p_email, const QString &p_digest) {
+        if (p_email.isEmpty() || p_digest.isEmpty())
             return;
         sendRequest(HTTP_AUTH_LOGIN,
                     CloudApi::url(global.api_legacyV3, CloudApi::path_authLogin).toString(QUrl::FullyEncoded),
-                    QJsonObject{{"user_name", email}, {"password", p_password}});
+                    QJsonObject{{"user_name", p_email}, {"password", p_digest}});
     });
-}
-
-void DeviceConnection::readMemberPassword(std::function<void(const QString &)> p_done)
-{
-    SecretStore::readLocalColumnAsync(QStringLiteral("User"), QStringLiteral("pw"), SECRET_MEMBER_PASSWORD, this,
-                                      std::move(p_done));
 }
 
 void DeviceConnection::responseAuthLogin(const QJsonObject &p_jsonObject)

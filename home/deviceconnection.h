@@ -24,9 +24,6 @@ public:
     void connectDevice(QString p_ip);
     // Asks the current device for the member it keeps.
     void requestGetLirkUserInfo();
-    // Reads the member's password from the credential store (a password
-    // kept in clear from before moves there now).
-    void readMemberPassword(std::function<void(const QString &)> p_done);
 
 signals:
     // The answer to the connection failed or lacks its parts.

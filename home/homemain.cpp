@@ -5,6 +5,7 @@
 #include "core/global.h"
 #include "core/jsonutil.h"
 #include "core/linker.h"
+#include "core/usertable.h"
 #include "home/deviceconnection.h"
 #include "home/mediadbrefresh.h"
 #include "home/remotewidget.h"
@@ -93,7 +94,7 @@ HomeMain::HomeMain(QWidget *parent)
 
     // No password stays in clear in the file, whether or not it is used
     // for automatic login.
-    connection->readMemberPassword([](const QString &) {});
+    UserTable::readLoginAsync(this, [](const QString &, const QString &) {});
 }
 
 HomeMain::~HomeMain()

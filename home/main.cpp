@@ -1,6 +1,6 @@
 #include "core/appsettings.h"
+#include "core/apptranslation.h"
 #include "core/global.h"
-#include "core/sqlitehelper.h"
 #include "home/mainwindow.h"
 #include "widget/uiutil.h"
 
@@ -76,10 +76,8 @@ int main(int argc, char *argv[])
     QTranslator translator;
 
     std::cout << "Qt Version: " << "5.14.2" << std::endl;
-    const QString langFilePath = SqliteHelper::configFolder() + "/translations/myapp_ko.qm";
-    std::cout << "cout-langFilePath ---------------- : " << langFilePath.toStdString() << std::endl;
-    if (QLocale::system().language() == QLocale::Korean && translator.load(langFilePath))
-        app.installTranslator(&translator);
+    std::cout << "cout-langFilePath ---------------- : " << AppTranslation::installedPath().toStdString() << std::endl;
+    AppTranslation::install(&app, &translator, QLocale::system());
 
     MainWindow window;
     window.restoreWindowSize();

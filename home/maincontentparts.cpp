@@ -7,6 +7,7 @@
 #include "home/queueservices.h"
 #include "home/searchremotebar.h"
 #include "home/serviceitemids.h"
+#include "home/settingpagesadapter.h"
 #include "home/topnavibar.h"
 #include "lirktube/proc_addlirktubeinplaylist.h"
 #include "music/musicfolder.h"
@@ -61,6 +62,7 @@ void MainContentParts::install()
     FullScreenServiceAdapter::install();
     QueueServices::install();
     ServiceItemIds::install();
+    SettingPagesAdapter::install();
     AbstractFolderPage::setMaker(
         [](QWidget *p_parent, bool p_flagMusic) -> AbstractFolderPage * { return new MusicFolder(p_parent, p_flagMusic); });
 }

@@ -4,7 +4,7 @@
 #include "core/global.h"
 #include "core/linker.h"
 #include "core/networkhttp.h"
-#include "home/remotebtnitem.h"
+#include "widget/remotebtnitem.h"
 #include "home/volumebox.h"
 #include "widget/searchdevicewidget.h"
 #include "widget/toastmsg.h"

@@ -1,6 +1,6 @@
 #include "home/volumebox.h"
 
-#include "home/remotebtnitem.h"
+#include "widget/remotebtnitem.h"
 
 #include <QLabel>
 #include <QSlider>

@@ -3,7 +3,7 @@
 #include "core/deviceapi.h"
 #include "core/global.h"
 #include "core/networkhttp.h"
-#include "home/remotebtnitem.h"
+#include "widget/remotebtnitem.h"
 #include "home/volumebox.h"
 
 #include <QLabel>

@@ -28,7 +28,7 @@ public:
     void setDataABSPage(QJsonObject p_data) override;
     void hideFavoriteBar() override;
     // Back to "Explore" with the device's list asked again.
-    void goToRootPage();
+    void goToRootPage() override;
 
     // Tests: the pages of the stack and the bar.
     MusicFolder_USB *rootsPage() const { return folderUsb; }

@@ -1,8 +1,10 @@
 #include "tidal/abstractitem.h"
 
+#include "tidal/itemstyle.h"
 #include "widget/uiutil.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QVBoxLayout>
 
 namespace tidal {
@@ -54,6 +56,28 @@ int AbstractItem::get_imageHeight(ImageSizeMode p_imageSizeMode)
 int AbstractItem::get_spaceImageAndTitle(ImageSizeMode p_imageSizeMode)
 {
     return imageSizeOf(p_imageSizeMode).space;
+}
+
+void AbstractItem::setFavorite(bool flagOn)
+{
+    if (itemImage)
+        itemImage->setFavorite(flagOn);
+}
+
+AbstractItem *AbstractItem::findIn(QLayout *p_layout, int p_index, int p_section)
+{
+    for (int i = 0; p_layout && i < p_layout->count(); ++i) {
+        auto *tile = qobject_cast<AbstractItem *>(p_layout->itemAt(i)->widget());
+        if (tile && tile->getIndex() == p_index && tile->section() == p_section)
+            return tile;
+    }
+    return nullptr;
+}
+
+void AbstractItem::setFavoriteOf(QLayout *p_layout, int p_index, int p_section, bool flagOn)
+{
+    if (AbstractItem *tile = findIn(p_layout, p_index, p_section))
+        tile->setFavorite(flagOn);
 }
 
 void AbstractItem::slot_itemImage_clickedBtn(AbstractItemImage::BtnClickMode p_clickMode)
@@ -122,6 +146,32 @@ void AbstractItem::setElidedText(QLabel *p_label, const QString &p_text, int p_w
 {
     p_label->ensurePolished();
     p_label->setText(UiUtil::elidedText(p_text, p_width, p_label->font()));
+}
+
+void AbstractItem::setUIControl_twoLines(AbstractItemImage *p_itemImage, int p_rightMargin, bool flagFixedSecond)
+{
+    setItemImage(p_itemImage);
+    const int width = itemImage->sizeHint().width();
+    label_line1 = createLabel(ItemStyle::TITLE, width);
+    label_line2 = createLabel(ItemStyle::SUB, flagFixedSecond ? width : -1);
+    setUIControl_layout(p_rightMargin, {label_line1, label_line2});
+    setFixedHeight(get_fixedHeight_twoLines());
+}
+
+int AbstractItem::get_fixedHeight_twoLines() const
+{
+    return SPACE_LABELS + 2 * LABEL_HEIGHT + itemImage->sizeHint().height() + get_spaceImageAndTitle(imageSizeMode);
+}
+
+bool AbstractItem::applyTwoLines_atFirstPaint(const QString &p_image, const QString &p_title, const QString &p_second)
+{
+    if (!takeFirstPaint())
+        return false;
+    const int width = itemImage->sizeHint().width();
+    itemImage->setImage(p_image);
+    setElidedText(label_line1, p_title, width);
+    setElidedText(label_line2, p_second, width);
+    return true;
 }
 
 } // namespace tidal

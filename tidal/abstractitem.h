@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class QLabel;
+class QLayout;
 
 namespace tidal {
 
@@ -51,6 +52,14 @@ public:
     // Every tile has the fixed height of its kind and image size.
     virtual int get_fixedHeight() = 0;
 
+    // The favourite heart of the image part, for a page that puts a refused
+    // like back.
+    void setFavorite(bool flagOn);
+    // The tile of p_layout with that index and section, or null.
+    static AbstractItem *findIn(QLayout *p_layout, int p_index, int p_section);
+    // That tile's heart, when the tile is there.
+    static void setFavoriteOf(QLayout *p_layout, int p_index, int p_section, bool flagOn);
+
 signals:
     void signal_clicked(tidal::AbstractItem::ClickMode p_clickMode);
 
@@ -70,6 +79,19 @@ protected:
     void setUIControl_layout(int p_rightMargin, std::initializer_list<QLabel *> p_labels);
     // p_text cut at the right to fit p_width in the label's font.
     static void setElidedText(QLabel *p_label, const QString &p_text, int p_width);
+
+    // Tiles of two text lines: the image part, a title line as wide as the
+    // image and a second line (as wide too with flagFixedSecond), with the
+    // right margin; the tile takes its fixed height.
+    void setUIControl_twoLines(AbstractItemImage *p_itemImage, int p_rightMargin, bool flagFixedSecond);
+    // The image part as tall as its size hint (a playlist background
+    // included), the gap and the two lines.
+    int get_fixedHeight_twoLines() const;
+    // At the first paint only: the cover and both lines, cut to the image
+    // part's width. False when the record was applied before.
+    bool applyTwoLines_atFirstPaint(const QString &p_image, const QString &p_title, const QString &p_second);
+    QLabel *label_line1 = nullptr;
+    QLabel *label_line2 = nullptr;
 
     bool flagInitDraw = false;
     AbstractItemImage *itemImage = nullptr;

@@ -223,12 +223,17 @@ void AbstractItemImage::slot_clickedBtnItem()
 void AbstractItemImage::setImage(QString p_path)
 {
     QString resource = p_path.isEmpty() ? getImagePath_default() : defaultPathOfWord(p_path);
+    const QUrl url(p_path);
+    // Only web covers are fetched; a file:, qrc: or data: address from a
+    // reply shows the default picture.
+    if (resource.isEmpty() && url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))
+        resource = getImagePath_default();
     if (!resource.isEmpty()) {
         covers->drop(0); // a cover still on the way must not cover the default
         setPixmapRounded(QImage(resource));
         return;
     }
-    covers->fetch(QUrl(p_path), [this](const QImage &p_image) { slot_fileDownload_loadImage(p_image); });
+    covers->fetch(url, [this](const QImage &p_image) { slot_fileDownload_loadImage(p_image); });
 }
 
 void AbstractItemImage::slot_fileDownload_loadImage(const QImage &p_image)

@@ -33,7 +33,8 @@ public:
     QSize sizeHint() const override;
 
     // Empty: the default picture; "qobuz_playlist", "qobuz_album",
-    // "qobuz_artist": the Qobuz defaults; anything else is downloaded.
+    // "qobuz_artist": the Qobuz defaults; an http or https address is
+    // downloaded, any other shows the default.
     void setImage(QString p_path);
     void setFavorite(bool flagOn);
     void setUseBtn_play(bool flagUse);

@@ -10,7 +10,9 @@
 #include "tidal/itemartist.h"
 #include "tidal/itemplaylist.h"
 #include "tidal/itemvideo.h"
+#include "tidal/listrows.h"
 #include "tidal/listthumbnail.h"
+#include "tidal/tilefiller.h"
 #include "tidal/proccommon.h"
 #include "tidal/proclirkplay_withtidal.h"
 #include "widget/albumimagedetailinfo.h"
@@ -27,7 +29,6 @@
 namespace tidal {
 
 namespace {
-const int TIDAL_TRACK_ROW_HEIGHT = 70;
 
 int tidalQualityCode(const QString &p_quality)
 {
@@ -41,7 +42,6 @@ int tidalSubscriptionCode(const QString &p_type)
     return qMax(0, codes.indexOf(p_type));
 }
 
-const int TIDAL_NODATA_HEIGHT = 60;
 } // namespace
 
 AbstractTidalSubWidget::AbstractTidalSubWidget(MainUIType p_uiType, QWidget *parent)
@@ -103,17 +103,8 @@ void AbstractTidalSubWidget::createTiles(const QList<Record> &p_list, AbstractIt
                                          QLayout *p_layout, int p_start, int p_section, const char *p_slot,
                                          int p_noDataKind)
 {
-    for (int i = 0; i < p_list.size(); ++i) {
-        auto *tile = new Item(p_start + i, p_section, p_size);
-        connect(tile, SIGNAL(signal_clicked(tidal::AbstractItem::ClickMode)), this, p_slot);
-        tile->setData(p_list.at(i));
-        p_layout->addWidget(tile);
-    }
-    if (p_start + p_list.size() == 0) {
-        auto *noData = new NoData_Widget(static_cast<NoData_Widget::NoData_Message>(p_noDataKind));
-        noData->setFixedHeight(TIDAL_NODATA_HEIGHT);
-        p_layout->addWidget(noData);
-    }
+    TileFiller::fill<Item>(this, p_slot, p_list, p_size, p_layout, p_start, p_section,
+                           static_cast<NoData_Widget::NoData_Message>(p_noDataKind));
 }
 
 void AbstractTidalSubWidget::createList_itemAlbum(const QList<AlbumItemData> &p_list,
@@ -153,45 +144,20 @@ void AbstractTidalSubWidget::createList_itemVideo(const QList<VideoItemData> &p_
 void AbstractTidalSubWidget::fillTrackListWidget(const QList<TrackItemData> &p_list, QListWidget *p_listWidget,
                                                  int p_start, int p_section, bool p_fixHeight)
 {
-    const QPixmap thumbnail = getDefaultThumbnail();
-    for (int i = 0; i < p_list.size(); ++i) {
-        const TrackItemData &track = p_list.at(i);
-        auto *item = new QListWidgetItem();
-        item->setData(Qt::UserRole, ConvertData::getObjectJson_trackData(track));
-        item->setData(Qt::DecorationRole, thumbnail);
-        p_listWidget->addItem(item);
-        if (!track.image.isEmpty()) {
-            QObject *downloader = ListThumbnail::start(this, SLOT(slot_thumbnailDownloaded_fotListWidget_track()),
-                                                       p_start + i, track.image);
-            downloader->setProperty("section", p_section);
-        }
-    }
-    if (p_list.isEmpty()) {
-        // A later page that brought nothing (or failed) keeps the rows shown.
-        if (p_start == 0)
-            p_listWidget->hide();
-        return;
-    }
-    p_listWidget->show();
-    if (p_fixHeight)
-        p_listWidget->setFixedHeight((p_start + p_list.size()) * TIDAL_TRACK_ROW_HEIGHT);
+    QList<ListRows::Row> rows;
+    for (const TrackItemData &track : p_list)
+        rows.append({ConvertData::getObjectJson_trackData(track), track.image});
+    ListRows::append(p_listWidget, rows, p_start, p_fixHeight, getDefaultThumbnail(), this,
+                     SLOT(slot_thumbnailDownloaded_fotListWidget_track()), p_section);
 }
 
 void AbstractTidalSubWidget::fillAlbumTrackListWidget(const QList<TrackItemData> &p_list, QListWidget *p_listWidget,
                                                       bool p_fixHeight)
 {
-    for (const TrackItemData &track : p_list) {
-        auto *item = new QListWidgetItem();
-        item->setData(Qt::UserRole, ConvertData::getObjectJson_trackData(track));
-        p_listWidget->addItem(item);
-    }
-    if (p_list.isEmpty()) {
-        p_listWidget->hide();
-        return;
-    }
-    p_listWidget->show();
-    if (p_fixHeight)
-        p_listWidget->setFixedHeight(p_list.size() * TIDAL_TRACK_ROW_HEIGHT);
+    QList<ListRows::Row> rows;
+    for (const TrackItemData &track : p_list)
+        rows.append({ConvertData::getObjectJson_trackData(track), QString()});
+    ListRows::append(p_listWidget, rows, 0, p_fixHeight);
 }
 
 void AbstractTidalSubWidget::applyThumbnail_forTrackList(QObject *p_downloader, QListWidget *p_listWidget,

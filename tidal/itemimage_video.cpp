@@ -51,11 +51,16 @@ void ItemImage_Video::setUI_durationLabel()
 
 void ItemImage_Video::setDuration(int p_seconds)
 {
-    const bool flagShow = p_seconds >= 1;
+    // Hours are kept: a long concert reads "1:02:05", not "2:05".
+    setDurationText(p_seconds >= 1 ? UiUtil::formatDurationShort(p_seconds) : QString());
+}
+
+void ItemImage_Video::setDurationText(const QString &p_text)
+{
+    const bool flagShow = !p_text.isEmpty();
     label_durationBG->setVisible(flagShow);
     label_duration->setVisible(flagShow);
-    // Hours are kept: a long concert reads "1:02:05", not "2:05".
-    label_duration->setText(flagShow ? UiUtil::formatDurationShort(p_seconds) : QString());
+    label_duration->setText(p_text);
 }
 
 } // namespace tidal

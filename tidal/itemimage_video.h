@@ -14,6 +14,8 @@ public:
 
     // Hidden below one second.
     void setDuration(int p_seconds);
+    // The text as given; hidden when empty.
+    void setDurationText(const QString &p_text);
 
 public slots:
     QString getImagePath_default() override;

@@ -4,7 +4,9 @@
 //                    [--control-port 9283] [--db-port 9286] [--file-port 8192]
 //                    [--log-requests [--log-bodies]] [--play-type MUSIC|VIDEO|RADIO]
 //                    [--services [--tidal-port 9301] [--bugs-port 9302] [--qobuz-port 9303]
-//                                [--cloud-port 9304] [--newpipe-port 9307] [--member-session]]
+//                                [--cloud-port 9304] [--itunes-port 9305] [--rest-port 9306]
+//                                [--newpipe-port 9307] [--member-session]]
+//                    [--device-type DV237|DV468|DV689|DV794]
 //
 // Serves the control endpoints, the media database and cover pictures on
 // those ports of that address (0: any free port; the ready line names the
@@ -16,9 +18,12 @@
 // API below "/open" on --bugs-port, Qobuz (a catalogue, covers and a Qobuz
 // session held by the device) on --qobuz-port, the maker's cloud (its bases below
 // "/legacy/v3" and "/legacy/mod", a sample member and what the sections read
-// of it) on --cloud-port, the video search service on --newpipe-port.
-// --member-session makes the device hold the sample member's session. Ports
-// 9305, 9306, 9308 and 9309 are kept for the other
+// of it) on --cloud-port, the iTunes podcast search below "/search" on
+// --itunes-port, the maker's REST catalogue below "/rest" (podcast and radio
+// channels, episodes and their pictures) on --rest-port, the video search
+// service on --newpipe-port. --member-session makes the device hold the
+// sample member's session. --device-type chooses the model the connection
+// reports, with that model's inputs and outputs. Ports 9308 and 9309 are kept for the other
 // services' fakes.
 #include "fakebugs.h"
 #include "fakecloud.h"
@@ -27,7 +32,10 @@
 #include "fakedevicecloud.h"
 #include "fakedevicefavoritefolders.h"
 #include "fakedevicefiles.h"
+#include "fakedeviceinputoutput.h"
+#include "fakedeviceoutputsetting.h"
 #include "fakedevicemediadb.h"
+#include "fakedevicemedialibrary.h"
 #include "fakedevicemember.h"
 #include "fakenewpipe.h"
 #include "fakedeviceplay.h"
@@ -35,16 +43,19 @@
 #include "fakedevicequeue.h"
 #include "fakedevicerecentalbums.h"
 #include "fakedevicerate.h"
+#include "fakedevicesettings.h"
 #include "fakedevicesamplenowplaying.h"
 #include "fakedeviceremote.h"
 #include "fakedevicetidal.h"
 #include "fakedevicetrackdetails.h"
 #include "fakedeviceqobuz.h"
+#include "fakedeviceradio.h"
 #include "fakedevicevideo.h"
 #include "fakedevicevideooutput.h"
 #include "fakedeviceusbfolders.h"
 #include "fakedevicenetworkshares.h"
 #include "fakeqobuzservice.h"
+#include "fakedevicepodcast.h"
 #include "faketidalservice.h"
 #include "handrunservices.h"
 #include "mediadbgenerator.h"
@@ -107,6 +118,9 @@ int main(int argc, char **argv)
     parser.addOption({"cloud-port", "With --services, port of the fake cloud.", "port", "9304"});
     parser.addOption({"newpipe-port", "With --services, port of the fake video search.", "port", "9307"});
     parser.addOption({"member-session", "With --services, the device holds the sample member's session."});
+    parser.addOption({"itunes-port", "With --services, port of the fake iTunes search.", "port", "9305"});
+    parser.addOption({"rest-port", "With --services, port of the fake REST catalogue.", "port", "9306"});
+    parser.addOption({"device-type", "The model: DV237, DV468, DV689 or DV794.", "type", "DV468"});
     parser.process(app);
 
     const QHostAddress address(parser.value("address"));
@@ -127,6 +141,12 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    const QString deviceType = parser.value("device-type");
+    if (!QStringList{"DV237", "DV468", "DV689", "DV794"}.contains(deviceType)) {
+        fprintf(stderr, "--device-type takes one of DV237, DV468, DV689, DV794\n");
+        return 2;
+    }
+
     FakeDevice device;
     if (!device.start(address, portOption(parser, "control-port"))) {
         fprintf(stderr, "port %s of %s is taken\n", qPrintable(parser.value("control-port")),
@@ -136,7 +156,12 @@ int main(int argc, char **argv)
     device.state()["dbFileSize"] = static_cast<double>(dbFileSize);
     installPlayState(device);
     installPlayCommands(device);
+    // After the play commands: its favourite changes also edit the favourites.
+    FakeDeviceRadio::install(device);
+    FakeDeviceRadio::addSampleChannels(device);
     installRemote(device);
+    // A resolution of the settings page's list.
+    setDisplayInfo(device, QStringLiteral("1920x1080p60"));
     installTidalPlay(device);
     installQobuzSession(device);
     installQobuzPlay(device);
@@ -146,6 +171,12 @@ int main(int argc, char **argv)
     // After the TIDAL endpoints: the queue edits change what the queues hold.
     installQueues(device);
     installVideoOutput(device);
+    FakeDeviceInputOutput::setModel(device, deviceType);
+    FakeDeviceInputOutput::install(device);
+    FakeDeviceInputOutput::setAttachedDac(device, FakeDeviceInputOutput::sampleDac());
+    FakeDeviceOutputSetting::install(device);
+    FakeDeviceOutputSetting::setRecord(device, 1, FakeDeviceOutputSetting::sampleRecord("isOptPassThrough"));
+    FakeDeviceOutputSetting::setRecord(device, 2, FakeDeviceOutputSetting::sampleRecord("isHdmiPassThrough"));
     installStarRates(device);
     FakeDeviceTrackDetails::install(device);
     // "meta_info_get" answers the library's own tags for each track.
@@ -161,6 +192,10 @@ int main(int argc, char **argv)
     // After the play commands: its listings share "external_usb" with them.
     FakeDeviceUsbFolders::install(device);
     FakeDeviceNetworkShares::install(device);
+    FakeDevicePodcast::install(device);
+    FakeDeviceSettings::install(device);
+    FakeDeviceMediaLibrary::install(device);
+    FakeDeviceMediaLibrary::setLocations(device, FakeDeviceMediaLibrary::sampleLocations());
     FakeDeviceNetworkShares::setRoots(device, {FakeDeviceNetworkShares::driveRecord("USB", "/storage")});
     FakeDeviceUsbFolders::addSampleTree(device);
     FakeDeviceRecentAlbums::install(device, FakeDeviceRecentAlbums::makeAlbums(12, spec.albums, spec.artists));
@@ -199,6 +234,12 @@ int main(int argc, char **argv)
             return 1;
         }
         printf("fake Bugs API on %s/open\n", qPrintable(bugs.server().baseUrl()));
+        // The device holds a Bugs login, which the Bugs section takes over.
+        FakeDeviceBugs::setSession(device, QJsonObject{{"BUGS_AccessToken", "handrun-access"},
+                                                       {"BUGS_RefreshToken", "handrun-refresh"},
+                                                       {"BUGS_Nickname", "Hand run"},
+                                                       {"BUGS_ProductName", "Sample"},
+                                                       {"BUGS_StreamingYn", true}});
     }
     FakeQobuz qobuz;
     if (parser.isSet("services")) {
@@ -231,6 +272,21 @@ int main(int argc, char **argv)
         }
         printf("fake video search on %s\n", qPrintable(newpipe.server().baseUrl()));
     }
+    FakeRest rest;
+    FakeItunes itunes;
+    if (parser.isSet("services")) {
+        if (!rest.listen(address, portOption(parser, "rest-port"))
+            || !itunes.listen(address, portOption(parser, "itunes-port"))) {
+            fprintf(stderr, "the REST or iTunes port of %s is taken\n", qPrintable(address.toString()));
+            return 1;
+        }
+        // After listening: the catalogue's pictures name its own address.
+        HandrunServices::installRest(rest);
+        HandrunServices::installItunes(itunes, rest.server().baseUrl());
+        HandrunServices::subscribePodcasts(device, rest);
+        printf("fake REST catalogue on %s, iTunes search on %s\n", qPrintable(rest.baseUrl()),
+               qPrintable(itunes.baseUrl()));
+    }
     if (parser.isSet("log-requests")) {
         const bool flagBodies = parser.isSet("log-bodies");
         logRequests(device.server(), flagBodies);
@@ -246,6 +302,10 @@ int main(int argc, char **argv)
             logRequests(qobuz.server(), flagBodies);
         if (newpipe.server().isListening())
             logRequests(newpipe.server(), flagBodies);
+        if (rest.server().isListening())
+            logRequests(rest.server(), flagBodies);
+        if (itunes.server().isListening())
+            logRequests(itunes.server(), flagBodies);
     }
     printf("fake device \"%s\" on %s: control %u, database %u (%d tracks), files %u\n",
            qPrintable(device.state().value("deviceName").toString()), qPrintable(address.toString()), device.port(),

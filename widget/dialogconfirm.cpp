@@ -105,3 +105,9 @@ void DialogConfirm::setText(const QString &p_text)
 {
     m_text->setText(p_text);
 }
+
+void DialogConfirm::hideCancelButton()
+{
+    if (m_cancel)
+        m_cancel->hide();
+}

@@ -13,6 +13,8 @@ public:
 
     void setTitle(const QString &p_title);
     void setText(const QString &p_text);
+    // A question without "Cancel": "Confirm" and the close button remain.
+    void hideCancelButton();
 
 private:
     QWidget *createTopBar();

@@ -33,6 +33,7 @@ public:
     // Shows a state at once, without animation and without a signal.
     void setValue(bool p_flagOn);
     bool getValue() const { return flagOn; }
+    bool getCurrentValue() const { return flagOn; }
     void setEnabledAll(bool p_flagEnabled);
 
 signals:

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QTextStream>
+#include <QFile>
 #include <QAbstractScrollArea>
 #include <QPainter>
 #include <QScrollBar>
@@ -159,6 +161,16 @@ QWidget *createTitleWidget(const QString &p_title)
     row->setSpacing(0);
     row->addWidget(label);
     return widget;
+}
+
+QString readTextFile(const QString &p_path)
+{
+    QFile file(p_path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    return stream.readAll();
 }
 
 QPixmap loadPixmap(const QString &p_path)

@@ -72,6 +72,8 @@ QString scrollBarStyle();
 void styleScrollBars(QAbstractScrollArea *p_area);
 
 QPixmap loadPixmap(const QString &p_path);
+// The whole UTF-8 text of a file or resource; empty when it cannot be opened.
+QString readTextFile(const QString &p_path);
 QLabel *createImageLabel(const QString &p_path, QWidget *p_parent);
 bool fileExists(const QString &p_path);
 

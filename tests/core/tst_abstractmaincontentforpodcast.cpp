@@ -1,4 +1,5 @@
 // The podcast section's frame: the blurred channel band behind the top part.
+#include "loopbackbases.h"
 #include "testregistry.h"
 
 #include "core/abstractmaincontentforpodcast.h"
@@ -6,7 +7,7 @@
 #include "widget/topmenubar.h"
 #include "podcast/podcastmain.h"
 
-#include <QGraphicsBlurEffect>
+#include <QPainter>
 #include <QLabel>
 #include <QtTest>
 
@@ -42,7 +43,8 @@ private slots:
         auto *shade = section.findChild<QLabel *>("lb_podcastBGShade");
         QVERIFY(band && shade);
         QVERIFY(!band->isVisible());
-        QCOMPARE(qobject_cast<QGraphicsBlurEffect *>(band->graphicsEffect())->blurRadius(), 50.0);
+        // Blurred once when set: a live effect would paint over the page.
+        QVERIFY(!band->graphicsEffect());
         QCOMPARE(band->size(), QSize(1000, 480));
         QCOMPARE(shade->size(), QSize(1000, 480));
 
@@ -50,6 +52,17 @@ private slots:
         QVERIFY(band->isVisible() && shade->isVisible());
         // Scaled to the section's width and a height of 1000, keeping the aspect.
         QCOMPARE(band->pixmap(Qt::ReturnByValue).size(), QSize(2000, 1000));
+        {
+            // A sharp edge arrives softened.
+            QPixmap halves(400, 200);
+            halves.fill(Qt::black);
+            QPainter(&halves).fillRect(200, 0, 200, 200, Qt::white);
+            emit Linker::getInstance()->signal_showPodcastBG(halves);
+            const QImage shown = band->pixmap(Qt::ReturnByValue).toImage();
+            const QColor atEdge = shown.pixelColor(shown.width() / 2 - 2, shown.height() / 2);
+            QVERIFY(atEdge.lightness() > 20 && atEdge.lightness() < 235);
+            emit Linker::getInstance()->signal_showPodcastBG(picture(Qt::blue));
+        }
         QCOMPARE(section.topArea()->styleSheet(), QString("#widget_lirkTubeBG {background-color:transparent;}"));
         QVERIFY(!section.fullScreenBackground()->isVisible());
 
@@ -68,6 +81,8 @@ private slots:
 
     void podcastSectionHidesTheBandBeforeEachPage()
     {
+        // The section asks the catalogue at once: a closed loopback port.
+        LoopbackBases::pointGlobalAt(QStringLiteral("http://127.0.0.1:9"));
         PodCastMain section;
         section.resize(1000, 800);
         section.show();

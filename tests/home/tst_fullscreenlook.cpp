@@ -11,7 +11,7 @@
 #include "fakedeviceplaystate.h"
 #include "home/homemain.h"
 #include "core/linker.h"
-#include "home/remotebtnitem.h"
+#include "widget/remotebtnitem.h"
 #include "home/remotewidget.h"
 #include "home/searchremotebar.h"
 #include "home/sectionbottom.h"

@@ -11,7 +11,7 @@
 #include "core/global.h"
 #include "core/linker.h"
 #include "core/scanaddresssource.h"
-#include "home/remotebtnitem.h"
+#include "widget/remotebtnitem.h"
 #include "home/remotewidget.h"
 #include "home/volumncontrol.h"
 #include "widget/clickablewidget.h"

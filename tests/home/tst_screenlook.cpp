@@ -6,7 +6,7 @@
 
 #include "core/datapopup.h"
 #include "core/global.h"
-#include "home/remotebtnitem.h"
+#include "widget/remotebtnitem.h"
 #include "home/volumncontrol.h"
 #include "playback/queueplaylist.h"
 #include "widget/trackinfoedit.h"

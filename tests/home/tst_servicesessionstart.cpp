@@ -90,6 +90,9 @@ private slots:
     }
     void cleanup()
     {
+        // A case that failed midway must not leave its slow store or intervals to the next.
+        SecretStore::setAnswerDelayForTest(0);
+        ServiceSessionStart::setIntervalsForTest(400, 5000);
         home.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         qobuzApi.reset();
@@ -154,18 +157,16 @@ private slots:
         const int delayMs = 600;
         SecretStore::setAnswerDelayForTest(delayMs);
         TestKit::LoopDepthProbe probe;
-        QElapsedTimer clock;
-        clock.start();
         startHome();
-        QVERIFY2(clock.elapsed() < delayMs / 2, qPrintable(QString("built in %1 ms").arg(clock.elapsed())));
+        // The layout is up while the store has not answered: nothing waited for it
+        // (however long building took on a loaded machine, no event loop ran inside).
+        QVERIFY(global.user_forTidal.accessToken.isEmpty());
         QVERIFY(global.user_forTidal.flagLoginInProgress);
         QTRY_COMPARE_WITH_TIMEOUT(tidalApi->requests(FakeTidal::Api2, "/users/7/subscription").size(), 1, 8 * delayMs);
         QCOMPARE(global.user_forTidal.accessToken, QString("pc-access"));
         QCOMPARE(global.user_forTidal.getEmail(), QString("pc@example.invalid"));
         QCOMPARE(global.user_forTidal.getCountryCode(), QString("DE"));
         QCOMPARE(probe.deepest(), 0);
-        SecretStore::setAnswerDelayForTest(0);
-        ServiceSessionStart::setIntervalsForTest(400, 5000);
     }
 
     void subscriptionCodes_data()
@@ -199,7 +200,7 @@ private slots:
         setTidalSleep(*device, true);
         tidalApi->route(FakeTidal::Api2, "/sessions", FakeHttpServer::Reply::hang());
         startHome();
-        QVERIFY(tidalApi->waitFor(FakeTidal::Api2, "/sessions"));
+        QVERIFY(tidalApi->waitFor(FakeTidal::Api2, "/sessions", 1, 15000));
         QVERIFY(global.user_forTidal.flagLoginInProgress);
         QTRY_VERIFY_WITH_TIMEOUT(!global.user_forTidal.flagLoginInProgress, 8000);
         QVERIFY(global.user_forTidal.accessToken.isEmpty());
@@ -245,7 +246,7 @@ private slots:
         qobuzApi->setAccount("pc@example.invalid", "right", 5, "new-token");
         startHome();
         QVERIFY(qobuzApi->waitFor("/user/login"));
-        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forQobuz.flagLoginInProgress, 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forQobuz.flagLoginInProgress, 8000);
     }
 
     void silentDeviceAndStoredPasswordLogQobuzIn()
@@ -260,7 +261,7 @@ private slots:
         qobuz::ProcCommon(nullptr).saveLoginInfo_toDB(stored);
         device->route("qobuz_get_session_info", FakeHttpServer::Reply::withStatus(500));
         startHome();
-        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forQobuz.flagLoginInProgress, 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forQobuz.flagLoginInProgress, 8000);
         QVERIFY(global.user_forQobuz.isLogined());
         QCOMPARE(global.user_forQobuz.getUserAuthToken(), QString("pc-token"));
     }

@@ -1,6 +1,9 @@
 #include "fakebugs.h"
 
 #include "core/global.h"
+#include "faketidal.h"
+
+#include <QUrl>
 
 namespace {
 
@@ -19,27 +22,56 @@ QJsonObject imageObject(const QString &p_base, const QString &p_path)
     return QJsonObject{{"url", p_base}, {"path", p_base.isEmpty() ? QString() : p_path}};
 }
 
+const QString kBugsImagePrefix = QStringLiteral("/images/");
+
+// A picture for any path below "/images/", else nothing.
+bool imageReply(const FakeHttpServer::Request &p_request, FakeHttpServer::Reply *p_reply)
+{
+    if (!p_request.path.startsWith(kBugsImagePrefix))
+        return false;
+    *p_reply = FakeHttpServer::Reply::bytes(FakeTidal::coverPng(FakeBugs::imageColour(p_request.path)), "image/png");
+    return true;
+}
+
 // The kind of item a sample list path asks for, from its steps.
-FakeHttpServer::Reply sampleList(const QString &p_apiPath)
+FakeHttpServer::Reply sampleList(const QString &p_apiPath, const QString &p_imageBase, int p_size)
 {
     const QStringList steps = p_apiPath.split('/');
+    // "album/3", "artist/3", "musicpd/album/3": the item itself.
+    bool flagId = false;
+    const int id = steps.last().toInt(&flagId);
+    if (flagId && steps.size() >= 2) {
+        const QString kind = steps.at(steps.size() - 2);
+        if (kind == "album" && steps.contains("musicpd"))
+            return FakeHttpServer::Reply::json(FakeBugs::resultReply(
+                FakeBugs::pdAlbum(id, QStringLiteral("PD album %1").arg(id), "PD", p_imageBase)));
+        if (kind == "album")
+            return FakeHttpServer::Reply::json(FakeBugs::resultReply(
+                FakeBugs::album(id, QStringLiteral("Album %1").arg(id), {"Artist"}, p_imageBase)));
+        if (kind == "artist")
+            return FakeHttpServer::Reply::json(
+                FakeBugs::resultReply(FakeBugs::artist(id, QStringLiteral("Artist %1").arg(id), p_imageBase)));
+    }
     QJsonArray list;
-    auto many = [&list](auto p_make) {
-        for (int i = 1; i <= 12; ++i)
+    // At most 12 items, fewer when the request asks for fewer.
+    const int count = p_size > 0 ? qMin(12, p_size) : 12;
+    auto many = [&list, count](auto p_make) {
+        for (int i = 1; i <= count; ++i)
             list.append(p_make(i));
     };
+    const QString &base = p_imageBase;
     if (steps.contains("musicpd"))
-        many([](int i) { return FakeBugs::pdAlbum(i, QStringLiteral("PD album %1").arg(i)); });
+        many([&base](int i) { return FakeBugs::pdAlbum(i, QStringLiteral("PD album %1").arg(i), "PD", base); });
     else if (steps.contains("myalbum") && steps.last() != "track")
-        many([](int i) { return FakeBugs::myAlbum(i, QStringLiteral("My album %1").arg(i), i); });
+        many([&base](int i) { return FakeBugs::myAlbum(i, QStringLiteral("My album %1").arg(i), i, base); });
     else if (steps.last() == "track" || steps.contains("track"))
-        list = FakeBugs::tracks(12);
+        many([&base](int i) { return FakeBugs::track(i, QStringLiteral("Bugs track %1").arg(i), {"Artist"}, 0, base); });
     else if (steps.contains("album"))
-        many([](int i) { return FakeBugs::album(i, QStringLiteral("Album %1").arg(i)); });
+        many([&base](int i) { return FakeBugs::album(i, QStringLiteral("Album %1").arg(i), {"Artist"}, base); });
     else if (steps.contains("artist"))
-        many([](int i) { return FakeBugs::artist(i, QStringLiteral("Artist %1").arg(i)); });
+        many([&base](int i) { return FakeBugs::artist(i, QStringLiteral("Artist %1").arg(i), base); });
     else if (steps.contains("mv"))
-        many([](int i) { return FakeBugs::video(i, QStringLiteral("Video %1").arg(i)); });
+        many([&base](int i) { return FakeBugs::video(i, QStringLiteral("Video %1").arg(i), "03:10", base); });
     else
         return FakeHttpServer::Reply::json(QJsonObject{{"ret_code", 1}, {"ret_msg", "unknown"}});
     return FakeHttpServer::Reply::json(FakeBugs::listReply(list));
@@ -77,6 +109,11 @@ bool FakeBugs::start()
                                           "text/html"));
     m_server.route("/service/application/login",
                    [this](const Request &) { return Reply::bytes(m_callbackBody, "text/plain"); });
+    m_server.setFallback([](const Request &p_request) {
+        Reply reply = Reply::withStatus(404);
+        imageReply(p_request, &reply);
+        return reply;
+    });
     return true;
 }
 
@@ -144,45 +181,74 @@ QJsonObject FakeBugs::track(int p_id, const QString &p_title, const QStringList 
                        {"mvs", QJsonArray()}};
 }
 
-QJsonObject FakeBugs::album(int p_id, const QString &p_title, const QStringList &p_artists)
+QJsonObject FakeBugs::album(int p_id, const QString &p_title, const QStringList &p_artists,
+                            const QString &p_imageBase)
 {
     return QJsonObject{{"album_id", p_id},
                        {"title", p_title},
                        {"valid_yn", true},
-                       {"image", imageObject(QString(), QString())},
+                       {"image", imageObject(p_imageBase, QStringLiteral("/album/%1.png").arg(p_id))},
                        {"adhoc_attr", QJsonObject{{"likes_yn", false}}},
                        {"artists", artistsOf(p_artists, 100 + p_id)}};
 }
 
-QJsonObject FakeBugs::artist(int p_id, const QString &p_name)
+QJsonObject FakeBugs::artist(int p_id, const QString &p_name, const QString &p_imageBase)
 {
     return QJsonObject{{"artist_id", p_id},
                        {"artist_nm", p_name},
+                       {"image", imageObject(p_imageBase, QStringLiteral("/artist/%1.png").arg(p_id))},
                        {"type", QJsonObject{{"group_cd_nm", "Solo"}, {"gender_cd_nm", "Female"}}},
                        {"genres", QJsonArray{QJsonObject{{"genre_nm", "Pop"}}}},
                        {"adhoc_attr", QJsonObject{{"likes_yn", false}}}};
 }
 
-QJsonObject FakeBugs::video(int p_id, const QString &p_title, const QString &p_len)
+QJsonObject FakeBugs::video(int p_id, const QString &p_title, const QString &p_len, const QString &p_imageBase)
 {
     return QJsonObject{{"mv_id", p_id},
                        {"mv_title", p_title},
+                       {"image", imageObject(p_imageBase, QStringLiteral("/mv/%1.png").arg(p_id))},
                        {"len", p_len},
                        {"track", QJsonObject{{"track_id", 500 + p_id}, {"album", QJsonObject{{"album_id", 700 + p_id}}}}},
                        {"artists", artistsOf({"Artist"}, 100 + p_id)}};
 }
 
-QJsonObject FakeBugs::pdAlbum(int p_id, const QString &p_title, const QString &p_nickname)
+QJsonObject FakeBugs::pdAlbum(int p_id, const QString &p_title, const QString &p_nickname,
+                              const QString &p_imageBase)
 {
     return QJsonObject{{"es_album_id", p_id},
                        {"title", p_title},
+                       {"image", imageObject(p_imageBase, QStringLiteral("/musicpd/%1.png").arg(p_id))},
                        {"musicpd", QJsonObject{{"nickname", p_nickname}}},
                        {"tags", QJsonArray{QJsonObject{{"tag_id", 1}, {"tag_nm", "Calm"}}}}};
 }
 
-QJsonObject FakeBugs::myAlbum(int p_id, const QString &p_title, int p_trackCount)
+QJsonObject FakeBugs::myAlbum(int p_id, const QString &p_title, int p_trackCount, const QString &p_imageBase)
 {
-    return QJsonObject{{"playlist_id", p_id}, {"title", p_title}, {"track_count", p_trackCount}};
+    return QJsonObject{{"playlist_id", p_id},
+                       {"title", p_title},
+                       {"track_count", p_trackCount},
+                       {"image", imageObject(p_imageBase, QStringLiteral("/playlist/%1.png").arg(p_id))}};
+}
+
+QString FakeBugs::imageBase() const
+{
+    return m_server.baseUrl() + kBugsImagePrefix;
+}
+
+QColor FakeBugs::imageColour(const QString &p_url)
+{
+    // The same colour for an address and for its path alone.
+    const QString path = p_url.startsWith('/') ? p_url : QUrl(p_url).path();
+    const uint hash = qHash(path);
+    return QColor(40 + hash % 200, 40 + (hash / 200) % 200, 40 + (hash / 40000) % 200);
+}
+
+int FakeBugs::imageRequests() const
+{
+    int count = 0;
+    for (const Request &request : m_server.requests())
+        count += request.path.startsWith(kBugsImagePrefix) ? 1 : 0;
+    return count;
 }
 
 QJsonArray FakeBugs::tracks(int p_count, int p_firstId)
@@ -223,12 +289,16 @@ void FakeBugs::installSampleCatalogue()
                                                       {"rights", QJsonObject{{"streaming_yn", true},
                                                                              {"flac_premium_yn", false}}}}}})));
     setCallbackBody(R"({"code":"handrun-code"})");
-    m_server.setFallback([](const Request &p_request) {
+    m_server.setFallback([this](const Request &p_request) {
         if (p_request.path.startsWith("/oauth/") && p_request.path.endsWith("/token"))
             return Reply::json(QJsonObject{{"access_token", "handrun-access"}, {"refresh_token", "handrun-refresh"},
                                            {"expires_in", 3600}, {"token_type", "bearer"}, {"scope", "all"}});
+        Reply image;
+        if (imageReply(p_request, &image))
+            return image;
         if (!p_request.path.startsWith(kBugsApiPrefix))
             return Reply::withStatus(404);
-        return sampleList(p_request.path.mid(kBugsApiPrefix.size()));
+        return sampleList(p_request.path.mid(kBugsApiPrefix.size()), imageBase(),
+                          p_request.query.queryItemValue("size").toInt());
     });
 }

@@ -9,6 +9,7 @@
 // `global` at it.
 #include "fakehttpserver.h"
 
+#include <QColor>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
@@ -44,11 +45,23 @@ public:
     // Service objects as the API sends them.
     static QJsonObject track(int p_id, const QString &p_title, const QStringList &p_artists = {"Artist"},
                              int p_albumId = 0, const QString &p_imageBase = QString());
-    static QJsonObject album(int p_id, const QString &p_title, const QStringList &p_artists = {"Artist"});
-    static QJsonObject artist(int p_id, const QString &p_name);
-    static QJsonObject video(int p_id, const QString &p_title, const QString &p_len = "03:10");
-    static QJsonObject pdAlbum(int p_id, const QString &p_title, const QString &p_nickname = "PD");
-    static QJsonObject myAlbum(int p_id, const QString &p_title, int p_trackCount);
+    // With p_imageBase (imageBase()) the item's image object points at this
+    // fake's pictures; without, its path is empty (no picture).
+    static QJsonObject album(int p_id, const QString &p_title, const QStringList &p_artists = {"Artist"},
+                             const QString &p_imageBase = QString());
+    static QJsonObject artist(int p_id, const QString &p_name, const QString &p_imageBase = QString());
+    static QJsonObject video(int p_id, const QString &p_title, const QString &p_len = "03:10",
+                             const QString &p_imageBase = QString());
+    static QJsonObject pdAlbum(int p_id, const QString &p_title, const QString &p_nickname = "PD",
+                               const QString &p_imageBase = QString());
+    static QJsonObject myAlbum(int p_id, const QString &p_title, int p_trackCount,
+                               const QString &p_imageBase = QString());
+
+    // Every path below "/images/" answers a small PNG of one colour, the
+    // colour imageColour() gives for the address.
+    QString imageBase() const;
+    static QColor imageColour(const QString &p_url);
+    int imageRequests() const;
     static QJsonArray tracks(int p_count, int p_firstId = 1);
 
     // "/oauth/<client id>/token" of the configured client.

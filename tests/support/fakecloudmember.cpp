@@ -36,7 +36,45 @@ FakeHttpServer::Handler playlistHandler(const QString &p_token, const QJsonArray
     });
 }
 
+// A canned answer ("loginReply") or status ("loginStatus") wins; else the
+// stored login is checked. "loginDelayMs" delays every answer.
+FakeHttpServer::Reply loginReply(const QJsonObject &p_state, const QJsonObject &p_body)
+{
+    FakeHttpServer::Reply reply;
+    const QJsonObject login = p_state.value("login").toObject();
+    if (p_state.contains("loginStatus"))
+        reply = FakeHttpServer::Reply::withStatus(p_state.value("loginStatus").toInt());
+    else if (p_state.contains("loginReply"))
+        reply = FakeHttpServer::Reply::json(p_state.value("loginReply").toObject());
+    else if (login.isEmpty() || p_body.value("user_name") != login.value("email")
+             || p_body.value("password") != login.value("password"))
+        reply = FakeHttpServer::Reply::json(QJsonObject{{"result", "fail"}, {"message", "wrong login"}});
+    else
+        reply = FakeHttpServer::Reply::json(QJsonObject{{"result", "success"},
+                                                        {"email", login.value("email")},
+                                                        {"userName", login.value("userName")},
+                                                        {"accesskey", login.value("accesskey")},
+                                                        {"token_type", "Bearer"}});
+    reply.delayMs = p_state.value("loginDelayMs").toInt();
+    return reply;
+}
+
 } // namespace
+
+void setLoginAnswer(FakeCloud &p_cloud, const QJsonObject &p_reply)
+{
+    p_cloud.state().insert("loginReply", p_reply);
+}
+
+void setLoginStatus(FakeCloud &p_cloud, int p_status)
+{
+    p_cloud.state().insert("loginStatus", p_status);
+}
+
+void setLoginDelay(FakeCloud &p_cloud, int p_delayMs)
+{
+    p_cloud.state().insert("loginDelayMs", p_delayMs);
+}
 
 void install(FakeCloud &p_cloud)
 {
@@ -54,16 +92,7 @@ void install(FakeCloud &p_cloud)
         return delayed(FakeHttpServer::Reply::json(cloud->state().value("friends").toArray()), cloud);
     });
     p_cloud.route(FakeCloud::LegacyV3, "/auth/login", [cloud](const FakeHttpServer::Request &p_request) {
-        const QJsonObject login = cloud->state().value("login").toObject();
-        const QJsonObject body = p_request.json();
-        if (login.isEmpty() || body.value("user_name") != login.value("email")
-            || body.value("password") != login.value("password"))
-            return FakeHttpServer::Reply::json(QJsonObject{{"result", "fail"}, {"message", "wrong login"}});
-        return FakeHttpServer::Reply::json(QJsonObject{{"result", "success"},
-                                                       {"email", login.value("email")},
-                                                       {"userName", login.value("userName")},
-                                                       {"accesskey", login.value("accesskey")},
-                                                       {"token_type", "Bearer"}});
+        return loginReply(cloud->state(), p_request.json());
     });
 }
 

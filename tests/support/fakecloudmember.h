@@ -11,7 +11,8 @@
 //   number as the text "totalcount", for "Bearer <token>" only.
 //
 // State keys: "member" (profile object), "memberToken", "memberDelayMs",
-// "friends" (array), "login" (email, password, userName, accesskey).
+// "friends" (array), "login" (email, password, userName, accesskey),
+// "loginReply", "loginStatus", "loginDelayMs".
 #include "fakecloud.h"
 
 #include <QJsonArray>
@@ -25,9 +26,17 @@ namespace FakeCloudMember {
 void install(FakeCloud &p_cloud);
 // "/user/get" accepts the session of p_userName.
 void setMember(FakeCloud &p_cloud, const QString &p_userName);
-// "/auth/login" logs in p_email with p_password as p_userName, key p_accessKey.
+// "/auth/login" logs in p_email with p_password (what the program sends:
+// the password's digest) as p_userName, key p_accessKey.
 void setLogin(FakeCloud &p_cloud, const QString &p_email, const QString &p_password, const QString &p_userName,
               const QString &p_accessKey);
+// "/auth/login" answers p_reply to every login (a refusal with its own
+// "message" or "msg", a "success" without keys...).
+void setLoginAnswer(FakeCloud &p_cloud, const QJsonObject &p_reply);
+// "/auth/login" answers with the bare HTTP status p_status.
+void setLoginStatus(FakeCloud &p_cloud, int p_status);
+// Every "/auth/login" answer comes p_delayMs late.
+void setLoginDelay(FakeCloud &p_cloud, int p_delayMs);
 
 // Fills `global.user` as a login reply would: logged in as p_name.
 void logIn(const QString &p_name, const QString &p_token);

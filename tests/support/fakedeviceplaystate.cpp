@@ -1,5 +1,7 @@
 #include "fakedeviceplaystate.h"
 
+#include "fakedeviceremote.h"
+
 #include <QJsonArray>
 
 namespace {
@@ -68,6 +70,7 @@ void installPlayState(FakeDevice &p_device)
     p_device.route("remote_bar_order", [&p_device](const FakeHttpServer::Request &p_request) {
         if (p_request.json().value("barControl").toString() == "remote_bar_order_sleep_on_off")
             setAsleep(p_device, !isAsleep(p_device));
+        applyRemoteBarOrder(p_device, p_request.json());
         return ok();
     });
 }

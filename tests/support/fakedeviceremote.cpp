@@ -60,3 +60,19 @@ int volume(FakeDevice &p_device)
 {
     return p_device.state().value(KEY_VOLUME).toInt();
 }
+
+bool applyRemoteBarOrder(FakeDevice &p_device, const QJsonObject &p_body)
+{
+    const QString order = p_body.value("barControl").toString();
+    if (order == "remote_bar_order.hdmi") {
+        setDisplayInfo(p_device, p_body.value("strValue").toString());
+        return true;
+    }
+    static const QList<int> timerMinutes{90, 0, 10, 20, 30, 40, 50, 60, 70, 80};
+    const int position = p_body.value("value").toInt(-1);
+    if (order == "remote_bar_order.timer" && position >= 0 && position < timerMinutes.size()) {
+        setSleepTimer(p_device, timerMinutes.at(position));
+        return true;
+    }
+    return false;
+}

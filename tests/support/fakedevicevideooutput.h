@@ -4,8 +4,10 @@
 // ("hdmi_on_off", which turns "isHdmiOn" of what plays).
 //
 // State keys of the fake: "videoIsVLC" (bool, what the settings read
-// answers), "videoDisplaySize" (the last size set).
+// answers; "settingType" "VIDEO_VLC_USE" sets it), "videoVlcInstalled"
+// (bool, default true: "isInstallVlc"), "videoDisplaySize" (the last size set).
 #include "fakedevice.h"
 
 void installVideoOutput(FakeDevice &p_device);
 void setVideoIsVLC(FakeDevice &p_device, bool p_flagVLC);
+void setVlcInstalled(FakeDevice &p_device, bool p_flagInstalled);

@@ -4,8 +4,13 @@
 #include "fakecloudtube.h"
 #include "fakecloudtubemember.h"
 #include "fakedevicemember.h"
+#include "fakedevicepodcast.h"
+#include "fakerestpodcast.h"
+#include "fakerestradio.h"
 
 #include <QJsonDocument>
+
+#include "core/usertable.h"
 
 namespace HandrunServices {
 
@@ -22,7 +27,9 @@ QString memberPassword()
 void installCloud(FakeCloud &p_cloud)
 {
     FakeCloudMember::install(p_cloud);
-    FakeCloudMember::setLogin(p_cloud, memberEmail(), memberPassword(), QStringLiteral("HandrunMember"),
+    // The login dialog sends the typed password's digest, never the password.
+    FakeCloudMember::setLogin(p_cloud, memberEmail(), UserTable::passwordDigest(memberPassword()),
+                              QStringLiteral("HandrunMember"),
                               QStringLiteral("handrun-access-key"));
     FakeCloudMember::setMember(p_cloud, QStringLiteral("HandrunMember"));
 }
@@ -105,6 +112,31 @@ void installSearchSamples(FakeNewpipe &p_newpipe, FakeCloud &p_pictures)
 void storeMemberSession(FakeDevice &p_device)
 {
     FakeDeviceMember::setMember(p_device, memberEmail(), QStringLiteral("HandrunMember"), memberSessionKey());
+}
+
+void installRest(FakeRest &p_rest)
+{
+    FakeRestPodcast::installSample(p_rest);
+    FakeRestRadio::install(p_rest);
+    FakeRestRadio::addSampleCatalogue(p_rest);
+}
+
+void subscribePodcasts(FakeDevice &p_device, FakeRest &p_rest)
+{
+    QJsonArray kept;
+    const QJsonArray popular = FakeRestPodcast::popularOf(p_rest);
+    for (int i = 1; i < popular.size() && i <= 3; ++i) {
+        QJsonObject channel = popular.at(i).toObject();
+        channel["isInit"] = true;
+        channel["isSubScribe"] = true;
+        kept.append(channel);
+    }
+    FakeDevicePodcast::setSubscriptions(p_device, kept);
+}
+
+void installItunes(FakeItunes &p_itunes, const QString &p_artBase)
+{
+    p_itunes.setChannels(FakeRestPodcast::searchSample(p_artBase));
 }
 
 } // namespace HandrunServices

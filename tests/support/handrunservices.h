@@ -6,6 +6,8 @@
 #include "fakecloud.h"
 #include "fakedevice.h"
 #include "fakenewpipe.h"
+#include "fakeitunes.h"
+#include "fakerest.h"
 
 namespace HandrunServices {
 
@@ -25,5 +27,12 @@ void installSearchSamples(FakeNewpipe &p_newpipe, FakeCloud &p_pictures);
 // The device holds the sample member's session (logged in at start); its
 // key names a recently played LirkTube playlist.
 void storeMemberSession(FakeDevice &p_device);
+// Every route of the maker's REST catalogue (radio and podcast) a hand run
+// can reach; pictures are served by the catalogue server itself.
+void installRest(FakeRest &p_rest);
+// The device keeps a few of the catalogue's popular podcasts as subscribed.
+void subscribePodcasts(FakeDevice &p_device, FakeRest &p_rest);
+// The podcast channels the iTunes search finds.
+void installItunes(FakeItunes &p_itunes, const QString &p_artBase);
 
 } // namespace HandrunServices

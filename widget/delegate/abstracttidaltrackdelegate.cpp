@@ -102,10 +102,22 @@ TrackItemData AbstractTidalTrackDelegate::trackOf(const QModelIndex &p_index)
 void AbstractTidalTrackDelegate::drawDuration(QPainter *p_painter, const QRect &p_row, int p_durationWidth,
                                               int p_seconds) const
 {
+    drawDuration(p_painter, p_row, p_durationWidth, UiUtil::formatDurationShort(p_seconds));
+}
+
+void AbstractTidalTrackDelegate::drawDuration(QPainter *p_painter, const QRect &p_row, int p_durationWidth,
+                                              const QString &p_text) const
+{
     const int right = p_row.left() + p_row.width() - btnAreaWidth;
     const QRect box(right - p_durationWidth, p_row.top() + 26, p_durationWidth, p_row.height() - 52);
     p_painter->setPen(DelegateUtil::pen(DelegateUtil::COLOR_TEXT_MAIN));
-    p_painter->drawText(box, Qt::AlignCenter, UiUtil::formatDurationShort(p_seconds));
+    p_painter->drawText(box, Qt::AlignCenter, p_text);
+}
+
+void AbstractTidalTrackDelegate::drawFavorite(QPainter *p_painter, const QRect &p_row, bool flagFavorite) const
+{
+    if (flagFavBtn)
+        p_painter->drawPixmap(favRect(p_row), flagFavorite ? pixmap_favOn : pixmap_favOff);
 }
 
 } // namespace tidal

@@ -62,6 +62,9 @@ protected:
     static TrackItemData trackOf(const QModelIndex &p_index);
     // The duration text centred in the column that ends at the buttons.
     void drawDuration(QPainter *p_painter, const QRect &p_row, int p_durationWidth, int p_seconds) const;
+    void drawDuration(QPainter *p_painter, const QRect &p_row, int p_durationWidth, const QString &p_text) const;
+    // The favourite icon of the row's state, in the favourite's click area.
+    void drawFavorite(QPainter *p_painter, const QRect &p_row, bool flagFavorite) const;
 
     const int iconWidth = 60;
     const int margin = 20;

@@ -1,4 +1,4 @@
-#include "home/remotebtnitem.h"
+#include "widget/remotebtnitem.h"
 
 #include "widget/uiutil.h"
 

@@ -1,0 +1,10 @@
+#include "bugs/bugsmycollection.h"
+
+namespace bugs {
+
+BugsMyCollection::BugsMyCollection(QWidget *parent)
+    : AbstractBugsSubWidget(VerticalScroll, parent)
+{
+}
+
+} // namespace bugs

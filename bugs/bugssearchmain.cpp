@@ -1,0 +1,250 @@
+#include "bugs/bugssearchmain.h"
+
+#include "bugs/bugstrackdelegate.h"
+#include "bugs/procbugsapi.h"
+#include "core/constants.h"
+#include "tidal/tidalsearchtext.h"
+#include "widget/searchword.h"
+#include "widget/uiutil.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+
+namespace bugs {
+
+namespace {
+// Favourite icon, no add-to-playlist icon.
+const int SEARCH_TRACK_FLAGS = 3;
+const int SEARCH_TRACK_LIST_HEIGHT = 350;
+const int SEARCH_TRACKS_SIZE = 5;
+const int SEARCH_TILES_SIZE = 10;
+const auto SEARCH_SORT = ProcBugsAPI::BugsSearch_Sort::exact;
+} // namespace
+
+BugsSearchMain::BugsSearchMain(QWidget *parent)
+    : AbstractBugsSubWidget(VerticalScroll, parent)
+{
+    label_title = addMainTitleLabel(tr("Search Results"));
+}
+
+void BugsSearchMain::setJsonObject_forData(const QJsonObject &p_jsonObj)
+{
+    search_word = common::getSearchWord_fromJson(p_jsonObj);
+    flagNeedReload = true;
+}
+
+void BugsSearchMain::setUIControl()
+{
+    addSubTitleRow(tr("Song"), tr("View All"), Section_Tracks);
+    auto *delegate = new BugsTrackDelegate(Section_Tracks, SEARCH_TRACK_FLAGS, this);
+    connect(delegate, &tidal::AbstractTidalTrackDelegate::clicked, this, &BugsSearchMain::slot_clickedItemTrack_inList);
+    listWidget_track = addListWidget(delegate);
+    listWidget_track->setFixedHeight(SEARCH_TRACK_LIST_HEIGHT);
+
+    addSubTitleRow(tr("Artist"), tr("View All"), Section_Artists);
+    hl_artists = addHorizontalScroll_forArtist();
+    addSubTitleRow(tr("Album"), tr("View All"), Section_Albums);
+    hl_albums = addHorizontalScroll_forAlbum();
+    addSubTitleRow(tr("MusicPDAlbum"), tr("View All"), Section_PD_Albums);
+    hl_pdAlbums = addHorizontalScroll_forPlaylist();
+    addSubTitleRow(tr("video"), tr("View All"), Section_Videos);
+    hl_videos = addHorizontalScroll_forVideo();
+}
+
+// Every activation searches anew, whatever the page data.
+void BugsSearchMain::setActivePage_bugs()
+{
+    if (!passLoginGate())
+        return;
+    flagNeedReload = false;
+    clearResults();
+    label_title->setText(tidal::searchTitle(search_word, tr("Search Result")));
+    requestSearch();
+}
+
+void BugsSearchMain::clearResults()
+{
+    if (searchClient)
+        searchClient->deleteLater();
+    searchClient = nullptr;
+    list_track.clear();
+    list_artist.clear();
+    list_album.clear();
+    list_pdAlbum.clear();
+    list_video.clear();
+    jsonArr_tracks = QJsonArray();
+    jsonArr_videos = QJsonArray();
+    listWidget_track->clear();
+    for (QHBoxLayout *row : {hl_artists, hl_albums, hl_pdAlbums, hl_videos})
+        UiUtil::clearLayout(row);
+}
+
+void BugsSearchMain::requestSearch()
+{
+    searchClient = newBugsClient();
+    ProcBugsAPI *proc = searchClient;
+    connect(proc, &ProcBugsAPI::completeReq_list_tracks, this, &BugsSearchMain::slot_applyResult_tracks);
+    connect(proc, &ProcBugsAPI::completeReq_list_artists, this, &BugsSearchMain::slot_applyResult_artists);
+    connect(proc, &ProcBugsAPI::completeReq_list_albums, this, &BugsSearchMain::slot_applyResult_albums);
+    connect(proc, &ProcBugsAPI::completeReq_list_pd_albums, this, &BugsSearchMain::slot_applyResult_pd_albums);
+    connect(proc, &ProcBugsAPI::completeReq_list_videos, this, &BugsSearchMain::slot_applyResult_videos);
+    proc->request_search_track(search_word, 1, SEARCH_TRACKS_SIZE, SEARCH_SORT);
+    proc->request_search_artist(search_word, 1, SEARCH_TILES_SIZE, SEARCH_SORT);
+    proc->request_search_album(search_word, 1, SEARCH_TILES_SIZE, SEARCH_SORT);
+    proc->request_search_pdAlbum(search_word, 1, SEARCH_TILES_SIZE, SEARCH_SORT);
+    proc->request_search_video(search_word, 1, SEARCH_TILES_SIZE, SEARCH_SORT);
+}
+
+bool BugsSearchMain::isCurrentReply(QObject *p_sender) const
+{
+    return p_sender && p_sender == searchClient && isReplyForBody(p_sender);
+}
+
+// A failed search of a kind arrives as an empty list: that section shows
+// its no-data line (no tracks: the list is hidden).
+
+void BugsSearchMain::slot_applyResult_tracks(QList<bugs::TrackItemData> p_list, QJsonArray p_jsonArr, bool)
+{
+    if (!isCurrentReply(sender()))
+        return;
+    jsonArr_tracks = p_jsonArr;
+    list_track.append(p_list);
+    fillListWidget_tracks(p_list, listWidget_track, 0, Section_Tracks, true);
+}
+
+void BugsSearchMain::slot_applyResult_artists(QList<bugs::ArtistItemData> p_list, bool)
+{
+    if (!isCurrentReply(sender()))
+        return;
+    list_artist.append(p_list);
+    fillTiles_artists(p_list, tidal::AbstractItem::Square_180x180, hl_artists, 0, Section_Artists);
+}
+
+void BugsSearchMain::slot_applyResult_albums(QList<bugs::AlbumItemData> p_list, bool)
+{
+    if (!isCurrentReply(sender()))
+        return;
+    list_album.append(p_list);
+    fillTiles_albums(p_list, tidal::AbstractItem::Square_200x200, hl_albums, 0, Section_Albums);
+}
+
+void BugsSearchMain::slot_applyResult_pd_albums(QList<bugs::PD_AlbumItemData> p_list, bool)
+{
+    if (!isCurrentReply(sender()))
+        return;
+    list_pdAlbum.append(p_list);
+    fillTiles_pdAlbums(p_list, tidal::AbstractItem::Square_200x200, hl_pdAlbums, 0, Section_PD_Albums);
+}
+
+void BugsSearchMain::slot_applyResult_videos(QList<bugs::VideoItemData> p_list, QJsonArray p_jsonArr, bool)
+{
+    if (!isCurrentReply(sender()))
+        return;
+    jsonArr_videos = p_jsonArr;
+    list_video.append(p_list);
+    fillTiles_videos(p_list, tidal::AbstractItem::Ractangle_340x188, hl_videos, 0, Section_Videos);
+}
+
+void BugsSearchMain::slot_clickBtn_subTitle_side(int btnId)
+{
+    static const QHash<int, QString> pageCodes{
+        {Section_Tracks, PAGECODE_BUGS_SEARCH_TRACK_ALL_VIEW},
+        {Section_Artists, PAGECODE_BUGS_SEARCH_ARTIST_ALL_VIEW},
+        {Section_Albums, PAGECODE_BUGS_SEARCH_ALBUM_ALL_VIEW},
+        {Section_PD_Albums, PAGECODE_BUGS_SEARCH_PD_ALBUM_ALL_VIEW},
+        {Section_Videos, PAGECODE_BUGS_SEARCH_VIDEO_ALL_VIEW},
+    };
+    if (pageCodes.contains(btnId))
+        movePage_withData(common::getJson_fromSearchWord(search_word), pageCodes.value(btnId));
+}
+
+void BugsSearchMain::slot_clickedItemArtist(tidal::AbstractItem::ClickMode p_clickMode)
+{
+    if (auto *tile = qobject_cast<tidal::AbstractItem *>(sender()))
+        proc_clickedItemArtist(list_artist, p_clickMode, tile->getIndex(), tile->section());
+}
+
+void BugsSearchMain::slot_clickedItemAlbum(tidal::AbstractItem::ClickMode p_clickMode)
+{
+    if (auto *tile = qobject_cast<tidal::AbstractItem *>(sender()))
+        proc_clickedItemAlbum(list_album, p_clickMode, tile->getIndex(), tile->section());
+}
+
+void BugsSearchMain::slot_clickedItemPD_Album(tidal::AbstractItem::ClickMode p_clickMode)
+{
+    if (auto *tile = qobject_cast<tidal::AbstractItem *>(sender()))
+        proc_clickedItemPD_Album(list_pdAlbum, p_clickMode, tile->getIndex(), tile->section());
+}
+
+void BugsSearchMain::slot_clickedItemVideo(tidal::AbstractItem::ClickMode p_clickMode)
+{
+    if (auto *tile = qobject_cast<tidal::AbstractItem *>(sender()))
+        proc_clickedItemVideo(list_video, jsonArr_videos, p_clickMode, tile->getIndex(), tile->section());
+}
+
+void BugsSearchMain::slot_clickedItemTrack_inList(int p_index, tidal::AbstractTidalTrackDelegate::ClickMode p_clickMode)
+{
+    auto *delegate = qobject_cast<tidal::AbstractTidalTrackDelegate *>(sender());
+    if (delegate && delegate->getSection() == Section_Tracks)
+        proc_clickedItemTrack_inList(list_track, jsonArr_tracks, p_clickMode, p_index, Section_Tracks);
+}
+
+void BugsSearchMain::slot_thumbnailDownloaded_fotListWidget_delegate()
+{
+    setListWidgetThumbnail_fromDownloader(sender(), listWidget_track, list_track);
+}
+
+void BugsSearchMain::slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index, int p_section)
+{
+    switch (p_section) {
+    case Section_Tracks:
+        proc_optMorePopup_track(list_track, jsonArr_tracks, p_index, p_clickMode);
+        break;
+    case Section_Artists:
+        proc_optMorePopup_artist(list_artist, p_index, p_clickMode);
+        break;
+    case Section_Albums:
+        proc_optMorePopup_album(list_album, p_index, p_clickMode);
+        break;
+    case Section_PD_Albums:
+        proc_optMorePopup_pdAlbum(list_pdAlbum, p_index, p_clickMode);
+        break;
+    case Section_Videos:
+        proc_optMorePopup_video(list_video, jsonArr_videos, p_index, p_clickMode);
+        break;
+    default:
+        break;
+    }
+}
+
+void BugsSearchMain::showTileFavorite(QHBoxLayout *p_row, const bugs::ItemPositionData &p_position)
+{
+    tidal::AbstractItem::setFavoriteOf(p_row, p_position.index, p_position.section, p_position.likes_yn);
+}
+
+void BugsSearchMain::updateFavorite_track(const bugs::ItemPositionData &p_position)
+{
+    if (p_position.section == Section_Tracks)
+        applyLike_track(list_track, listWidget_track, p_position);
+}
+
+void BugsSearchMain::updateFavorite_artist(const bugs::ItemPositionData &p_position)
+{
+    if (p_position.section == Section_Artists && applyLike_artist(list_artist, nullptr, p_position))
+        showTileFavorite(hl_artists, p_position);
+}
+
+void BugsSearchMain::updateFavorite_album(const bugs::ItemPositionData &p_position)
+{
+    if (p_position.section == Section_Albums && applyLike_album(list_album, p_position))
+        showTileFavorite(hl_albums, p_position);
+}
+
+void BugsSearchMain::updateFavorite_pd_album(const bugs::ItemPositionData &p_position)
+{
+    if (p_position.section == Section_PD_Albums && applyLike_pdAlbum(list_pdAlbum, p_position))
+        showTileFavorite(hl_pdAlbums, p_position);
+}
+
+} // namespace bugs

@@ -1,0 +1,39 @@
+#include "core/apptranslation.h"
+
+#include "core/sqlitehelper.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+namespace {
+
+QString &shippedFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+QString AppTranslation::installedPath()
+{
+    return SqliteHelper::configFolder() + QStringLiteral("/translations/myapp_ko.qm");
+}
+
+QString AppTranslation::shippedPath()
+{
+    const QString folder = shippedFolder().isEmpty() ? QCoreApplication::applicationDirPath() : shippedFolder();
+    return folder + QStringLiteral("/myapp_ko.qm");
+}
+
+void AppTranslation::setShippedFolder(const QString &p_folder)
+{
+    shippedFolder() = p_folder;
+}
+
+bool AppTranslation::install(QCoreApplication *p_app, QTranslator *p_translator, const QLocale &p_locale)
+{
+    if (p_locale.language() != QLocale::Korean || !p_translator->load(installedPath()))
+        return false;
+    return p_app->installTranslator(p_translator);
+}

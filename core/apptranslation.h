@@ -1,0 +1,25 @@
+#pragma once
+// The Korean translation: shipped as "myapp_ko.qm" beside the program,
+// copied into the configuration folder's "translations" when the user
+// picks Korean, and loaded from there at start-up when the system speaks
+// Korean. The folder is read after main has named the application.
+#include <QLocale>
+#include <QString>
+
+class QCoreApplication;
+class QTranslator;
+
+class AppTranslation {
+public:
+    // The copy loaded at start-up: "<config>/translations/myapp_ko.qm".
+    static QString installedPath();
+    // The file shipped beside the program (tests name another folder).
+    static QString shippedPath();
+    static void setShippedFolder(const QString &p_folder);
+
+    // Loads the installed copy into p_translator and installs it on p_app
+    // when p_locale is Korean and the file loads; true when it did.
+    static bool install(QCoreApplication *p_app, QTranslator *p_translator, const QLocale &p_locale);
+
+    AppTranslation() = delete;
+};

@@ -1,0 +1,55 @@
+#pragma once
+// What the input/output page builds for one device model: its picture
+// buttons (each with its "btnNo"), the framed boxes they sit in, and how
+// the device's modes are drawn on them. The page owns the frame around
+// (titles, input flow, scroll area) and the clicks.
+#include <QHash>
+#include <QList>
+#include <QString>
+
+class BtnLabel;
+class InputOutputModeState;
+class QPushButton;
+class QSize;
+class QWidget;
+
+class AbstractInputOutputLayout {
+public:
+    virtual ~AbstractInputOutputLayout() = default;
+
+    // Builds the widgets; the two input boxes go into the input flow, the
+    // output area below the "OUTPUT" title.
+    virtual void build(const QString &p_deviceType) = 0;
+    QWidget *localBox() const { return box(QStringLiteral("widget_box_local")); }
+    QWidget *lineBox() const { return box(QStringLiteral("widget_box_line")); }
+    QWidget *outputArea() const { return widget_output; }
+
+    virtual void drawInput(int p_funcMode) = 0;
+    virtual void drawOutput(int p_outputMode) = 0;
+    virtual void drawInternal(const InputOutputModeState &p_state) = 0;
+
+    BtnLabel *modelButton() const { return labelButton(0); }
+    // Picture and setting buttons by "btnNo".
+    QPushButton *button(int p_btnNo) const { return buttons.value(p_btnNo); }
+    BtnLabel *labelButton(int p_btnNo) const;
+    QList<int> buttonNumbers() const { return buttons.keys(); }
+    QWidget *box(const QString &p_name) const { return boxes.value(p_name); }
+
+    static QString frameStyle(const QString &p_name, bool p_flagSelected);
+    static const char *const propertyBtnNo;
+
+protected:
+    BtnLabel *addButton(int p_btnNo, const QString &p_text, const QSize &p_size, const QString &p_normal,
+                        const QString &p_selected);
+    QPushButton *addSettingButton(int p_btnNo, const QString &p_objectName);
+    // A box with its object name; framed boxes start plain.
+    QWidget *addBox(const QString &p_name, bool p_flagFramed = true);
+    void setFramed(const QString &p_name, bool p_flagSelected);
+    void select(std::initializer_list<int> p_btnNos, bool p_flagSelected);
+
+    QWidget *widget_output = nullptr;
+
+private:
+    QHash<int, QPushButton *> buttons;
+    QHash<QString, QWidget *> boxes;
+};

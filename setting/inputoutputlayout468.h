@@ -1,0 +1,19 @@
+#pragma once
+// The DV468's inputs and outputs: optical and line inputs, the USB, HDMI
+// and optical outputs, the pre-amp and amp outputs.
+#include "setting/abstractinputoutputlayout.h"
+
+class QLayout;
+
+class InputOutputLayout468 : public AbstractInputOutputLayout {
+public:
+    void build(const QString &p_deviceType) override;
+    void drawInput(int p_funcMode) override;
+    void drawOutput(int p_outputMode) override;
+    void drawInternal(const InputOutputModeState &p_state) override;
+
+private:
+    void buildInputs(const QString &p_deviceType);
+    QWidget *buildOutputBox(const QString &p_box, int p_settingNo, const QString &p_settingName, QWidget *p_output);
+    QWidget *buildAmpBox();
+};

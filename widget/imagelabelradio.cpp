@@ -1,0 +1,205 @@
+#include "widget/imagelabelradio.h"
+
+#include "widget/imagelabel.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString radioFavoriteOn = QStringLiteral(":/images/album_fav_icon_on.png");
+const QString radioFavoriteOff = QStringLiteral(":/images/album_fav_icon_off.png");
+const QString radioPlay = QStringLiteral(":/images/album_play_icon.png");
+const QString radioDelete = QStringLiteral(":/images/fol_del_ico.png");
+const QString radioHoverStyle = QStringLiteral("#hoverWidget{background-color:#B3000000;border-radius:3px;}");
+const int radioTextMargin = 20;
+const int radioTextLargest = 29;
+const int radioTextSmallest = 14;
+
+struct RadioSlot {
+    QString image;
+    QString code;
+};
+
+// The three button slots of a hover mode, left to right; an empty image
+// leaves the slot as space.
+QList<RadioSlot> slotsOfMode(int p_mode)
+{
+    switch (p_mode) {
+    case 0: return {{radioFavoriteOn, "fav"}, {radioPlay, "play"}, {}};
+    case 1: return {{}, {radioPlay, "play"}, {}};
+    case 2: return {{}, {radioDelete, "del"}, {}};
+    default: return {};
+    }
+}
+
+// The delete button lights up in gold under the mouse; the others show
+// their pressed picture. The picture is drawn once, centred, so that what
+// is painted is the button's own rectangle.
+QString radioButtonStyle(int p_mode, const QString &p_name, const QString &p_image)
+{
+    if (p_mode != 2)
+        return ImageLabel::buttonStyle(p_name, p_image);
+    return QStringLiteral("#%1 { background-image:url('%2');background-repeat:no-repeat;background-position:center;"
+                          "background-color:transparent;} "
+                          "#%1:hover{background-image:url('%2');background-repeat:no-repeat;"
+                          "background-position:center;background-color:#B18658;border-radius:30px;}")
+        .arg(p_name, p_image);
+}
+
+QString radioTextStyle(int p_pixelSize)
+{
+    return QStringLiteral("font-size:%1px;background-color:transparent;color:#FFFFFF;").arg(p_pixelSize);
+}
+
+} // namespace
+
+ImageLabelRadio::ImageLabelRadio(QWidget *parent, int p_hoverMode)
+    : QWidget(parent)
+    , hoverMode(p_hoverMode)
+{
+    setFixedSize(tileSize, tileSize);
+
+    lb_base = new QLabel(this);
+    lb_base->setFixedSize(tileSize, tileSize);
+    auto *vl_total = new QVBoxLayout(this);
+    vl_total->setContentsMargins(0, 0, 0, 0);
+    vl_total->setSpacing(0);
+    vl_total->addWidget(lb_base);
+
+    lb_text = new QLabel(lb_base);
+    lb_text->setFixedSize(tileSize, tileSize);
+    lb_text->setStyleSheet(radioTextStyle(radioTextLargest));
+    lb_text->setWordWrap(true);
+    lb_text->setAlignment(Qt::AlignCenter);
+    lb_text->setContentsMargins(radioTextMargin, radioTextMargin, radioTextMargin, radioTextMargin);
+    lb_text->hide();
+
+    hoverWidget = new QWidget(lb_base);
+    hoverWidget->setObjectName(QStringLiteral("hoverWidget"));
+    hoverWidget->setFixedSize(tileSize, tileSize);
+    hoverWidget->setStyleSheet(radioHoverStyle);
+    hoverWidget->setAttribute(Qt::WA_StyledBackground);
+    hoverWidget->setAutoFillBackground(true);
+    hoverWidget->setAttribute(Qt::WA_Hover);
+    hoverWidget->setMouseTracking(true);
+    hoverWidget->hide();
+
+    setupButtonRow();
+}
+
+void ImageLabelRadio::setupButtonRow()
+{
+    auto *hl_buttons = new QHBoxLayout(hoverWidget);
+    hl_buttons->setContentsMargins(0, 0, 0, 0);
+    hl_buttons->setSpacing(0);
+    hl_buttons->addStretch(1);
+    const QList<RadioSlot> buttonSlots = slotsOfMode(hoverMode);
+    for (int i = 0; i < buttonSlots.size(); ++i) {
+        if (buttonSlots.at(i).image.isEmpty()) {
+            hl_buttons->addSpacing(buttonSize);
+            continue;
+        }
+        auto *button = new QPushButton(hoverWidget);
+        button->setObjectName(QStringLiteral("btn_%1").arg(i));
+        button->setFixedSize(buttonSize, buttonSize);
+        button->setProperty("code", buttonSlots.at(i).code);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setStyleSheet(radioButtonStyle(hoverMode, button->objectName(), buttonSlots.at(i).image));
+        connect(button, &QPushButton::clicked, this, qOverload<>(&ImageLabelRadio::clickedHoverItem));
+        hl_buttons->addWidget(button, 0, Qt::AlignVCenter);
+        if (buttonSlots.at(i).code == QLatin1String("fav"))
+            btn_fav = button;
+    }
+    hl_buttons->addStretch(1);
+}
+
+void ImageLabelRadio::setDefaultThumbnail(int p_number)
+{
+    const QPixmap picture(QStringLiteral(":/images/radio_thumd%1.png").arg(p_number));
+    lb_base->setPixmap(picture.scaled(tileSize, tileSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void ImageLabelRadio::setOverlayText(QString p_text)
+{
+    overlayText = p_text;
+    lb_text->setToolTip(p_text);
+    fitOverlayText();
+    lb_text->show();
+}
+
+
+// Long names take a smaller type rather than run over the tile's edge; a
+// name that does not fit even then is cut with an ellipsis.
+void ImageLabelRadio::fitOverlayText()
+{
+    const QString &text = overlayText;
+    const int inner = tileSize - 2 * radioTextMargin;
+    const QRect area(0, 0, inner, inner);
+    QFont font = lb_text->font();
+    for (int size = radioTextLargest; size >= radioTextSmallest; --size) {
+        font.setPixelSize(size);
+        const QRect needed = QFontMetrics(font).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, text);
+        if (needed.width() <= inner && needed.height() <= inner) {
+            lb_text->setStyleSheet(radioTextStyle(size));
+            lb_text->setText(text);
+            return;
+        }
+    }
+    font.setPixelSize(radioTextSmallest);
+    lb_text->setStyleSheet(radioTextStyle(radioTextSmallest));
+    lb_text->setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, inner));
+}
+
+void ImageLabelRadio::setFavorite(bool p_flagFavorite)
+{
+    if (hoverMode != 0 || !btn_fav)
+        return;
+    flagFavorite = p_flagFavorite;
+    btn_fav->setStyleSheet(
+        ImageLabel::buttonStyle(btn_fav->objectName(), p_flagFavorite ? radioFavoriteOn : radioFavoriteOff));
+}
+
+void ImageLabelRadio::setHover()
+{
+    flagHover = true;
+}
+
+QPushButton *ImageLabelRadio::hoverButton(const QString &p_code) const
+{
+    for (QPushButton *button : hoverWidget->findChildren<QPushButton *>())
+        if (button->property("code").toString() == p_code)
+            return button;
+    return nullptr;
+}
+
+void ImageLabelRadio::clickedHoverItem()
+{
+    const QString code = sender() ? sender()->property("code").toString() : QString();
+    if (code == QLatin1String("fav"))
+        setFavorite(!flagFavorite);
+    emit clickedHoverItem(code);
+}
+
+void ImageLabelRadio::enterEvent(QEvent *p_event)
+{
+    QWidget::enterEvent(p_event);
+    if (!flagHover)
+        return;
+    hoverWidget->show();
+    hoverWidget->raise();
+    hoverWidget->setCursor(Qt::PointingHandCursor);
+}
+
+void ImageLabelRadio::leaveEvent(QEvent *p_event)
+{
+    QWidget::leaveEvent(p_event);
+    if (!flagHover)
+        return;
+    hoverWidget->hide();
+    hoverWidget->setCursor(Qt::ArrowCursor);
+}
