@@ -1,14 +1,17 @@
 #pragma once
-// Every album found by a Qobuz search.
-// Its content is not built yet: the page stays empty.
-#include "qobuz/abstractqobuzsubwidget.h"
+// Every Qobuz album found for a search word, paged by 30.
+#include "qobuz/qobuzalbumlistall.h"
 
 namespace qobuz {
 
-class QobuzSearchAlbumAll : public AbstractQobuzSubWidget {
+class QobuzSearchAlbumAll : public QobuzAlbumListAll {
     Q_OBJECT
 public:
     explicit QobuzSearchAlbumAll(QWidget *parent = nullptr);
+
+protected:
+    QString readData(const QJsonObject &p_data, QString &p_title) override;
+    void requestPage(ProcCommon *p_proc, int p_offset) override;
 };
 
 } // namespace qobuz

@@ -1,14 +1,17 @@
 #pragma once
-// Every playlist found by a Qobuz search.
-// Its content is not built yet: the page stays empty.
-#include "qobuz/abstractqobuzsubwidget.h"
+// Every Qobuz playlist found for a search word, paged by 30.
+#include "qobuz/qobuzplaylistall.h"
 
 namespace qobuz {
 
-class QobuzSearchPlaylistAll : public AbstractQobuzSubWidget {
+class QobuzSearchPlaylistAll : public QobuzPlaylistAll {
     Q_OBJECT
 public:
     explicit QobuzSearchPlaylistAll(QWidget *parent = nullptr);
+
+protected:
+    QString readData(const QJsonObject &p_data, QString &p_title) override;
+    void requestPage(ProcCommon *p_proc, int p_offset) override;
 };
 
 } // namespace qobuz

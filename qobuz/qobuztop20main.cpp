@@ -3,7 +3,7 @@
 namespace qobuz {
 
 QobuzTop20Main::QobuzTop20Main(QWidget *parent)
-    : AbstractQobuzSubWidget(VerticalScroll, parent)
+    : QobuzNewMain("TOP", "top", parent)
 {
 }
 

@@ -1,11 +1,10 @@
 #pragma once
-// The Qobuz top albums and tracks.
-// Its content is not built yet: the page stays empty.
-#include "qobuz/abstractqobuzsubwidget.h"
+// The Qobuz top page: the new page on the top lists.
+#include "qobuz/qobuznewmain.h"
 
 namespace qobuz {
 
-class QobuzTop20Main : public AbstractQobuzSubWidget {
+class QobuzTop20Main : public QobuzNewMain {
     Q_OBJECT
 public:
     explicit QobuzTop20Main(QWidget *parent = nullptr);

@@ -186,6 +186,9 @@ void install(FakeQobuz &p_fake, int p_userId, int p_albumTracks)
     routeList(p_fake, "/album/getFeatured", Kind::Album, "albums", 30);
     routeList(p_fake, "/playlist/getFeatured", Kind::Playlist, "playlists", 30);
     routeList(p_fake, "/featured/new/tracks", Kind::Track, QString(), 30);
+    routeList(p_fake, "/featured/top/tracks", Kind::Track, QString(), 30);
+    routeList(p_fake, "/featured/new/albums", Kind::Album, "albums", 30);
+    routeList(p_fake, "/featured/top/albums", Kind::Album, "albums", 30);
     routeList(p_fake, "/track/search", Kind::Track, "tracks", 30);
     routeList(p_fake, "/artist/search", Kind::Artist, "artists", 30);
     routeList(p_fake, "/album/search", Kind::Album, "albums", 30);
