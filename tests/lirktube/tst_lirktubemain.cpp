@@ -167,7 +167,8 @@ private slots:
         QCOMPARE(section.topArea()->height(), 200);
         QVERIFY(section.topArea()->styleSheet().contains("transparent"));
         QVERIFY(section.banner()->isVisible());
-        QCOMPARE(section.banner()->pixmap()->height(), 200);
+        QCOMPARE(section.banner()->pixmap(Qt::ReturnByValue).width(), section.topArea()->width());
+        QCOMPARE(section.banner()->size(), section.topArea()->size());
 
         emit Linker::getInstance()->signal_changeLirkTubeBG(QPixmap());
         QVERIFY(section.banner()->isVisible());
