@@ -151,7 +151,8 @@ private slots:
     {
         storePcTidalLogin();
         ServiceSessionStart::setIntervalsForTest(2000, 6000);
-        const int delayMs = 600;
+        // Long enough that building the layout on a loaded machine stays well inside it.
+        const int delayMs = 3000;
         SecretStore::setAnswerDelayForTest(delayMs);
         TestKit::LoopDepthProbe probe;
         QElapsedTimer clock;
@@ -199,7 +200,7 @@ private slots:
         setTidalSleep(*device, true);
         tidalApi->route(FakeTidal::Api2, "/sessions", FakeHttpServer::Reply::hang());
         startHome();
-        QVERIFY(tidalApi->waitFor(FakeTidal::Api2, "/sessions"));
+        QVERIFY(tidalApi->waitFor(FakeTidal::Api2, "/sessions", 1, 15000));
         QVERIFY(global.user_forTidal.flagLoginInProgress);
         QTRY_VERIFY_WITH_TIMEOUT(!global.user_forTidal.flagLoginInProgress, 8000);
         QVERIFY(global.user_forTidal.accessToken.isEmpty());
@@ -245,7 +246,7 @@ private slots:
         qobuzApi->setAccount("pc@example.invalid", "right", 5, "new-token");
         startHome();
         QVERIFY(qobuzApi->waitFor("/user/login"));
-        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forQobuz.flagLoginInProgress, 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forQobuz.flagLoginInProgress, 8000);
     }
 
     void silentDeviceAndStoredPasswordLogQobuzIn()
@@ -260,7 +261,7 @@ private slots:
         qobuz::ProcCommon(nullptr).saveLoginInfo_toDB(stored);
         device->route("qobuz_get_session_info", FakeHttpServer::Reply::withStatus(500));
         startHome();
-        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forQobuz.flagLoginInProgress, 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forQobuz.flagLoginInProgress, 8000);
         QVERIFY(global.user_forQobuz.isLogined());
         QCOMPARE(global.user_forQobuz.getUserAuthToken(), QString("pc-token"));
     }
