@@ -21,6 +21,7 @@ const QString KEY_RECORDS = "tubeRecords";
 const QString KEY_STARS = "tubeStars";
 const QString KEY_REFUSALS = "tubeRefusals";
 const QString KEY_DELAYS = "tubeDelays";
+const QString KEY_SUBSCRIPTIONS = "tubeSubscriptions";
 
 QString form(const Request &p_request, const QString &p_key)
 {
@@ -190,6 +191,56 @@ void installHomeFriends(FakeCloud &p_cloud, const QString &p_token)
     p_cloud.route(FakeCloud::LegacyMod, "/user/friend/fetch",
                   routeOf(cloud, "/user/friend/fetch", p_token, true,
                           [cloud](const Request &p_request) { return friendsReply(cloud, p_request); }));
+}
+
+void installSubscriptions(FakeCloud &p_cloud)
+{
+    FakeCloud *cloud = &p_cloud;
+    const auto add = [&](FakeCloud::Base p_base, const QString &p_path, FakeHttpServer::Handler p_answer) {
+        p_cloud.route(p_base, p_path, routeOf(cloud, p_path, QString(), false, std::move(p_answer)));
+    };
+    add(FakeCloud::LegacyModBeta, "/user/subscribe/get", [cloud](const Request &p_request) {
+        const QJsonArray all = subscriptions(*cloud);
+        if (!hasForm(p_request, "channel_id"))
+            return Reply::json(QJsonObject{{"array", all}});
+        QJsonArray found;
+        for (const QJsonValue &entry : all)
+            if (entry.toObject().value("channel_id").toString() == form(p_request, "channel_id"))
+                found.append(entry);
+        return Reply::json(QJsonObject{{"array", found}});
+    });
+    const auto change = [cloud](bool p_flagAdd) {
+        return [cloud, p_flagAdd](const Request &p_request) {
+            const QString id = form(p_request, "channel_id");
+            QJsonArray kept;
+            for (const QJsonValue &entry : subscriptions(*cloud))
+                if (entry.toObject().value("channel_id").toString() != id)
+                    kept.append(entry);
+            if (p_flagAdd)
+                kept.append(channel(id, id));
+            setSubscriptions(*cloud, kept);
+            return Reply::json(QJsonObject{{"result", "success"}});
+        };
+    };
+    add(FakeCloud::LegacyMod, "/user/subscribe/new", change(true));
+    add(FakeCloud::LegacyMod, "/user/subscribe/cancel", change(false));
+}
+
+void setSubscriptions(FakeCloud &p_cloud, const QJsonArray &p_channels)
+{
+    p_cloud.state()[KEY_SUBSCRIPTIONS] = p_channels;
+}
+
+QJsonArray subscriptions(FakeCloud &p_cloud)
+{
+    return p_cloud.state().value(KEY_SUBSCRIPTIONS).toArray();
+}
+
+QJsonObject channel(const QString &p_channelId, const QString &p_title, const QString &p_avatar)
+{
+    return QJsonObject{{"channel_id", p_channelId},
+                       {"title", p_title},
+                       {"thumbnails", QJsonObject{{"default", QJsonObject{{"url", p_avatar}}}}}};
 }
 
 void setMenu(FakeCloud &p_cloud, const QString &p_name, const QJsonArray &p_submenu)

@@ -16,7 +16,12 @@
 //   the URL, else "range_end" of them from the body's "range_start", else
 //   all, with their "totalcount";
 // - "/playlist/star/modify" (legacy mod beta): keeps the form's star;
-// - "/tube/thumb/<name>.png": a small picture for thumbnails and covers.
+// - "/tube/thumb/<name>.png": a small picture for thumbnails and covers;
+// - with installSubscriptions: "/user/subscribe/get" (legacy mod beta,
+//   form): with "channel_id" {"array": [that channel]} or {"array": []},
+//   without it {"array": [every subscription]}; "/user/subscribe/new" and
+//   "/user/subscribe/cancel" (legacy mod, form) add or drop the form's
+//   channel_id and answer {"result": "success"}; all three refusable.
 // Lists carry "totalcount". The member's routes ("/playlist",
 // "/playlist/friend", "/user/friend/fetch", the range form of
 // "/playlist/fetch") answer 401 unless the Authorization is
@@ -24,7 +29,7 @@
 //
 // State keys: "tubeMenus", "tubeMenuDetails", "tubeMyPlaylists",
 // "tubeMyTotal", "tubeFriendPlaylists", "tubeRecords", "tubeStars", "tubeRefusals",
-// "tubeDelays".
+// "tubeDelays", "tubeSubscriptions".
 #include "fakecloud.h"
 
 #include <QJsonArray>
@@ -41,6 +46,12 @@ enum Refusal {
 
 void install(FakeCloud &p_cloud, const QString &p_token);
 void installHomeFriends(FakeCloud &p_cloud, const QString &p_token);
+
+void installSubscriptions(FakeCloud &p_cloud);
+// Entries {"channel_id", "title", "thumbnails": {"default": {"url"}}}.
+void setSubscriptions(FakeCloud &p_cloud, const QJsonArray &p_channels);
+QJsonArray subscriptions(FakeCloud &p_cloud);
+QJsonObject channel(const QString &p_channelId, const QString &p_title, const QString &p_avatar = QString());
 
 void setMenu(FakeCloud &p_cloud, const QString &p_name, const QJsonArray &p_submenu);
 void setMenuDetail(FakeCloud &p_cloud, const QString &p_submenu, const QJsonArray &p_entries);

@@ -100,6 +100,12 @@ void installTubeSamples(FakeCloud &p_cloud)
                                                                    {"tracks", handrunVideos(p_cloud, 8, 100)}}}),
                    FakeCloudTube::menuEntry(QStringLiteral("Lirk Cafe Recommended Music"),
                                             handrunPlaylists(p_cloud, 12, 21, QStringLiteral("LirkCafe")))});
+    FakeCloudTube::installSubscriptions(p_cloud);
+    QJsonArray channels;
+    for (int i = 1; i <= 4; ++i)
+        channels.append(FakeCloudTube::channel(QStringLiteral("UC_handrun%1").arg(i), QStringLiteral("Handrun Channel %1").arg(i),
+                                               FakeCloudTube::thumbnail(p_cloud, QStringLiteral("avatar%1").arg(i))));
+    FakeCloudTube::setSubscriptions(p_cloud, channels);
 }
 
 void installSearchSamples(FakeNewpipe &p_newpipe, FakeCloud &p_pictures)

@@ -1,0 +1,6 @@
+#include "lirktube/lirktubeexplore.h"
+
+LirkTubeExplore::LirkTubeExplore(QWidget *parent)
+    : QWidget(parent)
+{
+}
