@@ -199,7 +199,7 @@ void installSubscriptions(FakeCloud &p_cloud)
     const auto add = [&](FakeCloud::Base p_base, const QString &p_path, FakeHttpServer::Handler p_answer) {
         p_cloud.route(p_base, p_path, routeOf(cloud, p_path, QString(), false, std::move(p_answer)));
     };
-    add(FakeCloud::LegacyModBeta, "/user/subscribe/get", [cloud](const Request &p_request) {
+    const auto list = [cloud](const Request &p_request) {
         const QJsonArray all = subscriptions(*cloud);
         if (!hasForm(p_request, "channel_id"))
             return Reply::json(QJsonObject{{"array", all}});
@@ -208,7 +208,10 @@ void installSubscriptions(FakeCloud &p_cloud)
             if (entry.toObject().value("channel_id").toString() == form(p_request, "channel_id"))
                 found.append(entry);
         return Reply::json(QJsonObject{{"array", found}});
-    });
+    };
+    add(FakeCloud::LegacyModBeta, "/user/subscribe/get", list);
+    // Hand runs give the beta base the release base's address.
+    add(FakeCloud::LegacyMod, "/user/subscribe/get", list);
     const auto change = [cloud](bool p_flagAdd) {
         return [cloud, p_flagAdd](const Request &p_request) {
             const QString id = form(p_request, "channel_id");
