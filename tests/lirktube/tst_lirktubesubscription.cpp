@@ -102,8 +102,9 @@ private slots:
         QCOMPARE(services->form(FakeCloud::LegacyMod, "/user/subscribe/cancel", "channel_id"), QString("UC_a"));
         QCOMPARE(services->form(FakeCloud::LegacyMod, "/user/subscribe/cancel", "username"), QString("member"));
         QVERIFY(cloud().waitFor(FakeCloud::LegacyModBeta, "/user/subscribe/get", 2));
-        QTRY_COMPARE(page.message(), QString("No subscription list found."));
-        QVERIFY(!page.isShowingList());
+        // The label holds that text from the start: wait for the list to go.
+        QTRY_VERIFY(!page.isShowingList());
+        QCOMPARE(page.message(), QString("No subscription list found."));
     }
 
     void aRefusedCancelKeepsTheList()
