@@ -151,9 +151,11 @@ private slots:
         QCOMPARE(fx->device.last(subscribeItem).json(), expected);
         QTRY_COMPARE(FakeDevicePodcast::subscriptions(fx->device).size(), 1);
 
-        subscribeButton()->click();
-        QCOMPARE(subscribeButton()->text(), QString("Subscribe"));
+        // The fake may hold the change before the page has read its answer, and a click
+        // before that answer is ignored: click until one takes, then only one more went out.
+        QTRY_VERIFY((subscribeButton()->click(), subscribeButton()->text() == QString("Subscribe")));
         QVERIFY(fx->device.waitFor(subscribeItem, 2));
+        QCOMPARE(fx->device.requests(subscribeItem).size(), 2);
         QCOMPARE(fx->device.last(subscribeItem).json().value("isInit"), QJsonValue(true));
         QCOMPARE(fx->device.last(subscribeItem).json().value("isSubScribe"), QJsonValue(true));
         QTRY_COMPARE(FakeDevicePodcast::subscriptions(fx->device).size(), 0);
