@@ -68,7 +68,6 @@ void LirkTubeHome::setUIControl()
                viewAll("recommend", tr("Lirk Cafe Recommended Music"), true));
     for (LirkTubeHomeSection *row : sections)
         vl_sections->addWidget(row);
-    vl_sections->addStretch(1);
     // Shown once a reply brings something to show.
     sections[MyPlaylists]->hide();
     sections[Friends]->hide();

@@ -145,10 +145,15 @@ QVBoxLayout *LirkTubeHomeSection::fillPage(QWidget *p_page, int p_leftMargin, QS
 {
     auto *widget_sections = new QWidget();
     widget_sections->setContentsMargins(p_leftMargin, 0, 0, 0);
-    auto *vl_sections = new QVBoxLayout(widget_sections);
+    auto *vl_page_content = new QVBoxLayout(widget_sections);
+    vl_page_content->setSpacing(0);
+    vl_page_content->setContentsMargins(0, 0, 0, 0);
+    auto *vl_sections = new QVBoxLayout();
     vl_sections->setSpacing(0);
     vl_sections->setContentsMargins(0, 0, 0, 0);
-    vl_sections->setAlignment(Qt::AlignTop);
+    vl_page_content->addLayout(vl_sections);
+    // The sections keep their own heights on a page taller than they are.
+    vl_page_content->addStretch(1);
 
     auto *scrollArea = new VerticalScrollArea();
     scrollArea->setWidget(widget_sections);

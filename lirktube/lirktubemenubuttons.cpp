@@ -27,7 +27,8 @@ QJsonObject viewAllOf(const QObject *p_button)
 QPushButton *createCategory(const QJsonObject &p_category, const QString &p_style)
 {
     const QString name = p_category.value(QLatin1String("nm")).toString();
-    auto *button = new QPushButton(name);
+    // A "&" of the name is shown, not taken as a shortcut mark.
+    auto *button = new QPushButton(QString(name).replace(QLatin1Char('&'), QLatin1String("&&")));
     button->setProperty("menu_id", numberOf(p_category.value(QLatin1String("id"))));
     button->setProperty("nm", name);
     button->setProperty("title", name);

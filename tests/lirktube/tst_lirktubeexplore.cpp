@@ -15,6 +15,7 @@
 #include "widget/framelirktube.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
@@ -22,11 +23,13 @@ using namespace FakeCloudTubeExplore;
 
 namespace {
 
+// The texts the buttons show: "&&" draws one "&", a lone one is a
+// shortcut mark and not drawn.
 QStringList textsOf(const QList<QPushButton *> &p_buttons)
 {
     QStringList texts;
     for (const QPushButton *button : p_buttons)
-        texts << button->text();
+        texts << QString(button->text()).replace(QRegularExpression("&(.)"), "\\1");
     return texts;
 }
 
