@@ -116,7 +116,7 @@ QWidget *SettingFriendPage::createSearchPage()
     QLabel *lb_icon = UiUtil::createImageLabel(QStringLiteral(":/images/icon_ser.png"), nullptr);
     lb_icon->setStyleSheet(QStringLiteral("background-color:rgba(100,0,0,0);padding-left:20px;"));
     auto *btn_search = new QPushButton(tr("Search"));
-    btn_search->setStyleSheet(QStringLiteral("color:#B18658;font-size:18px;padding-right:20px;"));
+    btn_search->setStyleSheet(QStringLiteral("color:#B18658;font-size:18px;padding-right:20px;background-color:transparent;border:0px;"));
     btn_search->setCursor(Qt::PointingHandCursor);
     connect(btn_search, &QPushButton::clicked, this, &SettingFriendPage::slot_searchFriend);
 
