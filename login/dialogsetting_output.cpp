@@ -69,7 +69,7 @@ QLabel *valueBox(const QString &p_objectName, Qt::Alignment p_alignment)
     label->setAlignment(p_alignment);
     label->setStyleSheet(QStringLiteral("#%1 { background-image:url(':/images/setting/468/vol_lev_box.png');"
                                         "background-repeat:no-repeat;background-position:center center;"
-                                        "font:bold;font-size:16px;color:#cccccc; }")
+                                        "padding:0px 6px;font:bold;font-size:16px;color:#cccccc; }")
                              .arg(p_objectName));
     return label;
 }
