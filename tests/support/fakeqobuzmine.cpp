@@ -111,7 +111,10 @@ FakeHttpServer::Reply minePlaylistsReply(const FakeHttpServer::Request &p_r)
     } else {
         items = FakeQobuzCatalogue::items(FQC::Playlist, 1, 30);
     }
-    return FakeHttpServer::Reply::json(QJsonObject{{"playlists", minePage(mineSorted(items, p_r), p_r)}});
+    FakeHttpServer::Reply reply =
+        FakeHttpServer::Reply::json(QJsonObject{{"playlists", minePage(mineSorted(items, p_r), p_r)}});
+    reply.delayMs = mineDelays.value("playlists").ms;
+    return reply;
 }
 
 FakeHttpServer::Reply minePlaylistGetReply(const FakeHttpServer::Request &p_r)
@@ -132,8 +135,8 @@ FakeHttpServer::Reply minePlaylistGetReply(const FakeHttpServer::Request &p_r)
 FakeHttpServer::Reply mineFallback(const FakeHttpServer::Request &p_r)
 {
     const QStringList parts = p_r.path.split('/');
-    const int at = parts.lastIndexOf("playlists");
-    if (p_r.method != "DELETE" || at < 0 || at + 1 >= parts.size())
+    const int at = parts.indexOf("playlists");
+    if (p_r.method != "DELETE" || !p_r.path.startsWith(FakeQobuz::path("/playlists/")) || at + 1 >= parts.size())
         return FakeQobuzCatalogue::fallbackReply(p_r);
     const int index = minePlaylistIndex(parts.at(at + 1));
     if (at + 1 == parts.size() - 1) {

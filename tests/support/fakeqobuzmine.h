@@ -23,7 +23,8 @@ void install(FakeQobuz &p_fake);
 // items 1..p_count of the catalogue's kind.
 void setFavorites(const QString &p_type, int p_count);
 void setFavoriteItems(const QString &p_type, const QJsonArray &p_items);
-// Answers of that type wait p_delayMs; p_onlyByDate: only those sorted by date.
+// Answers of that type ("playlists": the user's playlists) wait p_delayMs;
+// p_onlyByDate: only those sorted by date.
 void setDelay(const QString &p_type, int p_delayMs, bool p_onlyByDate = false);
 
 struct OwnPlaylist {
