@@ -8,6 +8,7 @@
 #include "widget/uiutil.h"
 #include "widget/verticalscrollarea.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QScrollBar>
@@ -20,6 +21,20 @@ namespace {
 const int FILTERTABS_BAR_HEIGHT = 70;
 const QPoint FILTERTABS_BOX_POS(30, 130);
 const QSize FILTERTABS_TAB_BUTTON(125, 40);
+const int FILTERTABS_TAB_FONT_PX = 18; // the tabs' own style
+const int FILTERTABS_TAB_PADDING = 44;  // 20 each side and the border
+
+// The tabs' common size: wide enough for the longest name.
+QSize filterTabsButtonSize(const QFont &p_font, const QStringList &p_names)
+{
+    QFont font = p_font;
+    font.setPixelSize(FILTERTABS_TAB_FONT_PX);
+    const QFontMetrics metrics(font);
+    int width = FILTERTABS_TAB_BUTTON.width();
+    for (const QString &name : p_names)
+        width = qMax(width, metrics.horizontalAdvance(name) + FILTERTABS_TAB_PADDING);
+    return QSize(width, FILTERTABS_TAB_BUTTON.height());
+}
 } // namespace
 
 AbstractBugsFilterTabs::AbstractBugsFilterTabs(const QString &p_title, const QStringList &p_tabNames,
@@ -83,7 +98,7 @@ void AbstractBugsFilterTabs::setUIControl_tabsFrame(const QString &p_chipKey, co
     segmentTab = new SegmentTabWidget();
     segmentTab->setTabNames(tabNames);
     segmentTab->setSelectedIndex(0);
-    segmentTab->setButtonSize(FILTERTABS_TAB_BUTTON);
+    segmentTab->setButtonSize(filterTabsButtonSize(font(), tabNames));
     connect(segmentTab, &SegmentTabWidget::signal_clicked, this, &AbstractBugsFilterTabs::slot_segmentTag_clicked);
     hl_bar->addWidget(segmentTab);
     hl_bar->addSpacing(77);
