@@ -26,6 +26,7 @@
 // reports, with that model's inputs and outputs. Ports 9308 and 9309 are kept for the other
 // services' fakes.
 #include "fakebugs.h"
+#include "fakebugsmine.h"
 #include "fakecloud.h"
 #include "fakedevice.h"
 #include "fakedevicebugs.h"
@@ -234,6 +235,9 @@ int main(int argc, char **argv)
             return 1;
         }
         printf("fake Bugs API on %s/open\n", qPrintable(bugs.server().baseUrl()));
+        // A member with likes, a listening history and albums of their own
+        // (the covers point at the address just taken).
+        FakeBugsMine(bugs).installSample();
         // The device holds a Bugs login, which the Bugs section takes over.
         FakeDeviceBugs::setSession(device, QJsonObject{{"BUGS_AccessToken", "handrun-access"},
                                                        {"BUGS_RefreshToken", "handrun-refresh"},
