@@ -56,7 +56,10 @@ private slots:
         LirkTube_Collection page;
         page.refreshData();
         QVERIFY(!page.isShowingLoginPrompt());
+        // The three go out together and may arrive in any order.
         QVERIFY(cloud().waitFor(FakeCloud::LegacyV3Beta, "/playlist/friend"));
+        QVERIFY(cloud().waitFor(FakeCloud::LegacyMod, "/playlist/track/fetch"));
+        QVERIFY(cloud().waitFor(FakeCloud::LegacyModBeta, "/playlist/fetch"));
 
         const auto tracks = cloud().last(FakeCloud::LegacyMod, "/playlist/track/fetch");
         QCOMPARE(tracks.query.toString(), QString("range_start=0&range_end=10"));
