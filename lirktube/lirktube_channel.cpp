@@ -97,10 +97,12 @@ void LirkTube_Channel::setUIControl()
     auto *vl_content = new QVBoxLayout(widget_content);
     vl_content->setSpacing(0);
     vl_content->setContentsMargins(0, 0, 0, 0);
-    vl_content->setAlignment(Qt::AlignTop);
     vl_content->addWidget(createHeader());
     vl_content->addSpacing(32);
     vl_content->addWidget(widget_grid);
+    // Held at the top by a stretch: an aligned layout would take the fixed
+    // header's width and narrow the grid to it.
+    vl_content->addStretch(1);
     widget_content->hide();
 
     scrollArea = new QScrollArea();
