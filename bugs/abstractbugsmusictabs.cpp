@@ -6,17 +6,9 @@
 #include "bugs/procbugsapi.h"
 #include "core/jsonutil.h"
 #include "widget/bugschoosefilteropt.h"
-#include "widget/filterwidget.h"
 #include "widget/flowlayout.h"
-#include "widget/segmenttabwidget.h"
-#include "widget/uiutil.h"
-#include "widget/verticalscrollarea.h"
 
-#include <QHBoxLayout>
 #include <QListWidget>
-#include <QScrollBar>
-#include <QStackedWidget>
-#include <QVBoxLayout>
 
 namespace bugs {
 
@@ -24,10 +16,7 @@ namespace {
 const int TABS_SECTION_TRACK = 1;
 const int TABS_SECTION_ALBUM = 2;
 const int TABS_SECTION_VIDEO = 3;
-const int TABS_PAGE_SIZE = 30;
 const int TABS_DEFAULT_GENRE = 20151; // all genres, when no genre list came
-const int TABS_FILTER_BAR_HEIGHT = 70;
-const QPoint TABS_FILTER_BOX_POS(30, 130);
 
 ConvertGenreCode_BugsAPI::ContentType tabsContentType(int p_section)
 {
@@ -43,143 +32,33 @@ ConvertGenreCode_BugsAPI::ContentType tabsContentType(int p_section)
 } // namespace
 
 AbstractBugsMusicTabs::AbstractBugsMusicTabs(const Design &p_design, QWidget *parent)
-    : AbstractBugsSubWidget(NoneScroll, parent), design(p_design)
+    : AbstractBugsFilterTabs(p_design.title, {tr("track"), tr("album"), tr("video")}, parent), design(p_design)
 {
-    box_contents->setContentsMargins(33, 0, 0, 0);
-    titleBaseCount = box_mainTitle->count();
 }
 
-void AbstractBugsMusicTabs::setActivePage()
+void AbstractBugsMusicTabs::resetFilter()
 {
-    setActivePage_bugs();
-}
-
-void AbstractBugsMusicTabs::setActivePage_bugs()
-{
-    const bool flagWasBuilt = flagUiBuilt;
-    if (!passLoginGate()) {
-        if (flagWasBuilt)
-            removeTitleRows();
-        return;
-    }
-    if (!flagWasBuilt) {
-        const QList<FilterOptData> &genres = DataCommon_Bugs::instance()->list_genre_all;
-        selected_genreCode = genres.isEmpty() ? QVariant(TABS_DEFAULT_GENRE) : genres.first().opt_code;
-    }
-    clearAll();
-    chooseFilterOpt->hideFilterOpt();
-    curr_tab = -1;
-    segmentTab->setSelectedIndex(0);
-    showTab(0);
-}
-
-void AbstractBugsMusicTabs::removeTitleRows()
-{
-    while (box_mainTitle->count() > titleBaseCount) {
-        QLayoutItem *item = box_mainTitle->takeAt(titleBaseCount);
-        delete item->widget();
-        delete item;
-    }
-    delete chooseFilterOpt;
+    const QList<FilterOptData> &genres = DataCommon_Bugs::instance()->list_genre_all;
+    selected_genreCode = genres.isEmpty() ? QVariant(TABS_DEFAULT_GENRE) : genres.first().opt_code;
 }
 
 void AbstractBugsMusicTabs::setUIControl()
 {
-    removeTitleRows();
-    addMainTitle(design.title);
-
-    auto *bar = new QWidget();
-    bar->setObjectName("widget_forFilter");
-    bar->setStyleSheet("#widget_forFilter { background-color:#171717; }");
-    bar->setFixedHeight(TABS_FILTER_BAR_HEIGHT);
-    auto *hl_bar = new QHBoxLayout(bar);
-    hl_bar->setContentsMargins(0, 0, 0, 0);
-    hl_bar->setSpacing(0);
-    filterWidget = new FilterWidget();
-    filterWidget->addFilter("all", design.firstChipText);
-    connect(filterWidget, &FilterWidget::signal_clickedFilter, this, &AbstractBugsMusicTabs::slot_filterClicked);
-    hl_bar->addWidget(filterWidget);
-    hl_bar->addStretch(1);
-    segmentTab = new SegmentTabWidget();
-    segmentTab->setTabNames({tr("track"), tr("album"), tr("video")});
-    segmentTab->setSelectedIndex(0);
-    segmentTab->setButtonSize(QSize(125, 40));
-    connect(segmentTab, &SegmentTabWidget::signal_clicked, this, &AbstractBugsMusicTabs::slot_segmentTag_clicked);
-    hl_bar->addWidget(segmentTab);
-    hl_bar->addSpacing(77);
-    box_mainTitle->addWidget(bar);
-    addTitleUnderline();
-
-    stackedTabs = new QStackedWidget();
-    stackedTabs->setContentsMargins(0, 0, 0, 0);
-    stackedTabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    box_contents->addWidget(stackedTabs, 1);
-
-    // Tracks: "Play all" above the rows.
-    auto *trackPage = new QWidget();
-    auto *vl_track = new QVBoxLayout(trackPage);
-    vl_track->setContentsMargins(0, design.trackTabTopMargin, 0, 30);
-    vl_track->setSpacing(0);
-    vl_track->setAlignment(Qt::AlignTop);
-    vl_track->addWidget(createPlayAllShuffleBar(true, false), 0, Qt::AlignLeft);
+    setUIControl_tabsFrame("all", design.firstChipText);
     delegate_track = new BugsTrackDelegate(TABS_SECTION_TRACK, design.trackDelegateFlags, this);
     connect(delegate_track, &BugsTrackDelegate::clicked, this, &AbstractBugsMusicTabs::slot_clickedItemTrack_inList);
-    listWidget_track = createListWidget(delegate_track);
-    vl_track->addWidget(listWidget_track);
-    stackedTabs->addWidget(createTabPage(trackPage));
-    tabs[0].scrollArea = qobject_cast<QScrollArea *>(stackedTabs->widget(0));
-
-    // Albums.
-    tabs[1].flow = createFlowLayout(0, 20);
-    stackedTabs->addWidget(createTabPage(tabs[1].flow->parentWidget()));
-    tabs[1].scrollArea = qobject_cast<QScrollArea *>(stackedTabs->widget(1));
-
-    // Videos: "Play all" above the tiles.
-    auto *videoPage = new QWidget();
-    auto *vl_video = new QVBoxLayout(videoPage);
-    vl_video->setContentsMargins(0, 0, 0, 0);
-    vl_video->setSpacing(0);
-    vl_video->setAlignment(Qt::AlignTop);
-    vl_video->addWidget(createPlayAllShuffleBar(true, false), 0, Qt::AlignLeft);
-    tabs[2].flow = createFlowLayout(0, 20);
-    vl_video->addWidget(tabs[2].flow->parentWidget());
-    stackedTabs->addWidget(createTabPage(videoPage));
-    tabs[2].scrollArea = qobject_cast<QScrollArea *>(stackedTabs->widget(2));
-
-    chooseFilterOpt = new BugsChooseFilterOpt(BugsChooseFilterOpt::Small, this);
-    connect(chooseFilterOpt, &BugsChooseFilterOpt::signal_clicked_filterOpt, this,
-            &AbstractBugsMusicTabs::slot_chooseFilterOption);
-    chooseFilterOpt->hideFilterOpt();
+    listWidget_track = addListTab(delegate_track, true, design.trackTabTopMargin);
+    addTileTab(false);
+    addTileTab(true);
 }
 
-QWidget *AbstractBugsMusicTabs::createTabPage(QWidget *p_inner)
-{
-    VerticalScrollArea *area = createVerticalScrollArea();
-    area->setWidget(p_inner);
-    return area;
-}
-
-void AbstractBugsMusicTabs::resizeEvent(QResizeEvent *event)
-{
-    AbstractBugsSubWidget::resizeEvent(event);
-    if (chooseFilterOpt && flagUiBuilt)
-        chooseFilterOpt->setFixedSize(size());
-}
-
-void AbstractBugsMusicTabs::clearAll()
+void AbstractBugsMusicTabs::clearRecords()
 {
     list_track.clear();
     jsonArr_tracks = QJsonArray();
     list_album.clear();
     list_video.clear();
     jsonArr_videos = QJsonArray();
-    for (Tab &tab : tabs) {
-        tab.flagReqRunning = false;
-        tab.flagLastPage = false;
-        tab.guard.dropAll();
-        if (tab.flow)
-            UiUtil::clearLayout(tab.flow);
-    }
     listWidget_track->clear();
     listWidget_track->setFixedHeight(0);
 }
@@ -196,60 +75,33 @@ int AbstractBugsMusicTabs::heldCount(int p_section) const
     }
 }
 
-void AbstractBugsMusicTabs::showTab(int p_tab)
+void AbstractBugsMusicTabs::sendPage(ProcBugsAPI *p_client, int p_section, int p_page)
 {
-    if (p_tab == curr_tab || p_tab < 0 || p_tab > 2)
-        return;
-    curr_tab = p_tab;
-    stackedTabs->setCurrentIndex(p_tab);
-    if (heldCount(p_tab + 1) == 0)
-        requestPage(p_tab + 1);
-}
-
-void AbstractBugsMusicTabs::requestPage(int p_section)
-{
-    Tab &tab = tabs[p_section - 1];
-    if (tab.flagReqRunning || tab.flagLastPage)
-        return;
-    tab.flagReqRunning = true;
-    const int page = heldCount(p_section) / TABS_PAGE_SIZE + 1;
     const QString subPath = design.subPath(tabsContentType(p_section), selected_genreCode);
-    ProcBugsAPI *proc = newBugsClient(p_section);
-    tab.guard.tag(proc);
     switch (p_section) {
     case TABS_SECTION_TRACK:
-        connect(proc, &ProcBugsAPI::completeReq_list_tracks, this, &AbstractBugsMusicTabs::slot_applyResult_tracks);
-        proc->request_getList_tracks(subPath, TABS_PAGE_SIZE, page);
+        connect(p_client, &ProcBugsAPI::completeReq_list_tracks, this,
+                &AbstractBugsMusicTabs::slot_applyResult_tracks);
+        p_client->request_getList_tracks(subPath, PAGE_SIZE, p_page);
         break;
     case TABS_SECTION_ALBUM:
-        connect(proc, &ProcBugsAPI::completeReq_list_albums, this, &AbstractBugsMusicTabs::slot_applyResult_albums);
-        proc->request_getList_albums(subPath, TABS_PAGE_SIZE, page);
+        connect(p_client, &ProcBugsAPI::completeReq_list_albums, this,
+                &AbstractBugsMusicTabs::slot_applyResult_albums);
+        p_client->request_getList_albums(subPath, PAGE_SIZE, p_page);
         break;
     default:
-        connect(proc, &ProcBugsAPI::completeReq_list_videos, this, &AbstractBugsMusicTabs::slot_applyResult_videos);
-        proc->request_getList_videos(subPath, TABS_PAGE_SIZE, page);
+        connect(p_client, &ProcBugsAPI::completeReq_list_videos, this,
+                &AbstractBugsMusicTabs::slot_applyResult_videos);
+        p_client->request_getList_videos(subPath, PAGE_SIZE, p_page);
         break;
     }
-}
-
-AbstractBugsMusicTabs::Tab *AbstractBugsMusicTabs::tabOfReply(int p_section)
-{
-    QObject *proc = sender();
-    if (!isReplyForBody(proc) || sectionOf(proc) != p_section)
-        return nullptr;
-    Tab *tab = &tabs[p_section - 1];
-    // Of an earlier activation or genre: the tab has moved on.
-    return tab->guard.isCurrent(proc) ? tab : nullptr;
 }
 
 void AbstractBugsMusicTabs::slot_applyResult_tracks(QList<bugs::TrackItemData> p_list, QJsonArray p_jsonArr,
                                                     bool flag_lastPage)
 {
-    Tab *tab = tabOfReply(TABS_SECTION_TRACK);
-    if (!tab)
+    if (!takeReply(TABS_SECTION_TRACK, flag_lastPage))
         return;
-    tab->flagReqRunning = false;
-    tab->flagLastPage = flag_lastPage;
     const int start = list_track.size();
     JsonUtil::appendArray(jsonArr_tracks, p_jsonArr);
     list_track.append(p_list);
@@ -258,54 +110,35 @@ void AbstractBugsMusicTabs::slot_applyResult_tracks(QList<bugs::TrackItemData> p
 
 void AbstractBugsMusicTabs::slot_applyResult_albums(QList<bugs::AlbumItemData> p_list, bool flag_lastPage)
 {
-    Tab *tab = tabOfReply(TABS_SECTION_ALBUM);
-    if (!tab)
+    if (!takeReply(TABS_SECTION_ALBUM, flag_lastPage))
         return;
-    tab->flagReqRunning = false;
-    tab->flagLastPage = flag_lastPage;
     const int start = list_album.size();
     list_album.append(p_list);
-    fillTiles_albums(p_list, tidal::AbstractItem::Square_186x186, tab->flow, start, TABS_SECTION_ALBUM);
+    fillTiles_albums(p_list, tidal::AbstractItem::Square_186x186, tabFlow(TABS_SECTION_ALBUM), start,
+                     TABS_SECTION_ALBUM);
 }
 
 void AbstractBugsMusicTabs::slot_applyResult_videos(QList<bugs::VideoItemData> p_list, QJsonArray p_jsonArr,
                                                     bool flag_lastPage)
 {
-    Tab *tab = tabOfReply(TABS_SECTION_VIDEO);
-    if (!tab)
+    if (!takeReply(TABS_SECTION_VIDEO, flag_lastPage))
         return;
-    tab->flagReqRunning = false;
-    tab->flagLastPage = flag_lastPage;
     const int start = list_video.size();
     JsonUtil::appendArray(jsonArr_videos, p_jsonArr);
     list_video.append(p_list);
-    fillTiles_videos(p_list, tidal::AbstractItem::Ractangle_251x139, tab->flow, start, TABS_SECTION_VIDEO);
-}
-
-void AbstractBugsMusicTabs::proc_wheelEvent_down()
-{
-    if (flagUiBuilt && curr_tab >= 0)
-        requestPage(curr_tab + 1);
-}
-
-void AbstractBugsMusicTabs::slot_segmentTag_clicked(int clickedIndex)
-{
-    showTab(clickedIndex);
+    fillTiles_videos(p_list, tidal::AbstractItem::Ractangle_251x139, tabFlow(TABS_SECTION_VIDEO), start,
+                     TABS_SECTION_VIDEO);
 }
 
 void AbstractBugsMusicTabs::slot_filterClicked()
 {
-    if (chooseFilterOpt->isVisible()) {
-        chooseFilterOpt->hideFilterOpt();
-        return;
-    }
-    const DataCommon_Bugs *common = DataCommon_Bugs::instance();
-    chooseFilterOpt->clearFilterOpt();
-    chooseFilterOpt->addFilterOptColumn(tr("All"), common->list_genre_all, selected_genreCode);
-    chooseFilterOpt->addFilterOptColumn(tr("K-POP"), common->list_genre_kpop, selected_genreCode);
-    chooseFilterOpt->addFilterOptColumn(tr("POP"), common->list_genre_pop, selected_genreCode);
-    chooseFilterOpt->addFilterOptColumn(tr("Others"), common->list_genre_etc, selected_genreCode);
-    chooseFilterOpt->showFilterOpt(TABS_FILTER_BOX_POS, size());
+    toggleFilterOverlay([this](BugsChooseFilterOpt *p_overlay) {
+        const DataCommon_Bugs *common = DataCommon_Bugs::instance();
+        p_overlay->addFilterOptColumn(tr("All"), common->list_genre_all, selected_genreCode);
+        p_overlay->addFilterOptColumn(tr("K-POP"), common->list_genre_kpop, selected_genreCode);
+        p_overlay->addFilterOptColumn(tr("POP"), common->list_genre_pop, selected_genreCode);
+        p_overlay->addFilterOptColumn(tr("Others"), common->list_genre_etc, selected_genreCode);
+    });
 }
 
 void AbstractBugsMusicTabs::slot_chooseFilterOption(QVariant selected_filterCode, QString selected_filterName)
@@ -313,12 +146,7 @@ void AbstractBugsMusicTabs::slot_chooseFilterOption(QVariant selected_filterCode
     if (selected_filterCode.toInt() == selected_genreCode.toInt())
         return;
     selected_genreCode = selected_filterCode;
-    filterWidget->clearFilter();
-    filterWidget->addFilter(selected_filterCode.toString(), selected_filterName);
-    clearAll();
-    if (QScrollArea *area = tabs[curr_tab].scrollArea)
-        area->verticalScrollBar()->setValue(0);
-    requestPage(curr_tab + 1);
+    reloadForFilter(selected_filterCode.toString(), selected_filterName);
 }
 
 void AbstractBugsMusicTabs::slot_clickedItemTrack_inList(int p_index,
@@ -362,15 +190,15 @@ void AbstractBugsMusicTabs::slot_optMorePopup_menuClicked(OptMoreTypes::ClickMod
 
 void AbstractBugsMusicTabs::slot_btnClicked_playAll()
 {
-    if (curr_tab == 0)
+    if (currentTab() == 0)
         proc_playAll_tracks(jsonArr_tracks, false);
-    else if (curr_tab == 2)
+    else if (currentTab() == 2)
         proc_playAll_videos(jsonArr_videos, false);
 }
 
 void AbstractBugsMusicTabs::slot_btnClicked_playShuffle()
 {
-    if (curr_tab == 0)
+    if (currentTab() == 0)
         proc_playAll_tracks(jsonArr_tracks, true);
 }
 

@@ -333,22 +333,22 @@ void ProcBugsAPI::request_getList_tracks_ofArtist(int artist_id, int size, int p
     requestApi(GetList_Tracks, {"artist", QString::number(artist_id), "track"}, query, NetworkHttp::Get);
 }
 
-void ProcBugsAPI::request_getList_myLikeTracks(int size, int page, BugsMyMusic_Sort sort)
+void ProcBugsAPI::request_getList_likedTracks(int size, int page, BugsMyMusic_Sort sort)
 {
     requestPagedList(GetList_Tracks, {"mymusic", "like", "track"}, size, page, enumName(sort).toLower());
 }
 
-void ProcBugsAPI::request_getList_myLikeAlbums(int size, int page, BugsMyMusic_Sort sort)
+void ProcBugsAPI::request_getList_likedAlbums(int size, int page, BugsMyMusic_Sort sort)
 {
     requestPagedList(GetList_Albums, {"mymusic", "like", "album"}, size, page, enumName(sort).toLower());
 }
 
-void ProcBugsAPI::request_getList_myLikeArtists(int size, int page, BugsMyMusic_Sort sort)
+void ProcBugsAPI::request_getList_likedArtists(int size, int page, BugsMyMusic_Sort sort)
 {
     requestPagedList(GetList_Artists, {"mymusic", "like", "artist"}, size, page, enumName(sort).toLower());
 }
 
-void ProcBugsAPI::request_getList_myLikePDAlbums(int size, int page, BugsMyMusic_Sort sort)
+void ProcBugsAPI::request_getList_likedPDAlbums(int size, int page, BugsMyMusic_Sort sort)
 {
     requestPagedList(GetList_PD_Albums, {"mymusic", "like", "musicpd", "album"}, size, page,
                      enumName(sort).toLower());

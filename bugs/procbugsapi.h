@@ -105,10 +105,10 @@ public:
     void request_getList_tracks_ofArtist(int artist_id, int size, int page, BugsArtist_TrackFilter filter,
                                          BugsAritst_TrackSort sort);
 
-    void request_getList_myLikeTracks(int size, int page, BugsMyMusic_Sort sort);
-    void request_getList_myLikeAlbums(int size, int page, BugsMyMusic_Sort sort);
-    void request_getList_myLikeArtists(int size, int page, BugsMyMusic_Sort sort);
-    void request_getList_myLikePDAlbums(int size, int page, BugsMyMusic_Sort sort);
+    void request_getList_likedTracks(int size, int page, BugsMyMusic_Sort sort);
+    void request_getList_likedAlbums(int size, int page, BugsMyMusic_Sort sort);
+    void request_getList_likedArtists(int size, int page, BugsMyMusic_Sort sort);
+    void request_getList_likedPDAlbums(int size, int page, BugsMyMusic_Sort sort);
 
     void request_getList_pdAlbums(int size, int page, BugsPDAlbum_Sort sort, const QString &tag_ids);
     void request_getList_myAlbums(int size, int page);

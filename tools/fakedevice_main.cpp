@@ -27,6 +27,7 @@
 // sample member's session. --device-type chooses the model the connection
 // reports, with that model's inputs and outputs. Port 9309 is kept for another service's fake.
 #include "fakebugs.h"
+#include "fakebugsmine.h"
 #include "fakecloud.h"
 #include "fakedevice.h"
 #include "fakedevicebugs.h"
@@ -237,6 +238,9 @@ int main(int argc, char **argv)
             return 1;
         }
         printf("fake Bugs API on %s/open\n", qPrintable(bugs.server().baseUrl()));
+        // A member with likes, a listening history and albums of their own
+        // (the covers point at the address just taken).
+        FakeBugsMine(bugs).installSample();
         // The device holds a Bugs login, which the Bugs section takes over.
         FakeDeviceBugs::setSession(device, QJsonObject{{"BUGS_AccessToken", "handrun-access"},
                                                        {"BUGS_RefreshToken", "handrun-refresh"},

@@ -3,6 +3,7 @@
 #include "widget/nodata_widget.h"
 #include "widget/uiutil.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -17,6 +18,20 @@ const int COLUMN_WIDTH = 130;
 const int BUTTON_WIDTH = 110;
 const QSize BOX_START(600, 600);
 const QSize BOX_NO_DATA(300, 100);
+const int OPTION_FONT_PX = 16; // the buttons' own style
+const int OPTION_TEXT_MARGIN = 24;
+
+// A column's buttons are as wide as its longest option needs.
+int optionButtonWidth(const QFont &p_font, const QList<FilterOptData> &p_options)
+{
+    QFont font = p_font;
+    font.setPixelSize(OPTION_FONT_PX);
+    const QFontMetrics metrics(font);
+    int width = BUTTON_WIDTH;
+    for (const FilterOptData &option : p_options)
+        width = qMax(width, metrics.horizontalAdvance(option.opt_name) + OPTION_TEXT_MARGIN);
+    return width;
+}
 
 const QString STYLE_BOX = "#widget_filterBox { background-color:#333232; border:1px solid #4D4D4D; "
                           "border-radius:3px; }";
@@ -77,21 +92,23 @@ QString BugsChooseFilterOpt::buttonStyle(bool p_flagSelected) const
 QWidget *BugsChooseFilterOpt::createColumn(const QString &p_title, const QList<FilterOptData> &p_options,
                                            const QVariant &p_selectedCode)
 {
+    const int buttonWidth = optionButtonWidth(font(), p_options);
+    const int columnWidth = buttonWidth + COLUMN_WIDTH - BUTTON_WIDTH;
     auto *column = new QWidget();
-    column->setFixedWidth(COLUMN_WIDTH);
+    column->setFixedWidth(columnWidth);
     auto *vl_column = new QVBoxLayout(column);
     vl_column->setSpacing(0);
     vl_column->setContentsMargins(0, 0, 0, 0);
 
     auto *lb_title = new QLabel(p_title);
     lb_title->setStyleSheet(STYLE_TITLE);
-    lb_title->setFixedSize(COLUMN_WIDTH, titleHeight());
+    lb_title->setFixedSize(columnWidth, titleHeight());
     lb_title->setAlignment(Qt::AlignCenter);
     vl_column->addWidget(lb_title);
 
     for (const FilterOptData &option : p_options) {
         auto *btn = new QPushButton(option.opt_name);
-        btn->setFixedSize(BUTTON_WIDTH, buttonHeight());
+        btn->setFixedSize(buttonWidth, buttonHeight());
         btn->setCursor(Qt::PointingHandCursor);
         btn->setProperty("code", option.opt_code);
         btn->setProperty("name", option.opt_name);
@@ -122,7 +139,11 @@ void BugsChooseFilterOpt::applyBoxSize()
 {
     if (cntColumn > 0 && maxOptions > 0) {
         const int height = filterOptSize == Small ? maxOptions * 43 + 44 : maxOptions * 50 + 50;
-        widget_filterBox->setFixedSize(COLUMN_WIDTH * cntColumn, height);
+        int width = 0;
+        for (int i = 0; i < hl_columns->count(); ++i)
+            if (QWidget *column = hl_columns->itemAt(i)->widget())
+                width += column->minimumWidth();
+        widget_filterBox->setFixedSize(qMax(width, COLUMN_WIDTH * cntColumn), height);
         return;
     }
     if (!widget_noData) {

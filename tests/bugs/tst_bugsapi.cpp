@@ -82,7 +82,7 @@ private slots:
         fake->route("mymusic/like/track", reply);
         ProcBugsAPI api(nullptr);
         QSignalSpy spy(&api, &ProcBugsAPI::completeReq_list_tracks);
-        api.request_getList_myLikeTracks(30, 1, ProcBugsAPI::BugsMyMusic_Sort::Recent);
+        api.request_getList_likedTracks(30, 1, ProcBugsAPI::BugsMyMusic_Sort::Recent);
         QVERIFY(spy.wait());
         QVERIFY(spy.at(0).at(0).value<QList<bugs::TrackItemData>>().isEmpty());
         QVERIFY(spy.at(0).at(1).toJsonArray().isEmpty());
@@ -111,7 +111,7 @@ private slots:
                 a.request_getList_tracks_ofArtist(9, 30, 1, A::BugsArtist_TrackFilter::Release,
                                                   A::BugsAritst_TrackSort::Popular);
             }, "GET", "artist/9/track", "device_id=dev-token&size=30&page=1&filter=Release&sort=POPULAR");
-        row("liked PD albums", [](A &a) { a.request_getList_myLikePDAlbums(30, 0, A::BugsMyMusic_Sort::Name); },
+        row("liked PD albums", [](A &a) { a.request_getList_likedPDAlbums(30, 0, A::BugsMyMusic_Sort::Name); },
             "GET", "mymusic/like/musicpd/album", "device_id=dev-token&size=30&sort=name");
         row("PD albums without tags",
             [](A &a) { a.request_getList_pdAlbums(30, 1, A::BugsPDAlbum_Sort::Popular, QString()); }, "GET",

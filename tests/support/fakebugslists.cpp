@@ -22,18 +22,26 @@ QJsonObject item(Kind p_kind, int p_id, const QString &p_label, const QString &p
     return FakeBugs::video(p_id, title, "03:10", p_imageBase);
 }
 
+FakeHttpServer::Reply pageOf(const QJsonArray &p_items, const QUrlQuery &p_query)
+{
+    const int size = qMax(1, p_query.queryItemValue("size").toInt());
+    const int page = qMax(1, p_query.queryItemValue("page").toInt());
+    const int first = (page - 1) * size;
+    QJsonArray list;
+    for (int i = first; i < p_items.size() && i < first + size; ++i)
+        list.append(p_items.at(i));
+    return FakeHttpServer::Reply::json(FakeBugs::listReply(list, true, first + size >= p_items.size()));
+}
+
 namespace {
 
 FakeHttpServer::Reply pagedReply(Kind p_kind, int p_total, const QString &p_label, const QString &p_imageBase,
                                  const QUrlQuery &p_query)
 {
-    const int size = qMax(1, p_query.queryItemValue("size").toInt());
-    const int page = qMax(1, p_query.queryItemValue("page").toInt());
-    QJsonArray list;
-    const int first = (page - 1) * size + 1;
-    for (int id = first; id <= p_total && id < first + size; ++id)
-        list.append(item(p_kind, id, p_label, p_imageBase));
-    return FakeHttpServer::Reply::json(FakeBugs::listReply(list, true, first + size > p_total));
+    QJsonArray all;
+    for (int id = 1; id <= p_total; ++id)
+        all.append(item(p_kind, id, p_label, p_imageBase));
+    return pageOf(all, p_query);
 }
 
 } // namespace

@@ -15,6 +15,10 @@ enum class Kind { Track, Artist, Album, PdAlbum, Video };
 // ("<label> <id>"), so a test sees which request filled a row.
 QJsonObject item(Kind p_kind, int p_id, const QString &p_label, const QString &p_imageBase);
 
+// The page "page" of "size" items (both from p_query, from 1) of p_items,
+// "last_yn" true on the page that reaches the end.
+FakeHttpServer::Reply pageOf(const QJsonArray &p_items, const QUrlQuery &p_query);
+
 // Answers p_apiPath with p_total items of the kind, paged by the query;
 // items are numbered from 1 across the pages.
 void route(FakeBugs &p_fake, const QString &p_apiPath, Kind p_kind, int p_total, const QString &p_label,
