@@ -95,6 +95,8 @@ void readValues(Global &p_global, SettingsReader &settings)
     p_global.port_db = settings.endpoint("port_db", "9286");
     p_global.api_suggestion = settings.endpoint("api_suggestion", "https://suggestqueries.google.com");
     p_global.youtube_watchUrl = settings.endpoint("youtube_watchUrl", "https://www.youtube.com/watch?v=");
+    p_global.youtube_siteUrl = settings.endpoint("youtube_siteUrl", "https://www.youtube.com");
+    p_global.youtube_thumbnailUrl = settings.endpoint("youtube_thumbnailUrl", "http://i.ytimg.com");
 
     p_global.http_timeoutMs_device = int(settings.limit("http_timeoutMs_device", 10000));
     p_global.http_timeoutMs = int(settings.limit("http_timeoutMs", 20000));

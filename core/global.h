@@ -108,6 +108,8 @@ public:
     QString port_db;        // device media database port
     QString api_suggestion; // search-suggestion service ("%1/complete/search")
     QString youtube_watchUrl; // a LirkTube video's watch page, up to and including "watch?v="
+    QString youtube_siteUrl;  // the YouTube web site whose channel pages the crawler reads
+    QString youtube_thumbnailUrl; // YouTube's thumbnail host, as "http://<host>"
 
     // Bounds of every request and download ("limits/<member>"): a transfer
     // that passes its time-out (in ms) or its byte cap is aborted and ends

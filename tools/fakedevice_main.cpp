@@ -5,7 +5,8 @@
 //                    [--log-requests [--log-bodies]] [--play-type MUSIC|VIDEO|RADIO]
 //                    [--services [--tidal-port 9301] [--bugs-port 9302] [--qobuz-port 9303]
 //                                [--cloud-port 9304] [--itunes-port 9305] [--rest-port 9306]
-//                                [--newpipe-port 9307] [--member-session]]
+//                                [--newpipe-port 9307] [--youtube-port 9308]
+//                                [--member-session]]
 //                    [--device-type DV237|DV468|DV689|DV794]
 //
 // Serves the control endpoints, the media database and cover pictures on
@@ -21,10 +22,10 @@
 // of it) on --cloud-port, the iTunes podcast search below "/search" on
 // --itunes-port, the maker's REST catalogue below "/rest" (podcast and radio
 // channels, episodes and their pictures) on --rest-port, the video search
-// service on --newpipe-port. --member-session makes the device hold the
+// service on --newpipe-port, the YouTube channel pages with their pictures
+// on --youtube-port. --member-session makes the device hold the
 // sample member's session. --device-type chooses the model the connection
-// reports, with that model's inputs and outputs. Ports 9308 and 9309 are kept for the other
-// services' fakes.
+// reports, with that model's inputs and outputs. Port 9309 is kept for another service's fake.
 #include "fakebugs.h"
 #include "fakebugsmine.h"
 #include "fakecloud.h"
@@ -58,6 +59,7 @@
 #include "fakeqobuzservice.h"
 #include "fakedevicepodcast.h"
 #include "faketidalservice.h"
+#include "fakeyoutubesite.h"
 #include "handrunservices.h"
 #include "mediadbgenerator.h"
 
@@ -118,6 +120,7 @@ int main(int argc, char **argv)
     parser.addOption({"qobuz-port", "With --services, port of the fake Qobuz.", "port", "9303"});
     parser.addOption({"cloud-port", "With --services, port of the fake cloud.", "port", "9304"});
     parser.addOption({"newpipe-port", "With --services, port of the fake video search.", "port", "9307"});
+    parser.addOption({"youtube-port", "With --services, port of the fake YouTube channel pages.", "port", "9308"});
     parser.addOption({"member-session", "With --services, the device holds the sample member's session."});
     parser.addOption({"itunes-port", "With --services, port of the fake iTunes search.", "port", "9305"});
     parser.addOption({"rest-port", "With --services, port of the fake REST catalogue.", "port", "9306"});
@@ -276,6 +279,15 @@ int main(int argc, char **argv)
         }
         printf("fake video search on %s\n", qPrintable(newpipe.server().baseUrl()));
     }
+    FakeYoutubeSite youtube;
+    if (parser.isSet("services")) {
+        HandrunServices::installYoutubeSite(youtube);
+        if (!youtube.listen(address, portOption(parser, "youtube-port"))) {
+            fprintf(stderr, "the YouTube pages port of %s is taken\n", qPrintable(address.toString()));
+            return 1;
+        }
+        printf("fake YouTube pages on %s\n", qPrintable(youtube.baseUrl()));
+    }
     FakeRest rest;
     FakeItunes itunes;
     if (parser.isSet("services")) {
@@ -310,6 +322,8 @@ int main(int argc, char **argv)
             logRequests(rest.server(), flagBodies);
         if (itunes.server().isListening())
             logRequests(itunes.server(), flagBodies);
+        if (youtube.server().isListening())
+            logRequests(youtube.server(), flagBodies);
     }
     printf("fake device \"%s\" on %s: control %u, database %u (%d tracks), files %u\n",
            qPrintable(device.state().value("deviceName").toString()), qPrintable(address.toString()), device.port(),

@@ -9,6 +9,7 @@
 #include "fakecloudtubemember.h"
 #include "fakedevice.h"
 #include "fakedeviceplay.h"
+#include "webenginesandbox.h"
 
 #include <QJsonDocument>
 #include <QtTest>
@@ -37,6 +38,11 @@ struct Services {
 
     bool start()
     {
+        // The channel page's crawler reaches no site but a closed loopback
+        // port unless a test serves one.
+        WebEngineSandbox::prepare();
+        global.youtube_siteUrl = QStringLiteral("http://127.0.0.1:9");
+        global.youtube_thumbnailUrl = QStringLiteral("http://127.0.0.1:9");
         if (!cloud.start() || !device.start())
             return false;
         installPlayCommands(device);

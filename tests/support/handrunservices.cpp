@@ -182,4 +182,15 @@ void installItunes(FakeItunes &p_itunes, const QString &p_artBase)
     p_itunes.setChannels(FakeRestPodcast::searchSample(p_artBase));
 }
 
+void installYoutubeSite(FakeYoutubeSite &p_site)
+{
+    for (int i = 1; i <= 4; ++i) {
+        FakeYoutubeSite::Channel channel = FakeYoutubeSite::sampleChannel(QString());
+        channel.title = QStringLiteral("Handrun Channel %1").arg(i);
+        channel.subscribers = QStringLiteral("%1K subscribers").arg(i * 12);
+        channel.videos = 30 + i * 15;
+        p_site.setChannel(QStringLiteral("UC_handrun%1").arg(i), channel);
+    }
+}
+
 } // namespace HandrunServices

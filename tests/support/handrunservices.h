@@ -8,6 +8,7 @@
 #include "fakenewpipe.h"
 #include "fakeitunes.h"
 #include "fakerest.h"
+#include "fakeyoutubesite.h"
 
 namespace HandrunServices {
 
@@ -34,5 +35,8 @@ void installRest(FakeRest &p_rest);
 void subscribePodcasts(FakeDevice &p_device, FakeRest &p_rest);
 // The podcast channels the iTunes search finds.
 void installItunes(FakeItunes &p_itunes, const QString &p_artBase);
+
+// The channel pages of the sample subscriptions, named as the cloud names them.
+void installYoutubeSite(FakeYoutubeSite &p_site);
 
 } // namespace HandrunServices

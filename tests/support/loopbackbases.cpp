@@ -27,6 +27,8 @@ QList<QPair<QString, Member>> outsideBases()
         {"bugs_api", &Global::bugs_api},
         {"api_suggestion", &Global::api_suggestion},
         {"tidal_imageUrl", &Global::tidal_imageUrl},
+        {"youtube_siteUrl", &Global::youtube_siteUrl},
+        {"youtube_thumbnailUrl", &Global::youtube_thumbnailUrl},
     };
 }
 
