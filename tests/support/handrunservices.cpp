@@ -32,6 +32,20 @@ void installCloud(FakeCloud &p_cloud)
                               QStringLiteral("HandrunMember"),
                               QStringLiteral("handrun-access-key"));
     FakeCloudMember::setMember(p_cloud, QStringLiteral("HandrunMember"));
+    FakeCloudMember::installAccount(p_cloud);
+}
+
+void installMemberSamples(FakeCloud &p_cloud)
+{
+    QJsonArray photos;
+    for (int i = 1; i <= 4; ++i)
+        photos.append(FakeCloudMember::pictureUrl(p_cloud, QStringLiteral("photo%1").arg(i)));
+    p_cloud.state().insert("member", QJsonObject{{"username", "HandrunMember"},
+                                                 {"email", memberEmail()},
+                                                 {"no", 1},
+                                                 {"bio", "Listening to records on a rainy evening, all day long."},
+                                                 {"main_profileimg", FakeCloudMember::pictureUrl(p_cloud, "main")},
+                                                 {"profileimgs", photos}});
 }
 
 namespace {
