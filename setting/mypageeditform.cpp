@@ -114,7 +114,7 @@ QWidget *MyPageEditForm::createNicknameCell()
     grid->setSpacing(0);
     grid->addWidget(createEditLabel(tr("Change your nickname (Upto 10 Characters)")), 0, 0);
     grid->addWidget(le_nickname, 1, 0);
-    grid->addWidget(btn_check, 1, 0, Qt::AlignRight | Qt::AlignBottom);
+    grid->addWidget(btn_check, 1, 0, Qt::AlignRight | Qt::AlignVCenter);
     grid->setVerticalSpacing(10);
     return cell;
 }

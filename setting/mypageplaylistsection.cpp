@@ -61,6 +61,8 @@ QWidget *MyPagePlaylistSection::createTileArea(const Look &p_look)
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setFrameShape(QFrame::NoFrame);
     area->setMinimumHeight(p_look.messageHeight);
+    scrollArea_tiles = area;
+    messageHeight = p_look.messageHeight;
     QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
     return area;
 }
@@ -89,6 +91,9 @@ void MyPagePlaylistSection::addTile(QWidget *p_tile)
 
 void MyPagePlaylistSection::showTiles()
 {
+    // As tall as the tiles with their titles, never less than the message.
+    widget_tiles->adjustSize();
+    scrollArea_tiles->setFixedHeight(qMax(messageHeight, widget_tiles->sizeHint().height()));
     stackedWidget->setCurrentIndex(1);
 }
 

@@ -9,6 +9,7 @@
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 
 class MyPagePlaylistSection : public QWidget
@@ -48,4 +49,6 @@ private:
     QStackedWidget *stackedWidget = nullptr;
     QWidget *widget_tiles = nullptr;
     QHBoxLayout *hl_tiles = nullptr;
+    QScrollArea *scrollArea_tiles = nullptr;
+    int messageHeight = 0;
 };

@@ -358,10 +358,13 @@ void SettingMyPage::responseMyInfo(const QJsonObject &p_reply)
         currentNickname = JsonUtil::getString(p_reply, "username");
         lb_nickname->setText(currentNickname);
         editForm->nicknameField()->setText(currentNickname);
+        // A name longer than the field takes is cut there: that cut is no rename.
+        filledNickname = editForm->nicknameField()->text();
     }
     if (p_reply.contains("bio")) {
         lb_intro->setText(JsonUtil::getString(p_reply, "bio"));
         editForm->introField()->setText(JsonUtil::getString(p_reply, "bio"));
+        filledBio = editForm->introField()->text();
     }
     if (p_reply.contains("email"))
         editForm->setEmail(JsonUtil::getString(p_reply, "email"));
@@ -381,6 +384,7 @@ void SettingMyPage::resetProfile()
 {
     coverFetcher->dropAll();
     lb_intro->clear();
+    filledBio.clear();
     lb_image->setPixmap(UiUtil::loadPixmap(QStringLiteral(":/images/setting/LV_VIP_image.png")));
     lb_imageOutline->setPixmap(UiUtil::loadPixmap(QStringLiteral(":/images/setting/LV_VIP_outline.png")));
     UiUtil::clearLayout(hl_photos);
@@ -551,21 +555,25 @@ void SettingMyPage::slot_saveMyInfo()
         return;
     }
     QList<QPair<QString, QString>> items{{"no", QString::number(global.user.getNo())}};
-    if (nickname != global.user.getUserName())
+    const bool flagRename = nickname != global.user.getUserName() && nickname != filledNickname;
+    const bool flagNewBio = bio != global.user.getBio() && bio != filledBio;
+    if (flagRename)
         items.append({"username", nickname});
     // A password of blanks only is no new password.
     if (!password.isEmpty()) {
         pendingPasswordDigest = UserTable::passwordDigest(password);
         items.append({"pw", pendingPasswordDigest});
     }
-    if (bio != global.user.getBio())
+    if (flagNewBio)
         items.append({"bio", bio});
-    auto *http = createMyPageRequest(this, nullptr, [this, nickname, bio](const HttpResult &r) {
+    auto *http = createMyPageRequest(this, nullptr, [=](const HttpResult &r) {
         if (!JsonUtil::isFlagOk(r.json))
             return;
         // What was sent is what the cloud now holds, whatever was typed since.
-        global.user.setUserName(nickname);
-        global.user.setBio(bio);
+        if (flagRename)
+            global.user.setUserName(nickname);
+        if (flagNewBio)
+            global.user.setBio(bio);
         responseSaveMyInfo(r.json);
     });
     http->request(HTTP_SAVE_MY_INFO,

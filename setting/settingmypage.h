@@ -103,6 +103,10 @@ private:
     CoverFetcher *coverFetcher = nullptr;
 
     QString currentNickname;
+    // What the profile put in the nickname and introduction fields (cut to
+    // their lengths): a save sends only what differs from these.
+    QString filledNickname;
+    QString filledBio;
     QString pendingPasswordDigest;
     // Each list answers only for its newest request.
     StaleReplyGuard guard_myInfo;

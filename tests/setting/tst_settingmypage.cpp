@@ -520,6 +520,22 @@ private slots:
         QCOMPARE(global.user.getUserName(), QString("annie"));
     }
 
+    void aLongNameCutByTheFieldIsNoRename()
+    {
+        const QString longName = QStringLiteral("annabelle-lee");
+        QJsonObject member = fx.cloud->state().value("member").toObject();
+        member["username"] = longName;
+        fx.cloud->state()["member"] = member;
+        FakeCloudMember::logIn(longName, MP_TOKEN);
+        fx.page->refreshLoginState();
+        QTRY_COMPARE(fx.child<QLabel>("lb_nickname")->text(), longName);
+        QCOMPARE(nickname()->text(), QString("annabelle-"));
+        QSignalSpy changed(fx.page, &SettingMyPage::signal_changeMyInfoData);
+        saveAndWait(changed);
+        QCOMPARE(savedForm(), (QList<QPair<QString, QString>>{{"no", "7"}}));
+        QCOMPARE(global.user.getUserName(), longName);
+    }
+
     void refusedSaveChangesNothing()
     {
         FakeCloudMember::setRouteStatus(*fx.cloud, FakeCloud::path(FakeCloud::LegacyMod, "/user/updateproperty"), 500);

@@ -72,6 +72,7 @@ QJsonArray handrunPlaylists(FakeCloud &p_cloud, int p_count, int p_firstNo, cons
         QJsonObject playlist = FakeCloudTube::playlist(no, QStringLiteral("youtube"), p_owner,
                                                        FakeCloudTube::thumbnail(p_cloud, QStringLiteral("cover%1").arg(no % 4)));
         playlist.insert("title", QStringLiteral("Playlist %1").arg(no));
+        playlist.insert("name", playlist.value("title")); // what the music tiles show
         playlist.insert("memo", QStringLiteral("Videos collected for an evening"));
         playlist.insert("tags", QJsonArray{"live", "acoustic"});
         playlist.insert("star", 3);
