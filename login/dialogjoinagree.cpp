@@ -56,7 +56,10 @@ QLayout *DialogJoinAgree::createLowerBlock()
 {
     checkBox_agree = new QCheckBox(tr("Consent to collection of Personal Information"));
     checkBox_agree->setCursor(Qt::PointingHandCursor);
-    checkBox_agree->setStyleSheet(QStringLiteral("font-size:20px;color:#B18658;background-color:transparent;"));
+    checkBox_agree->setStyleSheet(QStringLiteral(
+        "QCheckBox { font-size:20px;color:#B18658;background-color:transparent;spacing:12px; }"
+        " QCheckBox::indicator { width:20px;height:20px;border:2px solid #B18658;border-radius:3px; }"
+        " QCheckBox::indicator:checked { background-color:#B18658; }"));
     connect(checkBox_agree, &QCheckBox::stateChanged, this, &DialogJoinAgree::slot_clickedCheckBox);
 
     btn_join = new QPushButton();

@@ -105,7 +105,9 @@ void installTubeSamples(FakeCloud &p_cloud)
     FakeCloudTubeMember::setPlaylistTracks(p_cloud, 0, handrunVideos(p_cloud, 5, 200));
     const QString member = QStringLiteral("HandrunMember");
     QJsonArray mine = handrunPlaylists(p_cloud, 5, 1, member);
-    mine.append(FakeCloudTube::playlist(6, QStringLiteral("music"), member));
+    QJsonObject music = FakeCloudTube::playlist(6, QStringLiteral("music"), member);
+    music.insert("name", QStringLiteral("Evening records"));
+    mine.append(music);
     FakeCloudTube::setMyPlaylists(p_cloud, mine);
     FakeCloudTube::setFriendPlaylists(p_cloud, handrunPlaylists(p_cloud, 4, 11, QStringLiteral("FriendOne")));
     FakeCloudTube::setMenu(
