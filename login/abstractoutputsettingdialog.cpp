@@ -18,6 +18,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 namespace Dialog {
 
 namespace {
@@ -148,7 +151,7 @@ void AbstractOutputSettingDialog::finishFrame()
 }
 
 QComboBox *AbstractOutputSettingDialog::createListBox(const QStringList &p_entries, const QString &p_key,
-                                                     const QString &p_objectName)
+                                                     const QString &p_objectName, int p_firstValue)
 {
     auto *box = new QComboBox;
     box->setObjectName(p_objectName);
@@ -158,7 +161,7 @@ QComboBox *AbstractOutputSettingDialog::createListBox(const QStringList &p_entri
         "padding-left:10px; } QComboBox QAbstractItemView { background-color:#333333;color:#FFFFFF;"
         "selection-background-color:#B18658; }"));
     for (int i = 0; i < p_entries.size(); ++i)
-        box->addItem(p_entries.at(i), i);
+        box->addItem(p_entries.at(i), p_firstValue + i);
     box->setProperty(kBtnNo, list_boxes.size());
     list_boxes << box;
     listKeys.insert(box, p_key);
@@ -182,13 +185,14 @@ QComboBox *AbstractOutputSettingDialog::addListRow(QVBoxLayout *p_layout, const 
     return box;
 }
 
-void AbstractOutputSettingDialog::addSwitchRow(const QString &p_label, const QString &p_key,
-                                               const QString &p_noticeTitle, const QString &p_noticeText)
+QHBoxLayout *AbstractOutputSettingDialog::addSwitchRow(const QString &p_label, const QString &p_key,
+                                                       const QString &p_noticeTitle, const QString &p_noticeText,
+                                                       int p_nameWidth)
 {
     switchKey = p_key;
     switchNoticeTitle = p_noticeTitle;
     switchNoticeText = p_noticeText;
-    QPushButton *name = rowNameButton(p_label, QSize(630, 70));
+    QPushButton *name = rowNameButton(p_label, QSize(p_nameWidth, 70));
     onOff = new OnOffWidget;
     onOff->setCursor(Qt::PointingHandCursor);
     // Laid over the switch, so a press is the row's, not the switch's own.
@@ -201,9 +205,11 @@ void AbstractOutputSettingDialog::addSwitchRow(const QString &p_label, const QSt
         connect(button, &QPushButton::clicked, this, &AbstractOutputSettingDialog::slot_modeOnOff);
     }
     QHBoxLayout *row = settingRow(QMargins(33, 0, 30, 0));
-    row->addWidget(name, 1);
+    row->addWidget(name);
+    row->addStretch(1);
     row->addWidget(onOff, 0, Qt::AlignRight | Qt::AlignVCenter);
     vl_rows->addLayout(row);
+    return row;
 }
 
 void AbstractOutputSettingDialog::addGainRow(const QString &p_name, const QString &p_key, int p_btnNo,
@@ -213,26 +219,44 @@ void AbstractOutputSettingDialog::addGainRow(const QString &p_name, const QStrin
     connect(name, &QPushButton::clicked, this, [this, p_noticeTitle, p_noticeText] {
         prepareNotice(p_noticeTitle, p_noticeText);
     });
-    RemoteBtnItem *plus = stepButton(QStringLiteral(":/images/vol_add_remote.png"), p_btnNo);
-    RemoteBtnItem *minus = stepButton(QStringLiteral(":/images/vol_sub_remote.png"), p_btnNo + 1);
-    connect(plus, &RemoteBtnItem::clicked, this, [this, p_key] { stepGain(p_key, 1); });
-    connect(minus, &RemoteBtnItem::clicked, this, [this, p_key] { stepGain(p_key, -1); });
-
-    auto *label = new QLabel(gainText(0));
-    label->setProperty(kGainKey, p_key);
-    label->setFixedSize(300, 40);
-    label->setContentsMargins(0, 10, 15, 10);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setStyleSheet(QStringLiteral("font:bold;font-size:22px;color:#FFFFFF;background-color:#4D4D4D;border-radius:3px;"));
-    gains << GainRow{p_key, 0, label};
-
+    const GainParts parts = createGain(p_key, p_btnNo, p_btnNo + 1);
     QHBoxLayout *row = settingRow(QMargins(33, 0, 30, 0), 10);
     row->addWidget(name);
     row->addStretch(1);
-    row->addWidget(plus, 0, Qt::AlignVCenter);
-    row->addWidget(label, 0, Qt::AlignVCenter);
-    row->addWidget(minus, 0, Qt::AlignVCenter);
+    row->addWidget(parts.plus, 0, Qt::AlignVCenter);
+    row->addWidget(parts.label, 0, Qt::AlignVCenter);
+    row->addWidget(parts.minus, 0, Qt::AlignVCenter);
     vl_rows->addLayout(row);
+}
+
+AbstractOutputSettingDialog::GainParts AbstractOutputSettingDialog::createGain(const QString &p_key, int p_plusBtnNo,
+                                                                               int p_minusBtnNo)
+{
+    GainParts parts;
+    parts.plus = stepButton(QStringLiteral(":/images/vol_add_remote.png"), p_plusBtnNo);
+    parts.minus = stepButton(QStringLiteral(":/images/vol_sub_remote.png"), p_minusBtnNo);
+    connect(parts.plus, &RemoteBtnItem::clicked, this, [this, p_key] { stepGain(p_key, 1); });
+    connect(parts.minus, &RemoteBtnItem::clicked, this, [this, p_key] { stepGain(p_key, -1); });
+
+    parts.label = new QLabel(gainText(0));
+    parts.label->setProperty(kGainKey, p_key);
+    parts.label->setFixedSize(300, 40);
+    parts.label->setContentsMargins(0, 10, 15, 10);
+    parts.label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    parts.label->setStyleSheet(
+        QStringLiteral("font:bold;font-size:22px;color:#FFFFFF;background-color:#4D4D4D;border-radius:3px;"));
+    gains << GainRow{p_key, 0, parts.label};
+    return parts;
+}
+
+QPushButton *AbstractOutputSettingDialog::createNoticeIcon(const QString &p_title, const QString &p_text)
+{
+    QPushButton *icon =
+        UiUtil::createImageButton(QStringLiteral("question"), QStringLiteral(":images/setting/468/tip_icon.png"), nullptr);
+    icon->setFixedSize(30, 30);
+    icon->setCursor(Qt::PointingHandCursor);
+    connect(icon, &QPushButton::clicked, this, [this, p_title, p_text] { prepareNotice(p_title, p_text); });
+    return icon;
 }
 
 QLabel *AbstractOutputSettingDialog::gainLabel(const QString &p_key) const
@@ -317,7 +341,13 @@ void AbstractOutputSettingDialog::slot_modeOnOff()
     if (!onOff)
         return;
     const bool flagOn = !onOff->getValue();
-    outputRecord.insert(switchKey, flagOn);
+    // An integer key ("drcInfo") holds 1 or 0, a pass-through flag a boolean.
+    const bool flagIntegerKey = std::any_of(std::begin(kIntegerKeys), std::end(kIntegerKeys),
+                                            [this](const char *p_key) { return switchKey == QLatin1String(p_key); });
+    if (flagIntegerKey)
+        outputRecord.insert(switchKey, flagOn ? 1 : 0);
+    else
+        outputRecord.insert(switchKey, flagOn);
     onOff->setValue(flagOn);
     if (!switchNoticeTitle.isEmpty())
         prepareNotice(switchNoticeTitle, switchNoticeText);
@@ -347,6 +377,7 @@ void AbstractOutputSettingDialog::showRecord()
             setGain(gain.key, outputRecord.value(gain.key).toVariant().toInt());
     if (onOff && outputRecord.contains(switchKey))
         onOff->setValue(outputRecord.value(switchKey).toVariant().toBool());
+    showOwnControls();
     ToastMsg::show(this, QString(), requests.showToast);
 }
 

@@ -15,10 +15,12 @@
 class DialogConfirm;
 class OnOffWidget;
 class QComboBox;
+class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
+class RemoteBtnItem;
 
 namespace Dialog {
 
@@ -67,12 +69,28 @@ protected:
 
     QComboBox *addListRow(QVBoxLayout *p_layout, const QString &p_label, const QStringList &p_entries,
                           const QString &p_key, const QString &p_objectName);
-    QComboBox *createListBox(const QStringList &p_entries, const QString &p_key, const QString &p_objectName);
-    void addSwitchRow(const QString &p_label, const QString &p_key, const QString &p_noticeTitle,
-                      const QString &p_noticeText);
+    // Entry i stands for the value p_firstValue + i.
+    QComboBox *createListBox(const QStringList &p_entries, const QString &p_key, const QString &p_objectName,
+                             int p_firstValue = 0);
+    // The row, so that a dialog can add to it; the name is p_nameWidth wide.
+    QHBoxLayout *addSwitchRow(const QString &p_label, const QString &p_key, const QString &p_noticeTitle,
+                              const QString &p_noticeText, int p_nameWidth = 630);
     void addGainRow(const QString &p_name, const QString &p_key, int p_btnNo, const QString &p_noticeTitle,
                     const QString &p_noticeText);
+    // The parts of a gain stepper, for a dialog that lays them out itself.
+    struct GainParts {
+        RemoteBtnItem *plus = nullptr;
+        RemoteBtnItem *minus = nullptr;
+        QLabel *label = nullptr;
+    };
+    GainParts createGain(const QString &p_key, int p_plusBtnNo, int p_minusBtnNo);
+    // The question icon that opens a notice.
+    QPushButton *createNoticeIcon(const QString &p_title, const QString &p_text);
     void prepareNotice(const QString &p_title, const QString &p_text);
+    // What a dialog edits outside the frame's own controls.
+    void setRecordValue(const QString &p_key, const QJsonValue &p_value) { outputRecord.insert(p_key, p_value); }
+    // Controls of the dialog's own, set from the record before the show toast.
+    virtual void showOwnControls() {}
 
     void keyPressEvent(QKeyEvent *event) override;
 

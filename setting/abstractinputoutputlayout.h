@@ -27,6 +27,8 @@ public:
     virtual void drawInput(int p_funcMode) = 0;
     virtual void drawOutput(int p_outputMode) = 0;
     virtual void drawInternal(const InputOutputModeState &p_state) = 0;
+    // Lets a model rearrange its output boxes for the page's width.
+    virtual void fitWidth(int p_width) { Q_UNUSED(p_width) }
 
     BtnLabel *modelButton() const { return labelButton(0); }
     // Picture and setting buttons by "btnNo".

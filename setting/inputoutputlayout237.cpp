@@ -4,6 +4,7 @@
 #include "widget/btnlabel.h"
 
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -51,15 +52,15 @@ void InputOutputLayout237::build(const QString &p_deviceType)
     left->setSpacing(15);
     left->addLayout(buildOutputColumn("widget_box_dac_2010_out", 31, "btn237_setting_usb_2010", 21));
     left->addLayout(buildOutputColumn("widget_box_hdmi_out", 32, "btn237_setting_hdmi", 22));
-    auto *right = new QVBoxLayout;
-    right->setContentsMargins(30, 0, 30, 0);
-    right->setAlignment(Qt::AlignCenter);
-    right->addWidget(buildInternalBox());
-    QHBoxLayout *firstRow = row237(0, QMargins(33, 0, 33, 0));
+    internalColumn = new QVBoxLayout;
+    internalColumn->setContentsMargins(30, 0, 30, 0);
+    internalColumn->setAlignment(Qt::AlignCenter);
+    internalColumn->addWidget(buildInternalBox());
+    firstRow = row237(0, QMargins(33, 0, 33, 0));
     firstRow->addLayout(left);
-    firstRow->addLayout(right);
+    firstRow->addLayout(internalColumn);
 
-    QHBoxLayout *secondRow = row237(0, QMargins(0, 0, 33, 0));
+    secondRow = row237(0, QMargins(0, 0, 33, 0));
     secondRow->addWidget(buildAnalogBox());
 
     widget_output = new QWidget;
@@ -70,12 +71,46 @@ void InputOutputLayout237::build(const QString &p_deviceType)
     column->addLayout(secondRow);
 }
 
+void InputOutputLayout237::fitWidth(int p_width)
+{
+    // Below the width of the 910 px boxes, the internal box goes under the
+    // USB DAC/HDMI column, the line-in and analog boxes narrow to the
+    // stacked input box's width and the analog outputs take two rows, so a
+    // narrow window cuts nothing off.
+    const bool flagWide = p_width >= wideBoxWidth;
+    const int left = flagWide ? 33 : qMax(0, (p_width - 640) / 2);
+    firstRow->setDirection(flagWide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    firstRow->setSpacing(flagWide ? 0 : 15);
+    firstRow->setContentsMargins(left, 0, 0, 0);
+    internalColumn->setContentsMargins(flagWide ? 30 : 0, 0, 0, 0);
+    internalColumn->setAlignment(flagWide ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+
+    localRow->setContentsMargins(flagWide ? 290 : 0, 0, flagWide ? 290 : 0, 0);
+    box("widget_box_line")->setFixedWidth(flagWide ? 910 : 640);
+    const int margin = flagWide ? 150 : 20;
+    lineRows.first()->setContentsMargins(margin, 10, margin, 10);
+    for (QBoxLayout *row : lineRows)
+        row->setSpacing(flagWide ? 37 : 20);
+    box("widget_box_setting_bal12_out")->setFixedSize(flagWide ? QSize(910, 302) : QSize(640, 520));
+    secondRow->setContentsMargins(flagWide ? 0 : left, 0, 0, 0);
+    placeAnalogButtons(flagWide);
+}
+
+void InputOutputLayout237::placeAnalogButtons(bool p_flagOneRow)
+{
+    for (int k = 0; k < 4; ++k) {
+        QWidget *button = labelButton(16 + k);
+        analogGrid->removeWidget(button);
+        analogGrid->addWidget(button, p_flagOneRow ? 0 : k / 2, p_flagOneRow ? k : k % 2, Qt::AlignBottom);
+    }
+}
+
 void InputOutputLayout237::buildInputs(const QString &p_deviceType)
 {
     QWidget *local = addBox("widget_box_local");
     local->setFixedHeight(220);
     BtnLabel *model = addButton(0, p_deviceType, QSize(330, 270), image237("inout_237_in2.png"), image237("inout_237_in2_gold.png"));
-    QHBoxLayout *localRow = row237(10, QMargins(290, 0, 290, 0));
+    localRow = row237(10, QMargins(290, 0, 290, 0));
     localRow->setAlignment(Qt::AlignCenter);
     localRow->addLayout(singleBox237(model, Qt::AlignCenter));
     local->setLayout(localRow);
@@ -83,6 +118,7 @@ void InputOutputLayout237::buildInputs(const QString &p_deviceType)
     QWidget *line = addBox("widget_box_line");
     line->setFixedSize(910, 361);
     QHBoxLayout *lineRow = row237(37, QMargins(150, 10, 150, 10));
+    lineRows = {lineRow};
     lineRow->setAlignment(Qt::AlignCenter);
     lineRow->addLayout(singleBox237(addButton(1, tr237("AES/EBU IN"), QSize(192, 228), image237("inout_AES_EBU_IN.png"),
                                               image237("inout_AES_EBU_IN_gold_selected.png"))));
@@ -108,6 +144,7 @@ void InputOutputLayout237::buildInputs(const QString &p_deviceType)
                                              image237("inout_opt_gold_selected.png"))));
     rows->addLayout(first);
     rows->addLayout(second);
+    lineRows << rows << first << second;
     lineRow->addLayout(rows);
     line->setLayout(lineRow);
 }
@@ -170,18 +207,21 @@ QWidget *InputOutputLayout237::buildAnalogBox()
     auto *settingBox = new QVBoxLayout;
     settingBox->setContentsMargins(0, 0, 20, 0);
     settingBox->addWidget(addSettingButton(34, "btn237_setting_bal"), 0, Qt::AlignTop);
-    QHBoxLayout *analog = row237(0, QMargins(0, 0, 60, 30));
-    analog->addWidget(addButton(16, tr237("BALANCED L"), QSize(192, 238), image237("inout_balanced.png"),
-                                image237("inout_balanced_gold_selected.png")), 0, Qt::AlignBottom);
-    analog->addWidget(addButton(17, tr237("BALANCED R"), QSize(192, 238), image237("inout_balanced.png"),
-                                image237("inout_balanced_gold_selected.png")), 0, Qt::AlignBottom);
-    analog->addWidget(addButton(18, tr237("UNBALANCED L"), QSize(179, 166), image237("inout_unbal.png"),
-                                image237("inout_unbalanced_gold_selected.png")), 0, Qt::AlignBottom);
-    analog->addWidget(addButton(19, tr237("UNBALANCED R"), QSize(179, 166), image237("inout_unbal.png"),
-                                image237("inout_unbalanced_gold_selected.png")), 0, Qt::AlignBottom);
+    analogGrid = new QGridLayout;
+    analogGrid->setContentsMargins(0, 0, 60, 30);
+    analogGrid->setSpacing(0);
+    addButton(16, tr237("BALANCED L"), QSize(192, 238), image237("inout_balanced.png"),
+              image237("inout_balanced_gold_selected.png"));
+    addButton(17, tr237("BALANCED R"), QSize(192, 238), image237("inout_balanced.png"),
+              image237("inout_balanced_gold_selected.png"));
+    addButton(18, tr237("UNBALANCED L"), QSize(179, 166), image237("inout_unbal.png"),
+              image237("inout_unbalanced_gold_selected.png"));
+    addButton(19, tr237("UNBALANCED R"), QSize(179, 166), image237("inout_unbal.png"),
+              image237("inout_unbalanced_gold_selected.png"));
+    placeAnalogButtons(true);
     QHBoxLayout *row = row237(0);
     row->addLayout(settingBox);
-    row->addLayout(analog);
+    row->addLayout(analogGrid);
     box->setLayout(row);
     return box;
 }

@@ -4,6 +4,7 @@
 #include "setting/abstractinputoutputlayout.h"
 
 class QBoxLayout;
+class QGridLayout;
 class QLayout;
 
 class InputOutputLayout237 : public AbstractInputOutputLayout {
@@ -13,10 +14,22 @@ public:
     void drawOutput(int p_outputMode) override;
     void drawInternal(const InputOutputModeState &p_state) override;
     void drawInternalFlags(const QString &p_internalMode);
+    void fitWidth(int p_width) override;
+    // The width the 910 px boxes and the outputs side by side need.
+    static const int wideBoxWidth = 943;
 
 private:
     void buildInputs(const QString &p_deviceType);
     QLayout *buildOutputColumn(const QString &p_box, int p_settingNo, const QString &p_settingName, int p_btnNo);
     QWidget *buildInternalBox();
     QWidget *buildAnalogBox();
+
+    void placeAnalogButtons(bool p_flagOneRow);
+
+    QBoxLayout *firstRow = nullptr;
+    QBoxLayout *internalColumn = nullptr;
+    QBoxLayout *secondRow = nullptr;
+    QBoxLayout *localRow = nullptr;
+    QList<QBoxLayout *> lineRows;
+    QGridLayout *analogGrid = nullptr;
 };

@@ -159,7 +159,8 @@ void SettingInputOutput::setUIFrame(const QMargins &p_margins, int p_spacing)
     scrollArea->setWidget(widget_scrollArea);
     scrollArea->setWidgetResizable(true);
     scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Boxes of a fixed size may be wider than a narrow window: let it scroll sideways.
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scrollArea->setStyleSheet(QStringLiteral("#scrollArea { border:0px; }"));
 
     auto *vl_page = new QVBoxLayout(this);
@@ -179,7 +180,8 @@ QWidget *SettingInputOutput::createSectionTitle(QString title)
 {
     auto *widget_title = new QWidget;
     widget_title->setObjectName(QStringLiteral("widget_title"));
-    widget_title->setFixedWidth(990);
+    // 990 on a wide page; narrower pages shrink it rather than cut the legend off.
+    widget_title->setMaximumWidth(990);
     widget_title->setContentsMargins(0, 0, 0, 0);
     widget_title->setStyleSheet(
         QStringLiteral("#widget_title { background-color:#333333; } QLabel { background-color:transparent; }"));
@@ -209,12 +211,14 @@ void SettingInputOutput::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (!layoutModel)
         return;
-    const int width = event->size().width();
+    // The DV237 frame has a left margin; the boxes follow the width inside it.
+    const int width = event->size().width() - vl_total->contentsMargins().left();
     const bool flagWide = width >= kWideWidth;
     flow_input->setContentsMargins(flagWide ? 33 : (width - kStackedBoxWidth) / 2, 0, 0, 0);
     const int boxWidth = flagWide ? 450 : kStackedBoxWidth;
     layoutModel->localBox()->setMinimumWidth(boxWidth);
     layoutModel->lineBox()->setMinimumWidth(boxWidth);
+    layoutModel->fitWidth(width);
 }
 
 // ---- state ------------------------------------------------------------------

@@ -10,6 +10,8 @@
 
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace IoFixture;
 
@@ -179,6 +181,39 @@ private slots:
         QCOMPARE(flow->contentsMargins().left(), leftMargin);
         QCOMPARE(page->box("widget_box_local")->minimumWidth(), boxWidth);
         QCOMPARE(page->box("widget_box_line")->minimumWidth(), boxWidth);
+    }
+
+    void dv237FitsThePageWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("flagSideBySide");
+        QTest::newRow("704") << 704 << false;
+        QTest::newRow("972") << 972 << false;
+        QTest::newRow("973") << 973 << true;
+        QTest::newRow("990") << 990 << true;
+    }
+    void dv237FitsThePageWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, flagSideBySide);
+        startAs("DV237");
+        auto page = openPage(*device);
+        page->resize(width, 900);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        auto *scroll = page->findChild<QScrollArea *>();
+        QVERIFY(scroll);
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        for (const char *name : {"widget_box_local", "widget_box_line", "widget_box_hdmi_out",
+                                 "widget_box_setting_internal_out", "widget_box_setting_bal12_out"}) {
+            QWidget *box = page->box(name);
+            const QRect shown(box->mapTo(scroll->viewport(), QPoint()), box->size());
+            QVERIFY2(shown.right() < scroll->viewport()->width(), name);
+        }
+        const QPoint hdmi = page->box("widget_box_hdmi_out")->mapTo(page.get(), QPoint());
+        const QPoint internal = page->box("widget_box_setting_internal_out")->mapTo(page.get(), QPoint());
+        QCOMPARE(internal.x() > hdmi.x(), flagSideBySide);
     }
 
     void otherModelsGetNoPage()

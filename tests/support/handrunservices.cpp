@@ -1,5 +1,6 @@
 #include "handrunservices.h"
 
+#include "fakecloudfriends.h"
 #include "fakecloudmember.h"
 #include "fakecloudtube.h"
 #include "fakecloudtubemember.h"
@@ -24,6 +25,39 @@ QString memberPassword()
     return QStringLiteral("handrun-pass");
 }
 
+namespace {
+
+// Friends, requests and recommendations of the sample member, most with a
+// portrait served by the fake itself.
+void installFriendSamples(FakeCloud &p_cloud)
+{
+    using namespace FakeCloudFriends;
+    FakeCloudFriends::install(p_cloud);
+    const auto pictureOf = [&p_cloud](const QString &p_name) { return picture(p_cloud, p_name); };
+    setList(p_cloud, Friends,
+            QJsonArray{person("FriendOne", "Vinyl on Sundays, streaming the rest of the week", pictureOf("FriendOne")),
+                       person("Marta Quist", "Jazz trio records and late concerts", pictureOf("Marta Quist")),
+                       person("Olek", QString(), pictureOf("Olek")),
+                       person("Suri Tanaka-Whitfield",
+                              "Collects live recordings from every festival she can reach, and shares the best "
+                              "ones with her friends in long playlists that run well past midnight",
+                              pictureOf("Suri Tanaka-Whitfield")),
+                       person("Ben Ross", "Film scores")});
+    setList(p_cloud, Received,
+            QJsonArray{receivedFrom("Hana Lee", "New to the device, loves choirs", pictureOf("Hana Lee")),
+                       receivedFrom("Jonas Berg", QString(), pictureOf("Jonas Berg"))});
+    setList(p_cloud, Sent, QJsonArray{sentTo("Lucia Ferro", "Opera and old radio plays", pictureOf("Lucia Ferro"))});
+    setList(p_cloud, Suggested,
+            QJsonArray{person("Nina Park", "Folk songs from the north", pictureOf("Nina Park")),
+                       person("Theo Grant", "Drum and bass", pictureOf("Theo Grant")),
+                       person("Amira Haddad", QString(), pictureOf("Amira Haddad"))});
+    setList(p_cloud, People,
+            QJsonArray{person("Ninon Dubois", "Chanson and piano", pictureOf("Ninon Dubois")),
+                       person("Antonina", "Baroque strings", pictureOf("Antonina"))});
+}
+
+} // namespace
+
 void installCloud(FakeCloud &p_cloud)
 {
     FakeCloudMember::install(p_cloud);
@@ -33,6 +67,7 @@ void installCloud(FakeCloud &p_cloud)
                               QStringLiteral("handrun-access-key"));
     FakeCloudMember::setMember(p_cloud, QStringLiteral("HandrunMember"));
     FakeCloudMember::installAccount(p_cloud);
+    installFriendSamples(p_cloud);
 }
 
 void installMemberSamples(FakeCloud &p_cloud)
