@@ -61,6 +61,9 @@ private slots:
         FakeCloudMember::installMyPage(*cloud, QString(), QJsonArray(), QJsonArray());
         FakeCloudMember::setTakenNicknames(*cloud, {"taken"});
         join = new Dialog::DialogJoin;
+        // Shown without exec(): not modal, so the dialog hook answers only
+        // the dialogs the form opens.
+        join->setWindowModality(Qt::NonModal);
         join->show();
     }
     void cleanup()
@@ -74,6 +77,7 @@ private slots:
     void consentButtonFollowsTheBox()
     {
         Dialog::DialogJoinAgree agree;
+        agree.setWindowModality(Qt::NonModal);
         agree.show();
         QCOMPARE(agree.size(), QSize(700, 750));
         QVERIFY(agree.findChildren<QLabel *>().size() > 2);
