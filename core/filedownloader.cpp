@@ -68,8 +68,15 @@ void FileDownloader::setImageURL(QUrl p_imageUrl)
 void FileDownloader::fileDownloaded(QNetworkReply *pReply)
 {
     m_flagError = pReply->error() != QNetworkReply::NoError;
-    // A reply cut off by its bounds keeps nothing of what arrived.
     m_DownloadedData = m_flagError ? QByteArray() : pReply->readAll();
+    // A connection closed before the announced length is a cut-off file, even
+    // where the network layer reports no error for it.
+    const QVariant length = pReply->header(QNetworkRequest::ContentLengthHeader);
+    if (!m_flagError && length.isValid() && m_DownloadedData.size() < length.toLongLong())
+        m_flagError = true;
+    // A reply cut off by its bounds keeps nothing of what arrived.
+    if (m_flagError)
+        m_DownloadedData.clear();
     m_statusCode = pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (pReply == m_reply)
         m_reply = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/scanaddresssource.h"
 
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QTcpSocket>
@@ -26,6 +27,16 @@ void FindSMBIP::setData(qlonglong uuid, QString myIP)
 void FindSMBIP::setPort(quint16 p_port)
 {
     port = p_port;
+}
+
+void FindSMBIP::setRootTest(RootTest p_test)
+{
+    rootTest = std::move(p_test);
+}
+
+bool FindSMBIP::shareRootReadable(const QString &p_ip)
+{
+    return ScanAddressSource::permits(p_ip) && QFileInfo::exists(QStringLiteral("//") + p_ip + QLatin1Char('/'));
 }
 
 void FindSMBIP::findNetworkHost()
@@ -56,25 +67,25 @@ void FindSMBIP::connectedSocket()
         return;
     const QString ip = addresses.at(index);
     endProbe(index);
-    // The port is open: the host is reachable. Its shares are opened only
-    // once the user picks it, never while scanning.
-    reportHost(ip);
+    // The port is open, so the host is listed; it is "on" only when its share
+    // root can be read, otherwise picking it asks for a login.
+    reportHost(ip, rootTest && rootTest(ip));
 }
 
-void FindSMBIP::reportHost(const QString &p_ip)
+void FindSMBIP::reportHost(const QString &p_ip, bool p_flagOn)
 {
     // Loopback stand-ins are not looked up: the resolver may sit off the machine.
     if (ScanAddressSource::isLoopbackOnly()) {
-        emit signal_findedSMBIP(uuid, p_ip, p_ip, true);
+        emit signal_findedSMBIP(uuid, p_ip, p_ip, p_flagOn);
         endIfDone();
         return;
     }
     // The name comes from a lookup that does not block this thread; the scan
     // ends once every found host has its name.
-    const int lookupId = QHostInfo::lookupHost(p_ip, this, [this, p_ip](const QHostInfo &p_info) {
+    const int lookupId = QHostInfo::lookupHost(p_ip, this, [this, p_ip, p_flagOn](const QHostInfo &p_info) {
         lookups.remove(p_info.lookupId());
         const QString name = p_info.error() == QHostInfo::NoError ? p_info.hostName() : QString();
-        emit signal_findedSMBIP(uuid, p_ip, name.isEmpty() ? p_ip : name, true);
+        emit signal_findedSMBIP(uuid, p_ip, name.isEmpty() ? p_ip : name, p_flagOn);
         endIfDone();
     });
     lookups.insert(lookupId);

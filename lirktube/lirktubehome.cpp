@@ -5,11 +5,11 @@
 #include "core/jsonutil.h"
 #include "core/linker.h"
 #include "lirktube/lirktubehomesection.h"
+#include "lirktube/lirktubemenubuttons.h"
 #include "lirktube/lirktuberequests.h"
 #include "login/dialoglogin.h"
 #include "widget/framelirktube.h"
 #include "widget/framelirktubeplaylist.h"
-#include "widget/verticalscrollarea.h"
 
 #include <QJsonArray>
 #include <QPushButton>
@@ -50,21 +50,7 @@ LirkTubeHome::LirkTubeHome(QWidget *parent)
 
 void LirkTubeHome::setUIControl()
 {
-    auto *widget_sections = new QWidget();
-    auto *vl_sections = new QVBoxLayout(widget_sections);
-    vl_sections->setSpacing(0);
-    vl_sections->setContentsMargins(22, 0, 0, 0);
-
-    auto *scrollArea = new VerticalScrollArea();
-    scrollArea->setWidget(widget_sections);
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollArea->setStyleSheet(QStringLiteral("border:0px;"));
-    auto *vl_page = new QVBoxLayout(this);
-    vl_page->setSpacing(0);
-    vl_page->setContentsMargins(0, 0, 0, 0);
-    vl_page->addWidget(scrollArea);
+    QVBoxLayout *vl_sections = LirkTubeHomeSection::fillPage(this, 22);
 
     const auto viewAll = [](const QString &p_type, const QString &p_title, bool p_flagIndex) {
         QJsonObject data{{"viewAllMode", HOME_VIEWALL_MODE}, {"type", p_type}, {"title", p_title}};
@@ -82,7 +68,6 @@ void LirkTubeHome::setUIControl()
                viewAll("recommend", tr("Lirk Cafe Recommended Music"), true));
     for (LirkTubeHomeSection *row : sections)
         vl_sections->addWidget(row);
-    vl_sections->addStretch(1);
     // Shown once a reply brings something to show.
     sections[MyPlaylists]->hide();
     sections[Friends]->hide();
@@ -106,8 +91,7 @@ void LirkTubeHome::addSection(Section p_section, const QString &p_title, const Q
     auto *row = new LirkTubeHomeSection(look);
     sections[p_section] = row;
     QPushButton *button = row->viewAllButton();
-    for (auto it = p_viewAll.begin(); it != p_viewAll.end(); ++it)
-        button->setProperty(it.key().toUtf8().constData(), it.value().toVariant());
+    LirkTubeMenuButtons::setProperties(button, p_viewAll);
     connect(button, &QPushButton::clicked, this, &LirkTubeHome::slot_clickedViewAll);
     if (row->loginButton())
         connect(row->loginButton(), &QPushButton::clicked, this, &LirkTubeHome::slot_clickedLogin);
@@ -135,13 +119,8 @@ void LirkTubeHome::slot_myPlaylistChanged()
 
 void LirkTubeHome::slot_clickedViewAll()
 {
-    const QObject *button = sender();
-    if (!button)
-        return;
-    emit signal_clickedViewAll(QJsonObject{{"viewAllMode", button->property("viewAllMode").toString()},
-                                           {"index", button->property("index").toInt()},
-                                           {"type", button->property("type").toString()},
-                                           {"title", button->property("title").toString()}});
+    if (const QObject *button = sender())
+        emit signal_clickedViewAll(LirkTubeMenuButtons::viewAllOf(button));
 }
 
 void LirkTubeHome::requestMemberSections()

@@ -2,6 +2,7 @@
 
 #include "lirktube/lirktubetiles.h"
 #include "widget/uiutil.h"
+#include "widget/verticalscrollarea.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,13 +43,13 @@ LirkTubeHomeSection::LirkTubeHomeSection(const Look &p_look, QWidget *parent)
 
 QWidget *LirkTubeHomeSection::createTitleRow(const Look &p_look)
 {
-    auto *label = new QLabel(p_look.title);
-    label->setStyleSheet(QStringLiteral("font-size:20px;color:#FFFFFF;margin-left:10px;"));
+    lb_title = new QLabel(p_look.title);
+    lb_title->setStyleSheet(p_look.titleStyle);
     btn_viewAll = new QPushButton(tr("View All"));
     btn_viewAll->setStyleSheet(p_look.viewAllStyle);
     btn_viewAll->setCursor(Qt::PointingHandCursor);
-    QWidget *row = UiUtil::createTitleRow(label, btn_viewAll, QMargins(0, 10, 28, 0));
-    row->layout()->setAlignment(Qt::AlignTop);
+    QWidget *row = UiUtil::createTitleRow(lb_title, btn_viewAll, QMargins(0, 10, 28, 0));
+    row->layout()->setAlignment(p_look.titleAlignment);
     return row;
 }
 
@@ -110,6 +111,11 @@ void LirkTubeHomeSection::showTiles()
     stack->setCurrentWidget(scroll_tiles);
 }
 
+QString LirkTubeHomeSection::title() const
+{
+    return lb_title->text();
+}
+
 QString LirkTubeHomeSection::message() const
 {
     return lb_message->text();
@@ -133,4 +139,33 @@ int LirkTubeHomeSection::tileCount() const
 QList<QWidget *> LirkTubeHomeSection::tiles() const
 {
     return LirkTubeTiles::widgetsOf(hl_tiles);
+}
+
+QVBoxLayout *LirkTubeHomeSection::fillPage(QWidget *p_page, int p_leftMargin, QScrollArea **p_scrollArea)
+{
+    auto *widget_sections = new QWidget();
+    widget_sections->setContentsMargins(p_leftMargin, 0, 0, 0);
+    auto *vl_page_content = new QVBoxLayout(widget_sections);
+    vl_page_content->setSpacing(0);
+    vl_page_content->setContentsMargins(0, 0, 0, 0);
+    auto *vl_sections = new QVBoxLayout();
+    vl_sections->setSpacing(0);
+    vl_sections->setContentsMargins(0, 0, 0, 0);
+    vl_page_content->addLayout(vl_sections);
+    // The sections keep their own heights on a page taller than they are.
+    vl_page_content->addStretch(1);
+
+    auto *scrollArea = new VerticalScrollArea();
+    scrollArea->setWidget(widget_sections);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea->setStyleSheet(QStringLiteral("border:0px;"));
+    auto *vl_page = new QVBoxLayout(p_page);
+    vl_page->setSpacing(0);
+    vl_page->setContentsMargins(0, 0, 0, 0);
+    vl_page->addWidget(scrollArea);
+    if (p_scrollArea)
+        *p_scrollArea = scrollArea;
+    return vl_sections;
 }

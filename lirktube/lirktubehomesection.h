@@ -13,6 +13,7 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
+class QVBoxLayout;
 
 class LirkTubeHomeSection : public QWidget
 {
@@ -20,6 +21,8 @@ class LirkTubeHomeSection : public QWidget
 public:
     struct Look {
         QString title;
+        QString titleStyle = QStringLiteral("font-size:20px;color:#FFFFFF;margin-left:10px;");
+        Qt::Alignment titleAlignment = Qt::AlignTop;
         QString message;       // shown until the first reply
         QString viewAllStyle;
         int messageHeight = 263;
@@ -31,6 +34,11 @@ public:
 
     LirkTubeHomeSection(const Look &p_look, QWidget *parent = nullptr);
 
+    // Fills p_page with a borderless scroll area, without scroll bars, of
+    // one column of sections p_leftMargin from the left; gives the column.
+    static QVBoxLayout *fillPage(QWidget *p_page, int p_leftMargin, QScrollArea **p_scrollArea = nullptr);
+
+    QString title() const;
     QPushButton *viewAllButton() const { return btn_viewAll; }
     QPushButton *loginButton() const { return btn_login; }
     StaleReplyGuard &guard() { return replyGuard; }
@@ -53,6 +61,7 @@ private:
     QScrollArea *createTileRow();
 
     StaleReplyGuard replyGuard;
+    QLabel *lb_title = nullptr;
     QPushButton *btn_viewAll = nullptr;
     QPushButton *btn_login = nullptr;
     QStackedWidget *stack = nullptr;

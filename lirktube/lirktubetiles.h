@@ -15,4 +15,15 @@ inline QList<QWidget *> widgetsOf(const QLayout *p_layout)
     return found;
 }
 
+// The widgets of p_layout that are of class T, in layout order.
+template <class T>
+QList<T *> widgetsOf(const QLayout *p_layout)
+{
+    QList<T *> found;
+    for (QWidget *widget : widgetsOf(p_layout))
+        if (auto *typed = qobject_cast<T *>(widget))
+            found << typed;
+    return found;
+}
+
 } // namespace LirkTubeTiles

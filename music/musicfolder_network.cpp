@@ -79,6 +79,7 @@ void MusicFolder_Network::findHosts(bool p_flagForce)
     auto *finder = new FindSMBIP();
     finder->setData(scanId, scanOwnAddress);
     finder->setPort(scanPort);
+    finder->setRootTest(rootTest);
     finder->moveToThread(thread);
     connect(finder, &FindSMBIP::signal_findedSMBIP, this, &MusicFolder_Network::findedIP, Qt::QueuedConnection);
     connect(finder, &FindSMBIP::signal_startFind, finder, &FindSMBIP::findNetworkHost);

@@ -4,6 +4,7 @@
 // PC can browse is handed on by signal; one it cannot first asks for a
 // login. Each scan runs in a thread of its own; a new scan stops the one
 // before, and results of an earlier scan are dropped by their scan id.
+#include "core/findsmbip.h"
 #include "core/netutil.h"
 
 #include <QList>
@@ -29,6 +30,8 @@ public:
     void setOwnAddress(const QString &p_ip) { ownAddress = p_ip; flagOwnAddressSet = true; }
     // The SMB port (tests; 445 otherwise).
     void setScanPort(quint16 p_port) { scanPort = p_port; }
+    // Whether a host's share root can be read (tests; the PC's own look otherwise).
+    void setHostRootTest(FindSMBIP::RootTest p_test) { rootTest = std::move(p_test); }
     qint64 currentScanId() const { return scanId; }
 
 signals:
@@ -49,6 +52,7 @@ private:
     QString ownAddress;
     bool flagOwnAddressSet = false;
     quint16 scanPort = 445;
+    FindSMBIP::RootTest rootTest = &FindSMBIP::shareRootReadable;
     qint64 scanId = 0;
     QString scanOwnAddress; // the PC's address when the current scan began
     QVBoxLayout *vl_hosts = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/data_pc_channel.h"
 #include "core/deviceapi.h"
+#include "core/global.h"
 #include "core/linker.h"
 #include "core/networkhttp.h"
 #include "podcast/podcastapi.h"

@@ -543,8 +543,12 @@ void AbstractQobuzSubWidget::proc_optMore_playlist(const qobuz::PlaylistItemData
     } else if (p_clickMode == OptMoreTypes::Edit) {
         movePage_withData(ConvertData::getObjectJson_playlistData(p_data), "Q_MY_COLLECTION_PLAYLIST_EDIT");
     } else if (p_clickMode == OptMoreTypes::Delete) {
-        proc_preDelete(QJsonObject{{"section", p_section}, {"index", p_index}, {"id", p_data.id}});
-        (new ProcCommon(this))->request_delete_myPlaylist(p_data.id, QJsonObject());
+        const QJsonObject info{{"section", p_section}, {"index", p_index}, {"id", p_data.id}};
+        proc_preDelete(info);
+        auto *proc = new ProcCommon(this);
+        connect(proc, &ProcCommon::completeReq_delete_myPlaylist, this,
+                [this](bool p_flagOk, const QJsonObject &p_info) { proc_deleteDone(p_info, p_flagOk); });
+        proc->request_delete_myPlaylist(p_data.id, info);
     } else if (p_clickMode == OptMoreTypes::Add_Favorite) {
         (new ProcCommon(this))->request_favorite_add_playlist(p_data.id);
     } else if (p_clickMode == OptMoreTypes::Delete_Favorite) {

@@ -159,6 +159,8 @@ public slots:
 protected:
     // Called before a delete chosen in the "more" menu: {section, index, id}.
     virtual void proc_preDelete(QJsonObject) {}
+    // The delete of that playlist ended; p_flagOk: Qobuz deleted it.
+    virtual void proc_deleteDone(QJsonObject, bool) {}
     // Qobuz accepted a header's favourite toggle of the item ("album",
     // "artist", "playlist"); p_reply is its answer.
     virtual void proc_favoriteToggled(const QString &, const QString &, const QJsonObject &) {}

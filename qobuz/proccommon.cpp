@@ -903,6 +903,9 @@ bool ProcCommon::handleChangeReply(int p_id, const QJsonObject &p_reply, const Q
     case DeleteItems_in_MyCreatedPlaylist:
         emit completeReq_delete_items_in_myPlaylist(flagOk);
         return true;
+    case UserCreatePlaylist_Delete:
+        emit completeReq_delete_myPlaylist(flagOk, p_passData);
+        return true;
     default:
         return false;
     }

@@ -219,6 +219,8 @@ signals:
     void completeReq_add_items_in_myPlaylist(bool flagOk);
     void completeReq_list_trackIds_toAddPlaylist(QString playlist_uuid_target, QString track_ids);
     void completeReq_delete_items_in_myPlaylist(bool flagOk);
+    // The playlist delete ended; flagOk: Qobuz deleted it. jsonObj_opt as sent.
+    void completeReq_delete_myPlaylist(bool flagOk, QJsonObject jsonObj_opt);
     void completeReq_list_myFavoritePlaylists(QList<qobuz::PlaylistItemData> list_playlist,
                                               QJsonArray jsonArr_dataToPlay, bool flag_lastPage);
     void completeReq_list_myFavoriteAlbums(QList<qobuz::AlbumItemData> list_album, QJsonArray jsonArr_dataToPlay,

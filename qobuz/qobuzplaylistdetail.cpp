@@ -18,6 +18,8 @@ const int PLAYLIST_EMPTY_LIST_HEIGHT = 100;
 const int PLAYLIST_PAGE_LIMIT = 99;
 // The add-to-playlist button, no favourite button.
 const int PLAYLIST_TRACK_OPTIONS = 4;
+// Only the menu button.
+const int PLAYLIST_OWN_TRACK_OPTIONS = 1;
 
 bool playlistSubscribed(const QJsonObject &p_reply)
 {
@@ -26,17 +28,24 @@ bool playlistSubscribed(const QJsonObject &p_reply)
 } // namespace
 
 QobuzPlaylistDetail::QobuzPlaylistDetail(QWidget *parent)
-    : AbstractQobuzSubWidget(VerticalScroll, parent)
+    : QobuzPlaylistDetail(OtherPlaylist, parent)
+{
+}
+
+QobuzPlaylistDetail::QobuzPlaylistDetail(Ownership p_ownership, QWidget *parent)
+    : AbstractQobuzSubWidget(VerticalScroll, parent), ownership(p_ownership)
 {
     label_mainTitle = addMainTitleLabel(tr("Playlist Title"));
 
     playlistImageDetailInfo = new PlaylistImageDetailInfo_forQobuz(this);
+    playlistImageDetailInfo->setMyData(ownership == OwnPlaylist);
     connect(playlistImageDetailInfo, &AbstractImageDetailInfo_forQobuz::signal_clicked, this,
             qOverload<AbstractImageDetailInfo_forQobuz::BtnClickMode>(&QobuzPlaylistDetail::slot_detailInfo_btnClicked));
     box_contents->addWidget(playlistImageDetailInfo, 0, Qt::AlignTop);
     box_contents->addSpacing(30);
 
-    delegate = new QobuzTrackDelegate(Section_Tracks, PLAYLIST_TRACK_OPTIONS, this);
+    delegate = new QobuzTrackDelegate(
+        Section_Tracks, ownership == OwnPlaylist ? PLAYLIST_OWN_TRACK_OPTIONS : PLAYLIST_TRACK_OPTIONS, this);
     connect(delegate, &tidal::AbstractTidalTrackDelegate::clicked, this,
             &QobuzPlaylistDetail::slot_clickedItemTrack_inList);
     listWidget_track = addListWidget(delegate);
@@ -59,6 +68,7 @@ void QobuzPlaylistDetail::setJsonObject_forData(const QJsonObject &p_jsonObj)
         return;
     data_playlist = playlist;
     playlistImageDetailInfo->initView();
+    playlistImageDetailInfo->setMyData(ownership == OwnPlaylist);
     clearTrackList();
 }
 
@@ -74,10 +84,12 @@ void QobuzPlaylistDetail::setActivePage()
     label_mainTitle->setText(data_playlist.title);
     playlistImageDetailInfo->setData_fromQobuzData(data_playlist);
 
-    ProcCommon *proc = newLoadClient();
-    connect(proc, &ProcCommon::completeReq_listAll_myFavoritesIds, this,
-            &QobuzPlaylistDetail::slot_qobuz_completeReq_listAll_myFavoritesIds);
-    proc->request_getFavoriteStatus(QStringLiteral("playlist"), data_playlist.id);
+    if (ownership == OtherPlaylist) {
+        ProcCommon *proc = newLoadClient();
+        connect(proc, &ProcCommon::completeReq_listAll_myFavoritesIds, this,
+                &QobuzPlaylistDetail::slot_qobuz_completeReq_listAll_myFavoritesIds);
+        proc->request_getFavoriteStatus(QStringLiteral("playlist"), data_playlist.id);
+    }
 
     flagReqMore = false;
     flag_lastPage = false;

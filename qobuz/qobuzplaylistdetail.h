@@ -34,6 +34,11 @@ public slots:
     void slot_qobuz_completeReq_listAll_myFavoritesIds(QJsonObject jsonObj);
 
 protected:
+    enum Ownership { OtherPlaylist, OwnPlaylist };
+    // An own playlist: rows without buttons, no subscription mark asked for.
+    QobuzPlaylistDetail(Ownership p_ownership, QWidget *parent);
+
+    const PlaylistItemData &playlist() const { return data_playlist; }
     void proc_wheelEvent_down() override;
     void proc_favoriteToggled(const QString &p_type, const QString &p_id, const QJsonObject &p_reply) override;
 
@@ -41,6 +46,7 @@ private:
     void clearTrackList();
     void request_nextPage();
 
+    Ownership ownership = OtherPlaylist;
     PlaylistItemData data_playlist;
     QList<TrackItemData> list_track;
     QJsonArray jsonArr_dataToPlay;

@@ -10,12 +10,8 @@
 
 #include <QVariant>
 
-class FilterWidget;
 class FlowLayout;
-
-namespace bugs {
-class BugsChooseFilterOpt;
-}
+class MyListSortBar;
 
 namespace tidal {
 
@@ -31,7 +27,6 @@ protected:
     AbstractTidalMyListAll(const QString &p_title, const QString &p_sortTitle, ContainerKind p_kind,
                            QWidget *parent);
 
-    void resizeEvent(QResizeEvent *event) override;
     void proc_wheelEvent_down() override;
 
     // Empties what the page holds and shows, both flags cleared.
@@ -63,23 +58,12 @@ protected:
     bool flagReqMore = false;
     bool flag_lastPage = false;
 
-private slots:
-    void slot_filterClicked();
-    void slot_chooseFilterOption(QVariant selected_filterCode, QString selected_filterName);
-
 private:
-    void selectOption(const bugs::FilterOptData &p_option);
     // A new load from the first page with the option selected now.
     void restart();
 
-    void showItemWidget(int p_index, int p_section);
-
     int section_deletable = -1;
-    QString sortTitle;
-    QList<bugs::FilterOptData> list_filterOpt;
-    QVariant selected_filterCode;
-    FilterWidget *filterWidget = nullptr;
-    bugs::BugsChooseFilterOpt *chooseFilterOpt = nullptr;
+    MyListSortBar *sortBar = nullptr;
     FlowLayout *flowLayout_items = nullptr;
 };
 

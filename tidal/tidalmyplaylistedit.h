@@ -11,10 +11,9 @@
 #include <QList>
 #include <QStringList>
 
+class EditListChecks;
 class PlaylistImageDetailInfo;
-class QCheckBox;
 class QListWidget;
-class QPushButton;
 
 namespace tidal {
 
@@ -35,31 +34,24 @@ public slots:
     void slot_detailInfo_btnClicked(AbstractImageDetailInfo::BtnClickMode clickMode) override;
 
 private slots:
-    void slot_clickedAllSelected();
     void slot_clickedDelete();
     void slot_editDelegate_clickedItemTrack_inList(int index, AbstractEditListDelegate::ClickMode clickMode);
     void slot_completeReq_delete_items_in_myPlaylist(bool flagSuccess);
 
 private:
-    void setUIControl_topBar();
     void clearRows();
     void request_allItems();
     void request_deleteItems(const QStringList &p_positions);
-    void setAllSelected(bool p_flag);
-    void setRowChecked(int p_index, bool p_flagChecked);
 
     PlaylistItemData data_playlist;
     QList<TrackItemData> list_track;
-    QList<AbstractEditListDelegate::ItemEditData> list_editData;
-    bool flagAllSelected = false;
     bool flagReqMore = false;
     bool flag_lastPage = false;
     // A delete is on its way: the rows are about to change.
     bool flagDeleting = false;
 
     PlaylistImageDetailInfo *playlistImageDetailInfo = nullptr;
-    QCheckBox *checkbox_allSelected = nullptr;
-    QPushButton *btn_delete = nullptr;
+    EditListChecks *checks = nullptr;
     TidalEditTrackDelegate *delegate = nullptr;
     QListWidget *listWidget_track = nullptr;
 };

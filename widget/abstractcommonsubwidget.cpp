@@ -316,6 +316,16 @@ int AbstractCommonSubWidget::checkIndex(int p_size, int p_index)
 
 void AbstractCommonSubWidget::hideItemWidget(QLayout *p_layout, int p_index, int p_section)
 {
+    setItemWidgetVisible(p_layout, p_index, p_section, false);
+}
+
+void AbstractCommonSubWidget::showItemWidget(QLayout *p_layout, int p_index, int p_section)
+{
+    setItemWidgetVisible(p_layout, p_index, p_section, true);
+}
+
+void AbstractCommonSubWidget::setItemWidgetVisible(QLayout *p_layout, int p_index, int p_section, bool p_visible)
+{
     if (!p_layout)
         return;
     for (int i = 0; i < p_layout->count(); ++i) {
@@ -323,7 +333,7 @@ void AbstractCommonSubWidget::hideItemWidget(QLayout *p_layout, int p_index, int
         QWidget *item = p_layout->itemAt(i)->widget();
         if (item && item->property("section").isValid() && item->property("section").toInt() == p_section
             && item->property("index").toInt() == p_index) {
-            item->hide();
+            item->setVisible(p_visible);
             return;
         }
     }

@@ -95,6 +95,8 @@ protected:
     // Hides the first tile of the layout with that index and section, after
     // its item was removed on the server.
     void hideItemWidget(QLayout *p_layout, int p_index, int p_section);
+    // The same tile back, when the removal was refused.
+    void showItemWidget(QLayout *p_layout, int p_index, int p_section);
     void showToastMsg(QString p_text);
 
     // Opens the item's "more" menu at the cursor; the choice comes back to
@@ -121,6 +123,7 @@ private:
     void setUIControl_verticalScroll(QVBoxLayout *p_page);
     void setUIControl_noneScroll(QVBoxLayout *p_page);
     void addContentsWidget(QWidget *p_widget);
+    void setItemWidgetVisible(QLayout *p_layout, int p_index, int p_section, bool p_visible);
     QHBoxLayout *addHorizontalScroll(int p_height);
 };
 

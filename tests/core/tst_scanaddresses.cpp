@@ -110,6 +110,13 @@ private slots:
         auto *finder = new FindSMBIP();
         finder->setData(7, "127.0.0.1");
         finder->setPort(port);
+        // Only the first host's share root can be read; the look runs on
+        // the worker thread.
+        QAtomicPointer<QThread> testedOn;
+        finder->setRootTest([&testedOn](const QString &p_ip) {
+            testedOn.storeRelaxed(QThread::currentThread());
+            return p_ip == "127.0.0.31";
+        });
         finder->moveToThread(&thread);
         connect(&thread, &QThread::finished, finder, &QObject::deleteLater);
         connect(finder, &FindSMBIP::signal_startFind, finder, &FindSMBIP::findNetworkHost);
@@ -118,21 +125,23 @@ private slots:
         thread.start();
         emit finder->signal_startFind();
 
-        QVERIFY(ended.wait(10000));
+        const bool flagEnded = ended.wait(10000);
         QTest::qWait(100);
+        thread.quit();
+        thread.wait();
+        QVERIFY(flagEnded);
         QCOMPARE(ended.size(), 1);
         QStringList ips;
         for (const QList<QVariant> &args : qAsConst(found)) {
             QCOMPARE(args.at(0).toLongLong(), 7LL);
             // Loopback stand-ins are named by their address: no resolver is asked.
             QCOMPARE(args.at(2).toString(), args.at(1).toString());
-            QCOMPARE(args.at(3).toBool(), true);
+            QCOMPARE(args.at(3).toBool(), args.at(1).toString() == "127.0.0.31");
             ips << args.at(1).toString();
         }
         ips.sort();
         QCOMPARE(ips, (QStringList{"127.0.0.31", "127.0.0.77"}));
-        thread.quit();
-        thread.wait();
+        QCOMPARE(testedOn.loadRelaxed(), &thread);
     }
 
     void aNewScanDropsTheProbesOfTheOldOne()
@@ -148,6 +157,15 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(ended.size(), 1);
         QCOMPARE(found.size(), 2);
+    }
+
+    void theOwnLookAtAShareRootStaysOnLoopback()
+    {
+        // Here no loopback host has a share root the file system can read.
+        QCOMPARE(FindSMBIP::shareRootReadable("127.0.0.31"), false);
+        QCOMPARE(FindSMBIP::shareRootReadable("192.168.0.9"), false);
+        QCOMPARE(ScanAddressSource::refusedAddresses(), QStringList{"192.168.0.9"});
+        ScanAddressSource::clearRefusedAddresses();
     }
 
     void nothingToProbeEndsAtOnce()

@@ -2,7 +2,8 @@
 // own picture, not each widget drawn alone): opened twice from the bar's
 // title it keeps its title, artist and cover; the remote panel over it has
 // every key's picture and no see-through part; once the panel is gone the
-// cover and the search box are drawn again, undimmed.
+// cover and the search box are drawn again, undimmed; the volume popup is
+// drawn whole over the page and over the view.
 #include "testregistry.h"
 
 #include "core/global.h"
@@ -15,6 +16,7 @@
 #include "home/remotewidget.h"
 #include "home/searchremotebar.h"
 #include "home/sectionbottom.h"
+#include "home/volumncontrol.h"
 #include "loopbackbases.h"
 #include "playback/playfullscreenrelation.h"
 #include "widget/clickablelabel.h"
@@ -24,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QtTest>
 
@@ -208,6 +211,51 @@ private slots:
         QList<QWidget *> parts = pageParts();
         parts << home->findChild<SearchRemoteBar *>()->getSearchField();
         checkDrawn(after, parts);
+    }
+
+    // The volume popup opened from the bar, over the page and over the
+    // view, while what lies below it redraws: its middle and its keys are
+    // drawn, at the usual and at a large window size.
+    void volumePopupIsWhole_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("overView");
+        QTest::newRow("1600x1000 page") << QSize(1600, 1000) << false;
+        QTest::newRow("1600x1000 view") << QSize(1600, 1000) << true;
+        QTest::newRow("2560x1440 view") << QSize(2560, 1440) << true;
+    }
+    void volumePopupIsWhole()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, overView);
+        home->resize(size);
+        if (overView)
+            openFromBar();
+        QPushButton *sound = nullptr;
+        for (QPushButton *button : home->findChild<SectionBottom *>()->findChildren<QPushButton *>())
+            if (button->property("type").toString() == "sound")
+                sound = button;
+        QVERIFY(sound);
+        QTest::mouseClick(sound, Qt::LeftButton);
+        auto *volume = home->findChild<VolumnControl *>();
+        QTRY_VERIFY(volume->isVisible());
+        QVERIFY(settle(device->server()));
+        if (overView)
+            emit Linker::getInstance()->signal_showPlayScreenBG(
+                page()->findChild<QLabel *>("lb_cover")->pixmap(Qt::ReturnByValue));
+        home->findChild<SectionBottom *>()->update();
+        const QImage shown = onScreen(home);
+        shown.save(QDir::temp().filePath(QString("lirk-volume-%1x%2.png").arg(size.width()).arg(size.height())));
+        checkDrawn(shown, {volume->findChild<QWidget *>("widget_volumn")});
+        // "+" and "-" are white on their grey circles.
+        for (RemoteBtnItem *key : volume->findChildren<RemoteBtnItem *>()) {
+            const QRect rect(key->mapTo(home, QPoint(0, 0)), key->size());
+            int light = 0;
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    light += qGray(shown.pixel(x, y)) > 200 ? 1 : 0;
+            QVERIFY2(light > 10, qPrintable("key " + key->property("httpId").toString() + " draws no picture"));
+        }
     }
 };
 

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -79,6 +80,38 @@ private slots:
             delete dialog;
         }
         QCOMPARE(topLevelCount(), before);
+    }
+
+    // A long session in short: toasts still up and item menus opened and
+    // closed around each dialog; every dialog reaches the screen, and
+    // nothing stays behind.
+    void everyDialogIsShownAmongToastsAndMenus()
+    {
+        MainContentParts::install();
+        const int before = topLevelCount();
+        OptMoreTypes::HeaderData header;
+        header.main_title = "Blue Train";
+        int shown = 0;
+        for (int i = 0; i < kCycles; ++i) {
+            ToastMsg::showWithDuration(page, QString(), QStringLiteral("Toast %1").arg(i), 30);
+            OptMoreTypes::openPopup(page, OptMoreTypes::Qobuz_Track, header, i, 0, true, [](int, int, int) {});
+            QPointer<OptMorePopup> popup = page->findChild<OptMorePopup *>();
+            QVERIFY(popup && popup->isVisible());
+            popup->close();
+            DialogHook::answerNext([&shown](QDialog *p_dialog) {
+                // A toast opened while the dialog is up goes with it.
+                ToastMsg::showWithDuration(p_dialog, QString(), QStringLiteral("Inside"), 2000);
+                if (QTest::qWaitFor([p_dialog] { return p_dialog->windowHandle()->isExposed(); }, 2000))
+                    ++shown;
+                p_dialog->reject();
+            });
+            QPointer<DialogConfirm> dialog = new DialogConfirm(page, 0);
+            dialog->setText("Are you sure you want to delete?");
+            QCOMPARE(dialog->exec(), 0);
+            QCOMPARE(shown, i + 1);
+            delete dialog;
+        }
+        QTRY_COMPARE(topLevelCount(), before);
     }
 };
 

@@ -77,6 +77,14 @@ class TestMusicFolderNetwork : public QObject {
     QTcpServer smbHost;
     QTcpServer ownHost;
 
+    // The loopback hosts on the test port, whose share roots can be read.
+    void prepare(MusicFolder_Network &p_page)
+    {
+        p_page.setScanPort(smbHost.serverPort());
+        p_page.setOwnAddress("127.0.0.3");
+        p_page.setHostRootTest([](const QString &) { return true; });
+    }
+
 private slots:
     void init()
     {
@@ -100,8 +108,7 @@ private slots:
     void listsTheHostsButNeverItsOwnAddress()
     {
         MusicFolder_Network page;
-        page.setScanPort(smbHost.serverPort());
-        page.setOwnAddress("127.0.0.3");
+        prepare(page);
         page.findHosts(true);
         QTRY_COMPARE(hostIpsOf(page), QStringList{"127.0.0.2"});
         QTest::qWait(200);
@@ -125,8 +132,7 @@ private slots:
     void twoScansInARowEndWithTheFullList()
     {
         MusicFolder_Network page;
-        page.setScanPort(smbHost.serverPort());
-        page.setOwnAddress("127.0.0.3");
+        prepare(page);
         page.findHosts(true);
         const qint64 firstId = page.currentScanId();
         page.findHosts(true);
@@ -139,8 +145,7 @@ private slots:
     void aHostThatCannotBeBrowsedAsksForALogin()
     {
         MusicFolder_Network page;
-        page.setScanPort(smbHost.serverPort());
-        page.setOwnAddress("127.0.0.3");
+        prepare(page);
         QSignalSpy clicked(&page, &MusicFolder_Network::signal_clickedHost);
         page.findHosts(true);
         QTRY_COMPARE(hostIpsOf(page).size(), 1);
@@ -162,6 +167,24 @@ private slots:
         // Accepted: the hosts are looked for again.
         QVERIFY(page.currentScanId() > scanId);
         QTRY_COMPARE(hostIpsOf(page), QStringList{"127.0.0.2"});
+    }
+
+    void aHostWhoseShareRootCannotBeReadIsListedOff()
+    {
+        // The PC's own look: no loopback host has a readable share root here.
+        MusicFolder_Network page;
+        page.setScanPort(smbHost.serverPort());
+        page.setOwnAddress("127.0.0.3");
+        QSignalSpy clicked(&page, &MusicFolder_Network::signal_clickedHost);
+        page.findHosts(true);
+        QTRY_COMPARE(hostIpsOf(page), QStringList{"127.0.0.2"});
+        ClickableWidget *row = page.findChild<ClickableWidget *>();
+        QCOMPARE(row->property("flagOn").toBool(), false);
+        DialogHook::answerNext(DialogHook::Reject);
+        QTest::mousePress(row, Qt::LeftButton);
+        QCOMPARE(DialogHook::seen().size(), 1);
+        QVERIFY(DialogHook::seen().first().text.contains("127.0.0.2"));
+        QCOMPARE(clicked.size(), 0);
     }
 };
 

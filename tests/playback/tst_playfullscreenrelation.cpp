@@ -127,13 +127,20 @@ private slots:
 
         QVERIFY(QTest::qWaitFor([this] { return idle() && page->getStarCount() == 4 && page->isFavorite(); }, 5000));
         QVERIFY(button("btn_list_fav_icon")->styleSheet().contains("list_fav_icon_on.png"));
-        // The downloaded cover, rounded: its corner is transparent.
-        const QImage coverImage = child<QLabel>("lb_cover")->pixmap()->toImage();
-        QCOMPARE(qAlpha(coverImage.pixel(0, 0)), 0);
+        // The downloaded cover, rounded: its corner is transparent. The fake having sent it
+        // does not mean the page has drawn it yet.
         const QImage sent = QImage::fromData(fakeCoverPicture(COVER_PATH));
         const QColor expected(sent.pixel(sent.width() / 2, sent.height() / 2));
-        const QColor got = centreColour(child<QLabel>("lb_cover"));
-        QVERIFY(qAbs(got.red() - expected.red()) + qAbs(got.green() - expected.green()) + qAbs(got.blue() - expected.blue()) < 30);
+        QLabel *cover = child<QLabel>("lb_cover");
+        const auto coverDrawn = [&] {
+            if (!cover->pixmap() || cover->pixmap()->isNull())
+                return false;
+            const QColor got = centreColour(cover);
+            return qAbs(got.red() - expected.red()) + qAbs(got.green() - expected.green())
+                + qAbs(got.blue() - expected.blue()) < 30;
+        };
+        QTRY_VERIFY(coverDrawn());
+        QCOMPARE(qAlpha(cover->pixmap()->toImage().pixel(0, 0)), 0);
     }
 
     void controlsPerKindOfItem_data()

@@ -35,7 +35,7 @@ public:
     void route(const QString &p_apiPath, FakeHttpServer::Handler p_handler);
     QList<Request> requests(const QString &p_apiPath) const;
     Request last(const QString &p_apiPath) const;
-    bool waitFor(const QString &p_apiPath, int p_count = 1, int p_timeoutMs = 5000);
+    bool waitFor(const QString &p_apiPath, int p_count = 1, int p_timeoutMs = FakeHttpServer::waitMs);
 
     // {"ret_code": 0, "list": p_list} with "pager" {"last_yn": p_lastPage}
     // unless p_withPager is false.

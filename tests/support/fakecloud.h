@@ -46,7 +46,7 @@ public:
     void route(Base p_base, const QString &p_path, const FakeHttpServer::Reply &p_reply);
     QList<FakeHttpServer::Request> requests(Base p_base, const QString &p_path) const;
     FakeHttpServer::Request last(Base p_base, const QString &p_path) const;
-    bool waitFor(Base p_base, const QString &p_path, int p_count = 1, int p_timeoutMs = 5000);
+    bool waitFor(Base p_base, const QString &p_path, int p_count = 1, int p_timeoutMs = FakeHttpServer::waitMs);
 
 private:
     FakeHttpServer m_server;

@@ -50,7 +50,7 @@ public:
     void route(const QString &p_endpoint, const FakeHttpServer::Reply &p_reply);
     QList<FakeHttpServer::Request> requests(const QString &p_endpoint) const;
     FakeHttpServer::Request last(const QString &p_endpoint) const;
-    bool waitFor(const QString &p_endpoint, int p_count = 1, int p_timeoutMs = 5000);
+    bool waitFor(const QString &p_endpoint, int p_count = 1, int p_timeoutMs = FakeHttpServer::waitMs);
 
     static QString path(const QString &p_endpoint);
 

@@ -91,7 +91,10 @@ public:
     void clearRequests() { m_requests.clear(); }
     // Spins the event loop until `n` requests to `path` (any path when empty)
     // have arrived, or the time is up.
-    bool waitFor(const QString &path, int n = 1, int timeoutMs = 5000);
+    // How long a test waits for a request by default: long enough for a loaded
+    // two-core CI machine, where a chain of replies can take several seconds.
+    static constexpr int waitMs = 15000;
+    bool waitFor(const QString &path, int n = 1, int timeoutMs = waitMs);
     // Connections accepted and still open (hanging ones included).
     int openConnections() const;
 

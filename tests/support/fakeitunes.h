@@ -30,7 +30,7 @@ public:
     FakeHttpServer::Request last() const { return m_server.last(path()); }
     // The "term" value of the last request, fully decoded.
     QString lastTerm() const;
-    bool waitFor(int p_count = 1, int p_timeoutMs = 5000) { return m_server.waitFor(path(), p_count, p_timeoutMs); }
+    bool waitFor(int p_count = 1, int p_timeoutMs = FakeHttpServer::waitMs) { return m_server.waitFor(path(), p_count, p_timeoutMs); }
 
 private:
     FakeHttpServer::Reply search(const FakeHttpServer::Request &p_request) const;

@@ -36,7 +36,7 @@ public:
     int coverRequests() const;
 
     QList<FakeHttpServer::Request> requests(const QString &p_path) const;
-    bool waitFor(const QString &p_path, int p_count = 1, int p_timeoutMs = 5000);
+    bool waitFor(const QString &p_path, int p_count = 1, int p_timeoutMs = FakeHttpServer::waitMs);
 
 private:
     FakeHttpServer m_server;

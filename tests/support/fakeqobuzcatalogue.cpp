@@ -1,5 +1,7 @@
 #include "fakeqobuzcatalogue.h"
 
+#include "fakeqobuzmine.h"
+
 #include <QSet>
 
 namespace FakeQobuzCatalogue {
@@ -193,13 +195,7 @@ void install(FakeQobuz &p_fake, int p_userId, int p_albumTracks)
     routeList(p_fake, "/artist/search", Kind::Artist, "artists", 30);
     routeList(p_fake, "/album/search", Kind::Album, "albums", 30);
     routeList(p_fake, "/playlist/search", Kind::Playlist, "playlists", 30);
-    routeList(p_fake, "/playlist/getUserPlaylists", Kind::Playlist, "playlists", 30);
     FakeHttpServer &server = p_fake.server();
-    server.route(FakeQobuz::path("/favorite/getUserFavorites"), [](const FakeHttpServer::Request &p_r) {
-        const QString type = p_r.query.queryItemValue("type");
-        const Kind kind = type == "artists" ? Kind::Artist : type == "tracks" ? Kind::Track : Kind::Album;
-        return FakeHttpServer::Reply::json(QJsonObject{{type, page(kind, 30, p_r)}});
-    });
     server.route(FakeQobuz::path("/artist/get"), [](const FakeHttpServer::Request &p_r) {
         const QString extra = p_r.query.queryItemValue("extra");
         const int artistId = p_r.query.queryItemValue("artist_id").toInt();
@@ -227,12 +223,7 @@ void install(FakeQobuz &p_fake, int p_userId, int p_albumTracks)
         return fakeQobuzDelayed("/album/get", FakeHttpServer::Reply::json(fakeQobuzAlbumWithTracks(
                                                   p_r.query.queryItemValue("album_id"), p_albumTracks)));
     });
-    server.route(FakeQobuz::path("/playlist/get"), [](const FakeHttpServer::Request &p_r) {
-        const QString path = QStringLiteral("/playlist/get");
-        QJsonObject playlist = item(Kind::Playlist, p_r.query.queryItemValue("playlist_id").toInt());
-        playlist.insert("tracks", page(Kind::Track, fakeQobuzTotal(path, 12), p_r));
-        return fakeQobuzDelayed(path, FakeHttpServer::Reply::json(playlist));
-    });
+    server.route(FakeQobuz::path("/playlist/get"), &playlistReply);
     server.route(FakeQobuz::path("/favorite/status"), [](const FakeHttpServer::Request &p_r) {
         const bool flag = isFavorite(p_r.query.queryItemValue("type"), p_r.query.queryItemValue("item_id"));
         return fakeQobuzDelayed("/favorite/status", FakeHttpServer::Reply::json(QJsonObject{{"status", flag}}));
@@ -265,23 +256,35 @@ void install(FakeQobuz &p_fake, int p_userId, int p_albumTracks)
     }
     // Changes: any path not routed above answers 200 {}; item paths with
     // ids ("/albums/<id>/tracks", "/playlists/<id>/items") answer lists.
-    server.setFallback([](const FakeHttpServer::Request &p_r) {
-        const QStringList parts = p_r.path.split('/');
-        if (p_r.method == "GET" && parts.size() >= 2 && parts.last() == "tracks" && parts.contains("albums"))
-            return FakeHttpServer::Reply::json(QJsonObject{{"items", items(Kind::Track, 1, 3)}});
-        if (p_r.method == "GET" && parts.last() == "items" && parts.contains("playlists")) {
-            QJsonArray wrapped;
-            for (const QJsonValue &value : page(Kind::Track, 120, p_r).value("items").toArray())
-                wrapped.append(QJsonObject{{"item", value}});
-            return FakeHttpServer::Reply::json(QJsonObject{{"items", wrapped}});
-        }
-        if (p_r.method == "GET" && parts.size() >= 2 && parts.at(parts.size() - 2) == "albums") {
-            QJsonObject album = item(Kind::Album, parts.last().toLongLong());
-            album.insert("id", parts.last());
-            return fakeQobuzDelayed("/albums", FakeHttpServer::Reply::json(album));
-        }
-        return FakeHttpServer::Reply::json(QJsonObject());
-    });
+    server.setFallback(&fallbackReply);
+    FakeQobuzMine::install(p_fake);
+}
+
+FakeHttpServer::Reply playlistReply(const FakeHttpServer::Request &p_r)
+{
+    const QString path = QStringLiteral("/playlist/get");
+    QJsonObject playlist = item(Kind::Playlist, p_r.query.queryItemValue("playlist_id").toInt());
+    playlist.insert("tracks", page(Kind::Track, fakeQobuzTotal(path, 12), p_r));
+    return fakeQobuzDelayed(path, FakeHttpServer::Reply::json(playlist));
+}
+
+FakeHttpServer::Reply fallbackReply(const FakeHttpServer::Request &p_r)
+{
+    const QStringList parts = p_r.path.split('/');
+    if (p_r.method == "GET" && parts.size() >= 2 && parts.last() == "tracks" && parts.contains("albums"))
+        return FakeHttpServer::Reply::json(QJsonObject{{"items", items(Kind::Track, 1, 3)}});
+    if (p_r.method == "GET" && parts.last() == "items" && parts.contains("playlists")) {
+        QJsonArray wrapped;
+        for (const QJsonValue &value : page(Kind::Track, 120, p_r).value("items").toArray())
+            wrapped.append(QJsonObject{{"item", value}});
+        return FakeHttpServer::Reply::json(QJsonObject{{"items", wrapped}});
+    }
+    if (p_r.method == "GET" && parts.size() >= 2 && parts.at(parts.size() - 2) == "albums") {
+        QJsonObject album = item(Kind::Album, parts.last().toLongLong());
+        album.insert("id", parts.last());
+        return fakeQobuzDelayed("/albums", FakeHttpServer::Reply::json(album));
+    }
+    return FakeHttpServer::Reply::json(QJsonObject());
 }
 
 } // namespace FakeQobuzCatalogue

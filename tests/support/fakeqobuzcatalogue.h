@@ -35,6 +35,10 @@ void install(FakeQobuz &p_fake, int p_userId, int p_albumTracks = 3);
 
 void setStatus(FakeQobuz &p_fake, const QString &p_path, int p_status);
 
+// What install() answers for "/playlist/get" and for paths without a route.
+FakeHttpServer::Reply playlistReply(const FakeHttpServer::Request &p_request);
+FakeHttpServer::Reply fallbackReply(const FakeHttpServer::Request &p_request);
+
 // A featured list ("album/getFeatured", "playlist/getFeatured") whose
 // length follows the "type" asked for (a type not named: none), paged by
 // "offset" and "limit"; p_delayMs before each answer.

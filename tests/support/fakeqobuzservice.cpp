@@ -2,6 +2,7 @@
 
 #include "fakedeviceqobuz.h"
 #include "fakeqobuzcatalogue.h"
+#include "fakeqobuzmine.h"
 #include "faketidal.h"
 
 #include <QColor>
@@ -26,6 +27,7 @@ bool startQobuzService(FakeQobuz &p_qobuz, const QHostAddress &p_address, quint1
         return false;
     FakeQobuzCatalogue::setImageBase(p_qobuz.server().baseUrl() + "/covers/");
     FakeQobuzCatalogue::install(p_qobuz, QOBUZ_SERVICE_USER, 12);
+    FakeQobuzMine::installSample();
     p_qobuz.setAccount(QOBUZ_SERVICE_EMAIL, "handrun-pass", QOBUZ_SERVICE_USER, QOBUZ_SERVICE_TOKEN);
     p_qobuz.setGenres(8);
     // The catalogue's lists are at most 40 long; album 99 is an artist's latest release.

@@ -56,7 +56,7 @@ public:
     QList<FakeHttpServer::Request> requests(const QString &p_name) const;
     int count(const QString &p_name) const;
     FakeHttpServer::Request last(const QString &p_name) const;
-    bool waitFor(const QString &p_name, int p_count = 1, int p_timeoutMs = 5000);
+    bool waitFor(const QString &p_name, int p_count = 1, int p_timeoutMs = FakeHttpServer::waitMs);
 
 private:
     FakeHttpServer m_server;

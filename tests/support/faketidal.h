@@ -36,7 +36,7 @@ public:
     void route(Base p_base, const QString &p_path, const FakeHttpServer::Reply &p_reply);
     QList<FakeHttpServer::Request> requests(Base p_base, const QString &p_path) const;
     FakeHttpServer::Request last(Base p_base, const QString &p_path) const;
-    bool waitFor(Base p_base, const QString &p_path, int p_count = 1, int p_timeoutMs = 5000);
+    bool waitFor(Base p_base, const QString &p_path, int p_count = 1, int p_timeoutMs = FakeHttpServer::waitMs);
 
     // A list reply {"items", "offset", "limit", "totalNumberOfItems"}.
     static QJsonObject listReply(const QJsonArray &p_items, int p_offset, int p_limit, int p_total);

@@ -3,6 +3,7 @@
 #include "fakecloudfriends.h"
 #include "fakecloudmember.h"
 #include "fakecloudtube.h"
+#include "fakecloudtubeexplore.h"
 #include "fakecloudtubemember.h"
 #include "fakedevicemember.h"
 #include "fakedevicepodcast.h"
@@ -152,6 +153,7 @@ void installTubeSamples(FakeCloud &p_cloud)
                                                                    {"tracks", handrunVideos(p_cloud, 8, 100)}}}),
                    FakeCloudTube::menuEntry(QStringLiteral("Lirk Cafe Recommended Music"),
                                             handrunPlaylists(p_cloud, 12, 21, QStringLiteral("LirkCafe")))});
+    FakeCloudTubeExplore::installSample(p_cloud);
     FakeCloudTube::installSubscriptions(p_cloud);
     QJsonArray channels;
     for (int i = 1; i <= 4; ++i)

@@ -22,7 +22,7 @@ void installCloud(FakeCloud &p_cloud);
 // itself, so call it once it listens) for My page.
 void installMemberSamples(FakeCloud &p_cloud);
 
-// The LirkTube routes with sample menus, playlists and videos; their
+// The LirkTube routes with sample menus (home and explore), playlists and videos; their
 // thumbnails are served by the cloud itself, so call it once it listens.
 void installTubeSamples(FakeCloud &p_cloud);
 // Results for any search text on the fake video search service, their
