@@ -97,6 +97,22 @@ QUrl playlistTrackFetch(const QString &p_base, int p_rangeEnd)
     return url(p_base, QStringLiteral("/playlist/track/fetch"), query);
 }
 
+QString memberApiRoot()
+{
+    const QString suffix = QStringLiteral("/legacy/v3");
+    QString root = global.api_legacyV3_beta;
+    while (root.endsWith(QLatin1Char('/')))
+        root.chop(1);
+    if (root.endsWith(suffix))
+        root.chop(suffix.size());
+    return root;
+}
+
+QUrl memberNicknameCheck(const QString &p_nickname)
+{
+    return withSegment(memberApiRoot(), QStringLiteral("/v1/member/nickname/"), p_nickname, QUrlQuery());
+}
+
 QJsonObject deviceIdentity()
 {
     return QJsonObject{{"local_ip", global.device.getDeviceIP()}, {"mac_address", global.device.getDeviceID()}};

@@ -14,6 +14,13 @@ const QString path_userGet = QStringLiteral("/user/get");
 const QString path_userFriendFetch = QStringLiteral("/user/friend/fetch");
 const QString path_playlistTrackGet = QStringLiteral("/playlist/track/get");
 const QString path_playlistTrackFavorites = QStringLiteral("/playlist/track/favorites");
+// The member's account (legacy mod base, form POSTs).
+const QString path_userUpdateProperty = QStringLiteral("/user/updateproperty");
+const QString path_userDelete = QStringLiteral("/user/delete");
+const QString path_playlistFetch = QStringLiteral("/playlist/fetch");
+// Below memberApiRoot().
+const QString path_member = QStringLiteral("/v1/member");
+const QString path_profileDelete = QStringLiteral("/v1/file/profile/delete");
 
 // p_base followed by the fixed path p_path, with the query when one is given.
 QUrl url(const QString &p_base, const QString &p_path, const QUrlQuery &p_query = QUrlQuery());
@@ -31,6 +38,12 @@ QUrl playlist(const QString &p_base, const QString &p_playlistNo);
 QUrl friendPlaylist(const QString &p_base, const QString &p_playlistNo);
 // "%1/playlist/track/fetch?range_start=0&range_end=%2"
 QUrl playlistTrackFetch(const QString &p_base, int p_rangeEnd);
+
+// The member API: the beta v3 base without its final "/legacy/v3".
+QString memberApiRoot();
+// memberApiRoot() + "/v1/member/nickname/<nickname>", the nickname one
+// segment; invalid for an empty nickname, "." or "..".
+QUrl memberNicknameCheck(const QString &p_nickname);
 
 // {"local_ip": device IP, "mac_address": device ID}: how the cloud's
 // playlist requests name the device.

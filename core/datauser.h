@@ -13,6 +13,9 @@ public:
     void setData(const QJsonObject &p_json);
     void setProfileData(const QJsonObject &p_json);
     bool isLogined() const;
+    // A profile save the cloud accepted changes these two in place.
+    void setUserName(const QString &p_userName) { userName = p_userName; }
+    void setBio(const QString &p_bio) { bio = p_bio; }
 
     QString getEmail() const { return email; }
     QString getUserName() const { return userName; }

@@ -1,7 +1,7 @@
 #pragma once
-// The first step of the member sign-up: the consent to the use of the
-// member's personal information, run modally with exec(). Only with the
-// box ticked does "Sign Up" go on.
+// The first step of the member sign-up: the consent to the collection of
+// the member's personal information, run modally with exec(). Only with
+// the box ticked does the button go on to the sign-up form.
 #include <QDialog>
 
 class QCheckBox;
@@ -17,6 +17,7 @@ public:
     explicit DialogJoinAgree(QWidget *parent = nullptr);
 
 protected:
+    // The consent text is read again at every show.
     void showEvent(QShowEvent *event) override;
 
 private slots:
@@ -25,6 +26,7 @@ private slots:
 
 private:
     void setUIControl();
+    QLayout *createLowerBlock();
 
     QLabel *lb_text = nullptr;
     QCheckBox *checkBox_agree = nullptr;

@@ -2,10 +2,10 @@
 
 #include "core/cloudapi.h"
 #include "core/datauser.h"
-#include "core/deviceapi.h"
 #include "core/global.h"
 #include "core/httpresult.h"
 #include "core/linker.h"
+#include "core/memberdevicenotice.h"
 #include "core/networkhttp.h"
 #include "core/usertable.h"
 #include "login/dialogjoinagree.h"
@@ -14,7 +14,6 @@
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -212,16 +211,7 @@ void DialogLogin::saveAutoLoginInfo()
 
 void DialogLogin::requestSetLirkUserInfo()
 {
-    // Only the connected device hears of the member; the key goes in the body.
-    if (global.device.getDeviceIP().isEmpty())
-        return;
-    // Not a child of this dialog, which its opener may destroy once closed.
-    auto *http = NetworkHttp::create(QCoreApplication::instance(), [](const HttpResult &) {});
-    http->request(HTTP_SET_LIRK_USER_INFO, DeviceApi::controlUrl(DeviceApi::set_lirk_user_info).toString(),
-                  QJsonObject{{"accesskey", global.user.getAccessToken()},
-                              {"email", global.user.getEmail()},
-                              {"userName", global.user.getUserName()}},
-                  true, false);
+    MemberDeviceNotice::send(global.user.getUserName(), global.user.getEmail(), global.user.getAccessToken());
 }
 
 void DialogLogin::slot_clickedJoin()

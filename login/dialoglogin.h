@@ -38,7 +38,6 @@ private:
     void requestSetLirkUserInfo();
 
     int HTTP_AUTH_LOGIN = 99;
-    int HTTP_SET_LIRK_USER_INFO = 88;
     Linker *linker = nullptr;
     QLineEdit *le_email = nullptr;
     QLineEdit *le_password = nullptr;

@@ -37,12 +37,12 @@ QWidget *createTitleBar(QDialog *p_dialog, const QString &p_title)
 
 } // namespace
 
-QVBoxLayout *create(QDialog *p_dialog, const QString &p_title)
+QVBoxLayout *create(QDialog *p_dialog, const QString &p_title, const QSize &p_size)
 {
     p_dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     p_dialog->setAttribute(Qt::WA_TranslucentBackground);
     p_dialog->setModal(true);
-    p_dialog->setFixedSize(700, 630);
+    p_dialog->setFixedSize(p_size);
     p_dialog->setStyleSheet(QStringLiteral("background-color:transparent;"));
 
     auto *widget_total = new QWidget();

@@ -267,6 +267,7 @@ int main(int argc, char **argv)
         printf("fake cloud on %s, member %s / %s\n", qPrintable(cloud.server().baseUrl()),
                qPrintable(HandrunServices::memberEmail()), qPrintable(HandrunServices::memberPassword()));
         HandrunServices::installTubeSamples(cloud);
+        HandrunServices::installMemberSamples(cloud);
         if (parser.isSet("member-session"))
             HandrunServices::storeMemberSession(device);
     }

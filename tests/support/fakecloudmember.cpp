@@ -2,6 +2,9 @@
 
 #include "core/global.h"
 
+#include <QBuffer>
+#include <QImage>
+
 namespace FakeCloudMember {
 
 namespace {
@@ -15,6 +18,145 @@ bool isMembersRequest(FakeCloud *p_cloud, const FakeHttpServer::Request &p_reque
         return false;
     return member.contains("username")
            && p_request.form().queryItemValue("username", QUrl::FullyDecoded) == member.value("username").toString();
+}
+
+using Reply = FakeHttpServer::Reply;
+using Request = FakeHttpServer::Request;
+
+const QString NICKNAME_PREFIX = QStringLiteral("/v1/member/nickname/");
+const QString PICTURE_PREFIX = QStringLiteral("/pictures/");
+
+// A canned status or reply of the state for p_key, else p_answer().
+Reply overridable(FakeCloud *p_cloud, const QString &p_key, const std::function<Reply()> &p_answer)
+{
+    const int status = p_cloud->state().value("routeStatus").toObject().value(p_key).toInt();
+    if (status)
+        return Reply::withStatus(status);
+    const QJsonObject canned = p_cloud->state().value("routeReply").toObject();
+    if (canned.contains(p_key))
+        return Reply::json(canned.value(p_key).toObject());
+    return p_answer();
+}
+
+void setInMap(FakeCloud &p_cloud, const QString &p_map, const QString &p_key, const QJsonValue &p_value)
+{
+    QJsonObject map = p_cloud.state().value(p_map).toObject();
+    if (p_value.isNull())
+        map.remove(p_key);
+    else
+        map.insert(p_key, p_value);
+    p_cloud.state().insert(p_map, map);
+}
+
+bool hasBearer(const QString &p_token, const Request &p_request)
+{
+    const QByteArray authorization = p_request.header("Authorization");
+    return p_token.isEmpty() ? !authorization.trimmed().isEmpty() : authorization == "Bearer " + p_token.toUtf8();
+}
+
+QByteArray pictureBytes()
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(pictureColour());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The nickname checks and the pictures: paths with a value at their end.
+Reply memberFallback(FakeCloud *p_cloud, const Request &p_request)
+{
+    const QString checkPrefix = memberPath(NICKNAME_PREFIX);
+    if (p_request.rawPath.startsWith(checkPrefix)) {
+        const QString nickname = QUrl::fromPercentEncoding(p_request.rawPath.mid(checkPrefix.size()).toUtf8());
+        QJsonArray seen = p_cloud->state().value("checkedNicknames").toArray();
+        seen.append(nickname);
+        p_cloud->state().insert("checkedNicknames", seen);
+        return overridable(p_cloud, memberPath("/v1/member/nickname"), [&] {
+            const bool taken = p_cloud->state().value("takenNicknames").toArray().contains(nickname);
+            return Reply::json(QJsonObject{{"status", taken ? "DUPLICATE" : "OK"}});
+        });
+    }
+    if (p_request.path == PICTURE_PREFIX + "broken.png")
+        return Reply::bytes("not a picture", "image/png");
+    if (p_request.path.startsWith(PICTURE_PREFIX) && p_request.path.endsWith(".png"))
+        return Reply::bytes(pictureBytes(), "image/png");
+    return Reply::withStatus(404);
+}
+
+// The profile photos the member keeps, less those of a deletion.
+void dropPhotos(FakeCloud *p_cloud, const QJsonArray &p_photos)
+{
+    QJsonObject member = p_cloud->state().value("member").toObject();
+    QJsonArray kept;
+    for (const QJsonValue &photo : member.value("profileimgs").toArray())
+        if (!p_photos.contains(photo))
+            kept.append(photo);
+    member.insert("profileimgs", kept);
+    p_cloud->state().insert("member", member);
+}
+
+void applyProfileForm(FakeCloud *p_cloud, const QUrlQuery &p_form)
+{
+    QJsonObject member = p_cloud->state().value("member").toObject();
+    for (const QString &key : {QStringLiteral("username"), QStringLiteral("bio")})
+        if (p_form.hasQueryItem(key))
+            member.insert(key, p_form.queryItemValue(key, QUrl::FullyDecoded));
+    p_cloud->state().insert("member", member);
+    if (p_form.hasQueryItem("pw"))
+        p_cloud->state().insert("memberPw", p_form.queryItemValue("pw", QUrl::FullyDecoded));
+}
+
+void installAccountRoutes(FakeCloud &p_cloud)
+{
+    FakeCloud *cloud = &p_cloud;
+    p_cloud.route(FakeCloud::LegacyMod, "/user/updateproperty", [cloud](const Request &p_request) {
+        return overridable(cloud, FakeCloud::path(FakeCloud::LegacyMod, "/user/updateproperty"), [&] {
+            if (p_request.header("Authorization").isEmpty())
+                return FakeCloud::refused();
+            applyProfileForm(cloud, p_request.form());
+            return Reply::json(QJsonObject{{"status", "OK"}});
+        });
+    });
+    p_cloud.route(FakeCloud::LegacyMod, "/user/delete", [cloud](const Request &p_request) {
+        return overridable(cloud, FakeCloud::path(FakeCloud::LegacyMod, "/user/delete"), [&] {
+            if (!isMembersRequest(cloud, p_request))
+                return FakeCloud::refused();
+            cloud->state().insert("member", QJsonObject());
+            return Reply::json(QJsonObject{{"status", "OK"}});
+        });
+    });
+    p_cloud.server().route("PUT", memberPath("/v1/file/profile/delete"), [cloud](const Request &p_request) {
+        return overridable(cloud, memberPath("/v1/file/profile/delete"), [&] {
+            dropPhotos(cloud, p_request.json().value("member").toObject().value("profileimgs").toArray());
+            return Reply::json(QJsonObject{{"status", "OK"}});
+        });
+    });
+    p_cloud.server().route("POST", memberPath("/v1/member"), [cloud](const Request &) {
+        return overridable(cloud, memberPath("/v1/member"), [] { return Reply::json(QJsonObject{{"status", "OK"}}); });
+    });
+}
+
+void installMyPagePlaylists(FakeCloud &p_cloud, const QString &p_token)
+{
+    FakeCloud *cloud = &p_cloud;
+    p_cloud.route(FakeCloud::LegacyV3, "/playlist", [cloud, p_token](const Request &p_request) {
+        return overridable(cloud, FakeCloud::path(FakeCloud::LegacyV3, "/playlist"), [&] {
+            if (!hasBearer(p_token, p_request))
+                return FakeCloud::refused();
+            const QJsonArray all = cloud->state().value("myPageMusic").toArray();
+            return Reply::json(QJsonObject{{"totalcount", all.size()}, {"playlists", all}});
+        });
+    });
+    p_cloud.route(FakeCloud::LegacyMod, "/playlist/fetch", [cloud, p_token](const Request &p_request) {
+        return overridable(cloud, FakeCloud::path(FakeCloud::LegacyMod, "/playlist/fetch"), [&] {
+            if (!hasBearer(p_token, p_request))
+                return FakeCloud::refused();
+            return Reply::json(QJsonObject{{"playlists", cloud->state().value("myPageTube").toArray()}});
+        });
+    });
 }
 
 FakeHttpServer::Reply delayed(FakeHttpServer::Reply p_reply, FakeCloud *p_cloud)
@@ -156,6 +298,70 @@ void serveFriendPlaylists(FakeCloud &p_cloud, const QString &p_token, int p_frie
 {
     p_cloud.route(FakeCloud::LegacyV3, QString("/playlist/friend/mod/%1").arg(p_friendNo),
                   playlistHandler(p_token, p_playlists));
+}
+
+void installMyPage(FakeCloud &p_cloud, const QString &p_token, const QJsonArray &p_musicPlaylists,
+                   const QJsonArray &p_tubePlaylists)
+{
+    p_cloud.state().insert("myPageMusic", p_musicPlaylists);
+    p_cloud.state().insert("myPageTube", p_tubePlaylists);
+    installAccount(p_cloud);
+    installMyPagePlaylists(p_cloud, p_token);
+}
+
+void installAccount(FakeCloud &p_cloud)
+{
+    FakeCloud *cloud = &p_cloud;
+    p_cloud.server().setFallback([cloud](const Request &p_request) { return memberFallback(cloud, p_request); });
+    installAccountRoutes(p_cloud);
+}
+
+void setTakenNicknames(FakeCloud &p_cloud, const QStringList &p_names)
+{
+    p_cloud.state().insert("takenNicknames", QJsonArray::fromStringList(p_names));
+}
+
+QString memberPath(const QString &p_path)
+{
+    return QStringLiteral("/beta") + p_path;
+}
+
+QString nicknamePath(const QString &p_nickname)
+{
+    return memberPath(NICKNAME_PREFIX) + QString::fromLatin1(QUrl::toPercentEncoding(p_nickname));
+}
+
+void setRouteStatus(FakeCloud &p_cloud, const QString &p_serverPath, int p_status)
+{
+    setInMap(p_cloud, "routeStatus", p_serverPath, p_status ? QJsonValue(p_status) : QJsonValue());
+}
+
+void setRouteReply(FakeCloud &p_cloud, const QString &p_serverPath, const QJsonObject &p_reply)
+{
+    setInMap(p_cloud, "routeReply", p_serverPath, p_reply);
+}
+
+QString pictureUrl(FakeCloud &p_cloud, const QString &p_name)
+{
+    return p_cloud.server().baseUrl() + PICTURE_PREFIX + p_name + ".png";
+}
+
+QString brokenPictureUrl(FakeCloud &p_cloud)
+{
+    return pictureUrl(p_cloud, "broken");
+}
+
+QColor pictureColour()
+{
+    return QColor(0x20, 0xC0, 0x60);
+}
+
+QStringList checkedNicknames(FakeCloud &p_cloud)
+{
+    QStringList names;
+    for (const QJsonValue &name : p_cloud.state().value("checkedNicknames").toArray())
+        names << name.toString();
+    return names;
 }
 
 int pageOf(const FakeHttpServer::Request &p_request)

@@ -13,11 +13,30 @@
 // State keys: "member" (profile object), "memberToken", "memberDelayMs",
 // "friends" (array), "login" (email, password, userName, accesskey),
 // "loginReply", "loginStatus", "loginDelayMs".
+//
+// My page and the sign-up (installMyPage):
+// - beta "/v1/member/nickname/<nickname>" (GET): {"status": "OK"} unless the
+//   nickname is one of "takenNicknames", then {"status": "DUPLICATE"};
+// - beta "/v1/member" (JSON POST): the sign-up, {"status": "OK"};
+// - "/playlist?page=0&size=10" (legacy v3, JSON) and "/playlist/fetch"
+//   (legacy mod, form): the member's music ("myPageMusic") and LirkTube
+//   ("myPageTube") playlists, for the member's bearer only;
+// - "/user/updateproperty" (legacy mod, form): applies "username", "bio"
+//   and "pw" to the member; "/user/delete": forgets the member;
+// - beta PUT "/v1/file/profile/delete": drops the listed photos from the
+//   member's "profileimgs";
+// - "/pictures/<name>.png": a tiny picture; "/pictures/broken.png" is no
+//   picture.
+// "routeStatus" (path -> HTTP status) and "routeReply" (path -> object)
+// override the answer of any of these paths, given as installMyPage names
+// them (memberPath()).
 #include "fakecloud.h"
 
+#include <QColor>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 namespace FakeCloudMember {
 
@@ -55,6 +74,30 @@ QJsonArray makePlaylists(int p_count, const QString &p_type = QStringLiteral("mu
 void serveMyPlaylists(FakeCloud &p_cloud, const QString &p_token, const QJsonArray &p_playlists);
 void serveFriendPlaylists(FakeCloud &p_cloud, const QString &p_token, int p_friendNo,
                           const QJsonArray &p_playlists);
+
+// The sign-up, nickname, account, photo and picture routes above.
+void installAccount(FakeCloud &p_cloud);
+// Those and the two playlist routes; the playlists given are answered to
+// p_token (any Authorization when empty).
+void installMyPage(FakeCloud &p_cloud, const QString &p_token, const QJsonArray &p_musicPlaylists,
+                   const QJsonArray &p_tubePlaylists);
+// Nicknames the check reports as taken.
+void setTakenNicknames(FakeCloud &p_cloud, const QStringList &p_names);
+// The server path of a member API path ("/v1/member") below the fake's beta host.
+QString memberPath(const QString &p_path);
+// The server path of the nickname check of p_nickname as it arrives.
+QString nicknamePath(const QString &p_nickname);
+// The next answers of p_serverPath: the bare status p_status (0: answer
+// again), or p_reply in place of the route's own.
+void setRouteStatus(FakeCloud &p_cloud, const QString &p_serverPath, int p_status);
+void setRouteReply(FakeCloud &p_cloud, const QString &p_serverPath, const QJsonObject &p_reply);
+// A picture the fake serves, and one it serves broken.
+QString pictureUrl(FakeCloud &p_cloud, const QString &p_name);
+QString brokenPictureUrl(FakeCloud &p_cloud);
+// The colour of every served picture.
+QColor pictureColour();
+// The nickname checks the fake saw, decoded, in order.
+QStringList checkedNicknames(FakeCloud &p_cloud);
 
 // The page a recorded playlist request asked for (-1 when none was given).
 int pageOf(const FakeHttpServer::Request &p_request);

@@ -67,7 +67,21 @@ void installCloud(FakeCloud &p_cloud)
                               QStringLiteral("HandrunMember"),
                               QStringLiteral("handrun-access-key"));
     FakeCloudMember::setMember(p_cloud, QStringLiteral("HandrunMember"));
+    FakeCloudMember::installAccount(p_cloud);
     installFriendSamples(p_cloud);
+}
+
+void installMemberSamples(FakeCloud &p_cloud)
+{
+    QJsonArray photos;
+    for (int i = 1; i <= 4; ++i)
+        photos.append(FakeCloudMember::pictureUrl(p_cloud, QStringLiteral("photo%1").arg(i)));
+    p_cloud.state().insert("member", QJsonObject{{"username", "HandrunMember"},
+                                                 {"email", memberEmail()},
+                                                 {"no", 1},
+                                                 {"bio", "Listening to records on a rainy evening, all day long."},
+                                                 {"main_profileimg", FakeCloudMember::pictureUrl(p_cloud, "main")},
+                                                 {"profileimgs", photos}});
 }
 
 namespace {
@@ -94,6 +108,7 @@ QJsonArray handrunPlaylists(FakeCloud &p_cloud, int p_count, int p_firstNo, cons
         QJsonObject playlist = FakeCloudTube::playlist(no, QStringLiteral("youtube"), p_owner,
                                                        FakeCloudTube::thumbnail(p_cloud, QStringLiteral("cover%1").arg(no % 4)));
         playlist.insert("title", QStringLiteral("Playlist %1").arg(no));
+        playlist.insert("name", playlist.value("title")); // what the music tiles show
         playlist.insert("memo", QStringLiteral("Videos collected for an evening"));
         playlist.insert("tags", QJsonArray{"live", "acoustic"});
         playlist.insert("star", 3);
@@ -126,7 +141,9 @@ void installTubeSamples(FakeCloud &p_cloud)
     FakeCloudTubeMember::setPlaylistTracks(p_cloud, 0, handrunVideos(p_cloud, 5, 200));
     const QString member = QStringLiteral("HandrunMember");
     QJsonArray mine = handrunPlaylists(p_cloud, 5, 1, member);
-    mine.append(FakeCloudTube::playlist(6, QStringLiteral("music"), member));
+    QJsonObject music = FakeCloudTube::playlist(6, QStringLiteral("music"), member);
+    music.insert("name", QStringLiteral("Evening records"));
+    mine.append(music);
     FakeCloudTube::setMyPlaylists(p_cloud, mine);
     FakeCloudTube::setFriendPlaylists(p_cloud, handrunPlaylists(p_cloud, 4, 11, QStringLiteral("FriendOne")));
     FakeCloudTube::setMenu(

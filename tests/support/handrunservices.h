@@ -19,6 +19,10 @@ QString memberPassword();
 // Installs every cloud route a hand run can reach.
 void installCloud(FakeCloud &p_cloud);
 
+// The sample member's profile with its pictures (served by the cloud
+// itself, so call it once it listens) for My page.
+void installMemberSamples(FakeCloud &p_cloud);
+
 // The LirkTube routes with sample menus (home and explore), playlists and videos; their
 // thumbnails are served by the cloud itself, so call it once it listens.
 void installTubeSamples(FakeCloud &p_cloud);

@@ -193,7 +193,7 @@ private slots:
         QTest::newRow("licences") << ":/opensource_license.txt"
                                   << QStringList{"Qt 5", "LGPL", "QtKeychain", "BSD", "jQuery", "MIT",
                                                  "Material Design Icons", "Apache"};
-        QTest::newRow("terms") << ":/join_agree.txt" << QStringList{"Terms"};
+        QTest::newRow("consent") << ":/join_agree.txt" << QStringList{"Pelnor", "[Personal information collected]"};
     }
     void textResources()
     {
