@@ -3,21 +3,19 @@
 // playlists, most recently updated first (one page of 99), and the one
 // chosen for a track, an album or a playlist. It adds nothing itself.
 #include "qobuz/playlistitemdata.h"
+#include "widget/abstractchooseplaylistdialog.h"
 
-#include <QDialog>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QVariant>
 
-class QListWidget;
-
 namespace qobuz {
 
 class DlgChoosePlaylistDelegate;
 
-class Dialog_ChoosePlaylist_forQobuz : public QDialog {
+class Dialog_ChoosePlaylist_forQobuz : public AbstractChoosePlaylistDialog {
     Q_OBJECT
 public:
     enum ItemType_forAddCollection { None = 0, Track = 1, Album = 2, Playlist = 3 };
@@ -27,7 +25,6 @@ public:
 
     // The item to add: a track id (int), an album or playlist id (text).
     void setData(QVariant p_itemKey, ItemType_forAddCollection p_type);
-    QListWidget *listWidget() const { return listWidget_playlist; }
 
 signals:
     void signal_choosePlaylist_forTrack(QString playlist_id_choose, int track_id);
@@ -47,12 +44,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QWidget *createTitleBar();
     QStringList imageUrls() const;
 
     QVariant itemKey = QString();
     ItemType_forAddCollection itemType = None;
-    QListWidget *listWidget_playlist = nullptr;
     QList<PlaylistItemData> list_playlist;
     bool flagRequested = false;
 };

@@ -3,22 +3,19 @@
 // newest first (one page of 50), and the one chosen for a track, an album
 // or a playlist. One dialog serves one choice.
 #include "tidal/playlistitemdata.h"
+#include "widget/abstractchooseplaylistdialog.h"
 
-#include <QDialog>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QVariant>
 
-class QListWidget;
-class QVBoxLayout;
-
 namespace tidal {
 
 class DlgChoosePlaylistDelegate;
 
-class Dialog_ChoosePlaylist_forTidal : public QDialog {
+class Dialog_ChoosePlaylist_forTidal : public AbstractChoosePlaylistDialog {
     Q_OBJECT
 public:
     enum class ItemType_forAddCollection { None = 0, Track = 1, Album = 2, Playlist = 3 };
@@ -35,7 +32,6 @@ public:
     void setData(QVariant p_key, ItemType_forAddCollection p_type);
     QVariant getKey() const { return key; }
     ItemType_forAddCollection getItemType() const { return itemType; }
-    QListWidget *listWidget() const { return listWidget_playlist; }
 
 signals:
     void signal_choosePlaylist_forTrack(QString playlist_uuid_choose, int track_id);
@@ -54,17 +50,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void setUIControl();
-    QWidget *createTitleBar();
     QStringList imageUrls() const;
 
-    const int DLG_WIDTH = 600;
-    const int DLG_HEIGHT = 500;
     QVariant key = QString();
     ItemType_forAddCollection itemType = ItemType_forAddCollection::None;
-    QVBoxLayout *vl_total = nullptr;
     DlgChoosePlaylistDelegate *delegate = nullptr;
-    QListWidget *listWidget_playlist = nullptr;
     QList<PlaylistItemData> list_playlist;
     bool flagRequested = false;
 };

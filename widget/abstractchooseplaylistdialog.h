@@ -1,0 +1,26 @@
+#pragma once
+// The frame every service's "Add to Playlist" chooser shares: a frameless
+// modal dialog of 600 x 500 with its title bar and close button over one
+// list of playlists. The service sets the list's delegate and fills it.
+#include <QDialog>
+
+class QListWidget;
+class QVBoxLayout;
+
+class AbstractChoosePlaylistDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit AbstractChoosePlaylistDialog(QWidget *parent = nullptr);
+
+    QListWidget *listWidget() const { return listWidget_playlist; }
+
+protected:
+    static const int DLG_WIDTH = 600;
+    static const int DLG_HEIGHT = 500;
+
+    QVBoxLayout *vl_total = nullptr;
+    QListWidget *listWidget_playlist = nullptr;
+
+private:
+    QWidget *createTitleBar();
+};
