@@ -23,11 +23,6 @@ const QString COLLECTION_LOGIN_STYLE =
     QStringLiteral("background-color:transparent;color:#B18658;border-radius:20px; border:1px solid #B18658;");
 
 // A count the cloud may send as a number or as its text.
-int collectionCountOf(const QJsonValue &p_value)
-{
-    return p_value.isString() ? p_value.toString().toInt() : p_value.toInt();
-}
-
 } // namespace
 
 LirkTube_Collection::LirkTube_Collection(QWidget *parent)
@@ -208,7 +203,7 @@ void LirkTube_Collection::applyFavorites(const HttpResult &p_result)
 {
     LirkTubeHomeSection *row = sections[Favorites];
     const bool flagTracks = p_result.ok && p_result.json.contains(QLatin1String("tracks"))
-                            && collectionCountOf(p_result.json.value(QLatin1String("totalcount"))) > 0;
+                            && LirkTubeHomeSection::countOf(p_result.json.value(QLatin1String("totalcount"))) > 0;
     if (!flagTracks) {
         row->showMessage(tr("There is no favorite video on LirkTube."));
         return;
@@ -251,17 +246,8 @@ void LirkTube_Collection::applyMyPlaylists(const HttpResult &p_result)
 void LirkTube_Collection::applyFriends(const HttpResult &p_result)
 {
     LirkTubeHomeSection *row = sections[Friends];
-    if (!p_result.ok || !p_result.json.contains(QLatin1String("totalcount"))) {
-        row->showMessage(tr("Unable to verify My Friends Playlist Information."));
+    if (!row->acceptFriendsReply(p_result))
         return;
-    }
-    if (collectionCountOf(p_result.json.value(QLatin1String("totalcount"))) == 0) {
-        row->showMessage(tr("There is no Friends Playlist."));
-        return;
-    }
-    if (!p_result.json.contains(QLatin1String("playlists")))
-        return;
-    row->clearTiles();
     for (const QJsonValue &playlist : JsonUtil::getJsonArray(p_result.json, QStringLiteral("playlists"))) {
         auto *tile = new FrameLirkTubePlayList(24, false);
         tile->setData(playlist.toObject());

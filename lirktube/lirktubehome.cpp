@@ -28,11 +28,6 @@ const int HOME_MAX_RECOMMENDED = 10;
 const int HOME_RECENT_COUNT = 10;
 
 // A count the cloud may send as a number or as its text.
-int homeCountOf(const QJsonValue &p_value)
-{
-    return p_value.isString() ? p_value.toString().toInt() : p_value.toInt();
-}
-
 } // namespace
 
 LirkTubeHome::LirkTubeHome(QWidget *parent)
@@ -203,17 +198,8 @@ void LirkTubeHome::applyMyPlaylists(const HttpResult &p_result)
 void LirkTubeHome::applyFriends(const HttpResult &p_result)
 {
     LirkTubeHomeSection *row = sections[Friends];
-    if (!p_result.ok || !p_result.json.contains(QLatin1String("totalcount"))) {
-        row->showMessage(tr("Unable to verify My Friends Playlist Information."));
+    if (!row->acceptFriendsReply(p_result))
         return;
-    }
-    if (homeCountOf(p_result.json.value(QLatin1String("totalcount"))) == 0) {
-        row->showMessage(tr("There is no Friends Playlist."));
-        return;
-    }
-    if (!p_result.json.contains(QLatin1String("playlists")))
-        return;
-    row->clearTiles();
     for (const QJsonValue &playlist : JsonUtil::getJsonArray(p_result.json, QStringLiteral("playlists")))
         addPlaylistTile(Friends, 24, playlist.toObject());
     row->showTiles();

@@ -169,3 +169,24 @@ QVBoxLayout *LirkTubeHomeSection::fillPage(QWidget *p_page, int p_leftMargin, QS
         *p_scrollArea = scrollArea;
     return vl_sections;
 }
+
+bool LirkTubeHomeSection::acceptFriendsReply(const HttpResult &p_result)
+{
+    if (!p_result.ok || !p_result.json.contains(QLatin1String("totalcount"))) {
+        showMessage(tr("Unable to verify My Friends Playlist Information."));
+        return false;
+    }
+    if (countOf(p_result.json.value(QLatin1String("totalcount"))) == 0) {
+        showMessage(tr("There is no Friends Playlist."));
+        return false;
+    }
+    if (!p_result.json.contains(QLatin1String("playlists")))
+        return false;
+    clearTiles();
+    return true;
+}
+
+int LirkTubeHomeSection::countOf(const QJsonValue &p_value)
+{
+    return p_value.isString() ? p_value.toString().toInt() : p_value.toInt();
+}

@@ -3,6 +3,7 @@
 // above a stack of a login notice (member rows only), a message and a row
 // of tiles dragged sideways. Each row keeps the guard of its own request,
 // so a row asked again never takes the reply of the earlier request.
+#include "core/httpresult.h"
 #include "core/stalereplyguard.h"
 
 #include <QJsonObject>
@@ -48,6 +49,12 @@ public:
     void clearTiles();
     void addTile(QWidget *p_tile);
     void showTiles();
+    // A friends' playlist reply ("totalcount", "playlists"): a failed or
+    // empty one shows its text; true when its playlists should be shown,
+    // with the tiles cleared for them.
+    bool acceptFriendsReply(const HttpResult &p_result);
+    // "totalcount" comes as a number or as text.
+    static int countOf(const QJsonValue &p_value);
 
     QString message() const;
     bool isShowingLogin() const;
