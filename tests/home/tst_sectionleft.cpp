@@ -351,6 +351,8 @@ private slots:
         ProfilePlayListWidget *own = ui.menu->getMyPlayListWidgets().first();
         own->getProfileRow()->click();
         QTRY_COMPARE(own->getRows().size(), 3);
+        // A row put into a shown layout is shown by a queued call.
+        QTRY_VERIFY(own->getRows().first()->isVisibleTo(ui.menu));
 
         ui.menu->setNarrowMode();
         QVERIFY(!own->getProfileRow()->getNameLabel()->isVisibleTo(ui.menu));
