@@ -5,7 +5,6 @@
 #include "qobuz/qobuzedittrackdelegate.h"
 #include "widget/playlistimagedetailinfo_forqobuz.h"
 
-#include <QVBoxLayout>
 
 namespace qobuz {
 
@@ -18,7 +17,7 @@ QobuzMyPlaylistEdit::QobuzMyPlaylistEdit(QWidget *parent)
     playlistImageDetailInfo->setMyData(true);
     connect(playlistImageDetailInfo, &AbstractImageDetailInfo_forQobuz::signal_clicked, this,
             qOverload<AbstractImageDetailInfo_forQobuz::BtnClickMode>(&QobuzMyPlaylistEdit::slot_detailInfo_btnClicked));
-    box_contents->addWidget(playlistImageDetailInfo, 0, Qt::AlignTop);
+    addDetailHeader(playlistImageDetailInfo);
 
     addEditRows(new QobuzEditTrackDelegate(this));
 }

@@ -6,7 +6,6 @@
 #include "widget/delegate/tidaledittrackdelegate.h"
 #include "widget/playlistimagedetailinfo.h"
 
-#include <QVBoxLayout>
 
 namespace tidal {
 
@@ -19,7 +18,7 @@ TidalMyPlaylistEdit::TidalMyPlaylistEdit(QWidget *parent)
     playlistImageDetailInfo->setMyData(true);
     connect(playlistImageDetailInfo, &AbstractImageDetailInfo::signal_clicked, this,
             &TidalMyPlaylistEdit::slot_detailInfo_btnClicked);
-    box_contents->addWidget(playlistImageDetailInfo, 0, Qt::AlignTop);
+    addDetailHeader(playlistImageDetailInfo);
 
     addEditRows(new TidalEditTrackDelegate(this));
 }

@@ -89,10 +89,10 @@ protected:
     {
     }
 
-    // Below the header the page placed: the check bar and the rows of p_delegate.
+    // Below the header the page placed (addDetailHeader): the check bar and
+    // the rows of p_delegate.
     void addEditRows(AbstractEditListDelegate *p_delegate)
     {
-        this->box_contents->addSpacing(30);
         checks = new EditListChecks(this, this->box_contents);
         QObject::connect(checks, &EditListChecks::signal_deleteClicked, this,
                          &AbstractMyPlaylistEdit::slot_clickedDelete);
