@@ -92,14 +92,6 @@ QJsonObject ownPlaylist(const QString &p_id, int p_tracks)
     return qobuz::ConvertData::getObjectJson_playlistData(playlist);
 }
 
-QStringList editTitlesOf(QListWidget *p_list)
-{
-    QStringList titles;
-    for (int i = 0; i < p_list->count(); ++i)
-        titles << p_list->item(i)->data(Qt::UserRole).toJsonObject().value("track_title").toString();
-    return titles;
-}
-
 int checkedRows(QListWidget *p_list)
 {
     int count = 0;
@@ -123,9 +115,7 @@ class TestQobuzMyCollection : public QObject {
 private slots:
     void init()
     {
-        QVERIFY(fixture.start());
-        FakeQobuzCatalogue::install(fixture.qobuz(), QobuzFixture::userId);
-        fixture.login();
+        QVERIFY(fixture.startLoggedIn());
     }
     void cleanup() { fixture.stop(); }
 
@@ -402,7 +392,7 @@ private slots:
         emit delegate->clicked(3, AbstractEditListDelegate::TrashBtn);
         QVERIFY(fixture.qobuz().waitFor("/playlists/9001/items/3"));
         QCOMPARE(fixture.qobuz().requests("/playlists/9001/items/3").first().method, QByteArray("DELETE"));
-        QTRY_COMPARE(editTitlesOf(list), (QStringList{"Track 1", "Track 2", "Track 3", "Track 5"}));
+        QTRY_COMPARE(TestKit::rowTexts(list, "track_title"), (QStringList{"Track 1", "Track 2", "Track 3", "Track 5"}));
         QCOMPARE(checkedRows(list), 0);
         QVERIFY(!selectAll->isChecked());
 
@@ -410,7 +400,7 @@ private slots:
         emit delegate->clicked(2, AbstractEditListDelegate::CheckBox);
         QTest::mouseClick(btnDelete, Qt::LeftButton);
         QVERIFY(fixture.qobuz().waitFor("/playlists/9001/items/0,2"));
-        QTRY_COMPARE(editTitlesOf(list), (QStringList{"Track 2", "Track 5"}));
+        QTRY_COMPARE(TestKit::rowTexts(list, "track_title"), (QStringList{"Track 2", "Track 5"}));
         QCOMPARE(FakeQobuzMine::tracksOf("9001"), (QList<int>{2, 5}));
     }
 
@@ -428,7 +418,7 @@ private slots:
             ->clicked(1, AbstractEditListDelegate::TrashBtn);
         QTRY_VERIFY(ToastProbe::texts(page.window()).contains("The tracks could not be deleted from the playlist."));
         QVERIFY(fixture.qobuz().waitFor("/playlist/get", 2));
-        QTRY_COMPARE(editTitlesOf(list), (QStringList{"Track 1", "Track 2"}));
+        QTRY_COMPARE(TestKit::rowTexts(list, "track_title"), (QStringList{"Track 1", "Track 2"}));
     }
 
 private:

@@ -66,6 +66,14 @@ QList<int> rowIds(QListWidget *p_list)
     return ids;
 }
 
+QStringList rowTexts(QListWidget *p_list, const QString &p_key)
+{
+    QStringList texts;
+    for (int row = 0; p_list && row < p_list->count(); ++row)
+        texts << p_list->item(row)->data(Qt::UserRole).toJsonObject().value(p_key).toString();
+    return texts;
+}
+
 QList<int> range(int p_first, int p_count)
 {
     QList<int> out;

@@ -26,6 +26,8 @@ void chooseSortOption(QWidget *p_page, const QString &p_name);
 QStringList filterChips(QWidget *p_page);
 // The "id" of each row's record (Qt::UserRole) of p_list; none without a list.
 QList<int> rowIds(QListWidget *p_list);
+// The text under p_key of each row's record (Qt::UserRole) of p_list.
+QStringList rowTexts(QListWidget *p_list, const QString &p_key);
 // p_count numbers from p_first up.
 QList<int> range(int p_first, int p_count);
 // Runs the deleteLater() calls that are pending, as the event loop would.

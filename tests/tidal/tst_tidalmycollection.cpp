@@ -55,14 +55,6 @@ QJsonObject ownPlaylistOf(const QString &p_uuid, int p_tracks)
     return tidal::ConvertData::getObjectJson_playlistData(playlist);
 }
 
-QStringList titlesOfEditRows(QListWidget *p_list)
-{
-    QStringList titles;
-    for (int i = 0; i < p_list->count(); ++i)
-        titles << p_list->item(i)->data(Qt::UserRole).toJsonObject().value("track_title").toString();
-    return titles;
-}
-
 const QString MY_ALBUMS = "users/7/favorites/albums";
 
 } // namespace
@@ -293,7 +285,7 @@ private slots:
         QCOMPARE(del.method, QByteArray("DELETE"));
         QCOMPARE(del.header("If-None-Match"), QByteArray("*"));
         QVERIFY(fake->waitFor(FT::Api2, "playlists/P/items", 2));
-        QTRY_COMPARE(titlesOfEditRows(list), (QStringList{"Track 2", "Track 4"}));
+        QTRY_COMPARE(TestKit::rowTexts(list, "track_title"), (QStringList{"Track 2", "Track 4"}));
         QCOMPARE(fake->requests(FT::Api2, "playlists/P/items/0,2").size(), 1);
         QVERIFY(!selectAll->isChecked());
         for (int i = 0; i < list->count(); ++i)
@@ -315,7 +307,7 @@ private slots:
             ->clicked(1, AbstractEditListDelegate::TrashBtn);
         QTRY_VERIFY(ToastProbe::texts(page.window()).contains("The tracks could not be deleted from the playlist."));
         QVERIFY(fake->waitFor(FT::Api2, "playlists/P/items", 2));
-        QTRY_COMPARE(titlesOfEditRows(list), (QStringList{"Track 1", "Track 2"}));
+        QTRY_COMPARE(TestKit::rowTexts(list, "track_title"), (QStringList{"Track 1", "Track 2"}));
     }
 
     void editShowsOneLoadOfTheListShown()
@@ -330,14 +322,14 @@ private slots:
         }
         QTRY_COMPARE(list->count(), 3);
         QTest::qWait(400);
-        QCOMPARE(titlesOfEditRows(list), (QStringList{"Track 1", "Track 2", "Track 3"}));
+        QCOMPARE(TestKit::rowTexts(list, "track_title"), (QStringList{"Track 1", "Track 2", "Track 3"}));
 
         // A's load comes after B was opened: only B's rows, and "Select All" acts on them.
         page.setJsonObject_forData(ownPlaylistOf("A", 3));
         page.setActivePage();
         page.setJsonObject_forData(ownPlaylistOf("B", 2));
         page.setActivePage();
-        QTRY_COMPARE(titlesOfEditRows(list), (QStringList{"Track 7", "Track 8"}));
+        QTRY_COMPARE(TestKit::rowTexts(list, "track_title"), (QStringList{"Track 7", "Track 8"}));
         QTest::qWait(400);
         QCOMPARE(list->count(), 2);
         auto *selectAll = page.findChild<QCheckBox *>("checkbox_allSelected");
