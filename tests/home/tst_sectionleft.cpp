@@ -3,6 +3,7 @@
 // cloud playlist panels against the fake cloud.
 #include "fakecloud.h"
 #include "fakecloudmember.h"
+#include "fakepng.h"
 #include "requestidspy.h"
 #include "testregistry.h"
 #include "toastprobe.h"
@@ -587,13 +588,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("picture");
         QTest::addColumn<bool>("replaced");
-        QImage image(64, 48, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        QTest::newRow("picture") << png << true;
+        QTest::newRow("picture") << FakePng::filled(QSize(64, 48), Qt::red) << true;
         QTest::newRow("not a picture") << QByteArray("<html>") << false;
     }
     void avatar()
