@@ -170,16 +170,8 @@ void LirkTube_Collection::slot_clickedViewAll()
 void LirkTube_Collection::sendFor(Section p_section, const LirkTubeRequests::Request &p_request,
                                   void (LirkTube_Collection::*p_apply)(const HttpResult &))
 {
-    // Without an access token the playlist rows keep what they show.
-    if (!LirkTubeRequests::isSendable(p_request))
-        return;
-    LirkTubeHomeSection *row = sections[p_section];
-    row->showMessage(tr("Gathering Information"));
-    const StaleReplyGuard::Token token = row->guard().begin();
-    LirkTubeRequests::send(this, p_request, [this, row, token, p_apply](const HttpResult &p_result) {
-        if (row->guard().isCurrent(token))
-            (this->*p_apply)(p_result);
-    });
+    sections[p_section]->send(this, p_request, tr("Gathering Information"),
+                              [this, p_apply](const HttpResult &p_result) { (this->*p_apply)(p_result); });
 }
 
 void LirkTube_Collection::requestFavorites()

@@ -128,16 +128,8 @@ void LirkTubeHome::requestMemberSections()
 void LirkTubeHome::sendFor(Section p_waiting, const LirkTubeRequests::Request &p_request,
                            void (LirkTubeHome::*p_apply)(const HttpResult &))
 {
-    // A member row keeps what it shows while nobody is logged in.
-    if (!LirkTubeRequests::isSendable(p_request))
-        return;
-    LirkTubeHomeSection *row = sections[p_waiting];
-    row->showMessage(tr("Gathering Information"));
-    const StaleReplyGuard::Token token = row->guard().begin();
-    LirkTubeRequests::send(this, p_request, [this, row, token, p_apply](const HttpResult &p_result) {
-        if (row->guard().isCurrent(token))
-            (this->*p_apply)(p_result);
-    });
+    sections[p_waiting]->send(this, p_request, tr("Gathering Information"),
+                              [this, p_apply](const HttpResult &p_result) { (this->*p_apply)(p_result); });
 }
 
 void LirkTubeHome::requestRecent()

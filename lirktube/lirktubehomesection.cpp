@@ -87,6 +87,19 @@ QScrollArea *LirkTubeHomeSection::createTileRow()
     return scroll_tiles;
 }
 
+void LirkTubeHomeSection::send(QObject *p_context, const LirkTubeRequests::Request &p_request,
+                               const QString &p_waitText, LirkTubeRequests::Handler p_apply)
+{
+    if (!LirkTubeRequests::isSendable(p_request))
+        return;
+    showMessage(p_waitText);
+    const StaleReplyGuard::Token token = replyGuard.begin();
+    LirkTubeRequests::send(p_context, p_request, [this, token, p_apply](const HttpResult &p_result) {
+        if (replyGuard.isCurrent(token))
+            p_apply(p_result);
+    });
+}
+
 void LirkTubeHomeSection::showMessage(const QString &p_text)
 {
     clearTiles();

@@ -4,6 +4,7 @@
 // of tiles dragged sideways. Each row keeps the guard of its own request,
 // so a row asked again never takes the reply of the earlier request.
 #include "core/httpresult.h"
+#include "lirktube/lirktuberequests.h"
 #include "core/stalereplyguard.h"
 
 #include <QJsonObject>
@@ -44,6 +45,13 @@ public:
     QPushButton *loginButton() const { return btn_login; }
     StaleReplyGuard &guard() { return replyGuard; }
 
+    // Sends p_request for this row, p_context holding the reply: the row
+    // shows p_waitText meanwhile, and p_apply gets only the reply of the
+    // row's latest request. Nothing is sent, and the row keeps what it
+    // shows, when the request is not sendable (a member row while nobody
+    // is logged in).
+    void send(QObject *p_context, const LirkTubeRequests::Request &p_request, const QString &p_waitText,
+              LirkTubeRequests::Handler p_apply);
     // The row is emptied and the message shows p_text.
     void showMessage(const QString &p_text);
     void clearTiles();

@@ -32,13 +32,8 @@ void Dialog_ChoosePlaylist_forQobuz::setData(QVariant p_itemKey, ItemType_forAdd
     itemType = p_type;
 }
 
-void Dialog_ChoosePlaylist_forQobuz::showEvent(QShowEvent *event)
+void Dialog_ChoosePlaylist_forQobuz::requestPlaylists()
 {
-    QDialog::showEvent(event);
-    // One list per dialog: shown again it keeps its rows.
-    if (flagRequested)
-        return;
-    flagRequested = true;
     auto *proc = new ProcCommon(this);
     connect(proc, &ProcCommon::completeReq_list_myCreatedPlaylists, this,
             &Dialog_ChoosePlaylist_forQobuz::slot_applyResult_myCreatedPlaylists_forAddCollection);
@@ -94,11 +89,6 @@ void Dialog_ChoosePlaylist_forQobuz::slot_clickedItem_inList(int index)
         break;
     }
     slot_completeItems();
-}
-
-void Dialog_ChoosePlaylist_forQobuz::slot_completeItems()
-{
-    accept();
 }
 
 } // namespace qobuz

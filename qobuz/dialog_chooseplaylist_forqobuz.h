@@ -38,10 +38,9 @@ public slots:
     void slot_applyResult_myCreatedPlaylists_forAddCollection(QList<qobuz::PlaylistItemData> p_list,
                                                               QJsonArray p_jsonArr, bool p_flagLastPage,
                                                               QJsonObject p_jsonObjOpt);
-    void slot_completeItems();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void requestPlaylists() override;
 
 private:
     QStringList imageUrls() const;
@@ -49,7 +48,6 @@ private:
     QVariant itemKey = QString();
     ItemType_forAddCollection itemType = None;
     QList<PlaylistItemData> list_playlist;
-    bool flagRequested = false;
 };
 
 } // namespace qobuz

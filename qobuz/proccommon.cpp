@@ -3,6 +3,7 @@
 #include "core/global.h"
 #include "core/jsonutil.h"
 #include "core/networkhttp.h"
+#include "core/secretpair.h"
 #include "core/secretstore.h"
 #include "core/sqlitehelper.h"
 #include "core/urlutil.h"
@@ -61,11 +62,6 @@ QString qobuzPathValue(const QString &p_value)
     if (UrlUtil::pathSegment(p_value).isEmpty())
         return QString();
     return QString::fromLatin1(QUrl::toPercentEncoding(p_value, ","));
-}
-
-bool isPlainSecret(const QString &p_columnValue)
-{
-    return !p_columnValue.isEmpty() && !SecretStore::isMarker(p_columnValue);
 }
 
 // Hands the session of a new login to the device; the object goes once
@@ -1012,7 +1008,7 @@ UserLoginInfo loginOfQobuzRow(const QobuzStoredRow &p_stored, const QString &p_p
     }
     if (info.token.isEmpty())
         SqliteHelper::withLocal([](SqliteHelper &p_db) { return p_db.exec(QStringLiteral("DROP TABLE User_Qobuz")); });
-    else if (isPlainSecret(p_stored.password) || isPlainSecret(p_stored.token))
+    else if (SecretPair::isPlain(p_stored.password) || SecretPair::isPlain(p_stored.token))
         ProcCommon::saveLoginInfo_toDBAsync(info);
     return info;
 }
@@ -1034,14 +1030,10 @@ void ProcCommon::loadLoginInfo_fromDBAsync(QObject *p_context, LoginInfoDone p_d
         p_done(loginOfQobuzRow(stored, QString(), QString()));
         return;
     }
-    QPointer<QObject> context(p_context);
-    SecretStore::revealAsync(stored.password, p_context, [stored, context, p_done](const QString &p_password) {
-        if (!context)
-            return;
-        SecretStore::revealAsync(stored.token, context, [stored, p_password, p_done](const QString &p_token) {
-            p_done(loginOfQobuzRow(stored, p_password, p_token));
-        });
-    });
+    SecretPair::revealAsync(stored.password, stored.token, p_context,
+                            [stored, p_done](const QString &p_password, const QString &p_token) {
+                                p_done(loginOfQobuzRow(stored, p_password, p_token));
+                            });
 }
 
 void ProcCommon::saveLoginInfo_toDB(const qobuz::UserLoginInfo &p_loginInfo)
@@ -1053,16 +1045,10 @@ void ProcCommon::saveLoginInfo_toDB(const qobuz::UserLoginInfo &p_loginInfo)
 
 void ProcCommon::saveLoginInfo_toDBAsync(const qobuz::UserLoginInfo &p_loginInfo)
 {
-    // The application lives as long as the store may take to answer, so the
-    // row is written whatever became of the object that asked.
-    QObject *context = QCoreApplication::instance();
-    SecretStore::protectAsync(
-        kQobuzSecretPassword, p_loginInfo.password, context, [p_loginInfo, context](bool, const QString &p_password) {
-            SecretStore::protectAsync(kQobuzSecretToken, p_loginInfo.token, context,
-                                      [p_loginInfo, p_password](bool, const QString &p_token) {
-                                          writeQobuzRow(p_loginInfo, p_password, p_token);
-                                      });
-        });
+    SecretPair::protectAsync(kQobuzSecretPassword, p_loginInfo.password, kQobuzSecretToken, p_loginInfo.token,
+                             [p_loginInfo](const QString &p_password, const QString &p_token) {
+                                 writeQobuzRow(p_loginInfo, p_password, p_token);
+                             });
 }
 
 void ProcCommon::deleteLoginInfo_fromDB()
@@ -1075,9 +1061,7 @@ void ProcCommon::deleteLoginInfo_fromDB()
 void ProcCommon::deleteLoginInfo_fromDBAsync()
 {
     deleteQobuzRow();
-    const auto ignore = [](bool, const QString &) {};
-    SecretStore::protectAsync(kQobuzSecretPassword, QString(), QCoreApplication::instance(), ignore);
-    SecretStore::protectAsync(kQobuzSecretToken, QString(), QCoreApplication::instance(), ignore);
+    SecretPair::removeAsync(kQobuzSecretPassword, kQobuzSecretToken);
 }
 
 } // namespace qobuz

@@ -1,25 +1,15 @@
 #include "qobuz/proclirkplay_withqobuz.h"
 
-#include "core/deviceapi.h"
 #include "core/global.h"
 #include "core/jsonutil.h"
-#include "core/networkhttp.h"
 #include "qobuz/convertdata.h"
 #include "qobuz/proccommon.h"
-
-#include <QJsonDocument>
 
 namespace qobuz {
 
 ProcLirkPlay_withQobuz::ProcLirkPlay_withQobuz(QWidget *parent) : AbstractProcLirkPlay(parent)
 {
     qRegisterMetaType<qobuz::LirkSessionInfo_forQobuz>("qobuz::LirkSessionInfo_forQobuz");
-}
-
-void ProcLirkPlay_withQobuz::requestDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body)
-{
-    auto *network = NetworkHttp::create(this, &ProcLirkPlay_withQobuz::slot_responseHttp);
-    network->request(p_id, DeviceApi::controlUrl(p_endpoint).toString(), p_body, true, false);
 }
 
 // ---- play ---------------------------------------------------------------
@@ -71,12 +61,8 @@ void ProcLirkPlay_withQobuz::slot_applyResult_items_of_playlist(QList<qobuz::Tra
 
 void ProcLirkPlay_withQobuz::queueFetchedTracks(const QJsonArray &p_tracks)
 {
-    // A failed or empty fetch must not empty the device's queue.
-    if (p_tracks.isEmpty()) {
-        emit signal_cannotLirkPlay(tr("There is no track to play."));
-        return;
-    }
-    request_lirk_qobuzPlay_set_queue(get_playType(OptMoreTypes::ClickMode(curr_clickMode)), p_tracks, shuffleMode);
+    if (hasTracksToQueue(p_tracks))
+        request_lirk_qobuzPlay_set_queue(get_playType(OptMoreTypes::ClickMode(curr_clickMode)), p_tracks, shuffleMode);
 }
 
 void ProcLirkPlay_withQobuz::request_lirk_qobuzPlay_set_queue(int p_playType, QJsonArray p_tracks,
@@ -87,7 +73,7 @@ void ProcLirkPlay_withQobuz::request_lirk_qobuzPlay_set_queue(int p_playType, QJ
                      {"lirkToken", global.device.getDeviceLirkToken()},
                      {"tracks", p_tracks}};
     insertShuffle(body, p_shuffleMode);
-    requestDevice(Lirk_qobuzPlay_set_queue, "qobuz_set_queue", body);
+    postToDevice(Lirk_qobuzPlay_set_queue, "qobuz_set_queue", body);
 }
 
 void ProcLirkPlay_withQobuz::request_lirk_qobuzPlay_set_queue_video(int p_playType, QJsonObject p_video,
@@ -99,12 +85,12 @@ void ProcLirkPlay_withQobuz::request_lirk_qobuzPlay_set_queue_video(int p_playTy
                      {"lirkToken", global.device.getDeviceLirkToken()},
                      {"qobuzVedioItem", QJsonArray{p_video}}};
     insertShuffle(body, p_shuffleMode);
-    requestDevice(Lirk_qobuzPlay_set_queue_video, "qobuzPlay_set_queue.video", body);
+    postToDevice(Lirk_qobuzPlay_set_queue_video, "qobuzPlay_set_queue.video", body);
 }
 
 void ProcLirkPlay_withQobuz::request_lirk_qobuzPlay_current_playlist(int p_currentPosition, QJsonObject p_item)
 {
-    requestDevice(Lirk_qobuzPlay_current_playlist, "qobuz_set_queue.single",
+    postToDevice(Lirk_qobuzPlay_current_playlist, "qobuz_set_queue.single",
                   {{"currentPosition", p_currentPosition},
                    {"lirkToken", global.device.getDeviceLirkToken()},
                    {"qobuzModeItem", QJsonArray{p_item}}});
@@ -114,7 +100,7 @@ void ProcLirkPlay_withQobuz::request_lirk_qobuzPlay_current_playlist_delete(int 
                                                                             QJsonArray p_deletePosition,
                                                                             QJsonArray p_deleteArr)
 {
-    requestDevice(Lirk_qobuzPlay_current_playlist_delete, "qobuzPlay_current_playlist_delete",
+    postToDevice(Lirk_qobuzPlay_current_playlist_delete, "qobuzPlay_current_playlist_delete",
                   {{"totalCnt", p_totalCnt}, {"deletePosition", p_deletePosition}, {"deleteArr", p_deleteArr}});
 }
 
@@ -126,12 +112,12 @@ void ProcLirkPlay_withQobuz::request_lirk_qobuzPlay_current_playlist_delete_oneI
 
 void ProcLirkPlay_withQobuz::request_get_session_info()
 {
-    requestDevice(Get_Session_Info, "qobuz_get_session_info", QJsonObject());
+    postToDevice(Get_Session_Info, "qobuz_get_session_info", QJsonObject());
 }
 
 void ProcLirkPlay_withQobuz::request_set_session_info(qobuz::LirkSessionInfo_forQobuz p_session)
 {
-    requestDevice(Set_Session_Info, "qobuz_set_session_info", ConvertData::getObjectJson_sessionInfo(p_session));
+    postToDevice(Set_Session_Info, "qobuz_set_session_info", ConvertData::getObjectJson_sessionInfo(p_session));
 }
 
 void ProcLirkPlay_withQobuz::slot_responseHttp(int p_id, QJsonObject p_jsonObj)
@@ -156,12 +142,9 @@ void ProcLirkPlay_withQobuz::checkResult_set_session_info(QJsonObject)
 
 void ProcLirkPlay_withQobuz::checkResult_get_session_info(QJsonObject p_jsonObj)
 {
-    if (JsonUtil::getString(p_jsonObj, "code") != QLatin1String("G0000"))
-        return;
-    // The device sends its session as JSON text.
-    const QString data = JsonUtil::getString(p_jsonObj, "data", QStringLiteral("{}"));
-    const QJsonObject session = QJsonDocument::fromJson(data.toUtf8()).object();
-    emit signal_completeReq_get_session_info(ConvertData::convertData_sessionInfo(session));
+    QJsonObject session;
+    if (sessionOfReply(p_jsonObj, session))
+        emit signal_completeReq_get_session_info(ConvertData::convertData_sessionInfo(session));
 }
 
 } // namespace qobuz

@@ -71,7 +71,6 @@ public slots:
 
 private:
     void queueFetchedTracks(const QJsonArray &p_tracks);
-    void requestDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body);
 };
 
 } // namespace qobuz

@@ -27,8 +27,7 @@ QobuzAlbumDetail::QobuzAlbumDetail(QWidget *parent)
     albumImageDetailInfo = new AlbumImageDetailInfo(this);
     connect(albumImageDetailInfo, &AbstractImageDetailInfo::signal_clicked, this,
             qOverload<AbstractImageDetailInfo::BtnClickMode>(&QobuzAlbumDetail::slot_detailInfo_btnClicked));
-    box_contents->addWidget(albumImageDetailInfo, 0, Qt::AlignTop);
-    box_contents->addSpacing(30);
+    addDetailHeader(albumImageDetailInfo);
 
     delegate = new QobuzAlbumTrackDelegate(Section_Tracks, ALBUM_TRACK_OPTIONS, this);
     connect(delegate, &tidal::AbstractTidalTrackDelegate::clicked, this,

@@ -45,8 +45,7 @@ QobuzArtistDetail::QobuzArtistDetail(QWidget *parent)
     artistImageDetailInfo = new ArtistImageDetailInfo(this);
     connect(artistImageDetailInfo, &AbstractImageDetailInfo::signal_clicked, this,
             qOverload<AbstractImageDetailInfo::BtnClickMode>(&QobuzArtistDetail::slot_detailInfo_btnClicked));
-    box_contents->addWidget(artistImageDetailInfo, 0, Qt::AlignTop);
-    box_contents->addSpacing(30);
+    addDetailHeader(artistImageDetailInfo);
 
     addSubTitleRow(tr("Appears on"), tr("View All"), ARTIST_BTN_APPEARSON);
     delegate = new QobuzTrackDelegate(Section_Appearson, ARTIST_TRACK_OPTIONS, this);

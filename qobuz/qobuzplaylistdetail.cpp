@@ -41,8 +41,7 @@ QobuzPlaylistDetail::QobuzPlaylistDetail(Ownership p_ownership, QWidget *parent)
     playlistImageDetailInfo->setMyData(ownership == OwnPlaylist);
     connect(playlistImageDetailInfo, &AbstractImageDetailInfo_forQobuz::signal_clicked, this,
             qOverload<AbstractImageDetailInfo_forQobuz::BtnClickMode>(&QobuzPlaylistDetail::slot_detailInfo_btnClicked));
-    box_contents->addWidget(playlistImageDetailInfo, 0, Qt::AlignTop);
-    box_contents->addSpacing(30);
+    addDetailHeader(playlistImageDetailInfo);
 
     delegate = new QobuzTrackDelegate(
         Section_Tracks, ownership == OwnPlaylist ? PLAYLIST_OWN_TRACK_OPTIONS : PLAYLIST_TRACK_OPTIONS, this);

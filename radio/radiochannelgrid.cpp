@@ -1,6 +1,7 @@
 #include "radio/radiochannelgrid.h"
 
 #include "core/dataradio.h"
+#include "core/global.h"
 #include "widget/flowlayout.h"
 #include "widget/imagelabelradio.h"
 
@@ -70,6 +71,17 @@ void RadioChannelGrid::append(DataRadio *p_record, ImageLabelRadio *p_tile, bool
     flowLayout->addWidget(widget);
     tiles.append(p_tile);
     items.append(widget);
+}
+
+bool RadioChannelGrid::beginReload(bool p_flagForce)
+{
+    if (!isEmpty() && !p_flagForce)
+        return false;
+    clear();
+    if (global.device.getDeviceLirkToken().isEmpty())
+        return false;
+    replyGuard.begin();
+    return true;
 }
 
 void RadioChannelGrid::clear()

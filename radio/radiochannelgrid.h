@@ -45,6 +45,16 @@ public:
     void append(DataRadio *p_record, ImageLabelRadio *p_tile, bool p_flagHeartOfRecord);
     // Drops records and tiles, and every reply still under way.
     void clear();
+    // Asks the device for its own channels, the reply reaching p_page's
+    // slot_responseHttp with p_id. Unless p_flagForce, a grid that holds
+    // channels keeps them; without the device's token nothing goes out.
+    template <class Page>
+    void requestUserChannels(Page *p_page, int p_id, bool p_flagForce)
+    {
+        if (beginReload(p_flagForce))
+            RadioRequests::send(p_page, p_id, RadioRequests::userChannels(RadioRequests::filterUserChannels),
+                                &replyGuard);
+    }
 
     // The hover data of a button p_code pressed on tile p_tile; false for
     // a tile outside the list. After a heart the record holds its new state:
@@ -59,6 +69,7 @@ public:
     bool restoreFavorite(const QJsonObject &p_fav);
 
 private:
+    bool beginReload(bool p_flagForce);
     FlowLayout *flowLayout = nullptr;
     int cellMargin = 0;
     QList<DataRadio *> records;

@@ -1,7 +1,6 @@
 #include "radio/radioedit.h"
 
 #include "core/dataradio.h"
-#include "core/global.h"
 #include "core/linker.h"
 #include "radio/radiochannelgrid.h"
 #include "radio/radiorequests.h"
@@ -91,14 +90,7 @@ ImageRadioCheckable *RadioEdit::tileAt(int p_index) const
 
 void RadioEdit::requestData(bool p_flagForce)
 {
-    if (!grid->isEmpty() && !p_flagForce)
-        return;
-    grid->clear();
-    if (global.device.getDeviceLirkToken().isEmpty())
-        return;
-    grid->guard().begin();
-    RadioRequests::send(this, HTTP_EDIT_CHANNEL_LIST, RadioRequests::userChannels(RadioRequests::filterUserChannels),
-                        &grid->guard());
+    grid->requestUserChannels(this, HTTP_EDIT_CHANNEL_LIST, p_flagForce);
 }
 
 void RadioEdit::slot_responseHttp(int p_id, QJsonObject p_jsonObject)

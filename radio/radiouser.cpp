@@ -2,7 +2,6 @@
 
 #include "core/constants.h"
 #include "core/dataradio.h"
-#include "core/global.h"
 #include "core/linker.h"
 #include "radio/radiochannelgrid.h"
 #include "radio/radiopage.h"
@@ -70,14 +69,7 @@ QWidget *RadioUser::createEditBar()
 
 void RadioUser::requestData(bool p_flagForce)
 {
-    if (!grid->isEmpty() && !p_flagForce)
-        return;
-    grid->clear();
-    if (global.device.getDeviceLirkToken().isEmpty())
-        return;
-    grid->guard().begin();
-    RadioRequests::send(this, HTTP_USER_CHANNEL_LIST, RadioRequests::userChannels(RadioRequests::filterUserChannels),
-                        &grid->guard());
+    grid->requestUserChannels(this, HTTP_USER_CHANNEL_LIST, p_flagForce);
 }
 
 void RadioUser::slot_responseHttp(int p_id, QJsonObject p_jsonObject)

@@ -1,5 +1,11 @@
 #include "tidal/abstractproclirkplay.h"
 
+#include "core/deviceapi.h"
+#include "core/jsonutil.h"
+#include "core/networkhttp.h"
+
+#include <QJsonDocument>
+
 AbstractProcLirkPlay::AbstractProcLirkPlay(QWidget *parent)
     : QObject(parent)
     , parentWidget(parent)
@@ -82,4 +88,28 @@ void AbstractProcLirkPlay::slot_applyResult_tracks(QList<bugs::TrackItemData>, Q
 
 void AbstractProcLirkPlay::slot_applyResult_tracks(QList<qobuz::TrackItemData>, QJsonArray)
 {
+}
+
+void AbstractProcLirkPlay::postToDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body)
+{
+    auto *network = NetworkHttp::create(this, &AbstractProcLirkPlay::slot_responseHttp);
+    network->request(p_id, DeviceApi::controlUrl(p_endpoint).toString(), p_body, true, false);
+}
+
+bool AbstractProcLirkPlay::hasTracksToQueue(const QJsonArray &p_tracks)
+{
+    if (!p_tracks.isEmpty())
+        return true;
+    // The service's own context, as its tr() would give.
+    emit signal_cannotLirkPlay(metaObject()->tr("There is no track to play.", nullptr));
+    return false;
+}
+
+bool AbstractProcLirkPlay::sessionOfReply(const QJsonObject &p_reply, QJsonObject &p_session)
+{
+    if (JsonUtil::getString(p_reply, "code") != QLatin1String("G0000"))
+        return false;
+    const QString data = JsonUtil::getString(p_reply, "data", QStringLiteral("{}"));
+    p_session = QJsonDocument::fromJson(data.toUtf8()).object();
+    return true;
 }

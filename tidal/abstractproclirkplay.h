@@ -47,6 +47,15 @@ public slots:
 protected:
     // The "shuffle" key of a play body, by the mode.
     static void insertShuffle(QJsonObject &p_body, PlayShuffleMode p_mode);
+    // POST of p_body to the device's control endpoint p_endpoint; the reply
+    // comes to slot_responseHttp with p_id.
+    void postToDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body);
+    // Whether fetched tracks are there to queue; a failed or empty fetch
+    // must not empty the device's queue, and the user is told.
+    bool hasTracksToQueue(const QJsonArray &p_tracks);
+    // The session of the device's answer to a session request, which it
+    // sends as JSON text; false unless it answered "G0000".
+    static bool sessionOfReply(const QJsonObject &p_reply, QJsonObject &p_session);
 
     QPointer<QWidget> parentWidget; // parent of the web-API clients made here
     int curr_clickMode = 0;         // OptMoreTypes::ClickMode of the last play request

@@ -28,13 +28,8 @@ void Dialog_ChoosePlaylist_forTidal::setData(QVariant p_key, ItemType_forAddColl
     itemType = p_type;
 }
 
-void Dialog_ChoosePlaylist_forTidal::showEvent(QShowEvent *event)
+void Dialog_ChoosePlaylist_forTidal::requestPlaylists()
 {
-    QDialog::showEvent(event);
-    // One list per dialog: shown again (after a minimise) it keeps its rows.
-    if (flagRequested)
-        return;
-    flagRequested = true;
     auto *proc = new ProcCommon(this);
     connect(proc, &ProcCommon::completeReq_list_myCreatedPlaylists, this,
             &Dialog_ChoosePlaylist_forTidal::slot_applyResult_myCreatedPlaylists_forAddCollection);
@@ -92,11 +87,6 @@ void Dialog_ChoosePlaylist_forTidal::slot_clickedItem_inList(int index)
         break;
     }
     slot_completeItems();
-}
-
-void Dialog_ChoosePlaylist_forTidal::slot_completeItems()
-{
-    accept();
 }
 
 } // namespace tidal

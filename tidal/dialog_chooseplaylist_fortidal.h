@@ -44,10 +44,9 @@ public slots:
     void slot_applyResult_myCreatedPlaylists_forAddCollection(QList<tidal::PlaylistItemData> p_list,
                                                               QJsonArray p_jsonArr, bool p_flagLastPage,
                                                               QJsonObject p_jsonObjOpt);
-    void slot_completeItems();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void requestPlaylists() override;
 
 private:
     QStringList imageUrls() const;
@@ -56,7 +55,6 @@ private:
     ItemType_forAddCollection itemType = ItemType_forAddCollection::None;
     DlgChoosePlaylistDelegate *delegate = nullptr;
     QList<PlaylistItemData> list_playlist;
-    bool flagRequested = false;
 };
 
 } // namespace tidal

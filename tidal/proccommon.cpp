@@ -3,6 +3,7 @@
 #include "core/cloudapi.h"
 #include "core/global.h"
 #include "core/jsonutil.h"
+#include "core/secretpair.h"
 #include "core/secretstore.h"
 #include "core/sqlitehelper.h"
 #include "core/urlutil.h"
@@ -988,11 +989,6 @@ void writeTidalTokenRow(const TokenInfo &p_token, const QString &p_accessColumn,
     });
 }
 
-bool isPlainTidalSecret(const QString &p_column)
-{
-    return !p_column.isEmpty() && !SecretStore::isMarker(p_column);
-}
-
 // After the secrets were looked up: a row without access token drops the
 // table when asked to; true when the row held them in the clear and is to
 // move into the store.
@@ -1001,7 +997,7 @@ bool settleTidalTokenRead(const TidalStoredToken &p_stored, bool p_flagDropWhenE
     if (p_flagDropWhenEmpty && p_stored.token.access_token.isEmpty())
         SqliteHelper::withLocal([](SqliteHelper &p_db) { return p_db.exec(QStringLiteral("DROP TABLE User_Tidal")); });
     return !p_stored.token.access_token.isEmpty()
-        && (isPlainTidalSecret(p_stored.accessColumn) || isPlainTidalSecret(p_stored.refreshColumn));
+        && (SecretPair::isPlain(p_stored.accessColumn) || SecretPair::isPlain(p_stored.refreshColumn));
 }
 
 } // namespace
@@ -1032,20 +1028,17 @@ void ProcCommon::readToken_fromDBAsync(bool p_flagDropWhenEmpty, QObject *p_cont
     }
     const TidalStoredToken stored = readTidalTokenRow();
     const int generation = g_tidalTokenGeneration;
-    QPointer<QObject> context(p_context);
-    SecretStore::revealAsync(stored.accessColumn, p_context, [=](const QString &p_access) {
-        if (!context)
-            return;
-        SecretStore::revealAsync(stored.refreshColumn, context, [=](const QString &p_refresh) {
-            TidalStoredToken read = stored;
-            read.token.access_token = p_access;
-            read.token.refresh_token = p_refresh;
-            // A save or clear since the row was read owns the table now.
-            if (generation == g_tidalTokenGeneration && settleTidalTokenRead(read, p_flagDropWhenEmpty))
-                saveToken_toDBAsync(read.token);
-            p_done(read.token);
-        });
-    });
+    SecretPair::revealAsync(stored.accessColumn, stored.refreshColumn, p_context,
+                            [=](const QString &p_access, const QString &p_refresh) {
+                                TidalStoredToken read = stored;
+                                read.token.access_token = p_access;
+                                read.token.refresh_token = p_refresh;
+                                // A save or clear since the row was read owns the table now.
+                                if (generation == g_tidalTokenGeneration
+                                    && settleTidalTokenRead(read, p_flagDropWhenEmpty))
+                                    saveToken_toDBAsync(read.token);
+                                p_done(read.token);
+                            });
 }
 
 TokenInfo ProcCommon::loadToken_fromDB()
@@ -1086,18 +1079,13 @@ void ProcCommon::saveToken_toDBAsync(const TokenInfo &p_token)
 {
     startTidalTokenGeneration(true, p_token);
     const int generation = g_tidalTokenGeneration;
-    // The application lives as long as the store may take to answer.
-    QObject *context = QCoreApplication::instance();
-    SecretStore::protectAsync(
-        kSecretAccess, p_token.access_token, context, [p_token, context, generation](bool, const QString &p_access) {
-            SecretStore::protectAsync(kSecretRefresh, p_token.refresh_token, context,
-                                      [p_token, p_access, generation](bool, const QString &p_refresh) {
-                                          if (generation != g_tidalTokenGeneration)
-                                              return;
-                                          writeTidalTokenRow(p_token, p_access, p_refresh);
-                                          g_flagTidalTokenSaving = false;
-                                      });
-        });
+    SecretPair::protectAsync(kSecretAccess, p_token.access_token, kSecretRefresh, p_token.refresh_token,
+                             [p_token, generation](const QString &p_access, const QString &p_refresh) {
+                                 if (generation != g_tidalTokenGeneration)
+                                     return;
+                                 writeTidalTokenRow(p_token, p_access, p_refresh);
+                                 g_flagTidalTokenSaving = false;
+                             });
 }
 
 void ProcCommon::clearToken_inDB()
@@ -1106,8 +1094,7 @@ void ProcCommon::clearToken_inDB()
     exec_sqlList({kCreateTable, QStringLiteral("DELETE FROM User_Tidal")});
     // The row held the only markers, so nothing reads the secrets any more:
     // the store may take its time to drop them, without a wait here.
-    for (const QString &name : {kSecretAccess, kSecretRefresh})
-        SecretStore::protectAsync(name, QString(), QCoreApplication::instance(), [](bool, const QString &) {});
+    SecretPair::removeAsync(kSecretAccess, kSecretRefresh);
 }
 
 void ProcCommon::exec_sqlList(const QStringList &p_sqlList)

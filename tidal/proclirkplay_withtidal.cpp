@@ -1,13 +1,9 @@
 #include "tidal/proclirkplay_withtidal.h"
 
-#include "core/deviceapi.h"
 #include "core/global.h"
 #include "core/jsonutil.h"
-#include "core/networkhttp.h"
 #include "tidal/convertdata.h"
 #include "tidal/proccommon.h"
-
-#include <QJsonDocument>
 
 namespace tidal {
 
@@ -40,11 +36,8 @@ void ProcLirkPlay_withTidal::requestPlay_byTracks(QJsonArray jsonArr_toPlay, int
 {
     curr_clickMode = clickMode;
     const QJsonArray items = reorder_playArray(jsonArr_toPlay, index, clickMode);
-    if (items.isEmpty()) {
-        emit signal_cannotLirkPlay(tr("There is no track to play."));
-        return;
-    }
-    request_lirk_tidalPlay_set_queue(get_playType(clickMode), items, p_shuffleMode);
+    if (hasTracksToQueue(items))
+        request_lirk_tidalPlay_set_queue(get_playType(clickMode), items, p_shuffleMode);
 }
 
 void ProcLirkPlay_withTidal::requestPlay_byAlbum(int album_id, OptMoreTypes::ClickMode clickMode)
@@ -85,21 +78,11 @@ void ProcLirkPlay_withTidal::slot_applyResult_items_of_playlist(QList<tidal::Tra
 
 void ProcLirkPlay_withTidal::queueDeliveredTracks(const QJsonArray &p_items)
 {
-    // An empty or failed fetch must not empty the device's queue.
-    if (p_items.isEmpty()) {
-        emit signal_cannotLirkPlay(tr("There is no track to play."));
-        return;
-    }
-    request_lirk_tidalPlay_set_queue(get_playType(OptMoreTypes::ClickMode(curr_clickMode)), p_items, shuffleMode);
+    if (hasTracksToQueue(p_items))
+        request_lirk_tidalPlay_set_queue(get_playType(OptMoreTypes::ClickMode(curr_clickMode)), p_items, shuffleMode);
 }
 
 // ---- device requests ----------------------------------------------------
-
-void ProcLirkPlay_withTidal::postToDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body)
-{
-    auto *http = NetworkHttp::create(this, &ProcLirkPlay_withTidal::slot_responseHttp);
-    http->request(p_id, DeviceApi::controlUrl(p_endpoint).toString(), p_body, true, false);
-}
 
 void ProcLirkPlay_withTidal::request_lirk_tidalPlay_set_queue(int playType, QJsonArray jsonArr_tidalModeItem,
                                                               PlayShuffleMode p_shuffleMode)
@@ -179,12 +162,9 @@ void ProcLirkPlay_withTidal::checkResult_set_session_info(QJsonObject)
 
 void ProcLirkPlay_withTidal::checkResult_get_session_info(QJsonObject p_jsonObj)
 {
-    if (JsonUtil::getString(p_jsonObj, "code") != QLatin1String("G0000"))
-        return;
-    // The device sends its session as JSON text.
-    const QString data = JsonUtil::getString(p_jsonObj, "data", QStringLiteral("{}"));
-    const QJsonObject session = QJsonDocument::fromJson(data.toUtf8()).object();
-    emit signal_completeReq_get_session_info(ConvertData::convertData_lirkSessionInfo(session));
+    QJsonObject session;
+    if (sessionOfReply(p_jsonObj, session))
+        emit signal_completeReq_get_session_info(ConvertData::convertData_lirkSessionInfo(session));
 }
 
 } // namespace tidal

@@ -67,8 +67,6 @@ public:
     using AbstractProcLirkPlay::slot_applyResult_tracks;
 
 private:
-    // POST of p_body to the device's p_endpoint; the reply comes to slot_responseHttp.
-    void postToDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body);
     // Queues a delivered list as it is; an empty one is not sent.
     void queueDeliveredTracks(const QJsonArray &p_items);
 };

@@ -26,8 +26,7 @@ TidalAlbumDetail::TidalAlbumDetail(QWidget *parent)
     albumImageDetailInfo = new AlbumImageDetailInfo(this);
     connect(albumImageDetailInfo, &AbstractImageDetailInfo::signal_clicked, this,
             &TidalAlbumDetail::slot_detailInfo_btnClicked);
-    box_contents->addWidget(albumImageDetailInfo, 0, Qt::AlignTop);
-    box_contents->addSpacing(30);
+    addDetailHeader(albumImageDetailInfo);
 
     delegate = new TidalAlbumTrackDelegate(Section_Tracks, ALBUM_DETAIL_DELEGATE_OPTIONS, this);
     connect(delegate, &AbstractTidalTrackDelegate::clicked, this, &TidalAlbumDetail::slot_clickedItemTrack_inList);

@@ -54,8 +54,7 @@ void TidalArtistDetail::setUIControl()
     artistImageDetailInfo = new ArtistImageDetailInfo();
     connect(artistImageDetailInfo, &AbstractImageDetailInfo::signal_clicked, this,
             &TidalArtistDetail::slot_detailInfo_btnClicked);
-    box_contents->addWidget(artistImageDetailInfo, 0, Qt::AlignTop);
-    box_contents->addSpacing(30);
+    addDetailHeader(artistImageDetailInfo);
 
     addViewAllRow(tr("Top Tracks"), ARTIST_BTN_TRACKS);
     auto *delegate = new TidalTrackDelegate(ARTIST_SECTION_TRACKS, ARTIST_TRACK_OPTIONS, this);

@@ -1,59 +1,39 @@
 #pragma once
-// The editor of one TIDAL playlist the member created: every item as a
-// check row, "Select All", "Delete" for the checked rows and a trash
-// button per row. The rows are those of one load of the playlist, and a
-// delete names their positions in it; after each delete the playlist is
-// loaded again, so positions never refer to a list that has changed.
+// The editor of one TIDAL playlist the member created (see
+// AbstractMyPlaylistEdit): the playlist's header over its check rows.
 #include "tidal/abstracttidalsubwidget.h"
 #include "tidal/playlistitemdata.h"
 #include "tidal/trackitemdata.h"
+#include "widget/abstractmyplaylistedit.h"
 
-#include <QList>
-#include <QStringList>
-
-class EditListChecks;
 class PlaylistImageDetailInfo;
-class QListWidget;
 
 namespace tidal {
 
-class TidalEditTrackDelegate;
+using TidalMyPlaylistEditBase = AbstractMyPlaylistEdit<AbstractTidalSubWidget, tidal::TrackItemData>;
 
-class TidalMyPlaylistEdit : public AbstractTidalSubWidget {
+class TidalMyPlaylistEdit : public TidalMyPlaylistEditBase {
     Q_OBJECT
 public:
     explicit TidalMyPlaylistEdit(QWidget *parent = nullptr);
 
     void setJsonObject_forData(const QJsonObject &p_jsonObj) override;
-    void setActivePage() override;
 
 public slots:
-    void slot_editDelegate_thumbnailDownloaded_fotListWidget() override;
-    void slot_applyResult_items_of_playlist(QList<tidal::TrackItemData> list_track, QJsonArray jsonArr_dataToPlay,
-                                            bool flag_lastPage) override;
     void slot_detailInfo_btnClicked(AbstractImageDetailInfo::BtnClickMode clickMode) override;
 
-private slots:
-    void slot_clickedDelete();
-    void slot_editDelegate_clickedItemTrack_inList(int index, AbstractEditListDelegate::ClickMode clickMode);
-    void slot_completeReq_delete_items_in_myPlaylist(bool flagSuccess);
+protected:
+    void showPlaylistHeader() override;
+    QString playlistKey() const override { return data_playlist.uuid; }
+    void requestItems() override;
+    void requestDelete(const QStringList &p_positions) override;
+    AbstractEditListDelegate::ItemEditData editRow(const TrackItemData &p_track) const override;
+    // The playlist's page reads it again when opened next.
+    void proc_itemsDeleted() override;
 
 private:
-    void clearRows();
-    void request_allItems();
-    void request_deleteItems(const QStringList &p_positions);
-
     PlaylistItemData data_playlist;
-    QList<TrackItemData> list_track;
-    bool flagReqMore = false;
-    bool flag_lastPage = false;
-    // A delete is on its way: the rows are about to change.
-    bool flagDeleting = false;
-
     PlaylistImageDetailInfo *playlistImageDetailInfo = nullptr;
-    EditListChecks *checks = nullptr;
-    TidalEditTrackDelegate *delegate = nullptr;
-    QListWidget *listWidget_track = nullptr;
 };
 
 } // namespace tidal

@@ -55,8 +55,7 @@ TidalPlaylistDetail::TidalPlaylistDetail(Ownership p_ownership, QWidget *parent)
         playlistImageDetailInfo->setMyData(true);
     connect(playlistImageDetailInfo, &AbstractImageDetailInfo::signal_clicked, this,
             &TidalPlaylistDetail::slot_detailInfo_btnClicked);
-    box_contents->addWidget(playlistImageDetailInfo, 0, Qt::AlignTop);
-    box_contents->addSpacing(30);
+    addDetailHeader(playlistImageDetailInfo);
 
     delegate = new TidalTrackDelegate(Section_Tracks,
                                       ownership == OwnPlaylist ? PLAYLIST_DETAIL_OWN_DELEGATE_OPTIONS

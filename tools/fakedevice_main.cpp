@@ -69,6 +69,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -96,6 +98,129 @@ void logRequests(FakeHttpServer &p_server, bool p_flagBodies)
                      });
 }
 
+// One outside service: its port option, how it starts (its routes, then
+// listening), what it then installs (sessions on the device, routes that
+// name the address just taken) and the line it prints once ready.
+struct Service {
+    const char *name; // in "the <name> port of <address> is taken"
+    const char *portOption;
+    const char *help;
+    quint16 defaultPort;
+    FakeHttpServer *server;
+    std::function<bool(const QHostAddress &, quint16)> start;
+    std::function<void()> install;      // none: nothing to install
+    std::function<QString()> readyLine; // none: prints nothing
+};
+
+// The device holds a Bugs login, which the Bugs section takes over, of a
+// member with likes, a listening history and albums of their own (the
+// covers point at the address just taken).
+void installBugsMember(FakeBugs &p_bugs, FakeDevice &p_device)
+{
+    FakeBugsMine(p_bugs).installSample();
+    FakeDeviceBugs::setSession(p_device, QJsonObject{{"BUGS_AccessToken", "handrun-access"},
+                                                     {"BUGS_RefreshToken", "handrun-refresh"},
+                                                     {"BUGS_Nickname", "Hand run"},
+                                                     {"BUGS_ProductName", "Sample"},
+                                                     {"BUGS_StreamingYn", true}});
+}
+
+// The outside services' fakes that --services starts.
+struct ServiceFakes {
+    FakeTidal tidal;
+    FakeBugs bugs;
+    FakeQobuz qobuz;
+    FakeCloud cloud;
+    FakeNewpipe newpipe;
+    FakeYoutubeSite youtube;
+    FakeRest rest;
+    FakeItunes itunes;
+
+    // In start order: the video search's results show pictures of the
+    // cloud, the iTunes search's pictures are the REST catalogue's.
+    std::vector<Service> table(FakeDevice &p_device, const QCommandLineParser &p_parser)
+    {
+        using Address = const QHostAddress &;
+        return {
+            {"TIDAL", "tidal-port", "With --services, port of the fake TIDAL.", 9301, &tidal.server(),
+             [this](Address a, quint16 p) { return startTidalService(tidal, a, p); },
+             [&p_device] { installTidalServiceSession(p_device); },
+             [this] { return "fake TIDAL on " + tidal.server().baseUrl(); }},
+            {"Bugs", "bugs-port", "With --services, port of the fake Bugs API.", 9302, &bugs.server(),
+             [this](Address a, quint16 p) {
+                 bugs.installSampleCatalogue();
+                 return bugs.server().listen(a, p);
+             },
+             [this, &p_device] { installBugsMember(bugs, p_device); },
+             [this] { return "fake Bugs API on " + bugs.server().baseUrl() + "/open"; }},
+            {"Qobuz", "qobuz-port", "With --services, port of the fake Qobuz.", 9303, &qobuz.server(),
+             [this](Address a, quint16 p) { return startQobuzService(qobuz, a, p); },
+             [&p_device] { installQobuzServiceSession(p_device); },
+             [this] { return "fake Qobuz on " + qobuz.baseUrl(); }},
+            {"cloud", "cloud-port", "With --services, port of the fake cloud.", 9304, &cloud.server(),
+             [this](Address a, quint16 p) {
+                 HandrunServices::installCloud(cloud);
+                 return cloud.listen(a, p);
+             },
+             [this, &p_device, &p_parser] {
+                 HandrunServices::installTubeSamples(cloud);
+                 HandrunServices::installMemberSamples(cloud);
+                 if (p_parser.isSet("member-session"))
+                     HandrunServices::storeMemberSession(p_device);
+             },
+             [this] {
+                 return QString("fake cloud on %1, member %2 / %3")
+                     .arg(cloud.server().baseUrl(), HandrunServices::memberEmail(), HandrunServices::memberPassword());
+             }},
+            {"video search", "newpipe-port", "With --services, port of the fake video search.", 9307, &newpipe.server(),
+             [this](Address a, quint16 p) {
+                 HandrunServices::installSearchSamples(newpipe, cloud);
+                 return newpipe.listen(a, p);
+             },
+             nullptr, [this] { return "fake video search on " + newpipe.server().baseUrl(); }},
+            {"YouTube pages", "youtube-port", "With --services, port of the fake YouTube channel pages.", 9308,
+             &youtube.server(),
+             [this](Address a, quint16 p) {
+                 HandrunServices::installYoutubeSite(youtube);
+                 return youtube.listen(a, p);
+             },
+             nullptr, [this] { return "fake YouTube pages on " + youtube.baseUrl(); }},
+            // After listening: the catalogue's pictures name its own address.
+            {"REST or iTunes", "rest-port", "With --services, port of the fake REST catalogue.", 9306, &rest.server(),
+             [this](Address a, quint16 p) { return rest.listen(a, p); },
+             [this, &p_device] {
+                 HandrunServices::installRest(rest);
+                 HandrunServices::subscribePodcasts(p_device, rest);
+             },
+             nullptr},
+            {"REST or iTunes", "itunes-port", "With --services, port of the fake iTunes search.", 9305,
+             &itunes.server(), [this](Address a, quint16 p) { return itunes.listen(a, p); },
+             [this] { HandrunServices::installItunes(itunes, rest.server().baseUrl()); },
+             [this] {
+                 return QString("fake REST catalogue on %1, iTunes search on %2").arg(rest.baseUrl(), itunes.baseUrl());
+             }},
+        };
+    }
+};
+
+// Starts every service of the table, each followed by its install step
+// and ready line; false once a port is taken.
+bool startServices(const std::vector<Service> &p_services, const QHostAddress &p_address,
+                   const QCommandLineParser &p_parser)
+{
+    for (const Service &service : p_services) {
+        if (!service.start(p_address, portOption(p_parser, service.portOption))) {
+            fprintf(stderr, "the %s port of %s is taken\n", service.name, qPrintable(p_address.toString()));
+            return false;
+        }
+        if (service.install)
+            service.install();
+        if (service.readyLine)
+            printf("%s\n", qPrintable(service.readyLine()));
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -115,15 +240,12 @@ int main(int argc, char **argv)
     parser.addOption({"log-bodies", "With --log-requests, write each request's body after its path."});
     parser.addOption({"play-type", "What it plays at start: MUSIC, VIDEO or RADIO.", "type", "MUSIC"});
     parser.addOption({"services", "Also serve the fakes of the outside services."});
-    parser.addOption({"tidal-port", "With --services, port of the fake TIDAL.", "port", "9301"});
-    parser.addOption({"bugs-port", "With --services, port of the fake Bugs API.", "port", "9302"});
-    parser.addOption({"qobuz-port", "With --services, port of the fake Qobuz.", "port", "9303"});
-    parser.addOption({"cloud-port", "With --services, port of the fake cloud.", "port", "9304"});
-    parser.addOption({"newpipe-port", "With --services, port of the fake video search.", "port", "9307"});
-    parser.addOption({"youtube-port", "With --services, port of the fake YouTube channel pages.", "port", "9308"});
+    FakeDevice device;
+    ServiceFakes fakes;
+    const std::vector<Service> services = fakes.table(device, parser);
+    for (const Service &service : services)
+        parser.addOption({service.portOption, service.help, "port", QString::number(service.defaultPort)});
     parser.addOption({"member-session", "With --services, the device holds the sample member's session."});
-    parser.addOption({"itunes-port", "With --services, port of the fake iTunes search.", "port", "9305"});
-    parser.addOption({"rest-port", "With --services, port of the fake REST catalogue.", "port", "9306"});
     parser.addOption({"device-type", "The model: DV237, DV468, DV689 or DV794.", "type", "DV468"});
     parser.process(app);
 
@@ -151,7 +273,6 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    FakeDevice device;
     if (!device.start(address, portOption(parser, "control-port"))) {
         fprintf(stderr, "port %s of %s is taken\n", qPrintable(parser.value("control-port")),
                 qPrintable(address.toString()));
@@ -221,110 +342,17 @@ int main(int argc, char **argv)
     }
     setSampleQueues(device, 12, fileServer.baseUrl());
 
-    FakeTidal tidal;
-    if (parser.isSet("services")) {
-        if (!startTidalService(tidal, address, portOption(parser, "tidal-port"))) {
-            fprintf(stderr, "the TIDAL port of %s is taken\n", qPrintable(address.toString()));
-            return 1;
-        }
-        installTidalServiceSession(device);
-        printf("fake TIDAL on %s\n", qPrintable(tidal.server().baseUrl()));
-    }
-    FakeBugs bugs;
-    if (parser.isSet("services")) {
-        bugs.installSampleCatalogue();
-        if (!bugs.server().listen(address, portOption(parser, "bugs-port"))) {
-            fprintf(stderr, "the Bugs port of %s is taken\n", qPrintable(address.toString()));
-            return 1;
-        }
-        printf("fake Bugs API on %s/open\n", qPrintable(bugs.server().baseUrl()));
-        // A member with likes, a listening history and albums of their own
-        // (the covers point at the address just taken).
-        FakeBugsMine(bugs).installSample();
-        // The device holds a Bugs login, which the Bugs section takes over.
-        FakeDeviceBugs::setSession(device, QJsonObject{{"BUGS_AccessToken", "handrun-access"},
-                                                       {"BUGS_RefreshToken", "handrun-refresh"},
-                                                       {"BUGS_Nickname", "Hand run"},
-                                                       {"BUGS_ProductName", "Sample"},
-                                                       {"BUGS_StreamingYn", true}});
-    }
-    FakeQobuz qobuz;
-    if (parser.isSet("services")) {
-        if (!startQobuzService(qobuz, address, portOption(parser, "qobuz-port"))) {
-            fprintf(stderr, "the Qobuz port of %s is taken\n", qPrintable(address.toString()));
-            return 1;
-        }
-        installQobuzServiceSession(device);
-        printf("fake Qobuz on %s\n", qPrintable(qobuz.baseUrl()));
-    }
-    FakeCloud cloud;
-    if (parser.isSet("services")) {
-        HandrunServices::installCloud(cloud);
-        if (!cloud.listen(address, portOption(parser, "cloud-port"))) {
-            fprintf(stderr, "the cloud port of %s is taken\n", qPrintable(address.toString()));
-            return 1;
-        }
-        printf("fake cloud on %s, member %s / %s\n", qPrintable(cloud.server().baseUrl()),
-               qPrintable(HandrunServices::memberEmail()), qPrintable(HandrunServices::memberPassword()));
-        HandrunServices::installTubeSamples(cloud);
-        HandrunServices::installMemberSamples(cloud);
-        if (parser.isSet("member-session"))
-            HandrunServices::storeMemberSession(device);
-    }
-    FakeNewpipe newpipe;
-    if (parser.isSet("services")) {
-        HandrunServices::installSearchSamples(newpipe, cloud);
-        if (!newpipe.listen(address, portOption(parser, "newpipe-port"))) {
-            fprintf(stderr, "the video search port of %s is taken\n", qPrintable(address.toString()));
-            return 1;
-        }
-        printf("fake video search on %s\n", qPrintable(newpipe.server().baseUrl()));
-    }
-    FakeYoutubeSite youtube;
-    if (parser.isSet("services")) {
-        HandrunServices::installYoutubeSite(youtube);
-        if (!youtube.listen(address, portOption(parser, "youtube-port"))) {
-            fprintf(stderr, "the YouTube pages port of %s is taken\n", qPrintable(address.toString()));
-            return 1;
-        }
-        printf("fake YouTube pages on %s\n", qPrintable(youtube.baseUrl()));
-    }
-    FakeRest rest;
-    FakeItunes itunes;
-    if (parser.isSet("services")) {
-        if (!rest.listen(address, portOption(parser, "rest-port"))
-            || !itunes.listen(address, portOption(parser, "itunes-port"))) {
-            fprintf(stderr, "the REST or iTunes port of %s is taken\n", qPrintable(address.toString()));
-            return 1;
-        }
-        // After listening: the catalogue's pictures name its own address.
-        HandrunServices::installRest(rest);
-        HandrunServices::installItunes(itunes, rest.server().baseUrl());
-        HandrunServices::subscribePodcasts(device, rest);
-        printf("fake REST catalogue on %s, iTunes search on %s\n", qPrintable(rest.baseUrl()),
-               qPrintable(itunes.baseUrl()));
-    }
+    if (parser.isSet("services") && !startServices(services, address, parser))
+        return 1;
     if (parser.isSet("log-requests")) {
         const bool flagBodies = parser.isSet("log-bodies");
         logRequests(device.server(), flagBodies);
         logRequests(mediaDb.server(), flagBodies);
         logRequests(fileServer, flagBodies);
-        if (tidal.server().isListening())
-            logRequests(tidal.server(), flagBodies);
-        if (bugs.server().isListening())
-            logRequests(bugs.server(), flagBodies);
-        if (cloud.server().isListening())
-            logRequests(cloud.server(), flagBodies);
-        if (qobuz.server().isListening())
-            logRequests(qobuz.server(), flagBodies);
-        if (newpipe.server().isListening())
-            logRequests(newpipe.server(), flagBodies);
-        if (rest.server().isListening())
-            logRequests(rest.server(), flagBodies);
-        if (itunes.server().isListening())
-            logRequests(itunes.server(), flagBodies);
-        if (youtube.server().isListening())
-            logRequests(youtube.server(), flagBodies);
+        if (parser.isSet("services")) {
+            for (const Service &service : services)
+                logRequests(*service.server, flagBodies);
+        }
     }
     printf("fake device \"%s\" on %s: control %u, database %u (%d tracks), files %u\n",
            qPrintable(device.state().value("deviceName").toString()), qPrintable(address.toString()), device.port(),

@@ -70,3 +70,17 @@ QWidget *AbstractChoosePlaylistDialog::createTitleBar()
     hl_top->addWidget(btn_close);
     return widget_top;
 }
+
+void AbstractChoosePlaylistDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (flagRequested)
+        return;
+    flagRequested = true;
+    requestPlaylists();
+}
+
+void AbstractChoosePlaylistDialog::slot_completeItems()
+{
+    accept();
+}

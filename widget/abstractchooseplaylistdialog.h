@@ -1,7 +1,9 @@
 #pragma once
 // The frame every service's "Add to Playlist" chooser shares: a frameless
 // modal dialog of 600 x 500 with its title bar and close button over one
-// list of playlists. The service sets the list's delegate and fills it.
+// list of playlists. The service sets the list's delegate and fills it;
+// the first show asks it for the playlists, once per dialog, and a choice
+// made closes the dialog.
 #include <QDialog>
 
 class QListWidget;
@@ -14,7 +16,16 @@ public:
 
     QListWidget *listWidget() const { return listWidget_playlist; }
 
+public slots:
+    // The choice is made: the dialog is accepted.
+    void slot_completeItems();
+
 protected:
+    // Asks for the user's playlists; the reply fills the list.
+    virtual void requestPlaylists() = 0;
+    // Shown again (after a minimise) the dialog keeps its rows.
+    void showEvent(QShowEvent *event) override;
+
     static const int DLG_WIDTH = 600;
     static const int DLG_HEIGHT = 500;
 
@@ -23,4 +34,6 @@ protected:
 
 private:
     QWidget *createTitleBar();
+
+    bool flagRequested = false;
 };

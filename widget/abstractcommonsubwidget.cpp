@@ -211,6 +211,12 @@ void AbstractCommonSubWidget::addSubTitleRow(QString p_title, QString p_sideText
     box_contents->addWidget(widget_row, 0, Qt::AlignTop);
 }
 
+void AbstractCommonSubWidget::addDetailHeader(QWidget *p_header)
+{
+    box_contents->addWidget(p_header, 0, Qt::AlignTop);
+    box_contents->addSpacing(30);
+}
+
 QListWidget *AbstractCommonSubWidget::createListWidget(QAbstractItemDelegate *p_delegate)
 {
     auto *list = new QListWidget();

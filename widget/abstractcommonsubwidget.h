@@ -78,6 +78,9 @@ protected:
     void addMainTitle(QString p_title);
     QLabel *addMainTitleLabel(QString p_title);
     void addSubTitleRow(QString p_title, QString p_sideText, int p_btnId);
+    // A detail page's header (cover, title, buttons) at the top of its
+    // contents, 30 px above what follows.
+    void addDetailHeader(QWidget *p_header);
 
     QListWidget *createListWidget(QAbstractItemDelegate *p_delegate);
     QListWidget *addListWidget(QAbstractItemDelegate *p_delegate);

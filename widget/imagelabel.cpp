@@ -1,6 +1,7 @@
 #include "widget/imagelabel.h"
 
 #include "widget/coverfetcher.h"
+#include "widget/uiutil.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -281,18 +282,13 @@ void ImageLabel::slot_clickedItem()
 void ImageLabel::enterEvent(QEvent *p_event)
 {
     QWidget::enterEvent(p_event);
-    if (!flagHover)
-        return;
-    hoverWidget->show();
-    hoverWidget->raise();
-    hoverWidget->setCursor(Qt::PointingHandCursor);
+    if (flagHover)
+        UiUtil::showHoverLayer(hoverWidget, true);
 }
 
 void ImageLabel::leaveEvent(QEvent *p_event)
 {
     QWidget::leaveEvent(p_event);
-    if (!flagHover)
-        return;
-    hoverWidget->hide();
-    hoverWidget->setCursor(Qt::ArrowCursor);
+    if (flagHover)
+        UiUtil::showHoverLayer(hoverWidget, false);
 }

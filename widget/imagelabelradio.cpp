@@ -1,6 +1,7 @@
 #include "widget/imagelabelradio.h"
 
 #include "widget/imagelabel.h"
+#include "widget/uiutil.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -188,18 +189,13 @@ void ImageLabelRadio::clickedHoverItem()
 void ImageLabelRadio::enterEvent(QEvent *p_event)
 {
     QWidget::enterEvent(p_event);
-    if (!flagHover)
-        return;
-    hoverWidget->show();
-    hoverWidget->raise();
-    hoverWidget->setCursor(Qt::PointingHandCursor);
+    if (flagHover)
+        UiUtil::showHoverLayer(hoverWidget, true);
 }
 
 void ImageLabelRadio::leaveEvent(QEvent *p_event)
 {
     QWidget::leaveEvent(p_event);
-    if (!flagHover)
-        return;
-    hoverWidget->hide();
-    hoverWidget->setCursor(Qt::ArrowCursor);
+    if (flagHover)
+        UiUtil::showHoverLayer(hoverWidget, false);
 }

@@ -81,6 +81,9 @@ bool fileExists(const QString &p_path);
 void setStyleSheetIfChanged(QWidget *p_widget, const QString &p_style);
 // States live as picture paths in the style sheet text: shows p_on there when
 // p_flagOn, else p_off.
+// A tile's hover layer: shown above the picture with a hand cursor, or
+// hidden.
+void showHoverLayer(QWidget *p_layer, bool p_flagShow);
 void swapStyleImage(QWidget *p_widget, bool p_flagOn, const QString &p_off, const QString &p_on);
 
 // What a finished download brought as a list row's thumbnail: p_size by

@@ -2,6 +2,7 @@
 // where the number, the title and the album track's play mark are drawn,
 // the favourite heart painted inside the area a click hits and following
 // the row's record, and the artist row's second line.
+#include "delegaterow.h"
 #include "testregistry.h"
 
 #include "bugs/bugsalbumtrackdelegate.h"
@@ -10,7 +11,6 @@
 #include "bugs/convertdata.h"
 
 #include <QImage>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -20,19 +20,12 @@ using tidal::AbstractTidalTrackDelegate;
 
 namespace {
 
-QStyleOptionViewItem bugsRow(int p_width)
-{
-    QStyleOptionViewItem option;
-    option.rect = QRect(0, 0, p_width, 70);
-    return option;
-}
-
 QImage bugsPainted(const QAbstractItemDelegate &p_delegate, const QModelIndex &p_index, int p_width = 900)
 {
     QImage image(p_width, 70, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
-    p_delegate.paint(&painter, bugsRow(p_width), p_index);
+    p_delegate.paint(&painter, DelegateRow::option(p_width), p_index);
     return image;
 }
 
@@ -63,8 +56,7 @@ void bugsTrackRow(QStandardItemModel &p_model, int p_row, const bugs::TrackItemD
 
 void bugsMouse(QAbstractItemDelegate &p_delegate, QStandardItemModel &p_model, QEvent::Type p_type, QPoint p_at)
 {
-    QMouseEvent event(p_type, QPointF(p_at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    p_delegate.editorEvent(&event, &p_model, bugsRow(900), p_model.index(0, 0));
+    DelegateRow::mouse(p_delegate, p_model, p_type, p_at, Qt::LeftButton, DelegateRow::option(900));
 }
 
 } // namespace
@@ -110,7 +102,7 @@ private slots:
         bugs::BugsTrackDelegate delegate(1, 11);
         QVERIFY(delegate.isNumbered());
         QVERIFY(!bugs::BugsTrackDelegate(1, 3).isNumbered());
-        QCOMPARE(delegate.numberBox(bugsRow(900).rect), QRect(65, 25, 60, 20));
+        QCOMPARE(delegate.numberBox(DelegateRow::option(900).rect), QRect(65, 25, 60, 20));
         QStandardItemModel model(2, 1);
         bugsTrackRow(model, 0, bugs::TrackItemData());
         bugsTrackRow(model, 1, bugs::TrackItemData());
@@ -140,7 +132,7 @@ private slots:
         QStandardItemModel model(1, 1);
         bugsTrackRow(model, 0, bugs::TrackItemData());
         const QRect play(20, 20, 30, 30);
-        QCOMPARE(delegate.playIconRect(bugsRow(900).rect), play);
+        QCOMPARE(delegate.playIconRect(DelegateRow::option(900).rect), play);
         QCOMPARE(bugsPainted(delegate, model.index(0, 0)).copy(play), bugsIconOnBlack(":images/album_play_icon.png", play));
     }
 
@@ -162,7 +154,7 @@ private slots:
             delegate = std::make_unique<bugs::BugsAlbumTrackDelegate>(1, 3);
         else
             delegate = std::make_unique<bugs::BugsArtistDelegate>(1, 3);
-        const QRect heart = delegate->favRect(bugsRow(900).rect);
+        const QRect heart = delegate->favRect(DelegateRow::option(900).rect);
         QCOMPARE(heart, QRect(780, 0, 60, 70));
         QStandardItemModel model(1, 1);
         const auto setLiked = [&](bool flagLiked) {

@@ -5,6 +5,7 @@
 #include "bugsfixture.h"
 #include "fakebugslists.h"
 #include "sqliteprobe.h"
+#include "testkit.h"
 #include "testregistry.h"
 
 #include "bugs/bugspdalbumlistall.h"
@@ -19,23 +20,14 @@
 #include "core/sqlitehelper.h"
 #include "widget/segmenttabwidget.h"
 
-#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QWheelEvent>
 #include <QtTest>
 
 using FakeBugsLists::Kind;
 
 namespace {
-
-void bugsListWheel(QWidget *p_page)
-{
-    QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(p_page, &wheel);
-}
 
 QList<QPushButton *> bugsTagButtons(QWidget *p_page)
 {
@@ -113,7 +105,7 @@ private slots:
         QCOMPARE(first.query.queryItemValue("filter"), QString("All"));
         QCOMPARE(first.query.queryItemValue("sort"), QString("POPULAR"));
         QTRY_COMPARE(page.tracks().size(), 30);
-        bugsListWheel(&page);
+        TestKit::wheel(&page, -120);
         QTRY_COMPARE(page.tracks().size(), 45);
         QCOMPARE(fixture.bugs().last("artist/5/track").query.queryItemValue("page"), QString("2"));
         QCOMPARE(page.tracksToPlay().size(), 45);

@@ -31,12 +31,10 @@
 #include "widget/pushbtn_withid.h"
 #include "widget/segmenttabwidget.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QWheelEvent>
 #include <QtTest>
 
 using MineKind = FakeBugsMine::Kind;
@@ -47,13 +45,6 @@ namespace {
 const QString MINE_LIKED = "mymusic/like/track";
 const QString MINE_RECENT = "mymusic/track/listened/recent";
 const QString MINE_MOST = "mymusic/track/listened/most";
-
-void mineWheel(QWidget *p_page)
-{
-    QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(p_page, &wheel);
-}
 
 // The list whose delegate has that section.
 QListWidget *mineListOf(QWidget *p_page, int p_section)
@@ -397,12 +388,12 @@ private slots:
                             : tidalTileIndicesIn<bugs::ItemPD_Album_bugs>(&page, section);
         };
         QTRY_COMPARE(indices(), tidalIndexRange(30));
-        mineWheel(&page);
-        mineWheel(&page); // the second page is on its way: not asked twice
+        TestKit::wheel(&page, -120);
+        TestKit::wheel(&page, -120); // the second page is on its way: not asked twice
         QTRY_COMPARE(indices(), tidalIndexRange(31));
         QCOMPARE(fake->requests(path).size(), 2);
         QCOMPARE(mineQuery(*fake, path, "page"), QString("2"));
-        mineWheel(&page);
+        TestKit::wheel(&page, -120);
         QTest::qWait(200);
         QCOMPARE(fake->requests(path).size(), 2);
         QVERIFY(mineNoData(&page).isEmpty());
@@ -491,10 +482,10 @@ private slots:
         QCOMPARE(mineQuery(*fake, "myalbum/2/track", "size"), QString("30"));
         QVERIFY(fake->last("myalbum/2/track").query.hasQueryItem("device_id"));
         QTRY_COMPARE(rows->count(), 30);
-        mineWheel(&page);
+        TestKit::wheel(&page, -120);
         QTRY_COMPARE(rows->count(), 40);
         QCOMPARE(mineQuery(*fake, "myalbum/2/track", "page"), QString("2"));
-        mineWheel(&page);
+        TestKit::wheel(&page, -120);
         QTest::qWait(200);
         QCOMPARE(fake->requests("myalbum/2/track").size(), 2);
         QCOMPARE(page.tracksToPlay().size(), 40);

@@ -6,6 +6,7 @@
 #include "bugsfixture.h"
 #include "fakebugslists.h"
 #include "fakedevicebugs.h"
+#include "testkit.h"
 #include "testregistry.h"
 #include "toastprobe.h"
 
@@ -20,11 +21,9 @@
 #include "bugs/lirksessioninfo_forbugs.h"
 #include "core/global.h"
 
-#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QWheelEvent>
 #include <QtTest>
 
 #include <functional>
@@ -36,13 +35,6 @@ Q_DECLARE_METATYPE(ListAllFactory)
 namespace {
 
 const QStringList kSearchPaths{"search/track", "search/artist", "search/album", "search/musicpd/album", "search/mv"};
-
-void bugsWheelDown(QWidget *p_page)
-{
-    QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(p_page, &wheel);
-}
 
 int bugsSearchRequests(FakeBugs &p_fake)
 {
@@ -141,17 +133,17 @@ private slots:
         QCOMPARE(FakeBugsLists::lastQuery(fixture.bugs(), "search/album", "size"), QString("30"));
         QCOMPARE(FakeBugsLists::lastQuery(fixture.bugs(), "search/album", "page"), QString("1"));
         // While the first page loads a wheel step sends nothing.
-        bugsWheelDown(albums);
+        TestKit::wheel(albums, -120);
         QTRY_COMPARE(albums->items().size(), 30);
         QCOMPARE(fixture.bugs().requests("search/album").size(), 2);
-        bugsWheelDown(albums);
+        TestKit::wheel(albums, -120);
         QVERIFY(fixture.bugs().waitFor("search/album", 3));
         QCOMPARE(FakeBugsLists::lastQuery(fixture.bugs(), "search/album", "page"), QString("2"));
         QTRY_COMPARE(albums->items().size(), 45);
         QVERIFY(albums->isLastPage());
         QCOMPARE(bugsTiles<bugs::ItemAlbum_bugs>(albums).last()->getIndex(), 44);
         // After the last page nothing more is asked for.
-        bugsWheelDown(albums);
+        TestKit::wheel(albums, -120);
         QTest::qWait(150);
         QCOMPARE(fixture.bugs().requests("search/album").size(), 3);
 

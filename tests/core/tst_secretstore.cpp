@@ -2,6 +2,7 @@
 // keyring); the database file only ever holds the marker.
 #include "testregistry.h"
 
+#include "core/secretpair.h"
 #include "core/secretstore.h"
 #include "core/sqlitehelper.h"
 
@@ -10,6 +11,8 @@
 #include <QSqlDatabase>
 #include <QUuid>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -62,6 +65,7 @@ private slots:
     }
     void cleanup()
     {
+        SecretStore::setAnswerDelayForTest(0);
         db->close();
         const QString name = db->getConnectionName();
         delete db;
@@ -102,6 +106,68 @@ private slots:
         QVERIFY(!fileBytes().contains(plain.toUtf8()));
         QCOMPARE(SecretStore::reveal(SecretStore::markerFor(name)), plain);
         SecretStore::remove(name);
+    }
+
+    // SecretPair, the two secrets of one login row: both go in and come
+    // back in their order; the columns hold markers only.
+    void bothSecretsRoundTripAndGo()
+    {
+        const QString first = uniqueName("pair-password");
+        const QString second = uniqueName("pair-token");
+        QStringList columns;
+        SecretPair::protectAsync(first, "pw-1", second, "tok-1",
+                                 [&columns](const QString &p_first, const QString &p_second) {
+                                     columns = QStringList{p_first, p_second};
+                                 });
+        QTRY_COMPARE(columns, (QStringList{SecretStore::markerFor(first), SecretStore::markerFor(second)}));
+        QVERIFY(!SecretPair::isPlain(columns.at(0)));
+        QVERIFY(SecretPair::isPlain("tok-from-before"));
+        QVERIFY(!SecretPair::isPlain(QString()));
+
+        QStringList secrets;
+        SecretPair::revealAsync(columns.at(0), columns.at(1), this,
+                                [&secrets](const QString &p_first, const QString &p_second) {
+                                    secrets = QStringList{p_first, p_second};
+                                });
+        QTRY_COMPARE(secrets, (QStringList{"pw-1", "tok-1"}));
+
+        SecretPair::removeAsync(first, second);
+        QTRY_COMPARE(SecretStore::reveal(columns.at(0)), QString());
+        QTRY_COMPARE(SecretStore::reveal(columns.at(1)), QString());
+    }
+
+    // The asker went while the store answered: its callback never runs; a
+    // save still reaches its end, as the row must be written.
+    void aGoneAskerGetsNoAnswer()
+    {
+        const QString first = uniqueName("pair-access");
+        const QString second = uniqueName("pair-refresh");
+        QVERIFY(!SecretStore::protect(first, "acc").isEmpty());
+        QVERIFY(!SecretStore::protect(second, "ref").isEmpty());
+        SecretStore::setAnswerDelayForTest(200);
+
+        bool revealed = false;
+        auto asker = std::make_unique<QObject>();
+        SecretPair::revealAsync(SecretStore::markerFor(first), SecretStore::markerFor(second), asker.get(),
+                                [&revealed](const QString &, const QString &) { revealed = true; });
+        bool saved = false;
+        SecretPair::protectAsync(first, "acc-2", second, "ref-2",
+                                 [&saved](const QString &, const QString &) { saved = true; });
+        asker.reset();
+        // Asked later, answered later: once it has its answer, the gone
+        // asker's has had its turn.
+        QStringList later;
+        SecretPair::revealAsync(SecretStore::markerFor(first), SecretStore::markerFor(second), this,
+                                [&later](const QString &p_first, const QString &p_second) {
+                                    later = QStringList{p_first, p_second};
+                                });
+        QTRY_VERIFY(saved);
+        QTRY_VERIFY(!later.isEmpty());
+        QVERIFY(!revealed);
+        SecretStore::setAnswerDelayForTest(0);
+        QCOMPARE(SecretStore::reveal(SecretStore::markerFor(second)), QString("ref-2"));
+        SecretStore::remove(first);
+        SecretStore::remove(second);
     }
 };
 

@@ -23,7 +23,6 @@
 #include "widget/customlineedit.h"
 #include "widget/textlonganimation.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
@@ -34,27 +33,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Track 7");
 const QString kArtist = QStringLiteral("Artist 1");
-
-// Waits until no request has reached the server for p_quietMs.
-bool settle(FakeHttpServer &p_server, int p_quietMs = 400, int p_timeoutMs = 8000)
-{
-    QElapsedTimer total;
-    total.start();
-    QElapsedTimer quiet;
-    quiet.start();
-    int count = p_server.requests().size();
-    while (total.elapsed() < p_timeoutMs) {
-        QTest::qWait(50);
-        const int now = p_server.requests().size();
-        if (now != count) {
-            count = now;
-            quiet.restart();
-        } else if (quiet.elapsed() >= p_quietMs) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // The window as it is on the screen: what its backing store holds.
 QImage onScreen(QWidget *p_window)
@@ -122,7 +100,7 @@ class TestFullScreenLook : public QObject {
         QVERIFY(title);
         QTest::mouseClick(title, Qt::LeftButton);
         QTRY_VERIFY(page());
-        QVERIFY(settle(*files));
+        QVERIFY(files->waitQuiet());
     }
     void checkDrawn(const QImage &p_screen, const QList<QWidget *> &p_widgets)
     {
@@ -191,7 +169,7 @@ private slots:
         home->showRemote(true);
         auto *remote = home->findChild<RemoteWidget *>();
         QVERIFY(remote->isVisible());
-        QVERIFY(settle(device->server()));
+        QVERIFY(device->server().waitQuiet());
         QWidget *panel = remote->findChild<QWidget *>("remoteWidget");
         // What happens while the panel is open: the cover (the backdrop
         // behind the view) arrives again, single keys redraw.
@@ -239,7 +217,7 @@ private slots:
         QTest::mouseClick(sound, Qt::LeftButton);
         auto *volume = home->findChild<VolumnControl *>();
         QTRY_VERIFY(volume->isVisible());
-        QVERIFY(settle(device->server()));
+        QVERIFY(device->server().waitQuiet());
         if (overView)
             emit Linker::getInstance()->signal_showPlayScreenBG(
                 page()->findChild<QLabel *>("lb_cover")->pixmap(Qt::ReturnByValue));

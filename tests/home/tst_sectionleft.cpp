@@ -3,6 +3,7 @@
 // cloud playlist panels against the fake cloud.
 #include "fakecloud.h"
 #include "fakecloudmember.h"
+#include "fakepng.h"
 #include "requestidspy.h"
 #include "testregistry.h"
 #include "toastprobe.h"
@@ -351,6 +352,8 @@ private slots:
         ProfilePlayListWidget *own = ui.menu->getMyPlayListWidgets().first();
         own->getProfileRow()->click();
         QTRY_COMPARE(own->getRows().size(), 3);
+        // A row put into a shown layout is shown by a queued call.
+        QTRY_VERIFY(own->getRows().first()->isVisibleTo(ui.menu));
 
         ui.menu->setNarrowMode();
         QVERIFY(!own->getProfileRow()->getNameLabel()->isVisibleTo(ui.menu));
@@ -585,13 +588,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("picture");
         QTest::addColumn<bool>("replaced");
-        QImage image(64, 48, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        QTest::newRow("picture") << png << true;
+        QTest::newRow("picture") << FakePng::filled(QSize(64, 48), Qt::red) << true;
         QTest::newRow("not a picture") << QByteArray("<html>") << false;
     }
     void avatar()

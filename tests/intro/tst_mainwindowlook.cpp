@@ -13,7 +13,6 @@
 #include "testscreen.h"
 
 #include <QAbstractButton>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QSettings>
@@ -151,27 +150,6 @@ QStringList clippedTexts(QWidget *p_root)
     return clipped;
 }
 
-// Waits until no request has reached the server for p_quietMs.
-bool waitQuiet(FakeHttpServer &p_server, int p_quietMs, int p_timeoutMs)
-{
-    QElapsedTimer total;
-    total.start();
-    QElapsedTimer quiet;
-    quiet.start();
-    int count = p_server.requests().size();
-    while (total.elapsed() < p_timeoutMs) {
-        QTest::qWait(50);
-        const int now = p_server.requests().size();
-        if (now != count) {
-            count = now;
-            quiet.restart();
-        } else if (quiet.elapsed() >= p_quietMs) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 class TestMainWindowLook : public QObject {
@@ -252,7 +230,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shell::showsLabel(window.homeMain()->findChild<SectionBottom *>(), kTitle), 5000);
         // Covers come from the device's file server; let them settle.
         QTRY_VERIFY(fx.files.requests().size() > 0);
-        QVERIFY(waitQuiet(fx.files, 400, 10000));
+        QVERIFY(fx.files.waitQuiet(400, 10000));
 
         const QImage shot = window.grab().toImage();
         keep(shot, "mainwindow.png");

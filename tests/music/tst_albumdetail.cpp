@@ -25,7 +25,6 @@
 #include "widget/clickablelabel.h"
 #include "widget/trackinfoedit.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -36,13 +35,6 @@
 namespace {
 
 const QString ALBUMTEST_TOKEN = QStringLiteral("album-member-token");
-
-void wheelDown(QWidget *p_page)
-{
-    QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(p_page, &event);
-}
 
 QStringList trackTitlesOf(AlbumDetail &p_page)
 {
@@ -141,13 +133,11 @@ private slots:
         page.resize(900, 700);
         page.setInitData();
         QCOMPARE(page.tileCount(), 30);
-        wheelDown(&page);
+        TestKit::wheel(&page, -120);
         QCOMPARE(page.tileCount(), 45);
-        wheelDown(&page);
+        TestKit::wheel(&page, -120);
         QCOMPARE(page.tileCount(), 45);
-        QWheelEvent up(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                       Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&page, &up);
+        TestKit::wheel(&page, 120);
         QCOMPARE(page.tileCount(), 45);
 
         page.findChild<QScrollArea *>("scrollArea")->verticalScrollBar()->setValue(50);

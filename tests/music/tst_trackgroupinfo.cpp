@@ -14,6 +14,7 @@
 #include "fakecloudmember.h"
 #include "fakedevice.h"
 #include "fakedevicefiles.h"
+#include "fakepng.h"
 #include "fakedeviceplay.h"
 #include "widget/topmenubar.h"
 #include "librarydbfixture.h"
@@ -30,7 +31,6 @@
 #include "widget/framemusicgenre.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -93,11 +93,7 @@ QByteArray groupInfoWidePicture()
     QPainter painter(&image);
     painter.fillRect(0, 150, 900, 150, Qt::blue);
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return FakePng::encoded(image);
 }
 
 // The section as the shell makes it, with its page stack in reach.

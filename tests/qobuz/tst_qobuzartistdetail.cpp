@@ -48,9 +48,7 @@ class TestQobuzArtistDetail : public QObject {
 private slots:
     void init()
     {
-        QVERIFY(fixture.start());
-        FakeQobuzCatalogue::install(fixture.qobuz(), QobuzFixture::userId);
-        fixture.login();
+        QVERIFY(fixture.startLoggedIn());
         page = std::make_unique<qobuz::QobuzArtistDetail>();
         rows = page->findChild<QListWidget *>();
     }

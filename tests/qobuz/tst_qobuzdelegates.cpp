@@ -1,6 +1,7 @@
 // The Qobuz list rows: the column split, what a press-and-release reports
 // by place and button, the duration column's place and text, and the
 // playlist chooser's row.
+#include "delegaterow.h"
 #include "testregistry.h"
 
 #include "qobuz/convertdata.h"
@@ -11,7 +12,6 @@
 #include "qobuz/qobuztrackdelegate.h"
 
 #include <QImage>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -20,33 +20,6 @@
 using tidal::AbstractTidalTrackDelegate;
 
 namespace {
-
-QStyleOptionViewItem qobuzRow(int p_width, int p_height = 70)
-{
-    QStyleOptionViewItem option;
-    option.rect = QRect(0, 0, p_width, p_height);
-    return option;
-}
-
-void qobuzMouse(QAbstractItemDelegate &p_delegate, QStandardItemModel &p_model, QEvent::Type p_type, QPoint p_at,
-                Qt::MouseButton p_button, const QStyleOptionViewItem &p_option)
-{
-    QMouseEvent event(p_type, QPointF(p_at), p_button, p_button, Qt::NoModifier);
-    p_delegate.editorEvent(&event, &p_model, p_option, p_model.index(0, 0));
-}
-
-// Columns between p_from and p_to holding a pixel other than black.
-QList<int> qobuzPaintedColumns(const QImage &p_image, int p_from, int p_to)
-{
-    QList<int> out;
-    for (int x = p_from; x < p_to; ++x)
-        for (int y = 5; y < p_image.height() - 5; ++y)
-            if (p_image.pixel(x, y) != qRgb(0, 0, 0)) {
-                out << x;
-                break;
-            }
-    return out;
-}
 
 // The chooser's row texts, as the dialog delegate reads them.
 class ChooserProbe : public qobuz::DlgChoosePlaylistDelegate {
@@ -93,9 +66,9 @@ private slots:
         QImage image(1000, 70, QImage::Format_RGB32);
         image.fill(Qt::black);
         QPainter painter(&image);
-        delegate.paint(&painter, qobuzRow(1000), model.index(0, 0));
+        delegate.paint(&painter, DelegateRow::option(1000), model.index(0, 0));
         painter.end();
-        const QList<int> duration = qobuzPaintedColumns(image, 600, 840);
+        const QList<int> duration = DelegateRow::paintedColumns(image, 600, 840);
         QVERIFY(!duration.isEmpty());
         QVERIFY2(duration.first() >= 840 - 74 && duration.last() < 840, qPrintable(QString::number(duration.last())));
 
@@ -132,8 +105,8 @@ private slots:
         QStandardItemModel model(1, 1);
         QSignalSpy spy(&delegate, &AbstractTidalTrackDelegate::clicked);
         const auto mouse = Qt::MouseButton(button);
-        qobuzMouse(delegate, model, QEvent::MouseButtonPress, {pressX, 35}, mouse, qobuzRow(1000));
-        qobuzMouse(delegate, model, QEvent::MouseButtonRelease, {releaseX, 35}, mouse, qobuzRow(1000));
+        DelegateRow::mouse(delegate, model, QEvent::MouseButtonPress, {pressX, 35}, mouse, DelegateRow::option(1000));
+        DelegateRow::mouse(delegate, model, QEvent::MouseButtonRelease, {releaseX, 35}, mouse, DelegateRow::option(1000));
         QCOMPARE(spy.size(), mode ? 1 : 0);
         if (mode)
             QCOMPARE(spy.first().at(1).value<AbstractTidalTrackDelegate::ClickMode>(),
@@ -149,9 +122,9 @@ private slots:
         model.setData(model.index(0, 0), qobuz::ConvertData::getObjectJson_trackData(track), Qt::UserRole);
         QImage image(1000, 80, QImage::Format_RGB32);
         QPainter painter(&image);
-        qobuz::QobuzAlbumTrackDelegate(1, 5).paint(&painter, qobuzRow(1000), model.index(0, 0));
-        qobuz::QobuzAlbumDelegate(4, 5, nullptr).paint(&painter, qobuzRow(1000), model.index(0, 0));
-        qobuz::QobuzEditTrackDelegate().paint(&painter, qobuzRow(1000), model.index(0, 0));
+        qobuz::QobuzAlbumTrackDelegate(1, 5).paint(&painter, DelegateRow::option(1000), model.index(0, 0));
+        qobuz::QobuzAlbumDelegate(4, 5, nullptr).paint(&painter, DelegateRow::option(1000), model.index(0, 0));
+        qobuz::QobuzEditTrackDelegate().paint(&painter, DelegateRow::option(1000), model.index(0, 0));
     }
 
     void chooserRow()
@@ -167,14 +140,14 @@ private slots:
         QCOMPARE(row.title, QString("Mine"));
         QCOMPARE(QStringLiteral("%1곡").arg(row.count), QStringLiteral("12곡"));
         QVERIFY(row.flagCount);
-        QCOMPARE(delegate.sizeHint(qobuzRow(600, 80), QModelIndex()), QSize(600, 80));
+        QCOMPARE(delegate.sizeHint(DelegateRow::option(600, 80), QModelIndex()), QSize(600, 80));
 
         QSignalSpy spy(&delegate, &qobuz::DlgChoosePlaylistDelegate::clicked);
-        qobuzMouse(delegate, model, QEvent::MouseButtonPress, {100, 40}, Qt::LeftButton, qobuzRow(600, 80));
-        qobuzMouse(delegate, model, QEvent::MouseButtonRelease, {100, 120}, Qt::LeftButton, qobuzRow(600, 80));
+        DelegateRow::mouse(delegate, model, QEvent::MouseButtonPress, {100, 40}, Qt::LeftButton, DelegateRow::option(600, 80));
+        DelegateRow::mouse(delegate, model, QEvent::MouseButtonRelease, {100, 120}, Qt::LeftButton, DelegateRow::option(600, 80));
         QCOMPARE(spy.size(), 0);
-        qobuzMouse(delegate, model, QEvent::MouseButtonPress, {100, 40}, Qt::LeftButton, qobuzRow(600, 80));
-        qobuzMouse(delegate, model, QEvent::MouseButtonRelease, {500, 40}, Qt::LeftButton, qobuzRow(600, 80));
+        DelegateRow::mouse(delegate, model, QEvent::MouseButtonPress, {100, 40}, Qt::LeftButton, DelegateRow::option(600, 80));
+        DelegateRow::mouse(delegate, model, QEvent::MouseButtonRelease, {500, 40}, Qt::LeftButton, DelegateRow::option(600, 80));
         QCOMPARE(spy.size(), 1);
         QCOMPARE(spy.first().first().toInt(), 0);
     }

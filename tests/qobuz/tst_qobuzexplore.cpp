@@ -74,9 +74,7 @@ class TestQobuzExplore : public QObject {
 private slots:
     void init()
     {
-        QVERIFY(fixture.start());
-        FakeQobuzCatalogue::install(fixture.qobuz(), QobuzFixture::userId);
-        fixture.login();
+        QVERIFY(fixture.startLoggedIn());
     }
     void cleanup()
     {

@@ -47,9 +47,7 @@ class TestQobuzHome : public QObject {
 private slots:
     void init()
     {
-        QVERIFY(fixture.start());
-        FakeQobuzCatalogue::install(fixture.qobuz(), QobuzFixture::userId);
-        fixture.login();
+        QVERIFY(fixture.startLoggedIn());
     }
     void cleanup()
     {

@@ -26,14 +26,6 @@ using FQL = FakeQobuzCatalogue::Kind;
 
 namespace {
 
-QList<int> listRange(int p_from, int p_count)
-{
-    QList<int> out;
-    for (int i = p_from; i < p_from + p_count; ++i)
-        out << i;
-    return out;
-}
-
 QStringList offsetsAsked(FakeQobuz &p_fake, const QString &p_path)
 {
     QStringList out;
@@ -55,9 +47,7 @@ class TestQobuzLists : public QObject {
 private slots:
     void init()
     {
-        QVERIFY(fixture.start());
-        FakeQobuzCatalogue::install(fixture.qobuz(), QobuzFixture::userId);
-        fixture.login();
+        QVERIFY(fixture.startLoggedIn());
     }
     void cleanup()
     {
@@ -71,10 +61,10 @@ private slots:
         qobuz::QobuzAlbumListAll page;
         page.setJsonObject_forData(featuredData("universal-classic", 0));
         page.setActivePage();
-        QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemAlbum_qobuz>(&page, 1), listRange(0, 30));
+        QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemAlbum_qobuz>(&page, 1), TestKit::range(0, 30));
         TestKit::wheel(&page, -120);
         TestKit::wheel(&page, -120); // one page at a time
-        QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemAlbum_qobuz>(&page, 1), listRange(0, 45));
+        QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemAlbum_qobuz>(&page, 1), TestKit::range(0, 45));
         QCOMPARE(offsetsAsked(fixture.qobuz(), "/album/getFeatured"), QStringList({"0", "30"}));
         TestKit::wheel(&page, -120); // past the last page
         QTest::qWait(150);
@@ -97,9 +87,9 @@ private slots:
         QVERIFY(fixture.qobuz().waitFor("/album/getFeatured", 2));
         QCOMPARE(fixture.qobuz().requests("/album/getFeatured").last().query.queryItemValue("genre_id"),
                  QString("64"));
-        QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemAlbum_qobuz>(&page, 1), listRange(0, 30));
+        QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemAlbum_qobuz>(&page, 1), TestKit::range(0, 30));
         QTest::qWait(400);
-        QCOMPARE(tidalTileIndicesIn<qobuz::ItemAlbum_qobuz>(&page, 1), listRange(0, 30));
+        QCOMPARE(tidalTileIndicesIn<qobuz::ItemAlbum_qobuz>(&page, 1), TestKit::range(0, 30));
 
         page.setJsonObject_forData(featuredData("universal-classic", 64));
         page.setActivePage();
@@ -150,7 +140,7 @@ private slots:
                                                    {"artist_id", artist}});
             page.setActivePage();
             QVERIFY(fixture.qobuz().waitFor("/artist/get", artist - 4));
-            QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemAlbum_qobuz>(&page, 1), listRange(0, 1));
+            QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemAlbum_qobuz>(&page, 1), TestKit::range(0, 1));
             QCOMPARE(fixture.qobuz().requests("/artist/get").last().query.queryItemValue("artist_id"),
                      QString::number(artist));
         }
@@ -163,9 +153,9 @@ private slots:
         page.setJsonObject_forData(
             QJsonObject{{"api_subPath", "artist/getSimilarArtists"}, {"pathTitle", "Similar"}, {"artist_id", 9}});
         page.setActivePage();
-        QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemArtist_qobuz>(&page, 0), listRange(0, 35));
+        QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemArtist_qobuz>(&page, 0), TestKit::range(0, 35));
         TestKit::wheel(&page, -120);
-        QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemArtist_qobuz>(&page, 0), listRange(0, 50));
+        QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemArtist_qobuz>(&page, 0), TestKit::range(0, 50));
         QCOMPARE(offsetsAsked(fixture.qobuz(), "/artist/getSimilarArtists"), QStringList({"-", "35"}));
         QCOMPARE(fixture.qobuz().requests("/artist/getSimilarArtists").first().query.queryItemValue("limit"),
                  QString("35"));
@@ -227,7 +217,7 @@ private slots:
         QCOMPARE(albums.queryItemValue("offset"), QString("0"));
         QCOMPARE(fixture.qobuz().requests("/featured/" + list + "/tracks").first().query.queryItemValue("limit"),
                  QString("5"));
-        QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemAlbum_qobuz>(page.get(), 2), listRange(0, 10));
+        QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemAlbum_qobuz>(page.get(), 2), TestKit::range(0, 10));
         QTRY_COMPARE(page->findChild<QListWidget *>()->count(), 5);
         page->setActivePage();
         QTest::qWait(150);

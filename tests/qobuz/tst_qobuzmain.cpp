@@ -6,14 +6,13 @@
 #include "fakeqobuzcatalogue.h"
 #include "qobuzfixture.h"
 #include "sectionprobe.h"
+#include "testkit.h"
 #include "testregistry.h"
 
 #include "core/global.h"
 #include "qobuz/proccommon.h"
 #include "qobuz/qobuzmain.h"
 
-#include <QLabel>
-#include <QPushButton>
 #include <QtTest>
 
 using QobuzSectionProbe = SectionProbe<qobuz::QobuzMain>;
@@ -21,17 +20,6 @@ using QobuzSectionProbe = SectionProbe<qobuz::QobuzMain>;
 namespace {
 
 const QStringList QOBUZ_TABS{"Q_HOME", "Q_EXPLORE", "Q_MY_COLLECTION", "Q_SETTINGS"};
-
-bool qobuzMainShows(QWidget *p_page, const QString &p_text)
-{
-    for (QLabel *label : p_page->findChildren<QLabel *>())
-        if (label->text() == p_text && label->isVisibleTo(p_page))
-            return true;
-    for (QPushButton *button : p_page->findChildren<QPushButton *>())
-        if (button->text() == p_text && button->isVisibleTo(p_page))
-            return true;
-    return false;
-}
 
 } // namespace
 
@@ -51,8 +39,8 @@ private slots:
         QobuzSectionProbe section;
         section.show();
         QCOMPARE(section.currentClass(), QString("qobuz::QobuzSettings"));
-        QVERIFY(qobuzMainShows(section.currentPage(), "You can use it by logging in to your Qobuz account."));
-        QVERIFY(qobuzMainShows(section.currentPage(), "Log in"));
+        QVERIFY(TestKit::showsText(section.currentPage(), "You can use it by logging in to your Qobuz account."));
+        QVERIFY(TestKit::showsText(section.currentPage(), "Log in"));
         QVERIFY(section.bar()->isVisibleTo(&section));
         QCOMPARE(section.bar()->getSelectedSubMenuCode(), QString("Q_SETTINGS"));
         QCOMPARE(section.bar()->getMenuName(), QString("Qobuz"));

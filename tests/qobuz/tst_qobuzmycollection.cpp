@@ -27,7 +27,6 @@
 #include "widget/bugschoosefilteropt.h"
 #include "widget/delegate/abstracteditlistdelegate.h"
 #include "widget/delegate/abstracttidaltrackdelegate.h"
-#include "widget/filterwidget.h"
 #include "widget/nodata_widget.h"
 #include "widget/playlistimagedetailinfo_forqobuz.h"
 
@@ -52,25 +51,6 @@ QPushButton *menuEntry(QWidget *p_page, int p_code)
     return nullptr;
 }
 
-// The sort popup opened from the chip, then the option of that name.
-void mineChooseSort(QWidget *p_page, const QString &p_name)
-{
-    QTest::mouseClick(p_page->findChild<FilterWidget *>()->findChild<QPushButton *>(), Qt::LeftButton);
-    auto *popup = p_page->findChild<bugs::BugsChooseFilterOpt *>();
-    QVERIFY(popup->isVisible());
-    QPushButton *option = TestKit::buttonOf(popup, p_name);
-    QVERIFY(option);
-    QTest::mouseClick(option, Qt::LeftButton);
-}
-
-QStringList mineChips(QWidget *p_page)
-{
-    QStringList texts;
-    for (auto *label : p_page->findChild<FilterWidget *>()->findChildren<QLabel *>())
-        texts << label->text();
-    return texts;
-}
-
 // "type sort order limit@offset" of each favourites request of a type.
 QStringList mineAsked(FakeQobuz &p_fake, const QString &p_type)
 {
@@ -82,14 +62,6 @@ QStringList mineAsked(FakeQobuz &p_fake, const QString &p_type)
                    .arg(r.query.queryItemValue("sort"), r.query.queryItemValue("order"),
                         r.query.queryItemValue("limit"), r.query.queryItemValue("offset"));
     }
-    return out;
-}
-
-QList<int> mineRange(int p_from, int p_count)
-{
-    QList<int> out;
-    for (int i = p_from; i < p_from + p_count; ++i)
-        out << i;
     return out;
 }
 
@@ -120,22 +92,6 @@ QJsonObject ownPlaylist(const QString &p_id, int p_tracks)
     return qobuz::ConvertData::getObjectJson_playlistData(playlist);
 }
 
-QList<int> trackIdsOf(QListWidget *p_list)
-{
-    QList<int> ids;
-    for (int i = 0; i < p_list->count(); ++i)
-        ids << p_list->item(i)->data(Qt::UserRole).toJsonObject().value("id").toInt();
-    return ids;
-}
-
-QStringList editTitlesOf(QListWidget *p_list)
-{
-    QStringList titles;
-    for (int i = 0; i < p_list->count(); ++i)
-        titles << p_list->item(i)->data(Qt::UserRole).toJsonObject().value("track_title").toString();
-    return titles;
-}
-
 int checkedRows(QListWidget *p_list)
 {
     int count = 0;
@@ -159,9 +115,7 @@ class TestQobuzMyCollection : public QObject {
 private slots:
     void init()
     {
-        QVERIFY(fixture.start());
-        FakeQobuzCatalogue::install(fixture.qobuz(), QobuzFixture::userId);
-        fixture.login();
+        QVERIFY(fixture.startLoggedIn());
     }
     void cleanup() { fixture.stop(); }
 
@@ -185,8 +139,8 @@ private slots:
         QCOMPARE(mineAsked(fixture.qobuz(), "artists"), QStringList{"updated_at  10@0"});
         QCOMPARE(mineAsked(fixture.qobuz(), "tracks"), QStringList{"updated_at  5@0"});
         QWidget *favorites = section.currentPage();
-        QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemAlbum_qobuz>(favorites, 1), mineRange(0, 10));
-        QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemArtist_qobuz>(favorites, 2), mineRange(0, 10));
+        QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemAlbum_qobuz>(favorites, 1), TestKit::range(0, 10));
+        QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemArtist_qobuz>(favorites, 2), TestKit::range(0, 10));
         QTRY_COMPARE(favorites->findChild<QListWidget *>()->count(), 5);
         QCOMPARE(favorites->findChild<QListWidget *>()->height(), 350);
 
@@ -265,35 +219,35 @@ private slots:
         page.setActivePage();
         QVERIFY(fixture.qobuz().waitFor(MINE_FAVORITES));
         TestKit::wheel(&page, -120); // while the first page loads: nothing
-        QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemAlbum_qobuz>(&page, 1), mineRange(0, 30));
+        QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemAlbum_qobuz>(&page, 1), TestKit::range(0, 30));
         QCOMPARE(fixture.qobuz().requests(MINE_FAVORITES).size(), 1);
         TestKit::wheel(&page, -120);
-        QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemAlbum_qobuz>(&page, 1), mineRange(0, 45));
+        QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemAlbum_qobuz>(&page, 1), TestKit::range(0, 45));
         TestKit::wheel(&page, -120); // after the last page: nothing
         QTest::qWait(300);
         QCOMPARE(mineAsked(fixture.qobuz(), "albums"), (QStringList{"updated_at  30@0", "updated_at  30@30"}));
-        QCOMPARE(mineChips(&page), QStringList{"Date added"});
+        QCOMPARE(TestKit::filterChips(&page), QStringList{"Date added"});
 
-        mineChooseSort(&page, "A-Z");
+        TestKit::chooseSortOption(&page, "A-Z");
         QTRY_COMPARE(mineAsked(fixture.qobuz(), "albums").size(), 3);
         QCOMPARE(mineAsked(fixture.qobuz(), "albums").last(), QString(" asc 30@0"));
-        QCOMPARE(mineChips(&page), QStringList{"A-Z"});
-        QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemAlbum_qobuz>(&page, 1), mineRange(0, 30));
-        mineChooseSort(&page, "A-Z");
+        QCOMPARE(TestKit::filterChips(&page), QStringList{"A-Z"});
+        QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemAlbum_qobuz>(&page, 1), TestKit::range(0, 30));
+        TestKit::chooseSortOption(&page, "A-Z");
         QTest::qWait(300);
         QCOMPARE(mineAsked(fixture.qobuz(), "albums").size(), 3);
 
-        mineChooseSort(&page, "Date added");
+        TestKit::chooseSortOption(&page, "Date added");
         QTRY_COMPARE(mineAsked(fixture.qobuz(), "albums").size(), 4);
         QCOMPARE(mineAsked(fixture.qobuz(), "albums").last(), QString("updated_at  30@0"));
 
-        mineChooseSort(&page, "A-Z");
+        TestKit::chooseSortOption(&page, "A-Z");
         QTRY_COMPARE(mineAsked(fixture.qobuz(), "albums").size(), 5);
         page.setActivePage(); // opened again from the favourites page
         QTRY_COMPARE(mineAsked(fixture.qobuz(), "albums").size(), 6);
         QCOMPARE(mineAsked(fixture.qobuz(), "albums").last(), QString("updated_at  30@0"));
-        QCOMPARE(mineChips(&page), QStringList{"Date added"});
-        QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemAlbum_qobuz>(&page, 1), mineRange(0, 30));
+        QCOMPARE(TestKit::filterChips(&page), QStringList{"Date added"});
+        QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemAlbum_qobuz>(&page, 1), TestKit::range(0, 30));
     }
 
     // The date-sorted page answers after the name-sorted one asked later:
@@ -306,11 +260,11 @@ private slots:
         page.show();
         page.setActivePage();
         QVERIFY(fixture.qobuz().waitFor(MINE_FAVORITES));
-        mineChooseSort(&page, "A-Z");
+        TestKit::chooseSortOption(&page, "A-Z");
         QVERIFY(fixture.qobuz().waitFor(MINE_FAVORITES, 2));
-        QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemAlbum_qobuz>(&page, 1), mineRange(0, 30));
+        QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemAlbum_qobuz>(&page, 1), TestKit::range(0, 30));
         QTest::qWait(700);
-        QCOMPARE(tidalTileIndicesIn<qobuz::ItemAlbum_qobuz>(&page, 1), mineRange(0, 30));
+        QCOMPARE(tidalTileIndicesIn<qobuz::ItemAlbum_qobuz>(&page, 1), TestKit::range(0, 30));
         TestKit::wheel(&page, -120); // the name-sorted list was whole
         QTest::qWait(150);
         QCOMPARE(fixture.qobuz().requests(MINE_FAVORITES).size(), 2);
@@ -340,7 +294,7 @@ private slots:
         page.setActivePage();
         QVERIFY(fixture.qobuz().waitFor("/playlist/getUserPlaylists"));
         TestKit::wheel(&page, -120);
-        QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemPlaylist_qobuz>(&page, 1), mineRange(0, 30));
+        QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemPlaylist_qobuz>(&page, 1), TestKit::range(0, 30));
         const QList<FakeHttpServer::Request> asked = fixture.qobuz().requests("/playlist/getUserPlaylists");
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked.first().query.queryItemValue("limit"), QString("30"));
@@ -356,14 +310,14 @@ private slots:
         auto *list = page.findChild<QListWidget *>();
         page.setJsonObject_forData(ownPlaylist("9001", 3));
         page.setActivePage();
-        QTRY_COMPARE(trackIdsOf(list), (QList<int>{1, 2, 3}));
+        QTRY_COMPARE(TestKit::rowIds(list), (QList<int>{1, 2, 3}));
         page.setJsonObject_forData(ownPlaylist("9002", 2));
         QCOMPARE(list->count(), 0);
         page.setActivePage();
-        QTRY_COMPARE(trackIdsOf(list), (QList<int>{7, 8}));
+        QTRY_COMPARE(TestKit::rowIds(list), (QList<int>{7, 8}));
         page.setJsonObject_forData(ownPlaylist("9001", 3));
         page.setActivePage();
-        QTRY_COMPARE(trackIdsOf(list), (QList<int>{1, 2, 3}));
+        QTRY_COMPARE(TestKit::rowIds(list), (QList<int>{1, 2, 3}));
         page.slot_detailInfo_btnClicked(AbstractImageDetailInfo_forQobuz::PlayAll);
         QVERIFY(fixture.device().waitFor("qobuz_set_queue"));
         QCOMPARE(queuedTrackIds(fixture.device()), (QList<int>{1, 2, 3}));
@@ -438,7 +392,7 @@ private slots:
         emit delegate->clicked(3, AbstractEditListDelegate::TrashBtn);
         QVERIFY(fixture.qobuz().waitFor("/playlists/9001/items/3"));
         QCOMPARE(fixture.qobuz().requests("/playlists/9001/items/3").first().method, QByteArray("DELETE"));
-        QTRY_COMPARE(editTitlesOf(list), (QStringList{"Track 1", "Track 2", "Track 3", "Track 5"}));
+        QTRY_COMPARE(TestKit::rowTexts(list, "track_title"), (QStringList{"Track 1", "Track 2", "Track 3", "Track 5"}));
         QCOMPARE(checkedRows(list), 0);
         QVERIFY(!selectAll->isChecked());
 
@@ -446,7 +400,7 @@ private slots:
         emit delegate->clicked(2, AbstractEditListDelegate::CheckBox);
         QTest::mouseClick(btnDelete, Qt::LeftButton);
         QVERIFY(fixture.qobuz().waitFor("/playlists/9001/items/0,2"));
-        QTRY_COMPARE(editTitlesOf(list), (QStringList{"Track 2", "Track 5"}));
+        QTRY_COMPARE(TestKit::rowTexts(list, "track_title"), (QStringList{"Track 2", "Track 5"}));
         QCOMPARE(FakeQobuzMine::tracksOf("9001"), (QList<int>{2, 5}));
     }
 
@@ -464,7 +418,7 @@ private slots:
             ->clicked(1, AbstractEditListDelegate::TrashBtn);
         QTRY_VERIFY(ToastProbe::texts(page.window()).contains("The tracks could not be deleted from the playlist."));
         QVERIFY(fixture.qobuz().waitFor("/playlist/get", 2));
-        QTRY_COMPARE(editTitlesOf(list), (QStringList{"Track 1", "Track 2"}));
+        QTRY_COMPARE(TestKit::rowTexts(list, "track_title"), (QStringList{"Track 1", "Track 2"}));
     }
 
 private:

@@ -46,9 +46,7 @@ class TestQobuzSearch : public QObject {
 private slots:
     void init()
     {
-        QVERIFY(fixture.start());
-        FakeQobuzCatalogue::install(fixture.qobuz(), QobuzFixture::userId);
-        fixture.login();
+        QVERIFY(fixture.startLoggedIn());
     }
     void cleanup()
     {

@@ -2,6 +2,7 @@
 
 #include "dialoghook.h"
 #include "fakedevicebugs.h"
+#include "testkit.h"
 
 #include "bugs/datacommon_bugs.h"
 #include "bugs/procbugsapi.h"
@@ -9,8 +10,6 @@
 #include "core/sqlitehelper.h"
 
 #include <QDir>
-#include <QLabel>
-#include <QPushButton>
 
 namespace {
 
@@ -63,11 +62,5 @@ QJsonObject BugsFixture::sentSession() const
 
 bool bugsPageShows(QWidget *p_page, const QString &p_text)
 {
-    for (QLabel *label : p_page->findChildren<QLabel *>())
-        if (label->text() == p_text && label->isVisibleTo(p_page))
-            return true;
-    for (QPushButton *button : p_page->findChildren<QPushButton *>())
-        if (button->text() == p_text && button->isVisibleTo(p_page))
-            return true;
-    return false;
+    return TestKit::showsText(p_page, p_text);
 }

@@ -1,6 +1,7 @@
 #include "fakecloudfriends.h"
 
-#include <QBuffer>
+#include "fakepng.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -152,11 +153,7 @@ QByteArray portraitBytes(const QString &p_name)
     painter.drawEllipse(QRectF(30, 16, 36, 36));
     painter.drawEllipse(QRectF(14, 58, 68, 60));
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return FakePng::encoded(image);
 }
 
 } // namespace

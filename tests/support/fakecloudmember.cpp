@@ -1,9 +1,7 @@
 #include "fakecloudmember.h"
 
+#include "fakepng.h"
 #include "core/global.h"
-
-#include <QBuffer>
-#include <QImage>
 
 namespace FakeCloudMember {
 
@@ -56,13 +54,7 @@ bool hasBearer(const QString &p_token, const Request &p_request)
 
 QByteArray pictureBytes()
 {
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(pictureColour());
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return FakePng::filled(QSize(8, 8), pictureColour());
 }
 
 // The nickname checks and the pictures: paths with a value at their end.

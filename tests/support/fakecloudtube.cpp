@@ -1,9 +1,7 @@
 #include "fakecloudtube.h"
 
 #include "fakecloudtubemember.h"
-
-#include <QBuffer>
-#include <QImage>
+#include "fakepng.h"
 
 namespace FakeCloudTube {
 
@@ -104,13 +102,7 @@ FakeHttpServer::Handler routeOf(FakeCloud *p_cloud, const QString &p_path, const
 // A 16:9 picture whose colour follows its name, so neighbours differ.
 QByteArray pictureBytes(const QString &p_name)
 {
-    QImage image(64, 36, QImage::Format_RGB32);
-    image.fill(QColor::fromHsv(int((qHash(p_name) * 2654435761u) % 360), 110, 190));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return FakePng::filled(QSize(64, 36), QColor::fromHsv(int((qHash(p_name) * 2654435761u) % 360), 110, 190));
 }
 
 Reply menuReply(FakeCloud *p_cloud, const Request &p_request)

@@ -1,27 +1,15 @@
 #include "fakedevicefiles.h"
 
-#include <QBuffer>
+#include "fakepng.h"
+
 #include <QImage>
 #include <QPainter>
-
-namespace {
-
-QByteArray encoded(const QImage &p_image, const char *p_format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    p_image.save(&buffer, p_format);
-    return bytes;
-}
-
-} // namespace
 
 QByteArray pictureBytes(QSize p_size, QColor p_colour, const char *p_format)
 {
     QImage image(p_size, QImage::Format_ARGB32);
     image.fill(p_colour);
-    return encoded(image, p_format);
+    return FakePng::encoded(image, p_format);
 }
 
 QByteArray fakeCoverPicture(const QString &p_path)
@@ -36,7 +24,7 @@ QByteArray fakeCoverPicture(const QString &p_path)
     painter.setBrush(QColor(33, 33, 33));
     painter.drawEllipse(QPoint(150, 150), 16, 16);
     painter.end();
-    return encoded(image, "JPG");
+    return FakePng::encoded(image, "JPG");
 }
 
 void installCoverFiles(FakeHttpServer &p_server)

@@ -95,6 +95,9 @@ public:
     // two-core CI machine, where a chain of replies can take several seconds.
     static constexpr int waitMs = 15000;
     bool waitFor(const QString &path, int n = 1, int timeoutMs = waitMs);
+    // Spins the event loop until no request has arrived for quietMs; false
+    // when requests still come after timeoutMs.
+    bool waitQuiet(int quietMs = 400, int timeoutMs = 8000);
     // Connections accepted and still open (hanging ones included).
     int openConnections() const;
 

@@ -1,6 +1,7 @@
 #include "fakerestpodcast.h"
 
-#include <QBuffer>
+#include "fakepng.h"
+
 #include <QDate>
 #include <QImage>
 #include <QLinearGradient>
@@ -131,11 +132,7 @@ QByteArray artworkPng(int p_id, int p_size)
     painter.setFont(font);
     painter.drawText(QRectF(0, p_size * 0.74, p_size, p_size * 0.2), Qt::AlignCenter, QString::number(p_id));
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return FakePng::encoded(image);
 }
 
 namespace {

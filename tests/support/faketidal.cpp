@@ -1,9 +1,7 @@
 #include "faketidal.h"
 
+#include "fakepng.h"
 #include "core/global.h"
-
-#include <QBuffer>
-#include <QImage>
 
 namespace {
 
@@ -111,11 +109,5 @@ QJsonObject FakeTidal::track(int p_id, const QString &p_title)
 
 QByteArray FakeTidal::coverPng(const QColor &p_colour, int p_edge)
 {
-    QImage image(p_edge, p_edge, QImage::Format_RGB32);
-    image.fill(p_colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return FakePng::filled(QSize(p_edge, p_edge), p_colour);
 }

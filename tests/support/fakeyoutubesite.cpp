@@ -1,8 +1,8 @@
 #include "fakeyoutubesite.h"
 
+#include "fakepng.h"
 #include "core/global.h"
 
-#include <QBuffer>
 #include <QColor>
 #include <QImage>
 #include <QJsonArray>
@@ -32,11 +32,7 @@ QByteArray pngPicture(int p_width, int p_height, int p_seed, const QString &p_te
         painter.drawText(image.rect(), Qt::AlignCenter, p_text);
     }
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return FakePng::encoded(image);
 }
 
 int seedOf(const QString &p_text)

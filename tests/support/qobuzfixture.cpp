@@ -2,6 +2,7 @@
 
 #include "dialoghook.h"
 #include "fakedeviceqobuz.h"
+#include "fakeqobuzcatalogue.h"
 #include "fakedevicequeue.h"
 
 #include "core/global.h"
@@ -26,6 +27,15 @@ bool QobuzFixture::start()
     installQobuzPlay(*m_device);
     installQueues(*m_device);
     m_device->pointGlobal();
+    return true;
+}
+
+bool QobuzFixture::startLoggedIn()
+{
+    if (!start())
+        return false;
+    FakeQobuzCatalogue::install(qobuz(), userId);
+    login();
     return true;
 }
 

@@ -3,7 +3,8 @@
 // the fake device with its Qobuz endpoints, both on loopback with `global`
 // pointed at them. start() in init(), stop() in cleanup(); login() puts a
 // Qobuz session (user 7, token "qobuz-token") into `global`; stop() drops
-// it and the stored login.
+// it and the stored login. startLoggedIn() is start() with the whole sample
+// catalogue of that user installed, then login().
 #include "fakedevice.h"
 #include "fakeqobuz.h"
 
@@ -15,6 +16,7 @@ public:
     static constexpr int userId = 7;
 
     bool start();
+    bool startLoggedIn();
     void stop();
     void login();
 

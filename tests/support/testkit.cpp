@@ -1,5 +1,8 @@
 #include "testkit.h"
 
+#include "widget/bugschoosefilteropt.h"
+#include "widget/filterwidget.h"
+
 #include <QThread>
 
 #include <QApplication>
@@ -7,7 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStandardPaths>
@@ -22,6 +27,59 @@ QPushButton *buttonOf(QWidget *p_parent, const QString &p_text)
         if (button->text() == p_text)
             return button;
     return nullptr;
+}
+
+bool showsText(QWidget *p_page, const QString &p_text)
+{
+    for (QLabel *label : p_page->findChildren<QLabel *>())
+        if (label->text() == p_text && label->isVisibleTo(p_page))
+            return true;
+    for (QPushButton *button : p_page->findChildren<QPushButton *>())
+        if (button->text() == p_text && button->isVisibleTo(p_page))
+            return true;
+    return false;
+}
+
+void chooseSortOption(QWidget *p_page, const QString &p_name)
+{
+    QTest::mouseClick(p_page->findChild<FilterWidget *>()->findChild<QPushButton *>(), Qt::LeftButton);
+    auto *popup = p_page->findChild<bugs::BugsChooseFilterOpt *>();
+    QVERIFY(popup->isVisible());
+    QPushButton *option = buttonOf(popup, p_name);
+    QVERIFY(option);
+    QTest::mouseClick(option, Qt::LeftButton);
+}
+
+QStringList filterChips(QWidget *p_page)
+{
+    QStringList texts;
+    for (auto *label : p_page->findChild<FilterWidget *>()->findChildren<QLabel *>())
+        texts << label->text();
+    return texts;
+}
+
+QList<int> rowIds(QListWidget *p_list)
+{
+    QList<int> ids;
+    for (int row = 0; p_list && row < p_list->count(); ++row)
+        ids << p_list->item(row)->data(Qt::UserRole).toJsonObject().value("id").toInt();
+    return ids;
+}
+
+QStringList rowTexts(QListWidget *p_list, const QString &p_key)
+{
+    QStringList texts;
+    for (int row = 0; p_list && row < p_list->count(); ++row)
+        texts << p_list->item(row)->data(Qt::UserRole).toJsonObject().value(p_key).toString();
+    return texts;
+}
+
+QList<int> range(int p_first, int p_count)
+{
+    QList<int> out;
+    for (int i = 0; i < p_count; ++i)
+        out << p_first + i;
+    return out;
 }
 
 void flushDeletes()

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTimer>
 
+class QListWidget;
 class QPushButton;
 class QWidget;
 
@@ -15,6 +16,20 @@ namespace TestKit {
 
 // The first push button under p_parent showing p_text, or null.
 QPushButton *buttonOf(QWidget *p_parent, const QString &p_text);
+// Whether a label or push button under p_page that p_page would show
+// reads p_text.
+bool showsText(QWidget *p_page, const QString &p_text);
+// The sort popup of p_page's filter bar opened from its chip, then its
+// option p_name clicked; fails the running test when either is missing.
+void chooseSortOption(QWidget *p_page, const QString &p_name);
+// The texts of p_page's filter bar chips.
+QStringList filterChips(QWidget *p_page);
+// The "id" of each row's record (Qt::UserRole) of p_list; none without a list.
+QList<int> rowIds(QListWidget *p_list);
+// The text under p_key of each row's record (Qt::UserRole) of p_list.
+QStringList rowTexts(QListWidget *p_list, const QString &p_key);
+// p_count numbers from p_first up.
+QList<int> range(int p_first, int p_count);
 // Runs the deleteLater() calls that are pending, as the event loop would.
 void flushDeletes();
 QByteArray readFile(const QString &p_path);

@@ -18,10 +18,8 @@
 #include "tidal/tidalplaylistall.h"
 #include "widget/nodata_widget.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QWheelEvent>
 #include <QtTest>
 
 #include <algorithm>
@@ -37,13 +35,6 @@ class ProbeAlbumListAll : public tidal::TidalAlbumListAll {
 public:
     bool isRequesting() const { return flagReqMore; }
 };
-
-void wheelDownOn(QWidget *p_page)
-{
-    QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(p_page, &event);
-}
 
 void openListAll(tidal::AbstractTidalSubWidget &p_page, const QString &p_path, const QString &p_title = "Some")
 {
@@ -79,7 +70,7 @@ private slots:
             QCOMPARE(req.query.queryItemValue("offset").toInt(), offset);
             QCOMPARE(req.query.queryItemValue("limit"), QString("30"));
             QTRY_COMPARE(page.findChildren<tidal::ItemAlbum *>().size(), qMin(75, offset + 30));
-            wheelDownOn(&page);
+            TestKit::wheel(&page, -120);
         }
         QTest::qWait(100);
         QCOMPARE(fake->requests(FT::Api2, "featured/new/albums").size(), 3);
@@ -93,11 +84,11 @@ private slots:
         routeTidalPagedList(*fake, "featured/new/albums", 75, [](int i) { return tidalAlbumJson(i + 1); }, 300);
         tidal::TidalAlbumListAll page;
         openListAll(page, "featured/new/albums");
-        wheelDownOn(&page);
-        wheelDownOn(&page);
+        TestKit::wheel(&page, -120);
+        TestKit::wheel(&page, -120);
         QTRY_COMPARE(page.findChildren<tidal::ItemAlbum *>().size(), 30);
         QCOMPARE(fake->requests(FT::Api2, "featured/new/albums").size(), 1);
-        wheelDownOn(&page);
+        TestKit::wheel(&page, -120);
         QVERIFY(fake->waitFor(FT::Api2, "featured/new/albums", 2));
     }
 
@@ -174,7 +165,7 @@ private slots:
         QTRY_COMPARE(page.findChildren<tidal::ItemArtist *>().size(), 2);
         QTest::qWait(500);
         QCOMPARE(tidalTileIndicesOf(&page), tidalIndexRange(2));
-        wheelDownOn(&page);
+        TestKit::wheel(&page, -120);
         QTest::qWait(100);
         QCOMPARE(fake->requests(FT::Api2, "path/b").size(), 1);
     }
@@ -192,7 +183,7 @@ private slots:
         ProbeAlbumListAll page;
         openListAll(page, "path/a");
         QTRY_COMPARE(page.findChildren<tidal::ItemAlbum *>().size(), 30);
-        wheelDownOn(&page);
+        TestKit::wheel(&page, -120);
         QVERIFY(fake->waitFor(FT::Api2, "path/a", 2));
         QTRY_VERIFY(!page.isRequesting());
         QCOMPARE(page.findChildren<tidal::ItemAlbum *>().size(), 30);
@@ -207,7 +198,7 @@ private slots:
         QSignalSpy moved(&page, &tidal::TidalAlbumListAll::signal_clickedMovePage);
         openListAll(page, "featured/new/albums");
         QTRY_COMPARE(page.findChildren<tidal::ItemAlbum *>().size(), 30);
-        wheelDownOn(&page);
+        TestKit::wheel(&page, -120);
         QTRY_COMPARE(page.findChildren<tidal::ItemAlbum *>().size(), 45);
         for (auto *tile : page.findChildren<tidal::ItemAlbum *>())
             if (tile->getIndex() == 31)

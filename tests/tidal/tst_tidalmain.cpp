@@ -18,8 +18,6 @@
 #include "tidal/tidalsettings.h"
 #include "widget/pushbtn_withid.h"
 
-#include <QLabel>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -28,17 +26,6 @@ using FT = FakeTidal;
 namespace {
 
 const QStringList TIDAL_TABS{"T_HOME", "T_EXPLORE", "T_VIDEO", "T_MASTER", "T_MY_COLLECTION", "T_SETTINGS"};
-
-bool mainShowsText(QWidget *p_page, const QString &p_text)
-{
-    for (QLabel *label : p_page->findChildren<QLabel *>())
-        if (label->text() == p_text && label->isVisibleTo(p_page))
-            return true;
-    for (QPushButton *button : p_page->findChildren<QPushButton *>())
-        if (button->text() == p_text && button->isVisibleTo(p_page))
-            return true;
-    return false;
-}
 
 QVariantList tidalTokenRows()
 {
@@ -64,8 +51,8 @@ private slots:
         TidalSectionProbe section;
         section.show();
         QCOMPARE(section.currentClass(), QString("tidal::TidalSettings"));
-        QVERIFY(mainShowsText(section.currentPage(), "You can use it by logging in to your TIDAL account."));
-        QVERIFY(mainShowsText(section.currentPage(), "Log in"));
+        QVERIFY(TestKit::showsText(section.currentPage(), "You can use it by logging in to your TIDAL account."));
+        QVERIFY(TestKit::showsText(section.currentPage(), "Log in"));
         QVERIFY(section.bar()->isVisibleTo(&section));
         QCOMPARE(section.bar()->getSelectedSubMenuCode(), QString("T_SETTINGS"));
         QCOMPARE(section.bar()->getMenuName(), QString("Tidal"));

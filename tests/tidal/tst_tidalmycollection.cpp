@@ -22,7 +22,6 @@
 #include "widget/bugschoosefilteropt.h"
 #include "widget/delegate/abstracteditlistdelegate.h"
 #include "widget/delegate/abstracttidaltrackdelegate.h"
-#include "widget/filterwidget.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -40,25 +39,6 @@ TidalItemMaker wrappedAs(const TidalItemMaker &p_make)
     return [p_make](int p_position) { return QJsonObject{{"item", p_make(p_position)}}; };
 }
 
-// The sort popup opened from the filter bar, then the option of that name.
-void chooseSortOption(QWidget *p_page, const QString &p_name)
-{
-    QTest::mouseClick(p_page->findChild<FilterWidget *>()->findChild<QPushButton *>(), Qt::LeftButton);
-    auto *popup = p_page->findChild<bugs::BugsChooseFilterOpt *>();
-    QVERIFY(popup->isVisible());
-    QPushButton *option = TestKit::buttonOf(popup, p_name);
-    QVERIFY(option);
-    QTest::mouseClick(option, Qt::LeftButton);
-}
-
-QStringList chipsOf(QWidget *p_page)
-{
-    QStringList texts;
-    for (auto *label : p_page->findChild<FilterWidget *>()->findChildren<QLabel *>())
-        texts << label->text();
-    return texts;
-}
-
 QString orderOf(const FakeHttpServer::Request &p_req)
 {
     return p_req.query.queryItemValue("order") + " " + p_req.query.queryItemValue("orderDirection") + " "
@@ -73,30 +53,6 @@ QJsonObject ownPlaylistOf(const QString &p_uuid, int p_tracks)
     playlist.numberOfTracks = p_tracks;
     playlist.flagCreatedByUser = true;
     return tidal::ConvertData::getObjectJson_playlistData(playlist);
-}
-
-QList<int> idsOfTrackRows(QListWidget *p_list)
-{
-    QList<int> ids;
-    for (int i = 0; i < p_list->count(); ++i)
-        ids << p_list->item(i)->data(Qt::UserRole).toJsonObject().value("id").toInt();
-    return ids;
-}
-
-QList<int> rangeFrom(int p_first, int p_count)
-{
-    QList<int> out;
-    for (int i = 0; i < p_count; ++i)
-        out << p_first + i;
-    return out;
-}
-
-QStringList titlesOfEditRows(QListWidget *p_list)
-{
-    QStringList titles;
-    for (int i = 0; i < p_list->count(); ++i)
-        titles << p_list->item(i)->data(Qt::UserRole).toJsonObject().value("track_title").toString();
-    return titles;
 }
 
 const QString MY_ALBUMS = "users/7/favorites/albums";
@@ -124,7 +80,7 @@ private slots:
         const FakeHttpServer::Request first = fake->last(FT::Api2, MY_ALBUMS);
         QCOMPARE(first.rawQuery, QString("countryCode=US&order=DATE&orderDirection=DESC&limit=30&offset=0"));
         QCOMPARE(TestKit::pageTitleOf(&page), QString("My Albums"));
-        QCOMPARE(chipsOf(&page), QStringList{"Date added"});
+        QCOMPARE(TestKit::filterChips(&page), QStringList{"Date added"});
         QCOMPARE(page.findChild<QWidget *>("widget_forFilter")->height(), 70);
 
         // Exactly 30: one page, the wheel asks for nothing more.
@@ -132,23 +88,23 @@ private slots:
         QTest::qWait(150);
         QCOMPARE(fake->requests(FT::Api2, MY_ALBUMS).size(), 1);
 
-        chooseSortOption(&page, "A-Z");
+        TestKit::chooseSortOption(&page, "A-Z");
         QVERIFY(fake->waitFor(FT::Api2, MY_ALBUMS, 2));
         QCOMPARE(orderOf(fake->last(FT::Api2, MY_ALBUMS)), QString("NAME ASC 30@0"));
-        QCOMPARE(chipsOf(&page), QStringList{"A-Z"});
+        QCOMPARE(TestKit::filterChips(&page), QStringList{"A-Z"});
         QTRY_COMPARE(page.findChildren<tidal::ItemAlbum *>().size(), 30);
         auto *popup = page.findChild<bugs::BugsChooseFilterOpt *>();
         QVERIFY(!popup->isVisible());
         QCOMPARE(popup->size(), page.size());
 
-        chooseSortOption(&page, "A-Z");
+        TestKit::chooseSortOption(&page, "A-Z");
         QTest::qWait(150);
         QCOMPARE(fake->requests(FT::Api2, MY_ALBUMS).size(), 2);
 
         page.setActivePage();
         QVERIFY(fake->waitFor(FT::Api2, MY_ALBUMS, 3));
         QCOMPARE(orderOf(fake->last(FT::Api2, MY_ALBUMS)), QString("DATE DESC 30@0"));
-        QCOMPARE(chipsOf(&page), QStringList{"Date added"});
+        QCOMPARE(TestKit::filterChips(&page), QStringList{"Date added"});
         QTRY_COMPARE(page.findChildren<tidal::ItemAlbum *>().size(), 30);
     }
 
@@ -168,7 +124,7 @@ private slots:
         page.show();
         page.setActivePage();
         QVERIFY(fake->waitFor(FT::Api2, MY_ALBUMS));
-        chooseSortOption(&page, "A-Z");
+        TestKit::chooseSortOption(&page, "A-Z");
         QTRY_COMPARE(page.findChildren<tidal::ItemAlbum *>().size(), 2);
         QTest::qWait(600);
         QCOMPARE(page.findChildren<tidal::ItemAlbum *>().size(), 2);
@@ -237,9 +193,9 @@ private slots:
         page.show();
         page.setActivePage();
         auto *list = page.findChild<QListWidget *>();
-        QTRY_COMPARE(idsOfTrackRows(list), (QList<int>{10, 11, 12}));
-        chooseSortOption(&page, "A-Z");
-        QTRY_COMPARE(idsOfTrackRows(list), (QList<int>{30, 29, 28}));
+        QTRY_COMPARE(TestKit::rowIds(list), (QList<int>{10, 11, 12}));
+        TestKit::chooseSortOption(&page, "A-Z");
+        QTRY_COMPARE(TestKit::rowIds(list), (QList<int>{30, 29, 28}));
         auto *delegate = qobject_cast<tidal::AbstractTidalTrackDelegate *>(list->itemDelegate());
         QCOMPARE(delegate->getSection(), 1);
         emit delegate->clicked(0, tidal::AbstractTidalTrackDelegate::AllBox);
@@ -253,7 +209,7 @@ private slots:
 
     void ownPlaylistLoadsInChunksOnce()
     {
-        routeTidalOwnPlaylist(*fake, "P", rangeFrom(1, 250));
+        routeTidalOwnPlaylist(*fake, "P", TestKit::range(1, 250));
         tidal::TidalMyPlaylistDetail page;
         auto *list = page.findChild<QListWidget *>();
         page.setJsonObject_forData(ownPlaylistOf("P", 250));
@@ -271,13 +227,13 @@ private slots:
             pages << req.query.queryItemValue("limit") + "@" + req.query.queryItemValue("offset");
         QCOMPARE(pages, (QStringList{"99@0", "99@99", "52@198"}));
         QCOMPARE(fake->requests(FT::Api2, "users/7/favorites/ids").size(), 0);
-        QCOMPARE(idsOfTrackRows(list), rangeFrom(1, 250));
+        QCOMPARE(TestKit::rowIds(list), TestKit::range(1, 250));
     }
 
     // Delete from the header's menu: told, and the page gives way once TIDAL deleted it.
     void deletingTheOwnPlaylistLeavesThePage()
     {
-        routeTidalOwnPlaylist(*fake, "P", rangeFrom(1, 3));
+        routeTidalOwnPlaylist(*fake, "P", TestKit::range(1, 3));
         fake->route(FT::Api2, "playlists/P", FT::Reply::json(QJsonObject()));
         tidal::TidalMyPlaylistDetail page;
         page.show();
@@ -329,7 +285,7 @@ private slots:
         QCOMPARE(del.method, QByteArray("DELETE"));
         QCOMPARE(del.header("If-None-Match"), QByteArray("*"));
         QVERIFY(fake->waitFor(FT::Api2, "playlists/P/items", 2));
-        QTRY_COMPARE(titlesOfEditRows(list), (QStringList{"Track 2", "Track 4"}));
+        QTRY_COMPARE(TestKit::rowTexts(list, "track_title"), (QStringList{"Track 2", "Track 4"}));
         QCOMPARE(fake->requests(FT::Api2, "playlists/P/items/0,2").size(), 1);
         QVERIFY(!selectAll->isChecked());
         for (int i = 0; i < list->count(); ++i)
@@ -351,7 +307,7 @@ private slots:
             ->clicked(1, AbstractEditListDelegate::TrashBtn);
         QTRY_VERIFY(ToastProbe::texts(page.window()).contains("The tracks could not be deleted from the playlist."));
         QVERIFY(fake->waitFor(FT::Api2, "playlists/P/items", 2));
-        QTRY_COMPARE(titlesOfEditRows(list), (QStringList{"Track 1", "Track 2"}));
+        QTRY_COMPARE(TestKit::rowTexts(list, "track_title"), (QStringList{"Track 1", "Track 2"}));
     }
 
     void editShowsOneLoadOfTheListShown()
@@ -366,14 +322,14 @@ private slots:
         }
         QTRY_COMPARE(list->count(), 3);
         QTest::qWait(400);
-        QCOMPARE(titlesOfEditRows(list), (QStringList{"Track 1", "Track 2", "Track 3"}));
+        QCOMPARE(TestKit::rowTexts(list, "track_title"), (QStringList{"Track 1", "Track 2", "Track 3"}));
 
         // A's load comes after B was opened: only B's rows, and "Select All" acts on them.
         page.setJsonObject_forData(ownPlaylistOf("A", 3));
         page.setActivePage();
         page.setJsonObject_forData(ownPlaylistOf("B", 2));
         page.setActivePage();
-        QTRY_COMPARE(titlesOfEditRows(list), (QStringList{"Track 7", "Track 8"}));
+        QTRY_COMPARE(TestKit::rowTexts(list, "track_title"), (QStringList{"Track 7", "Track 8"}));
         QTest::qWait(400);
         QCOMPARE(list->count(), 2);
         auto *selectAll = page.findChild<QCheckBox *>("checkbox_allSelected");

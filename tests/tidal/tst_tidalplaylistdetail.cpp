@@ -4,6 +4,7 @@
 // playlist again, a failed chunk that ends the loading without hiding the
 // rows, and a chunk of a playlist no longer shown.
 #include "dialoghook.h"
+#include "testkit.h"
 #include "testregistry.h"
 #include "tidalfixture.h"
 #include "toastprobe.h"
@@ -12,12 +13,10 @@
 #include "tidal/tidalplaylistdetail.h"
 #include "widget/delegate/abstracttidaltrackdelegate.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QJsonArray>
 #include <QListWidget>
 #include <QUrlQuery>
-#include <QWheelEvent>
 #include <QtTest>
 
 using FT = FakeTidal;
@@ -48,13 +47,6 @@ QJsonObject playlistDataOf(const QString &p_uuid, int p_tracks)
     return tidal::ConvertData::getObjectJson_playlistData(playlist);
 }
 
-void playlistWheelDown(QWidget *p_page)
-{
-    QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(p_page, &wheel);
-}
-
 QString playlistPageOf(const FakeHttpServer::Request &p_req)
 {
     const QUrlQuery query(p_req.rawQuery);
@@ -83,13 +75,13 @@ private slots:
         page.setJsonObject_forData(playlistDataOf("P", 250));
         page.setActivePage();
         QTRY_COMPARE(list->count(), 99);
-        playlistWheelDown(&page);
-        playlistWheelDown(&page); // while the chunk is on its way: nothing more
+        TestKit::wheel(&page, -120);
+        TestKit::wheel(&page, -120); // while the chunk is on its way: nothing more
         QTRY_COMPARE(list->count(), 198);
-        playlistWheelDown(&page);
+        TestKit::wheel(&page, -120);
         QTRY_COMPARE(list->count(), 250);
         QCOMPARE(list->height(), 250 * 70);
-        playlistWheelDown(&page);
+        TestKit::wheel(&page, -120);
         page.setJsonObject_forData(playlistDataOf("P", 250));
         page.setActivePage();
         QTest::qWait(300);
@@ -138,10 +130,10 @@ private slots:
         page.setJsonObject_forData(playlistDataOf("P", 250));
         page.setActivePage();
         QTRY_COMPARE(list->count(), 99);
-        playlistWheelDown(&page);
+        TestKit::wheel(&page, -120);
         QVERIFY(fake->waitFor(FT::Api2, "/playlists/P/items", 2));
         QTest::qWait(300);
-        playlistWheelDown(&page);
+        TestKit::wheel(&page, -120);
         QTest::qWait(200);
         QCOMPARE(fake->requests(FT::Api2, "/playlists/P/items").size(), 2);
         QCOMPARE(list->count(), 99);

@@ -43,11 +43,7 @@ void wheelDownOnSearchAll(QWidget *p_page)
 // The ids of the track rows of p_page.
 QList<int> searchAllRowIds(QWidget *p_page)
 {
-    QList<int> ids;
-    auto *rows = p_page->findChild<QListWidget *>();
-    for (int row = 0; rows && row < rows->count(); ++row)
-        ids << rows->item(row)->data(Qt::UserRole).toJsonObject().value("id").toInt();
-    return ids;
+    return TestKit::rowIds(p_page->findChild<QListWidget *>());
 }
 
 int searchAllShownCount(QWidget *p_page)

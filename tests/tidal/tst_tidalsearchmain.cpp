@@ -50,14 +50,6 @@ QStringList searchMainNoDataShown(QWidget *p_page)
     return texts;
 }
 
-QList<int> searchMainTrackIds(QListWidget *p_list)
-{
-    QList<int> ids;
-    for (int row = 0; row < p_list->count(); ++row)
-        ids << p_list->item(row)->data(Qt::UserRole).toJsonObject().value("id").toInt();
-    return ids;
-}
-
 QList<int> searchMainIdsFrom(const QString &p_text, int p_first, int p_count)
 {
     QList<int> ids;
@@ -107,7 +99,7 @@ private slots:
         auto *tracks = page.findChild<QListWidget *>();
         QTRY_COMPARE(tracks->count(), 5);
         QCOMPARE(tracks->height(), 350);
-        QCOMPARE(searchMainTrackIds(tracks), searchMainIdsFrom("abc", 0, 5));
+        QCOMPARE(TestKit::rowIds(tracks), searchMainIdsFrom("abc", 0, 5));
         QTRY_COMPARE(page.findChildren<tidal::ItemVideo *>().size(), 10);
         QTRY_COMPARE(page.findChildren<tidal::ItemPlaylist *>().size(), 10);
         QTRY_COMPARE(page.findChildren<tidal::ItemAlbum *>().size(), 10);
@@ -219,7 +211,7 @@ private slots:
         QTRY_COMPARE(tracks->count(), 5);
         QTRY_COMPARE(page.findChildren<tidal::ItemVideo *>().size(), 8);
         QTest::qWait(600);
-        QCOMPARE(searchMainTrackIds(tracks), searchMainIdsFrom("abc", 0, 5));
+        QCOMPARE(TestKit::rowIds(tracks), searchMainIdsFrom("abc", 0, 5));
         QCOMPARE(page.findChildren<tidal::ItemAlbum *>().size(), 8);
         QCOMPARE(page.findChildren<tidal::AbstractItem *>().size(), 32);
         QCOMPARE(TestKit::pageTitleOf(&page), QString("'abc' Search result"));

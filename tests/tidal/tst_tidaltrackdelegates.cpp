@@ -1,6 +1,7 @@
 // The service track rows: column split by width and buttons, what a
 // press-and-release reports by place and button, the icons painted where
 // their clicks land, and the playlist chooser's row.
+#include "delegaterow.h"
 #include "testregistry.h"
 
 #include "tidal/convertdata.h"
@@ -10,7 +11,6 @@
 #include "widget/delegate/tidaltrackdelegate.h"
 
 #include <QImage>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -20,18 +20,10 @@ using tidal::AbstractTidalTrackDelegate;
 
 namespace {
 
-QStyleOptionViewItem rowOption(int p_width)
-{
-    QStyleOptionViewItem option;
-    option.rect = QRect(0, 0, p_width, 70);
-    return option;
-}
-
 void sendMouse(QAbstractItemDelegate &p_delegate, QStandardItemModel &p_model, QEvent::Type p_type, int p_x,
                Qt::MouseButton p_button = Qt::LeftButton, int p_width = 900)
 {
-    QMouseEvent event(p_type, QPointF(p_x, 35), p_button, p_button, Qt::NoModifier);
-    p_delegate.editorEvent(&event, &p_model, rowOption(p_width), p_model.index(0, 0));
+    DelegateRow::mouse(p_delegate, p_model, p_type, QPoint(p_x, 35), p_button, DelegateRow::option(p_width));
 }
 
 void clickAt(QAbstractItemDelegate &p_delegate, QStandardItemModel &p_model, int p_pressX, int p_releaseX,
@@ -39,19 +31,6 @@ void clickAt(QAbstractItemDelegate &p_delegate, QStandardItemModel &p_model, int
 {
     sendMouse(p_delegate, p_model, QEvent::MouseButtonPress, p_pressX, p_button);
     sendMouse(p_delegate, p_model, QEvent::MouseButtonRelease, p_releaseX, p_button);
-}
-
-// Columns of the painted row holding a pixel other than the background.
-QList<int> paintedColumns(const QImage &p_image, int p_from, int p_to)
-{
-    QList<int> out;
-    for (int x = p_from; x < p_to; ++x)
-        for (int y = 5; y < p_image.height() - 5; ++y)
-            if (p_image.pixel(x, y) != qRgb(0, 0, 0)) {
-                out << x;
-                break;
-            }
-    return out;
 }
 
 } // namespace
@@ -79,7 +58,7 @@ private slots:
         QTEST(col.title, "title");
         QTEST(col.third, "album");
         QCOMPARE(delegate.getSection(), 2);
-        QCOMPARE(delegate.sizeHint(rowOption(width), QModelIndex()), QSize(width, 70));
+        QCOMPARE(delegate.sizeHint(DelegateRow::option(width), QModelIndex()), QSize(width, 70));
     }
 
     void buttonAreaWidths()
@@ -142,13 +121,13 @@ private slots:
         QImage image(900, 70, QImage::Format_RGB32);
         image.fill(Qt::black);
         QPainter painter(&image);
-        delegate.paint(&painter, rowOption(900), model.index(0, 0));
+        delegate.paint(&painter, DelegateRow::option(900), model.index(0, 0));
         painter.end();
-        const QList<int> menu = paintedColumns(image, 840, 900);
-        const QList<int> add = paintedColumns(image, 780, 840);
+        const QList<int> menu = DelegateRow::paintedColumns(image, 840, 900);
+        const QList<int> add = DelegateRow::paintedColumns(image, 780, 840);
         QVERIFY(!menu.isEmpty());
         QVERIFY(!add.isEmpty());
-        QVERIFY(paintedColumns(image, 745, 780).isEmpty());
+        QVERIFY(DelegateRow::paintedColumns(image, 745, 780).isEmpty());
     }
 
     // 75 s and 3,725 s keep their hours: nothing is painted as a time of day.
@@ -161,10 +140,10 @@ private slots:
         model.setData(model.index(0, 0), tidal::ConvertData::getObjectJson_trackData(track), Qt::UserRole);
         QImage image(900, 80, QImage::Format_RGB32);
         QPainter painter(&image);
-        tidal::TidalTrackDelegate(1, 5).paint(&painter, rowOption(900), model.index(0, 0));
-        tidal::TidalAlbumTrackDelegate(1, 5).paint(&painter, rowOption(900), model.index(0, 0));
-        tidal::TidalEditTrackDelegate().paint(&painter, rowOption(900), model.index(0, 0));
-        tidal::DlgChoosePlaylistDelegate().paint(&painter, rowOption(600), model.index(0, 0));
+        tidal::TidalTrackDelegate(1, 5).paint(&painter, DelegateRow::option(900), model.index(0, 0));
+        tidal::TidalAlbumTrackDelegate(1, 5).paint(&painter, DelegateRow::option(900), model.index(0, 0));
+        tidal::TidalEditTrackDelegate().paint(&painter, DelegateRow::option(900), model.index(0, 0));
+        tidal::DlgChoosePlaylistDelegate().paint(&painter, DelegateRow::option(600), model.index(0, 0));
         QCOMPARE(tidal::TidalEditTrackDelegate::columns(830).title, 360);
         QCOMPARE(tidal::TidalEditTrackDelegate::columns(830).album, 220);
     }
@@ -174,7 +153,7 @@ private slots:
         tidal::DlgChoosePlaylistDelegate delegate;
         QStandardItemModel model(1, 1);
         QSignalSpy spy(&delegate, &tidal::DlgChoosePlaylistDelegate::clicked);
-        QCOMPARE(delegate.sizeHint(rowOption(600), QModelIndex()), QSize(600, 80));
+        QCOMPARE(delegate.sizeHint(DelegateRow::option(600), QModelIndex()), QSize(600, 80));
         clickAt(delegate, model, 100, 500);
         QCOMPARE(spy.size(), 1);
         clickAt(delegate, model, 100, 100, Qt::RightButton);

@@ -5,6 +5,7 @@
 #include "bugs/pd_albumitemdata.h"
 #include "bugs/trackitemdata.h"
 #include "fakehttpserver.h"
+#include "fakepng.h"
 #include "qobuz/albumitemdata.h"
 #include "qobuz/artistitemdata.h"
 #include "qobuz/playlistitemdata.h"
@@ -19,22 +20,12 @@
 #include "widget/playlistimagedetailinfo.h"
 #include "widget/playlistimagedetailinfo_forqobuz.h"
 
-#include <QBuffer>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QtTest>
 
 namespace {
-
-QByteArray pngOf(const QImage &p_image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    p_image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // Upper half p_top, lower half p_bottom.
 QImage twoBands(int p_width, int p_height, Qt::GlobalColor p_top, Qt::GlobalColor p_bottom)
@@ -216,13 +207,13 @@ private slots:
     {
         server = new FakeHttpServer(this);
         QVERIFY(server->listen());
-        server->route("/wide.png", FakeHttpServer::Reply::bytes(pngOf(twoBands(640, 480, Qt::red, Qt::blue)), "image/png"));
-        server->route("/green.png", FakeHttpServer::Reply::bytes(pngOf(twoBands(50, 50, Qt::green, Qt::green)), "image/png"));
-        FakeHttpServer::Reply slow = FakeHttpServer::Reply::bytes(pngOf(twoBands(50, 50, Qt::red, Qt::red)), "image/png");
+        server->route("/wide.png", FakeHttpServer::Reply::bytes(FakePng::encoded(twoBands(640, 480, Qt::red, Qt::blue)), "image/png"));
+        server->route("/green.png", FakeHttpServer::Reply::bytes(FakePng::encoded(twoBands(50, 50, Qt::green, Qt::green)), "image/png"));
+        FakeHttpServer::Reply slow = FakeHttpServer::Reply::bytes(FakePng::encoded(twoBands(50, 50, Qt::red, Qt::red)), "image/png");
         slow.delayMs = 300;
         server->route("/slow.png", slow);
         server->route("/broken.png", FakeHttpServer::Reply::bytes("not a picture", "image/png"));
-        server->route("/missing.png", FakeHttpServer::Reply::withStatus(404, pngOf(twoBands(50, 50, Qt::red, Qt::red))));
+        server->route("/missing.png", FakeHttpServer::Reply::withStatus(404, FakePng::encoded(twoBands(50, 50, Qt::red, Qt::red))));
     }
     void cleanup() { delete server; }
 
@@ -297,7 +288,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(bool, stretched);
         server->route("/square.png",
-                      FakeHttpServer::Reply::bytes(pngOf(twoColumns(width, width, Qt::red, Qt::green)), "image/png"));
+                      FakeHttpServer::Reply::bytes(FakePng::encoded(twoColumns(width, width, Qt::red, Qt::green)), "image/png"));
         PlaylistImageDetailInfo_forQobuz playlist;
         qobuz::PlaylistItemData data = qobuzPlaylist("p1", false);
         data.image = url("/square.png");

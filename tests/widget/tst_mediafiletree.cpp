@@ -36,9 +36,12 @@ namespace {
 
 // Tag source of the tree's readers: answers after a delay with the opened
 // path as "Author" (so a result shows which file it came from), fails
-// instead when asked to, and counts the files open at once.
+// instead when asked to, and counts the files open at once. A closed tree
+// lets its running readers go, and they may open files after the next test
+// began: only files of the running test's folders are logged and counted.
 struct TreeTagLog {
     QMutex mutex;
+    QStringList folders; // of the running test
     QStringList opened;
     int open = 0;
     int mostOpen = 0;
@@ -56,17 +59,22 @@ public:
         int delay = 0;
         int hang = 0;
         bool flagFail = false;
+        bool flagOurs = false;
         {
             QMutexLocker lock(&treeTagLog.mutex);
-            treeTagLog.opened << p_filePath;
-            treeTagLog.mostOpen = qMax(treeTagLog.mostOpen, ++treeTagLog.open);
+            for (const QString &folder : qAsConst(treeTagLog.folders))
+                flagOurs = flagOurs || p_filePath.startsWith(folder + "/");
+            if (flagOurs) {
+                treeTagLog.opened << p_filePath;
+                treeTagLog.mostOpen = qMax(treeTagLog.mostOpen, ++treeTagLog.open);
+            }
             delay = treeTagLog.delayMs;
             hang = treeTagLog.hangMs;
             flagFail = treeTagLog.flagFail;
         }
         QThread::msleep(hang);
-        QTimer::singleShot(delay, this, [this, p_filePath, flagFail] {
-            {
+        QTimer::singleShot(delay, this, [this, p_filePath, flagFail, flagOurs] {
+            if (flagOurs) {
                 QMutexLocker lock(&treeTagLog.mutex);
                 treeTagLog.open--;
             }
@@ -139,6 +147,10 @@ struct TreeFolder {
     QTemporaryDir dir;
     explicit TreeFolder(const QStringList &p_entries)
     {
+        {
+            QMutexLocker lock(&treeTagLog.mutex);
+            treeTagLog.folders << dir.path();
+        }
         for (const QString &entry : p_entries) {
             if (entry.endsWith('/'))
                 QDir(dir.path()).mkpath(entry);
@@ -232,6 +244,7 @@ private slots:
         {
             QMutexLocker lock(&treeTagLog.mutex);
             treeTagLog.opened.clear();
+            treeTagLog.folders.clear();
             treeTagLog.open = treeTagLog.mostOpen = treeTagLog.delayMs = treeTagLog.hangMs = 0;
             treeTagLog.flagFail = false;
         }

@@ -1,10 +1,10 @@
 // The on/off switch of the settings pages and the profile photo tile.
 #include "fakehttpserver.h"
+#include "fakepng.h"
 #include "testregistry.h"
 #include "widget/myphotoedit.h"
 #include "widget/onoffwidget.h"
 
-#include <QBuffer>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -22,13 +22,7 @@ QLabel *onLabel(OnOffWidget &p_switch) { return qobject_cast<QLabel *>(parts(p_s
 
 QByteArray pngOf(Qt::GlobalColor p_colour)
 {
-    QImage image(20, 10, QImage::Format_RGB32);
-    image.fill(p_colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return FakePng::filled(QSize(20, 10), p_colour);
 }
 
 } // namespace
