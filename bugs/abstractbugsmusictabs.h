@@ -5,16 +5,14 @@
 // wheel turns. Every activation and every genre change empties the tabs
 // and loads the current one from its first page; replies of an earlier
 // load are dropped.
-#include "bugs/abstractbugsfiltertabs.h"
+#include "bugs/abstractbugstrackalbumtabs.h"
 #include "bugs/convertgenrecode_bugsapi.h"
 
 #include <QVariant>
 
 namespace bugs {
 
-class BugsTrackDelegate;
-
-class AbstractBugsMusicTabs : public AbstractBugsFilterTabs {
+class AbstractBugsMusicTabs : public AbstractBugsTrackAlbumTabs {
     Q_OBJECT
 public:
     struct Design {
@@ -33,14 +31,8 @@ public:
 public slots:
     void slot_btnClicked_playAll() override;
     void slot_btnClicked_playShuffle() override;
-    void slot_applyResult_tracks(QList<bugs::TrackItemData> list_track, QJsonArray jsonArr_dataToPlay,
-                                 bool flag_lastPage) override;
-    void slot_applyResult_albums(QList<bugs::AlbumItemData> list_album, bool flag_lastPage) override;
     void slot_applyResult_videos(QList<bugs::VideoItemData> list_video, QJsonArray jsonArr_dataToPlay,
                                  bool flag_lastPage) override;
-    void slot_clickedItemTrack_inList(int p_index, tidal::AbstractTidalTrackDelegate::ClickMode p_clickMode) override;
-    void slot_thumbnailDownloaded_fotListWidget_delegate() override;
-    void slot_clickedItemAlbum(tidal::AbstractItem::ClickMode p_clickMode) override;
     void slot_clickedItemVideo(tidal::AbstractItem::ClickMode p_clickMode) override;
     void slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index, int p_section) override;
 
@@ -50,8 +42,6 @@ private slots:
 
 protected:
     void setUIControl() override;
-    void updateFavorite_track(const bugs::ItemPositionData &p_position) override;
-    void updateFavorite_album(const bugs::ItemPositionData &p_position) override;
 
     void resetFilter() override;
     int heldCount(int p_section) const override;
@@ -62,14 +52,8 @@ private:
     Design design;
     QVariant selected_genreCode;
 
-    QList<TrackItemData> list_track;
-    QJsonArray jsonArr_tracks;
-    QList<AlbumItemData> list_album;
     QList<VideoItemData> list_video;
     QJsonArray jsonArr_videos;
-
-    QListWidget *listWidget_track = nullptr;
-    BugsTrackDelegate *delegate_track = nullptr;
 };
 
 } // namespace bugs

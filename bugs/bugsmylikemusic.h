@@ -4,7 +4,7 @@
 // (tiles), ordered by the time they were liked or by name as the sort
 // overlay chooses, each loaded 30 at a time as the wheel turns. Every show
 // and every sort change empties all tabs and loads the current one anew.
-#include "bugs/abstractbugsfiltertabs.h"
+#include "bugs/abstractbugstrackalbumtabs.h"
 #include "widget/filteroptdata.h"
 
 #include <QVariant>
@@ -12,9 +12,8 @@
 namespace bugs {
 
 class BugsArtistDelegate;
-class BugsTrackDelegate;
 
-class BugsMyLikeMusic : public AbstractBugsFilterTabs {
+class BugsMyLikeMusic : public AbstractBugsTrackAlbumTabs {
     Q_OBJECT
 public:
     explicit BugsMyLikeMusic(QWidget *parent = nullptr);
@@ -23,15 +22,10 @@ public:
     QVariant selectedSort() const { return selected_sortOpt; }
 
 public slots:
-    void slot_btnClicked_playAll() override;
-    void slot_applyResult_tracks(QList<bugs::TrackItemData> list_track, QJsonArray jsonArr_dataToPlay,
-                                 bool flag_lastPage) override;
-    void slot_applyResult_albums(QList<bugs::AlbumItemData> list_album, bool flag_lastPage) override;
     void slot_applyResult_artists(QList<bugs::ArtistItemData> list_artist, bool flag_lastPage) override;
     void slot_applyResult_pd_albums(QList<bugs::PD_AlbumItemData> list_pd_album, bool flag_lastPage) override;
     void slot_clickedItemTrack_inList(int p_index, tidal::AbstractTidalTrackDelegate::ClickMode p_clickMode) override;
     void slot_thumbnailDownloaded_fotListWidget_delegate() override;
-    void slot_clickedItemAlbum(tidal::AbstractItem::ClickMode p_clickMode) override;
     void slot_clickedItemPD_Album(tidal::AbstractItem::ClickMode p_clickMode) override;
     void slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index, int p_section) override;
 
@@ -41,8 +35,6 @@ private slots:
 
 protected:
     void setUIControl() override;
-    void updateFavorite_track(const bugs::ItemPositionData &p_position) override;
-    void updateFavorite_album(const bugs::ItemPositionData &p_position) override;
     void updateFavorite_pd_album(const bugs::ItemPositionData &p_position) override;
     void updateFavorite_artist(const bugs::ItemPositionData &p_position) override;
 
@@ -55,15 +47,10 @@ private:
     QList<FilterOptData> list_sortOpt;
     QVariant selected_sortOpt;
 
-    QList<TrackItemData> list_track;
-    QJsonArray jsonArr_tracks;
-    QList<AlbumItemData> list_album;
     QList<ArtistItemData> list_artist;
     QList<PD_AlbumItemData> list_pdAlbum;
 
-    BugsTrackDelegate *delegate_track = nullptr;
     BugsArtistDelegate *delegate_artist = nullptr;
-    QListWidget *listWidget_track = nullptr;
     QListWidget *listWidget_artist = nullptr;
 };
 

@@ -1,31 +1,17 @@
 #include "bugs/bugssearchartistall.h"
 
 #include "bugs/procbugsapi.h"
-#include "widget/flowlayout.h"
-#include "widget/uiutil.h"
 
 namespace bugs {
 
 BugsSearchArtistAll::BugsSearchArtistAll(QWidget *parent)
-    : AbstractBugsListAll(VerticalScroll, " ", 1, parent)
+    : AbstractBugsTileListAll(VerticalScroll, " ", 1, parent)
 {
 }
 
 void BugsSearchArtistAll::setActivePage_bugs()
 {
     activateSearchList(tr("Search Result - Artist"));
-}
-
-void BugsSearchArtistAll::setUIControl()
-{
-    flowLayout = addTileGrid();
-}
-
-void BugsSearchArtistAll::clearList()
-{
-    list_item.clear();
-    if (flowLayout)
-        UiUtil::clearLayout(flowLayout);
 }
 
 void BugsSearchArtistAll::sendPage(ProcBugsAPI *p_client, int p_page)
@@ -36,18 +22,16 @@ void BugsSearchArtistAll::sendPage(ProcBugsAPI *p_client, int p_page)
 
 void BugsSearchArtistAll::slot_applyResult_artists(QList<bugs::ArtistItemData> p_list, bool p_lastPage)
 {
-    if (!takeReply(sender(), p_lastPage))
-        return;
-    const int start = list_item.size();
-    list_item.append(p_list);
-    fillTiles_artists(p_list, tidal::AbstractItem::Square_180x180, flowLayout, start, section);
+    const int start = appendPage(sender(), p_list, p_lastPage);
+    if (start >= 0)
+        fillTiles_artists(p_list, tidal::AbstractItem::Square_180x180, flowLayout, start, section);
 }
 
 void BugsSearchArtistAll::slot_clickedItemArtist(tidal::AbstractItem::ClickMode p_clickMode)
 {
-    auto *tile = qobject_cast<tidal::AbstractItem *>(sender());
-    if (tile && tile->section() == section)
-        proc_clickedItemArtist(list_item, p_clickMode, tile->getIndex(), tile->section());
+    const int index = clickedTileIndex(sender());
+    if (index >= 0)
+        proc_clickedItemArtist(list_item, p_clickMode, index, section);
 }
 
 void BugsSearchArtistAll::slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index, int p_section)
@@ -59,7 +43,7 @@ void BugsSearchArtistAll::slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode 
 void BugsSearchArtistAll::updateFavorite_artist(const bugs::ItemPositionData &p_position)
 {
     if (applyLike_artist(list_item, nullptr, p_position))
-        tidal::AbstractItem::setFavoriteOf(flowLayout, p_position.index, p_position.section, p_position.likes_yn);
+        showTileFavorite(p_position);
 }
 
 } // namespace bugs

@@ -5,7 +5,6 @@
 #include "core/constants.h"
 #include "tidal/tidalsearchtext.h"
 #include "widget/searchword.h"
-#include "widget/uiutil.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,7 +15,6 @@ namespace bugs {
 namespace {
 // Favourite icon, no add-to-playlist icon.
 const int SEARCH_TRACK_FLAGS = 3;
-const int SEARCH_TRACK_LIST_HEIGHT = 350;
 const int SEARCH_TRACKS_SIZE = 5;
 const int SEARCH_TILES_SIZE = 10;
 const auto SEARCH_SORT = ProcBugsAPI::BugsSearch_Sort::exact;
@@ -36,20 +34,10 @@ void BugsSearchMain::setJsonObject_forData(const QJsonObject &p_jsonObj)
 
 void BugsSearchMain::setUIControl()
 {
-    addSubTitleRow(tr("Song"), tr("View All"), Section_Tracks);
     auto *delegate = new BugsTrackDelegate(Section_Tracks, SEARCH_TRACK_FLAGS, this);
     connect(delegate, &tidal::AbstractTidalTrackDelegate::clicked, this, &BugsSearchMain::slot_clickedItemTrack_inList);
-    listWidget_track = addListWidget(delegate);
-    listWidget_track->setFixedHeight(SEARCH_TRACK_LIST_HEIGHT);
-
-    addSubTitleRow(tr("Artist"), tr("View All"), Section_Artists);
-    hl_artists = addHorizontalScroll_forArtist();
-    addSubTitleRow(tr("Album"), tr("View All"), Section_Albums);
-    hl_albums = addHorizontalScroll_forAlbum();
-    addSubTitleRow(tr("MusicPDAlbum"), tr("View All"), Section_PD_Albums);
-    hl_pdAlbums = addHorizontalScroll_forPlaylist();
-    addSubTitleRow(tr("video"), tr("View All"), Section_Videos);
-    hl_videos = addHorizontalScroll_forVideo();
+    sections = addSearchSections(
+        {tr("Song"), tr("Artist"), tr("Album"), tr("MusicPDAlbum"), tr("video"), tr("View All")}, delegate);
 }
 
 // Every activation searches anew, whatever the page data.
@@ -75,9 +63,7 @@ void BugsSearchMain::clearResults()
     list_video.clear();
     jsonArr_tracks = QJsonArray();
     jsonArr_videos = QJsonArray();
-    listWidget_track->clear();
-    for (QHBoxLayout *row : {hl_artists, hl_albums, hl_pdAlbums, hl_videos})
-        UiUtil::clearLayout(row);
+    sections.clear();
 }
 
 void BugsSearchMain::requestSearch()
@@ -110,7 +96,7 @@ void BugsSearchMain::slot_applyResult_tracks(QList<bugs::TrackItemData> p_list, 
         return;
     jsonArr_tracks = p_jsonArr;
     list_track.append(p_list);
-    fillListWidget_tracks(p_list, listWidget_track, 0, Section_Tracks, true);
+    fillListWidget_tracks(p_list, sections.tracks, 0, Section_Tracks, true);
 }
 
 void BugsSearchMain::slot_applyResult_artists(QList<bugs::ArtistItemData> p_list, bool)
@@ -118,7 +104,7 @@ void BugsSearchMain::slot_applyResult_artists(QList<bugs::ArtistItemData> p_list
     if (!isCurrentReply(sender()))
         return;
     list_artist.append(p_list);
-    fillTiles_artists(p_list, tidal::AbstractItem::Square_180x180, hl_artists, 0, Section_Artists);
+    fillTiles_artists(p_list, tidal::AbstractItem::Square_180x180, sections.artists, 0, Section_Artists);
 }
 
 void BugsSearchMain::slot_applyResult_albums(QList<bugs::AlbumItemData> p_list, bool)
@@ -126,7 +112,7 @@ void BugsSearchMain::slot_applyResult_albums(QList<bugs::AlbumItemData> p_list, 
     if (!isCurrentReply(sender()))
         return;
     list_album.append(p_list);
-    fillTiles_albums(p_list, tidal::AbstractItem::Square_200x200, hl_albums, 0, Section_Albums);
+    fillTiles_albums(p_list, tidal::AbstractItem::Square_200x200, sections.albums, 0, Section_Albums);
 }
 
 void BugsSearchMain::slot_applyResult_pd_albums(QList<bugs::PD_AlbumItemData> p_list, bool)
@@ -134,7 +120,7 @@ void BugsSearchMain::slot_applyResult_pd_albums(QList<bugs::PD_AlbumItemData> p_
     if (!isCurrentReply(sender()))
         return;
     list_pdAlbum.append(p_list);
-    fillTiles_pdAlbums(p_list, tidal::AbstractItem::Square_200x200, hl_pdAlbums, 0, Section_PD_Albums);
+    fillTiles_pdAlbums(p_list, tidal::AbstractItem::Square_200x200, sections.playlists, 0, Section_PD_Albums);
 }
 
 void BugsSearchMain::slot_applyResult_videos(QList<bugs::VideoItemData> p_list, QJsonArray p_jsonArr, bool)
@@ -143,20 +129,17 @@ void BugsSearchMain::slot_applyResult_videos(QList<bugs::VideoItemData> p_list, 
         return;
     jsonArr_videos = p_jsonArr;
     list_video.append(p_list);
-    fillTiles_videos(p_list, tidal::AbstractItem::Ractangle_340x188, hl_videos, 0, Section_Videos);
+    fillTiles_videos(p_list, tidal::AbstractItem::Ractangle_340x188, sections.videos, 0, Section_Videos);
 }
 
 void BugsSearchMain::slot_clickBtn_subTitle_side(int btnId)
 {
-    static const QHash<int, QString> pageCodes{
-        {Section_Tracks, PAGECODE_BUGS_SEARCH_TRACK_ALL_VIEW},
-        {Section_Artists, PAGECODE_BUGS_SEARCH_ARTIST_ALL_VIEW},
-        {Section_Albums, PAGECODE_BUGS_SEARCH_ALBUM_ALL_VIEW},
-        {Section_PD_Albums, PAGECODE_BUGS_SEARCH_PD_ALBUM_ALL_VIEW},
-        {Section_Videos, PAGECODE_BUGS_SEARCH_VIDEO_ALL_VIEW},
-    };
-    if (pageCodes.contains(btnId))
-        movePage_withData(common::getJson_fromSearchWord(search_word), pageCodes.value(btnId));
+    const QJsonObject page = common::SearchSections::viewAllPage(
+        search_word, btnId,
+        {PAGECODE_BUGS_SEARCH_TRACK_ALL_VIEW, PAGECODE_BUGS_SEARCH_ARTIST_ALL_VIEW, PAGECODE_BUGS_SEARCH_ALBUM_ALL_VIEW,
+         PAGECODE_BUGS_SEARCH_PD_ALBUM_ALL_VIEW, PAGECODE_BUGS_SEARCH_VIDEO_ALL_VIEW});
+    if (!page.isEmpty())
+        emit signal_clickedMovePage(page);
 }
 
 void BugsSearchMain::slot_clickedItemArtist(tidal::AbstractItem::ClickMode p_clickMode)
@@ -192,7 +175,7 @@ void BugsSearchMain::slot_clickedItemTrack_inList(int p_index, tidal::AbstractTi
 
 void BugsSearchMain::slot_thumbnailDownloaded_fotListWidget_delegate()
 {
-    setListWidgetThumbnail_fromDownloader(sender(), listWidget_track, list_track);
+    setListWidgetThumbnail_fromDownloader(sender(), sections.tracks, list_track);
 }
 
 void BugsSearchMain::slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index, int p_section)
@@ -226,25 +209,25 @@ void BugsSearchMain::showTileFavorite(QHBoxLayout *p_row, const bugs::ItemPositi
 void BugsSearchMain::updateFavorite_track(const bugs::ItemPositionData &p_position)
 {
     if (p_position.section == Section_Tracks)
-        applyLike_track(list_track, listWidget_track, p_position);
+        applyLike_track(list_track, sections.tracks, p_position);
 }
 
 void BugsSearchMain::updateFavorite_artist(const bugs::ItemPositionData &p_position)
 {
     if (p_position.section == Section_Artists && applyLike_artist(list_artist, nullptr, p_position))
-        showTileFavorite(hl_artists, p_position);
+        showTileFavorite(sections.artists, p_position);
 }
 
 void BugsSearchMain::updateFavorite_album(const bugs::ItemPositionData &p_position)
 {
     if (p_position.section == Section_Albums && applyLike_album(list_album, p_position))
-        showTileFavorite(hl_albums, p_position);
+        showTileFavorite(sections.albums, p_position);
 }
 
 void BugsSearchMain::updateFavorite_pd_album(const bugs::ItemPositionData &p_position)
 {
     if (p_position.section == Section_PD_Albums && applyLike_pdAlbum(list_pdAlbum, p_position))
-        showTileFavorite(hl_pdAlbums, p_position);
+        showTileFavorite(sections.playlists, p_position);
 }
 
 } // namespace bugs

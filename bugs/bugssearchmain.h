@@ -10,7 +10,6 @@
 
 class QHBoxLayout;
 class QLabel;
-class QListWidget;
 
 namespace bugs {
 
@@ -19,11 +18,11 @@ class BugsSearchMain : public AbstractBugsSubWidget {
 public:
     // Sections of the page; each is also the id of its "View All" button.
     enum Section {
-        Section_Tracks = 1,
-        Section_Artists = 2,
-        Section_Albums = 3,
-        Section_PD_Albums = 4,
-        Section_Videos = 5,
+        Section_Tracks = common::SearchSections::Tracks,
+        Section_Artists = common::SearchSections::Artists,
+        Section_Albums = common::SearchSections::Albums,
+        Section_PD_Albums = common::SearchSections::Playlists,
+        Section_Videos = common::SearchSections::Videos,
     };
 
     explicit BugsSearchMain(QWidget *parent = nullptr);
@@ -77,11 +76,7 @@ private:
     QJsonArray jsonArr_videos;
 
     QLabel *label_title = nullptr;
-    QListWidget *listWidget_track = nullptr;
-    QHBoxLayout *hl_artists = nullptr;
-    QHBoxLayout *hl_albums = nullptr;
-    QHBoxLayout *hl_pdAlbums = nullptr;
-    QHBoxLayout *hl_videos = nullptr;
+    common::SearchSections sections;
 };
 
 } // namespace bugs

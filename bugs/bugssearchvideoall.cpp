@@ -1,13 +1,11 @@
 #include "bugs/bugssearchvideoall.h"
 
 #include "bugs/procbugsapi.h"
-#include "widget/flowlayout.h"
-#include "widget/uiutil.h"
 
 namespace bugs {
 
 BugsSearchVideoAll::BugsSearchVideoAll(QWidget *parent)
-    : AbstractBugsListAll(VerticalScroll, " ", 1, parent)
+    : AbstractBugsTileListAll(VerticalScroll, " ", 1, parent)
 {
 }
 
@@ -16,17 +14,10 @@ void BugsSearchVideoAll::setActivePage_bugs()
     activateSearchList(tr("Search result - Video"));
 }
 
-void BugsSearchVideoAll::setUIControl()
-{
-    flowLayout = addTileGrid();
-}
-
 void BugsSearchVideoAll::clearList()
 {
-    list_item.clear();
+    AbstractBugsTileListAll::clearList();
     jsonArr_videos = QJsonArray();
-    if (flowLayout)
-        UiUtil::clearLayout(flowLayout);
 }
 
 void BugsSearchVideoAll::sendPage(ProcBugsAPI *p_client, int p_page)
@@ -37,20 +28,19 @@ void BugsSearchVideoAll::sendPage(ProcBugsAPI *p_client, int p_page)
 
 void BugsSearchVideoAll::slot_applyResult_videos(QList<bugs::VideoItemData> p_list, QJsonArray p_jsonArr, bool p_lastPage)
 {
-    if (!takeReply(sender(), p_lastPage))
+    const int start = appendPage(sender(), p_list, p_lastPage);
+    if (start < 0)
         return;
-    const int start = list_item.size();
     for (const QJsonValue &video : qAsConst(p_jsonArr))
         jsonArr_videos.append(video);
-    list_item.append(p_list);
     fillTiles_videos(p_list, tidal::AbstractItem::Ractangle_251x139, flowLayout, start, section);
 }
 
 void BugsSearchVideoAll::slot_clickedItemVideo(tidal::AbstractItem::ClickMode p_clickMode)
 {
-    auto *tile = qobject_cast<tidal::AbstractItem *>(sender());
-    if (tile && tile->section() == section)
-        proc_clickedItemVideo(list_item, jsonArr_videos, p_clickMode, tile->getIndex(), tile->section());
+    const int index = clickedTileIndex(sender());
+    if (index >= 0)
+        proc_clickedItemVideo(list_item, jsonArr_videos, p_clickMode, index, section);
 }
 
 void BugsSearchVideoAll::slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index, int p_section)

@@ -127,7 +127,7 @@ void ProcBugsAPI::request_getToken()
 
 void ProcBugsAPI::request_getMemberInfo()
 {
-    requestApi(Get_MemberInfo, {"member", "info"}, deviceQuery(), NetworkHttp::Get);
+    requestGet(Get_MemberInfo, {"member", "info"});
 }
 
 void ProcBugsAPI::applyToken(const QJsonObject &p_jsonObj)
@@ -273,14 +273,25 @@ void ProcBugsAPI::failLater(int p_id, const QJsonObject &p_passData)
     });
 }
 
-void ProcBugsAPI::requestPagedList(int p_id, const QStringList &p_steps, int p_size, int p_page,
-                                   const QString &p_sort)
+void ProcBugsAPI::requestGet(int p_id, const QStringList &p_steps)
+{
+    requestApi(p_id, p_steps, deviceQuery(), NetworkHttp::Get);
+}
+
+QUrlQuery ProcBugsAPI::pageQuery(int p_size, int p_page)
 {
     QUrlQuery query = deviceQuery();
     if (p_size > 0)
         UrlUtil::addValue(query, "size", QString::number(p_size));
     if (p_page > 0)
         UrlUtil::addValue(query, "page", QString::number(p_page));
+    return query;
+}
+
+void ProcBugsAPI::requestPagedList(int p_id, const QStringList &p_steps, int p_size, int p_page,
+                                   const QString &p_sort)
+{
+    QUrlQuery query = pageQuery(p_size, p_page);
     if (!p_sort.isEmpty())
         UrlUtil::addValue(query, "sort", p_sort);
     requestApi(p_id, p_steps, query, NetworkHttp::Get);
@@ -356,11 +367,7 @@ void ProcBugsAPI::request_getList_likedPDAlbums(int size, int page, BugsMyMusic_
 
 void ProcBugsAPI::request_getList_pdAlbums(int size, int page, BugsPDAlbum_Sort sort, const QString &tag_ids)
 {
-    QUrlQuery query = deviceQuery();
-    if (size > 0)
-        UrlUtil::addValue(query, "size", QString::number(size));
-    if (page > 0)
-        UrlUtil::addValue(query, "page", QString::number(page));
+    QUrlQuery query = pageQuery(size, page);
     UrlUtil::addValue(query, "sort", enumName(sort).toUpper());
     if (!tag_ids.isEmpty())
         UrlUtil::addValue(query, "tag_ids", tag_ids);
@@ -374,13 +381,12 @@ void ProcBugsAPI::request_getList_myAlbums(int size, int page)
 
 void ProcBugsAPI::request_getList_itemsOfAlbum(int album_id)
 {
-    requestApi(GetList_Items_Album, {"album", QString::number(album_id), "track"}, deviceQuery(), NetworkHttp::Get);
+    requestGet(GetList_Items_Album, {"album", QString::number(album_id), "track"});
 }
 
 void ProcBugsAPI::request_getList_itemsOfPDAlbum(int es_album_id)
 {
-    requestApi(GetList_Items_PD_Album, {"musicpd", "album", QString::number(es_album_id), "track"}, deviceQuery(),
-               NetworkHttp::Get);
+    requestGet(GetList_Items_PD_Album, {"musicpd", "album", QString::number(es_album_id), "track"});
 }
 
 void ProcBugsAPI::request_getList_itemsOfMyAlbum(int playlist_id, int page, int size)
@@ -395,38 +401,37 @@ void ProcBugsAPI::request_getList_itemsOfMyAlbum(int playlist_id, int page, int 
 
 void ProcBugsAPI::request_getAlbumInfo(int album_id)
 {
-    requestApi(Get_AlbumInfo, {"album", QString::number(album_id)}, deviceQuery(), NetworkHttp::Get);
+    requestGet(Get_AlbumInfo, {"album", QString::number(album_id)});
 }
 
 void ProcBugsAPI::request_getPDAlbumInfo(int es_album_id)
 {
-    requestApi(Get_PD_AlbumInfo, {"musicpd", "album", QString::number(es_album_id)}, deviceQuery(),
-               NetworkHttp::Get);
+    requestGet(Get_PD_AlbumInfo, {"musicpd", "album", QString::number(es_album_id)});
 }
 
 void ProcBugsAPI::request_getArtistInfo(int artist_id)
 {
-    requestApi(Get_ArtistInfo, {"artist", QString::number(artist_id)}, deviceQuery(), NetworkHttp::Get);
+    requestGet(Get_ArtistInfo, {"artist", QString::number(artist_id)});
 }
 
 void ProcBugsAPI::request_getVideoInfo(int mv_id)
 {
-    requestApi(Get_VideoInfo, {"mv", QString::number(mv_id)}, deviceQuery(), NetworkHttp::Get);
+    requestGet(Get_VideoInfo, {"mv", QString::number(mv_id)});
 }
 
 void ProcBugsAPI::request_getList_genres()
 {
-    requestApi(GetList_Genres, {"genre"}, deviceQuery(), NetworkHttp::Get);
+    requestGet(GetList_Genres, {"genre"});
 }
 
 void ProcBugsAPI::request_getList_themes()
 {
-    requestApi(GetList_Theme, {"theme"}, deviceQuery(), NetworkHttp::Get);
+    requestGet(GetList_Theme, {"theme"});
 }
 
 void ProcBugsAPI::request_getList_tagsInTheme(const QString &theme_code)
 {
-    requestApi(GetList_Tags_inTheme, {"theme", theme_code, "tag"}, deviceQuery(), NetworkHttp::Get);
+    requestGet(GetList_Tags_inTheme, {"theme", theme_code, "tag"});
 }
 
 // ---- search -------------------------------------------------------------
@@ -486,53 +491,46 @@ void ProcBugsAPI::request_search_video(const QString &query, int page, int size,
 
 // ---- likes --------------------------------------------------------------
 
-void ProcBugsAPI::request_addFavorite(int p_id, const QVariant &p_itemId, const QString &p_kind,
-                                      const QJsonObject &p_jsonObj_opt)
+void ProcBugsAPI::requestLike(int p_id, const QVariant &p_itemId, const QString &p_kind,
+                              NetworkHttp::RequestMethod p_method, const QJsonObject &p_jsonObj_opt)
 {
     requestApi(p_id, p_kind.split(QLatin1Char('/')) + QStringList{p_itemId.toString(), "like"}, deviceQuery(),
-               NetworkHttp::Post, p_jsonObj_opt);
-}
-
-void ProcBugsAPI::request_deleteFavorite(int p_id, const QVariant &p_itemId, const QString &p_kind,
-                                         const QJsonObject &p_jsonObj_opt)
-{
-    requestApi(p_id, p_kind.split(QLatin1Char('/')) + QStringList{p_itemId.toString(), "like"}, deviceQuery(),
-               NetworkHttp::Delete, p_jsonObj_opt);
+               p_method, p_jsonObj_opt);
 }
 
 void ProcBugsAPI::request_addFavorite_album(int album_id, const QJsonObject &jsonObj_opt)
 {
-    request_addFavorite(Favorite_Add_Album, album_id, "album", jsonObj_opt);
+    requestLike(Favorite_Add_Album, album_id, "album", NetworkHttp::Post, jsonObj_opt);
 }
 
 void ProcBugsAPI::request_addFavorite_pdAlbum(int es_album_id, const QJsonObject &jsonObj_opt)
 {
-    request_addFavorite(Favorite_Add_PD_Album, es_album_id, "musicpd/album", jsonObj_opt);
+    requestLike(Favorite_Add_PD_Album, es_album_id, "musicpd/album", NetworkHttp::Post, jsonObj_opt);
 }
 
 void ProcBugsAPI::request_addFavorite_artist(int artist_id, const QJsonObject &jsonObj_opt)
 {
-    request_addFavorite(Favorite_Add_Artist, artist_id, "artist", jsonObj_opt);
+    requestLike(Favorite_Add_Artist, artist_id, "artist", NetworkHttp::Post, jsonObj_opt);
 }
 
 void ProcBugsAPI::request_addFavorite_track(int track_id, const QJsonObject &jsonObj_opt)
 {
-    request_addFavorite(Favorite_Add_Track, track_id, "track", jsonObj_opt);
+    requestLike(Favorite_Add_Track, track_id, "track", NetworkHttp::Post, jsonObj_opt);
 }
 
 void ProcBugsAPI::request_deleteFavorite_album(int album_id, const QJsonObject &jsonObj_opt)
 {
-    request_deleteFavorite(Favorite_Delete_Album, album_id, "album", jsonObj_opt);
+    requestLike(Favorite_Delete_Album, album_id, "album", NetworkHttp::Delete, jsonObj_opt);
 }
 
 void ProcBugsAPI::request_deleteFavorite_pdAlbum(int es_album_id, const QJsonObject &jsonObj_opt)
 {
-    request_deleteFavorite(Favorite_Delete_PD_Album, es_album_id, "musicpd/album", jsonObj_opt);
+    requestLike(Favorite_Delete_PD_Album, es_album_id, "musicpd/album", NetworkHttp::Delete, jsonObj_opt);
 }
 
 void ProcBugsAPI::request_deleteFavorite_artist(int artist_id, const QJsonObject &jsonObj_opt)
 {
-    request_deleteFavorite(Favorite_Delete_Artist, artist_id, "artist", jsonObj_opt);
+    requestLike(Favorite_Delete_Artist, artist_id, "artist", NetworkHttp::Delete, jsonObj_opt);
 }
 
 void ProcBugsAPI::request_deleteFavorite_track(int track_id, const QJsonObject &jsonObj_opt)

@@ -202,13 +202,16 @@ private:
               const QJsonObject &p_passData);
     void failLater(int p_id, const QJsonObject &p_passData);
     static QUrlQuery deviceQuery();
+    // "device_id" alone, by GET.
+    void requestGet(int p_id, const QStringList &p_steps);
+    // "device_id", then "size" and "page" where given (> 0).
+    static QUrlQuery pageQuery(int p_size, int p_page);
     void requestPagedList(int p_id, const QStringList &p_steps, int p_size, int p_page, const QString &p_sort);
     void request_search(const QString &p_query, int p_page, int p_size, const QString &p_sort,
                         const QString &p_kind, int p_id);
-    void request_addFavorite(int p_id, const QVariant &p_itemId, const QString &p_kind,
-                             const QJsonObject &p_jsonObj_opt);
-    void request_deleteFavorite(int p_id, const QVariant &p_itemId, const QString &p_kind,
-                                const QJsonObject &p_jsonObj_opt);
+    // The like of an item: POST adds it, DELETE takes it away.
+    void requestLike(int p_id, const QVariant &p_itemId, const QString &p_kind, NetworkHttp::RequestMethod p_method,
+                     const QJsonObject &p_jsonObj_opt);
 
     void slot_responseHttp(int p_id, const QJsonObject &p_jsonObj, const QJsonObject &p_passData);
     void applyList(int p_id, const QJsonObject &p_jsonObj, bool p_ok);

@@ -5,9 +5,7 @@
 #include "tidal/tidalsearchtext.h"
 #include "widget/delegate/tidaltrackdelegate.h"
 #include "widget/searchword.h"
-#include "widget/uiutil.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 
@@ -15,7 +13,6 @@ namespace tidal {
 
 namespace {
 const int SEARCH_MAIN_TRACK_OPTIONS = 5;
-const int SEARCH_MAIN_TRACK_LIST_HEIGHT = 350;
 const int SEARCH_MAIN_TRACKS_LIMIT = 5;
 const int SEARCH_MAIN_TILES_LIMIT = 10;
 } // namespace
@@ -24,21 +21,10 @@ TidalSearchMain::TidalSearchMain(QWidget *parent)
     : AbstractTidalSubWidget(VerticalScroll, parent)
 {
     label_title = addMainTitleLabel(" ");
-
-    addSubTitleRow(tr("Tracks"), tr("View All"), Section_Tracks);
     auto *delegate = new TidalTrackDelegate(Section_Tracks, SEARCH_MAIN_TRACK_OPTIONS, this);
     connect(delegate, &AbstractTidalTrackDelegate::clicked, this, &TidalSearchMain::slot_clickedItemTrack_inList);
-    listWidget_track = addListWidget(delegate);
-    listWidget_track->setFixedHeight(SEARCH_MAIN_TRACK_LIST_HEIGHT);
-
-    addSubTitleRow(tr("Artists"), tr("View All"), Section_Artists);
-    hl_artists = addHorizontalScroll_forArtist();
-    addSubTitleRow(tr("Album"), tr("View All"), Section_Albums);
-    hl_albums = addHorizontalScroll_forAlbum();
-    addSubTitleRow(tr("Playlist"), tr("View All"), Section_Playlists);
-    hl_playlists = addHorizontalScroll_forPlaylist();
-    addSubTitleRow(tr("Music Video"), tr("View All"), Section_Videos);
-    hl_videos = addHorizontalScroll_forVideo();
+    sections = addSearchSections(
+        {tr("Tracks"), tr("Artists"), tr("Album"), tr("Playlist"), tr("Music Video"), tr("View All")}, delegate);
 }
 
 void TidalSearchMain::setJsonObject_forData(const QJsonObject &p_jsonObj)
@@ -62,11 +48,7 @@ void TidalSearchMain::setActivePage()
 
 void TidalSearchMain::clearResults()
 {
-    listWidget_track->clear();
-    UiUtil::clearLayout(hl_artists);
-    UiUtil::clearLayout(hl_albums);
-    UiUtil::clearLayout(hl_playlists);
-    UiUtil::clearLayout(hl_videos);
+    sections.clear();
     list_track.clear();
     list_artist.clear();
     list_album.clear();
@@ -100,7 +82,7 @@ void TidalSearchMain::slot_applyResult_tracks(QList<tidal::TrackItemData> p_list
         return;
     jsonArr_tracks = p_jsonArr;
     list_track.append(p_list);
-    fillTrackListWidget(p_list, listWidget_track, 0, Section_Tracks, true);
+    fillTrackListWidget(p_list, sections.tracks, 0, Section_Tracks, true);
 }
 
 void TidalSearchMain::slot_applyResult_artists(QList<tidal::ArtistItemData> p_list, bool)
@@ -108,7 +90,7 @@ void TidalSearchMain::slot_applyResult_artists(QList<tidal::ArtistItemData> p_li
     if (!isReplyOfCurrentLoad(sender()))
         return;
     list_artist.append(p_list);
-    createList_itemArtist(p_list, AbstractItem::Square_180x180, hl_artists, 0, Section_Artists);
+    createList_itemArtist(p_list, AbstractItem::Square_180x180, sections.artists, 0, Section_Artists);
 }
 
 void TidalSearchMain::slot_applyResult_albums(QList<tidal::AlbumItemData> p_list, QJsonArray, bool)
@@ -116,7 +98,7 @@ void TidalSearchMain::slot_applyResult_albums(QList<tidal::AlbumItemData> p_list
     if (!isReplyOfCurrentLoad(sender()))
         return;
     list_album.append(p_list);
-    createList_itemAlbum(p_list, AbstractItem::Square_200x200, hl_albums, 0, Section_Albums);
+    createList_itemAlbum(p_list, AbstractItem::Square_200x200, sections.albums, 0, Section_Albums);
 }
 
 void TidalSearchMain::slot_applyResult_playlists(QList<tidal::PlaylistItemData> p_list, QJsonArray, bool)
@@ -124,7 +106,7 @@ void TidalSearchMain::slot_applyResult_playlists(QList<tidal::PlaylistItemData> 
     if (!isReplyOfCurrentLoad(sender()))
         return;
     list_playlist.append(p_list);
-    createList_itemPlaylist(p_list, AbstractItem::Square_200x200, hl_playlists, 0, Section_Playlists);
+    createList_itemPlaylist(p_list, AbstractItem::Square_200x200, sections.playlists, 0, Section_Playlists);
 }
 
 void TidalSearchMain::slot_applyResult_videos(QList<tidal::VideoItemData> p_list, bool)
@@ -132,23 +114,17 @@ void TidalSearchMain::slot_applyResult_videos(QList<tidal::VideoItemData> p_list
     if (!isReplyOfCurrentLoad(sender()))
         return;
     list_video.append(p_list);
-    createList_itemVideo(p_list, AbstractItem::Ractangle_340x188, hl_videos, 0, Section_Videos);
+    createList_itemVideo(p_list, AbstractItem::Ractangle_340x188, sections.videos, 0, Section_Videos);
 }
 
 void TidalSearchMain::slot_clickBtn_subTitle_side(int btnId)
 {
-    static const QHash<int, QString> pageCodes{
-        {Section_Tracks, PAGECODE_T_SEARCH_TRACK_ALL_VIEW},
-        {Section_Artists, PAGECODE_T_SEARCH_ARTIST_ALL_VIEW},
-        {Section_Albums, PAGECODE_T_SEARCH_ALBUM_ALL_VIEW},
-        {Section_Playlists, PAGECODE_T_SEARCH_PLAYLIST_ALL_VIEW},
-        {Section_Videos, PAGECODE_T_SEARCH_VIDEO_ALL_VIEW},
-    };
-    if (!pageCodes.contains(btnId))
-        return;
-    QJsonObject page = common::getJson_fromSearchWord(searchText);
-    page.insert(KEY_PAGE_CODE, pageCodes.value(btnId));
-    emit signal_clickedMovePage(page);
+    const QJsonObject page = common::SearchSections::viewAllPage(
+        searchText, btnId,
+        {PAGECODE_T_SEARCH_TRACK_ALL_VIEW, PAGECODE_T_SEARCH_ARTIST_ALL_VIEW, PAGECODE_T_SEARCH_ALBUM_ALL_VIEW,
+         PAGECODE_T_SEARCH_PLAYLIST_ALL_VIEW, PAGECODE_T_SEARCH_VIDEO_ALL_VIEW});
+    if (!page.isEmpty())
+        emit signal_clickedMovePage(page);
 }
 
 void TidalSearchMain::slot_clickedItemAlbum(tidal::AbstractItem::ClickMode p_clickMode)
@@ -184,7 +160,7 @@ void TidalSearchMain::slot_clickedItemTrack_inList(int p_index,
 
 void TidalSearchMain::slot_thumbnailDownloaded_fotListWidget_track()
 {
-    applyThumbnail_forTrackList(sender(), listWidget_track, list_track);
+    applyThumbnail_forTrackList(sender(), sections.tracks, list_track);
 }
 
 void TidalSearchMain::slot_optMorePopup_menuClicked(OptMoreTypes::ClickMode p_clickMode, int p_index, int p_section)

@@ -8,9 +8,7 @@
 #include <QJsonArray>
 #include <QList>
 
-class QHBoxLayout;
 class QLabel;
-class QListWidget;
 
 namespace tidal {
 
@@ -19,11 +17,11 @@ class TidalSearchMain : public AbstractTidalSubWidget {
 public:
     // Sections of the page; each is also the id of its "View All" button.
     enum Section {
-        Section_Tracks = 1,
-        Section_Artists = 2,
-        Section_Albums = 3,
-        Section_Playlists = 4,
-        Section_Videos = 5,
+        Section_Tracks = common::SearchSections::Tracks,
+        Section_Artists = common::SearchSections::Artists,
+        Section_Albums = common::SearchSections::Albums,
+        Section_Playlists = common::SearchSections::Playlists,
+        Section_Videos = common::SearchSections::Videos,
     };
 
     explicit TidalSearchMain(QWidget *parent = nullptr);
@@ -62,11 +60,7 @@ private:
     QJsonArray jsonArr_tracks;
 
     QLabel *label_title = nullptr;
-    QListWidget *listWidget_track = nullptr;
-    QHBoxLayout *hl_artists = nullptr;
-    QHBoxLayout *hl_albums = nullptr;
-    QHBoxLayout *hl_playlists = nullptr;
-    QHBoxLayout *hl_videos = nullptr;
+    common::SearchSections sections;
 };
 
 } // namespace tidal

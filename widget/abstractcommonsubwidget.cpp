@@ -27,6 +27,7 @@ namespace {
 const int CONTENTS_SPACING = 30;
 const int EDIT_ROW_HEIGHT = 70;
 const int EDIT_THUMBNAIL_SIZE = 60;
+const int SEARCH_TRACK_LIST_HEIGHT = 350;
 const QString DEFAULT_THUMBNAIL = ":images/def_mus_60.png";
 const QString LINE_COLOUR = "#333333";
 const QString STYLE_MAIN_TITLE = "font-size:26px; color:#FFFFFF; background-color:#171717;";
@@ -303,6 +304,24 @@ QHBoxLayout *AbstractCommonSubWidget::addHorizontalScroll_forPlaylist()
 QHBoxLayout *AbstractCommonSubWidget::addHorizontalScroll_forVideo()
 {
     return addHorizontalScroll(250);
+}
+
+SearchSections AbstractCommonSubWidget::addSearchSections(const SearchSections::Titles &p_titles,
+                                                          QAbstractItemDelegate *p_trackDelegate)
+{
+    SearchSections sections;
+    addSubTitleRow(p_titles.tracks, p_titles.viewAll, SearchSections::Tracks);
+    sections.tracks = addListWidget(p_trackDelegate);
+    sections.tracks->setFixedHeight(SEARCH_TRACK_LIST_HEIGHT);
+    addSubTitleRow(p_titles.artists, p_titles.viewAll, SearchSections::Artists);
+    sections.artists = addHorizontalScroll_forArtist();
+    addSubTitleRow(p_titles.albums, p_titles.viewAll, SearchSections::Albums);
+    sections.albums = addHorizontalScroll_forAlbum();
+    addSubTitleRow(p_titles.playlists, p_titles.viewAll, SearchSections::Playlists);
+    sections.playlists = addHorizontalScroll_forPlaylist();
+    addSubTitleRow(p_titles.videos, p_titles.viewAll, SearchSections::Videos);
+    sections.videos = addHorizontalScroll_forVideo();
+    return sections;
 }
 
 QPixmap AbstractCommonSubWidget::getDefaultThumbnail()

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "widget/optmoretypes.h"
+#include "widget/searchsections.h"
 #include "widget/delegate/abstracteditlistdelegate.h"
 
 class FlowLayout;
@@ -90,6 +91,9 @@ protected:
     QHBoxLayout *addHorizontalScroll_forArtist();
     QHBoxLayout *addHorizontalScroll_forPlaylist();
     QHBoxLayout *addHorizontalScroll_forVideo();
+    // The sections of a search page (see SearchSections); the track list,
+    // drawn by p_trackDelegate, is of fixed height.
+    SearchSections addSearchSections(const SearchSections::Titles &p_titles, QAbstractItemDelegate *p_trackDelegate);
 
     QPixmap getDefaultThumbnail();
     QString getStyle_roundButton();

@@ -11,7 +11,10 @@
 #include "toastprobe.h"
 
 #include "bugs/bugssearchalbumall.h"
+#include "bugs/bugssearchartistall.h"
 #include "bugs/bugssearchmain.h"
+#include "bugs/bugssearchpd_albumall.h"
+#include "bugs/bugssearchvideoall.h"
 #include "bugs/bugssearchtrackall.h"
 #include "bugs/itemalbum_bugs.h"
 #include "bugs/itempd_album_bugs.h"
@@ -23,7 +26,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
+
 using FakeBugsLists::Kind;
+using ListAllFactory = std::function<bugs::AbstractBugsListAll *()>;
+Q_DECLARE_METATYPE(ListAllFactory)
 
 namespace {
 
@@ -143,6 +150,53 @@ private slots:
         // Back on the overview: the five searches again.
         section.goToBackPage();
         QTRY_COMPARE(bugsSearchRequests(fixture.bugs()), 5 + 3 + 4);
+    }
+
+    // Each kind's "View All" page shows its tiles and opens the one clicked:
+    // the detail page of its record, a video plays from its own place.
+    void listPagesOpenTheClickedTile_data()
+    {
+        QTest::addColumn<ListAllFactory>("factory");
+        QTest::addColumn<QString>("pageCode");
+        QTest::addColumn<QString>("idKey");
+        QTest::newRow("artists") << ListAllFactory([] { return new bugs::BugsSearchArtistAll(); })
+                                 << "BUGS___ARTIST_DETAIL" << "artist_id";
+        QTest::newRow("albums") << ListAllFactory([] { return new bugs::BugsSearchAlbumAll(); })
+                                << "BUGS___ALBUM_DETAIL" << "album_id";
+        QTest::newRow("pd albums") << ListAllFactory([] { return new bugs::BugsSearchPD_AlbumAll(); })
+                                   << "BUGS___PD_ALBUM_DETAIL" << "es_album_id";
+        QTest::newRow("videos") << ListAllFactory([] { return new bugs::BugsSearchVideoAll(); }) << QString()
+                                << "mv_id";
+    }
+    void listPagesOpenTheClickedTile()
+    {
+        QFETCH(ListAllFactory, factory);
+        QFETCH(QString, pageCode);
+        QFETCH(QString, idKey);
+        FakeBugsLists::routeSearch(fixture.bugs(), 3);
+        QScopedPointer<bugs::AbstractBugsListAll> page(factory());
+        QSignalSpy moved(page.data(), &common::AbstractCommonSubWidget::signal_clickedMovePage);
+        page->setJsonObject_forData(QJsonObject{{"search_word", "ab"}});
+        page->setActivePage();
+        QTRY_COMPARE(bugsTiles<tidal::AbstractItem>(page.data()).size(), 3);
+        QVERIFY(page->isLastPage());
+
+        for (tidal::AbstractItem *tile : bugsTiles<tidal::AbstractItem>(page.data())) {
+            if (tile->getIndex() == 1)
+                emit tile->signal_clicked(tidal::AbstractItem::AllBox);
+        }
+        if (pageCode.isEmpty()) {
+            QTRY_COMPARE(fixture.device().requests("bugs_set_queue.video").size(), 1);
+            const QJsonArray sent =
+                fixture.device().requests("bugs_set_queue.video").last().json().value("mvs").toArray();
+            QVERIFY(!sent.isEmpty());
+            QCOMPARE(sent.first().toObject().value(idKey).toInt(), 2);
+            return;
+        }
+        QCOMPARE(moved.size(), 1);
+        const QJsonObject data = moved.first().first().toJsonObject();
+        QCOMPARE(data.value("pageCode").toString(), pageCode);
+        QCOMPARE(data.value(idKey).toInt(), 2);
     }
 
     void replyOfAnEarlierWordIsDropped()
