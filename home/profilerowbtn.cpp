@@ -5,6 +5,7 @@
 #include "widget/coverfetcher.h"
 #include "widget/uiutil.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -48,6 +49,8 @@ ProfileRowBtn::ProfileRowBtn(QWidget *parent)
     // The row gives the name what is left; a long one is elided, never
     // pushing the arrow out of the menu.
     lb_name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // Its width changes with the row and with the arrows shown beside it.
+    lb_name->installEventFilter(this);
     btn_open = createArrowButton("btn_open", ":/images/icon_open_w_30.png", "open");
     btn_close = createArrowButton("btn_close", ":/images/icon_hide_w_30.png", "hide");
     btn_close->hide();
@@ -95,10 +98,11 @@ void ProfileRowBtn::setData(QJsonObject p_data)
     setTextInfoVisible(isWideWindow());
 }
 
-void ProfileRowBtn::resizeEvent(QResizeEvent *event)
+bool ProfileRowBtn::eventFilter(QObject *p_watched, QEvent *p_event)
 {
-    QPushButton::resizeEvent(event);
-    showName();
+    if (p_watched == lb_name && p_event->type() == QEvent::Resize)
+        showName();
+    return QPushButton::eventFilter(p_watched, p_event);
 }
 
 void ProfileRowBtn::showName()

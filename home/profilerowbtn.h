@@ -33,7 +33,7 @@ public slots:
     void slot_loadImageMainProfile(const QImage &p_image);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *p_watched, QEvent *p_event) override;
 
 private:
     // The name as it fits the label, ending in "…" when it does not.

@@ -57,6 +57,10 @@ struct ShownMenu {
     explicit ShownMenu(int p_windowWidth = 1300)
     {
         global.windowGeometry = {p_windowWidth, 900, 0, 0};
+        // The menu fills its column, as in the main window.
+        auto *column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(menu);
         window.resize(240, 900);
         window.show();
     }
@@ -250,7 +254,7 @@ private slots:
 
         QCOMPARE(ui.menu->getMyPlayListWidgets().size(), 1);
         QCOMPARE(ui.menu->getMyPlayListWidgets().first()->getType(), int(ProfilePlayListWidget::Own));
-        QCOMPARE(ui.menu->getMyPlayListWidgets().first()->getProfileRow()->getNameLabel()->text(), kName);
+        QTRY_COMPARE(ui.menu->getMyPlayListWidgets().first()->getProfileRow()->getNameLabel()->text(), kName);
         QVERIFY(ui.isShown("lb_myPlayList"));
         QVERIFY(ui.isShown("line_myPlayList"));
 
