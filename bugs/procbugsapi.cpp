@@ -5,6 +5,7 @@
 #include "core/global.h"
 #include "core/cloudapi.h"
 #include "core/jsonutil.h"
+#include "core/secretpair.h"
 #include "core/secretstore.h"
 #include "core/sqlitehelper.h"
 #include "core/urlutil.h"
@@ -144,20 +145,21 @@ void ProcBugsAPI::applyToken(const QJsonObject &p_jsonObj)
         return;
     }
     // A reply handler: the store answers later, no event loop runs here.
+    // The row and the answer belong to this login, so both wait for the
+    // object that asked.
     QPointer<ProcBugsAPI> self(this);
-    SecretStore::protectAsync(kSecretBugsAccess, token.access_token, this, [self, token](bool p_okAccess,
-                                                                                        const QString &p_access) {
-        SecretStore::protectAsync(kSecretBugsRefresh, token.refresh_token, self,
-                                  [self, token, p_okAccess, p_access](bool p_okRefresh, const QString &p_refresh) {
-                                      if (!p_okAccess || !p_okRefresh) {
-                                          emit self->signal_completeReq_getToken(
-                                              false, tr("The Bugs login could not be stored."));
-                                          return;
-                                      }
-                                      writeBugsTokenRow(token, p_access, p_refresh);
-                                      emit self->signal_completeReq_getToken(true, QString());
-                                  });
-    });
+    SecretPair::protectCheckedAsync(
+        kSecretBugsAccess, token.access_token, kSecretBugsRefresh, token.refresh_token,
+        [self, token](bool p_ok, const QString &p_access, const QString &p_refresh) {
+            if (!self)
+                return;
+            if (!p_ok) {
+                emit self->signal_completeReq_getToken(false, tr("The Bugs login could not be stored."));
+                return;
+            }
+            writeBugsTokenRow(token, p_access, p_refresh);
+            emit self->signal_completeReq_getToken(true, QString());
+        });
 }
 
 void ProcBugsAPI::applyMemberInfo(const QJsonObject &p_jsonObj, bool p_ok)
@@ -193,8 +195,7 @@ TokenInfo ProcBugsAPI::loadToken_fromDB()
     token.scope = row.value("scope").toString();
     token.token_type = row.value("token_type").toString();
     // Tokens found in the clear move into the store now.
-    const auto plain = [](const QString &p_column) { return !p_column.isEmpty() && !SecretStore::isMarker(p_column); };
-    if (plain(accessColumn) || plain(refreshColumn))
+    if (SecretPair::isPlain(accessColumn) || SecretPair::isPlain(refreshColumn))
         saveToken_toDB(token);
     return token;
 }

@@ -1,12 +1,8 @@
 #include "bugs/proclirkapi_withbugs.h"
 
 #include "bugs/procbugsapi.h"
-#include "core/deviceapi.h"
 #include "core/global.h"
 #include "core/jsonutil.h"
-#include "core/networkhttp.h"
-
-#include <QJsonDocument>
 
 namespace bugs {
 
@@ -34,15 +30,6 @@ ProcLirkAPI_withBugs::ProcLirkAPI_withBugs(QWidget *parent) : AbstractProcLirkPl
 
 // ---- plays --------------------------------------------------------------
 
-bool ProcLirkAPI_withBugs::checkPlayable(const QJsonArray &p_items)
-{
-    // The device's queue is never replaced by an empty one.
-    if (!p_items.isEmpty())
-        return true;
-    emit signal_cannotLirkPlay(tr("There is no track to play."));
-    return false;
-}
-
 void ProcLirkAPI_withBugs::requestPlay_byTracks(QJsonArray tracks, int index, int clickMode,
                                                 PlayShuffleMode p_shuffleMode)
 {
@@ -61,7 +48,7 @@ void ProcLirkAPI_withBugs::queueGiven(const QJsonArray &p_items, int p_index, in
     curr_clickMode = p_clickMode;
     const auto mode = OptMoreTypes::ClickMode(p_clickMode);
     const QJsonArray items = reorder_playArray(p_items, p_index, mode);
-    if (checkPlayable(items))
+    if (hasTracksToQueue(items))
         (this->*p_request)(get_playType(mode), items, p_shuffleMode);
 }
 
@@ -98,19 +85,12 @@ void ProcLirkAPI_withBugs::requestPlay_byPDAlbum(int es_album_id, int clickMode)
 void ProcLirkAPI_withBugs::slot_applyResult_tracks(QList<bugs::TrackItemData>, QJsonArray jsonArr_toPlay)
 {
     // A failed fetch arrives as an empty list.
-    if (checkPlayable(jsonArr_toPlay))
+    if (hasTracksToQueue(jsonArr_toPlay))
         request_lirk_bugsPlay_set_queue(get_playType(OptMoreTypes::ClickMode(curr_clickMode)), jsonArr_toPlay,
                                         shuffleMode);
 }
 
 // ---- device requests ----------------------------------------------------
-
-void ProcLirkAPI_withBugs::requestDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body)
-{
-    // Device requests carry no member Authorization.
-    auto *network = NetworkHttp::create(this, &ProcLirkAPI_withBugs::slot_responseHttp);
-    network->request(p_id, DeviceApi::controlUrl(p_endpoint).toString(), p_body, true, false);
-}
 
 void ProcLirkAPI_withBugs::request_lirk_bugsPlay_set_queue(int playType, QJsonArray jsonArr_tidalModeItem,
                                                            PlayShuffleMode p_shuffleMode)
@@ -119,7 +99,7 @@ void ProcLirkAPI_withBugs::request_lirk_bugsPlay_set_queue(int playType, QJsonAr
     // The track queue takes the flag as text.
     if (p_shuffleMode != NoUse)
         body.insert("shuffle", p_shuffleMode == ShufflePlay ? "1" : "0");
-    requestDevice(Lirk_bugs_set_queue, "bugs_set_queue", body);
+    postToDevice(Lirk_bugs_set_queue, "bugs_set_queue", body);
 }
 
 void ProcLirkAPI_withBugs::request_lirk_bugsPlay_set_queue_video(int playType, QJsonArray jsonArr_tidalModeItem,
@@ -127,20 +107,20 @@ void ProcLirkAPI_withBugs::request_lirk_bugsPlay_set_queue_video(int playType, Q
 {
     QJsonObject body = queueBody(playType, "mvs", jsonArr_tidalModeItem);
     insertShuffle(body, p_shuffleMode);
-    requestDevice(Lirk_bugs_set_queue_video, "bugs_set_queue.video", body);
+    postToDevice(Lirk_bugs_set_queue_video, "bugs_set_queue.video", body);
 }
 
 void ProcLirkAPI_withBugs::request_lirk_bugsPlay_set_queue_single(int p_position)
 {
-    requestDevice(Lirk_bugs_set_queue_single, "bugs_set_queue.single",
-                  {{"currentPosition", p_position}, {"playType", 3}, {"lirkToken", bugsDeviceToken()}});
+    postToDevice(Lirk_bugs_set_queue_single, "bugs_set_queue.single",
+                 {{"currentPosition", p_position}, {"playType", 3}, {"lirkToken", bugsDeviceToken()}});
 }
 
 void ProcLirkAPI_withBugs::request_lirk_bugsPlay_current_playlist_delete(int p_totalCnt, QJsonArray p_positions,
                                                                          QJsonArray p_items)
 {
-    requestDevice(Lirk_bugsPlay_current_playlist_delete, "bugsPlay_current_playlist_delete",
-                  {{"totalCnt", p_totalCnt}, {"deletePosition", p_positions}, {"deleteArr", p_items}});
+    postToDevice(Lirk_bugsPlay_current_playlist_delete, "bugsPlay_current_playlist_delete",
+                 {{"totalCnt", p_totalCnt}, {"deletePosition", p_positions}, {"deleteArr", p_items}});
 }
 
 void ProcLirkAPI_withBugs::request_lirk_bugsPlay_current_playlist_delete_oneItem(int p_totalCnt, int p_position,
@@ -151,12 +131,12 @@ void ProcLirkAPI_withBugs::request_lirk_bugsPlay_current_playlist_delete_oneItem
 
 void ProcLirkAPI_withBugs::request_get_session_info()
 {
-    requestDevice(Get_Session_Info, "bugs_get_session_info", QJsonObject());
+    postToDevice(Get_Session_Info, "bugs_get_session_info", QJsonObject());
 }
 
 void ProcLirkAPI_withBugs::request_set_session_info(const LirkSessionInfo_forBugs &p_session)
 {
-    requestDevice(Set_Session_Info, "bugs_set_session_info", p_session.toJson());
+    postToDevice(Set_Session_Info, "bugs_set_session_info", p_session.toJson());
 }
 
 // ---- replies ------------------------------------------------------------
@@ -176,11 +156,9 @@ void ProcLirkAPI_withBugs::slot_responseHttp(int p_id, QJsonObject p_jsonObj)
 
 void ProcLirkAPI_withBugs::checkResult_get_session_info(const QJsonObject &p_jsonObj)
 {
-    if (JsonUtil::getString(p_jsonObj, "code") != "G0000")
-        return;
-    const QString data = JsonUtil::getString(p_jsonObj, "data", QStringLiteral("{}"));
-    const QJsonObject session = QJsonDocument::fromJson(data.toUtf8()).object();
-    emit signal_completeReq_get_session_info(LirkSessionInfo_forBugs::fromJson(session));
+    QJsonObject session;
+    if (sessionOfReply(p_jsonObj, session))
+        emit signal_completeReq_get_session_info(LirkSessionInfo_forBugs::fromJson(session));
 }
 
 void ProcLirkAPI_withBugs::checkResult_set_session_info(const QJsonObject &)

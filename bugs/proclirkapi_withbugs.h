@@ -65,12 +65,10 @@ public slots:
 private:
     void checkResult_get_session_info(const QJsonObject &p_jsonObj);
     void checkResult_set_session_info(const QJsonObject &p_jsonObj);
-    void requestDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body);
     using QueueRequest = void (ProcLirkAPI_withBugs::*)(int, QJsonArray, PlayShuffleMode);
     void queueGiven(const QJsonArray &p_items, int p_index, int p_clickMode, PlayShuffleMode p_shuffleMode,
                     QueueRequest p_request);
     ProcBugsAPI *newApiClient(int p_clickMode);
-    bool checkPlayable(const QJsonArray &p_items);
 };
 
 } // namespace bugs

@@ -8,14 +8,24 @@
 void SecretPair::protectAsync(const QString &p_firstName, const QString &p_first, const QString &p_secondName,
                               const QString &p_second, ProtectDone p_done)
 {
+    protectCheckedAsync(p_firstName, p_first, p_secondName, p_second,
+                        [p_done](bool, const QString &p_firstColumn, const QString &p_secondColumn) {
+                            p_done(p_firstColumn, p_secondColumn);
+                        });
+}
+
+void SecretPair::protectCheckedAsync(const QString &p_firstName, const QString &p_first,
+                                     const QString &p_secondName, const QString &p_second, ProtectCheckedDone p_done)
+{
     QObject *context = QCoreApplication::instance();
     SecretStore::protectAsync(
         p_firstName, p_first, context,
-        [p_secondName, p_second, context, p_done](bool, const QString &p_firstColumn) {
-            SecretStore::protectAsync(p_secondName, p_second, context,
-                                      [p_firstColumn, p_done](bool, const QString &p_secondColumn) {
-                                          p_done(p_firstColumn, p_secondColumn);
-                                      });
+        [p_secondName, p_second, context, p_done](bool p_okFirst, const QString &p_firstColumn) {
+            SecretStore::protectAsync(
+                p_secondName, p_second, context,
+                [p_okFirst, p_firstColumn, p_done](bool p_okSecond, const QString &p_secondColumn) {
+                    p_done(p_okFirst && p_okSecond, p_firstColumn, p_secondColumn);
+                });
         });
 }
 

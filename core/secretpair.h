@@ -13,6 +13,8 @@ class QObject;
 class SecretPair {
 public:
     using ProtectDone = std::function<void(const QString &p_firstColumn, const QString &p_secondColumn)>;
+    using ProtectCheckedDone =
+        std::function<void(bool p_ok, const QString &p_firstColumn, const QString &p_secondColumn)>;
     using RevealDone = std::function<void(const QString &p_first, const QString &p_second)>;
 
     // Both secrets into the store (an empty one removes the stored one);
@@ -21,6 +23,10 @@ public:
     // context, as it lives as long as the store may take to answer.
     static void protectAsync(const QString &p_firstName, const QString &p_first, const QString &p_secondName,
                              const QString &p_second, ProtectDone p_done);
+    // The same, for a caller that must know whether the store took both:
+    // p_ok is false when either write (or removal) failed.
+    static void protectCheckedAsync(const QString &p_firstName, const QString &p_first, const QString &p_secondName,
+                                    const QString &p_second, ProtectCheckedDone p_done);
     // The secrets behind the two column values (see SecretStore::reveal);
     // p_done runs on p_context's thread, and only while p_context lives.
     static void revealAsync(const QString &p_firstColumn, const QString &p_secondColumn, QObject *p_context,
