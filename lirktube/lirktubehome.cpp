@@ -168,19 +168,11 @@ void LirkTubeHome::applyRecent(const HttpResult &p_result)
 void LirkTubeHome::applyMyPlaylists(const HttpResult &p_result)
 {
     LirkTubeHomeSection *row = sections[MyPlaylists];
-    if (!p_result.ok || !p_result.json.contains(QLatin1String("playlists"))) {
-        row->showMessage(tr("Unable to verify My Playlist Information."));
+    if (!row->acceptMyPlaylistsReply(p_result))
         return;
-    }
-    const QJsonArray playlists = JsonUtil::getJsonArray(p_result.json, QStringLiteral("playlists"));
-    if (playlists.isEmpty()) {
-        row->showMessage(tr("There is no My Playlist."));
-        return;
-    }
-    row->clearTiles();
-    for (const QJsonValue &value : playlists) {
+    for (const QJsonValue &value : JsonUtil::getJsonArray(p_result.json, QStringLiteral("playlists"))) {
         const QJsonObject playlist = value.toObject();
-        if (playlist.value(QLatin1String("type")).toString() == QLatin1String("youtube"))
+        if (LirkTubeHomeSection::isTubePlaylist(playlist))
             addPlaylistTile(MyPlaylists, 23, playlist);
     }
     row->showTiles();

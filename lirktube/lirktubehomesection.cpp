@@ -5,6 +5,7 @@
 #include "widget/verticalscrollarea.h"
 
 #include <QHBoxLayout>
+#include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -197,6 +198,25 @@ bool LirkTubeHomeSection::acceptFriendsReply(const HttpResult &p_result)
         return false;
     clearTiles();
     return true;
+}
+
+bool LirkTubeHomeSection::acceptMyPlaylistsReply(const HttpResult &p_result)
+{
+    if (!p_result.ok || !p_result.json.contains(QLatin1String("playlists"))) {
+        showMessage(tr("Unable to verify My Playlist Information."));
+        return false;
+    }
+    if (p_result.json.value(QLatin1String("playlists")).toArray().isEmpty()) {
+        showMessage(tr("There is no My Playlist."));
+        return false;
+    }
+    clearTiles();
+    return true;
+}
+
+bool LirkTubeHomeSection::isTubePlaylist(const QJsonObject &p_playlist)
+{
+    return p_playlist.value(QLatin1String("type")).toString() == QLatin1String("youtube");
 }
 
 int LirkTubeHomeSection::countOf(const QJsonValue &p_value)

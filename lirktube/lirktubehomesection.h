@@ -61,6 +61,11 @@ public:
     // empty one shows its text; true when its playlists should be shown,
     // with the tiles cleared for them.
     bool acceptFriendsReply(const HttpResult &p_result);
+    // The member's playlists reply ("playlists"): the same for a failed or
+    // empty one.
+    bool acceptMyPlaylistsReply(const HttpResult &p_result);
+    // Of a playlist record: only LirkTube's own playlists are shown here.
+    static bool isTubePlaylist(const QJsonObject &p_playlist);
     // "totalcount" comes as a number or as text.
     static int countOf(const QJsonValue &p_value);
 
