@@ -45,6 +45,9 @@ ProfileRowBtn::ProfileRowBtn(QWidget *parent)
     lb_avatar->setPixmap(QPixmap(":images/profile_def_30.png"));
     lb_name = new QLabel();
     lb_name->setStyleSheet("font-size:14px;color:#E5E5E4;font:bold;");
+    // The row gives the name what is left; a long one is elided, never
+    // pushing the arrow out of the menu.
+    lb_name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     btn_open = createArrowButton("btn_open", ":/images/icon_open_w_30.png", "open");
     btn_close = createArrowButton("btn_close", ":/images/icon_hide_w_30.png", "hide");
     btn_close->hide();
@@ -79,9 +82,8 @@ bool ProfileRowBtn::isWideWindow()
 
 void ProfileRowBtn::setData(QJsonObject p_data)
 {
-    lb_name->clear();
-    if (p_data.contains("username"))
-        lb_name->setText(JsonUtil::getString(p_data, "username"));
+    name = p_data.contains("username") ? JsonUtil::getString(p_data, "username") : QString();
+    showName();
 
     const QString imageUrl = JsonUtil::getString(p_data, "main_profileimg");
     if (!imageUrl.isEmpty()) {
@@ -91,6 +93,23 @@ void ProfileRowBtn::setData(QJsonObject p_data)
         lb_avatar->setPixmap(QPixmap(":images/profile_def_30.png"));
     }
     setTextInfoVisible(isWideWindow());
+}
+
+void ProfileRowBtn::resizeEvent(QResizeEvent *event)
+{
+    QPushButton::resizeEvent(event);
+    showName();
+}
+
+void ProfileRowBtn::showName()
+{
+    // Until the layout gives the label its width, it has none to fit.
+    if (!lb_name->testAttribute(Qt::WA_Resized)) {
+        lb_name->setText(name);
+        return;
+    }
+    lb_name->ensurePolished();
+    lb_name->setText(UiUtil::elidedText(name, lb_name->width(), lb_name->font()));
 }
 
 void ProfileRowBtn::slot_loadImageMainProfile(const QImage &p_image)

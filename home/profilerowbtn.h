@@ -32,11 +32,18 @@ public:
 public slots:
     void slot_loadImageMainProfile(const QImage &p_image);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    // The name as it fits the label, ending in "…" when it does not.
+    void showName();
+
     QPushButton *createArrowButton(const QString &p_objectName, const QString &p_imagePath,
                                    const QString &p_arrowType);
 
     bool flagOpened = false;
+    QString name;
     QLabel *lb_avatar = nullptr;
     QLabel *lb_name = nullptr;
     QPushButton *btn_open = nullptr;

@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace FakeCloudMember;
@@ -611,6 +612,33 @@ private slots:
             QTest::qWait(100);
             QCOMPARE(row.getAvatarLabel()->pixmap(Qt::ReturnByValue).toImage(), fallback);
         }
+    }
+
+    // A name longer than the menu column ends in "…" and leaves the arrow
+    // in the row; a short one is shown whole.
+    void longNameIsElided()
+    {
+        QWidget column;
+        auto *layout = new QVBoxLayout(&column);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *row = new ProfileRowBtn();
+        layout->addWidget(row);
+        column.resize(240, 60);
+        const QString longName = "A friend whose name is far too long for the menu";
+        row->setData(QJsonObject{{"username", longName}});
+        column.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&column));
+        QTRY_VERIFY(row->getNameLabel()->text().endsWith(QChar(0x2026)));
+        QVERIFY(longName.startsWith(row->getNameLabel()->text().chopped(1)));
+        auto *arrow = row->findChild<QPushButton *>("btn_open");
+        QVERIFY(row->rect().contains(arrow->geometry()));
+
+        row->setData(QJsonObject{{"username", kName}});
+        QCOMPARE(row->getNameLabel()->text(), kName);
+        // Wider again, the whole long name comes back where it fits.
+        row->setData(QJsonObject{{"username", longName}});
+        column.resize(1200, 60);
+        QTRY_COMPARE(row->getNameLabel()->text(), longName);
     }
 
 private:
