@@ -4,32 +4,12 @@
 #include "core/httpresult.h"
 #include "core/linker.h"
 #include "lirktube/lirktuberequests.h"
-#include "widget/dialog_newplaylist.h"
 #include "widget/dialog_playlist.h"
 #include "widget/toastmsg.h"
 
 Proc_AddLirktubeInPlayList::Proc_AddLirktubeInPlayList(QWidget *parent)
-    : QWidget(parent)
-    , linker(Linker::getInstance())
+    : AbstractProc_AddInPlayList(Dialog::Dialog_Playlist::LirkTube, parent)
 {
-    // Only its dialogs are ever shown, never the holder itself.
-    hide();
-    dlg_playlist = new Dialog::Dialog_Playlist(Dialog::Dialog_Playlist::LirkTube, this);
-    connect(dlg_playlist, &Dialog::Dialog_Playlist::signal_clickedPlaylist, this,
-            &Proc_AddLirktubeInPlayList::signal_playlistClicked);
-}
-
-void Proc_AddLirktubeInPlayList::showDlgOfPlaylist()
-{
-    dlg_playlist->requestPlaylist();
-    dlg_playlist->show();
-}
-
-void Proc_AddLirktubeInPlayList::showDlgOfNewPlaylist()
-{
-    QString name;
-    if (Dialog::Dialog_NewPlaylist::askName(this, name))
-        emit signal_newPlaylistNameEdited(name);
 }
 
 void Proc_AddLirktubeInPlayList::requestAddPlaylistTrack(int p_playlistno, QString p_playurl)

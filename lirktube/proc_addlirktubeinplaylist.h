@@ -3,17 +3,12 @@
 // new LirkTube playlist holding it, through the playlist chooser and the
 // name dialog. The owner connects the two signals and answers them (a
 // number above 0 adds, any other number asks for a name, a name creates).
+#include "widget/abstractproc_addinplaylist.h"
+
 #include <QJsonObject>
 #include <QString>
-#include <QWidget>
 
-class Linker;
-
-namespace Dialog {
-class Dialog_Playlist;
-}
-
-class Proc_AddLirktubeInPlayList : public QWidget
+class Proc_AddLirktubeInPlayList : public AbstractProc_AddInPlayList
 {
     Q_OBJECT
 public:
@@ -21,16 +16,9 @@ public:
 
     void setPlayUrl(QString p_playUrl) { playUrl = p_playUrl; }
     QString getPlayUrl() const { return playUrl; }
-    void showDlgOfPlaylist();
-    void showDlgOfNewPlaylist();
     void requestAddPlaylistTrack(int p_playlistno, QString p_playurl);
     void requestNewPlaylistTrack(QString p_name);
     void requestNewPlaylist(QString p_title, QString p_playurl);
-
-signals:
-    // -1 stands for the chooser's new-playlist row.
-    void signal_playlistClicked(int p_playlistno);
-    void signal_newPlaylistNameEdited(QString p_name);
 
 private slots:
     void slot_responseHttp(int p_id, QJsonObject p_jsonObject);
@@ -40,6 +28,4 @@ private:
     const int HTTP_INSERT_TRACK = 89;
 
     QString playUrl;
-    Dialog::Dialog_Playlist *dlg_playlist = nullptr;
-    Linker *linker = nullptr;
 };

@@ -8,7 +8,6 @@
 #include "core/linker.h"
 #include "core/networkhttp.h"
 #include "music/proc_uploadthumbnail.h"
-#include "widget/dialog_newplaylist.h"
 #include "widget/dialog_playlist.h"
 #include "widget/toastmsg.h"
 
@@ -26,27 +25,8 @@ const char *PROP_THUMBNAIL = "thumbnail";
 } // namespace
 
 Proc_AddTackInPlayList::Proc_AddTackInPlayList(QWidget *parent)
-    : QWidget(parent)
-    , linker(Linker::getInstance())
+    : AbstractProc_AddInPlayList(Dialog::Dialog_Playlist::Music, parent)
 {
-    // Only its dialogs are ever shown, never the holder itself.
-    hide();
-    dlg_playlist = new Dialog::Dialog_Playlist(Dialog::Dialog_Playlist::Music, this);
-    connect(dlg_playlist, &Dialog::Dialog_Playlist::signal_clickedPlaylist, this,
-            &Proc_AddTackInPlayList::signal_playlistClicked);
-}
-
-void Proc_AddTackInPlayList::showDlgOfPlaylist()
-{
-    dlg_playlist->requestPlaylist();
-    dlg_playlist->show();
-}
-
-void Proc_AddTackInPlayList::showDlgOfNewPlaylist()
-{
-    QString name;
-    if (Dialog::Dialog_NewPlaylist::askName(this, name))
-        emit signal_newPlaylistNameEdited(name);
 }
 
 void Proc_AddTackInPlayList::requestAddPlaylistTrack(int p_playlistno)

@@ -4,19 +4,14 @@
 // A new playlist gets the cover of its first track as thumbnail. The owner
 // connects the two signals and answers them (a number above 0 adds, any
 // other number asks for a name, a name creates).
+#include "widget/abstractproc_addinplaylist.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPixmap>
 #include <QString>
-#include <QWidget>
 
-class Linker;
-
-namespace Dialog {
-class Dialog_Playlist;
-}
-
-class Proc_AddTackInPlayList : public QWidget
+class Proc_AddTackInPlayList : public AbstractProc_AddInPlayList
 {
     Q_OBJECT
 public:
@@ -24,19 +19,12 @@ public:
 
     void setTrackJsonArray(QJsonArray p_tracks) { jsonArr_tracks = p_tracks; }
     QJsonArray getTrackJsonArray() const { return jsonArr_tracks; }
-    void showDlgOfPlaylist();
-    void showDlgOfNewPlaylist();
     void requestAddPlaylistTrack(int p_playlistno);
     void requestAddTracks(int p_playlistno, QJsonArray p_tracks);
     void requestNewPlaylistTrack(QString p_name);
     // An empty play URL uploads no thumbnail.
     void requestCreatePlaylist(QPixmap p_thumbnail, QString p_playUrl, QString p_name, QJsonArray p_tracks);
     void requestCreatePlaylist(QString p_name, QJsonArray p_tracks);
-
-signals:
-    // -1 stands for the chooser's new-playlist row.
-    void signal_playlistClicked(int p_playlistno);
-    void signal_newPlaylistNameEdited(QString p_name);
 
 private slots:
     void slot_responseHttp(int p_id, QJsonObject p_jsonObject);
@@ -49,6 +37,4 @@ private:
     const int HTTP_ADD_TRACKS = 89;
 
     QJsonArray jsonArr_tracks;
-    Dialog::Dialog_Playlist *dlg_playlist = nullptr;
-    Linker *linker = nullptr;
 };

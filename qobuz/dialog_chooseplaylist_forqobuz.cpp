@@ -3,7 +3,6 @@
 #include "qobuz/convertdata.h"
 #include "qobuz/dlgchooseplaylistdelegate.h"
 #include "qobuz/proccommon.h"
-#include "tidal/listthumbnail.h"
 
 #include <QListWidget>
 
@@ -18,7 +17,7 @@ constexpr int kQobuzChooserPage = 99;
 } // namespace
 
 Dialog_ChoosePlaylist_forQobuz::Dialog_ChoosePlaylist_forQobuz(QWidget *parent)
-    : AbstractChoosePlaylistDialog(parent)
+    : AbstractCoverChoosePlaylistDialog(parent)
 {
     auto *delegate = new DlgChoosePlaylistDelegate(this);
     connect(delegate, &DlgChoosePlaylistDelegate::clicked, this,
@@ -47,27 +46,10 @@ void Dialog_ChoosePlaylist_forQobuz::slot_applyResult_myCreatedPlaylists_forAddC
     list_playlist.append(p_list.mid(0, qMax(0, kQobuzChooserPage - start)));
     for (int row = start; row < list_playlist.size(); ++row) {
         const PlaylistItemData &data = list_playlist.at(row);
-        auto *item = new QListWidgetItem();
-        item->setData(Qt::UserRole, ConvertData::getObjectJson_playlistData(data));
-        item->setData(Qt::DecorationRole, QPixmap(kQobuzChooserCover));
-        listWidget_playlist->addItem(item);
         // The marker word stands for "no picture": nothing to fetch.
-        if (!data.image.isEmpty() && data.image != QLatin1String("qobuz_playlist"))
-            tidal::ListThumbnail::start(this, SLOT(slot_thumbnailDownloaded_fotListWidget_playlist()), row, data.image);
+        const bool flagFetch = !data.image.isEmpty() && data.image != QLatin1String("qobuz_playlist");
+        appendPlaylistRow(ConvertData::getObjectJson_playlistData(data), kQobuzChooserCover, data.image, flagFetch);
     }
-}
-
-QStringList Dialog_ChoosePlaylist_forQobuz::imageUrls() const
-{
-    QStringList urls;
-    for (const PlaylistItemData &data : list_playlist)
-        urls << data.image;
-    return urls;
-}
-
-void Dialog_ChoosePlaylist_forQobuz::slot_thumbnailDownloaded_fotListWidget_playlist()
-{
-    tidal::ListThumbnail::apply(sender(), listWidget_playlist, imageUrls());
 }
 
 void Dialog_ChoosePlaylist_forQobuz::slot_clickedItem_inList(int index)

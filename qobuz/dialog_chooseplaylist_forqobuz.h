@@ -3,7 +3,7 @@
 // playlists, most recently updated first (one page of 99), and the one
 // chosen for a track, an album or a playlist. It adds nothing itself.
 #include "qobuz/playlistitemdata.h"
-#include "widget/abstractchooseplaylistdialog.h"
+#include "tidal/abstractcoverchooseplaylistdialog.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -15,7 +15,7 @@ namespace qobuz {
 
 class DlgChoosePlaylistDelegate;
 
-class Dialog_ChoosePlaylist_forQobuz : public AbstractChoosePlaylistDialog {
+class Dialog_ChoosePlaylist_forQobuz : public tidal::AbstractCoverChoosePlaylistDialog {
     Q_OBJECT
 public:
     enum ItemType_forAddCollection { None = 0, Track = 1, Album = 2, Playlist = 3 };
@@ -34,7 +34,6 @@ signals:
 
 public slots:
     void slot_clickedItem_inList(int index);
-    void slot_thumbnailDownloaded_fotListWidget_playlist();
     void slot_applyResult_myCreatedPlaylists_forAddCollection(QList<qobuz::PlaylistItemData> p_list,
                                                               QJsonArray p_jsonArr, bool p_flagLastPage,
                                                               QJsonObject p_jsonObjOpt);
@@ -43,8 +42,6 @@ protected:
     void requestPlaylists() override;
 
 private:
-    QStringList imageUrls() const;
-
     QVariant itemKey = QString();
     ItemType_forAddCollection itemType = None;
     QList<PlaylistItemData> list_playlist;

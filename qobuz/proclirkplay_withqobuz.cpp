@@ -68,32 +68,22 @@ void ProcLirkPlay_withQobuz::queueFetchedTracks(const QJsonArray &p_tracks)
 void ProcLirkPlay_withQobuz::request_lirk_qobuzPlay_set_queue(int p_playType, QJsonArray p_tracks,
                                                               AbstractProcLirkPlay::PlayShuffleMode p_shuffleMode)
 {
-    QJsonObject body{{"currentPosition", 0},
-                     {"playType", p_playType},
-                     {"lirkToken", global.device.getDeviceLirkToken()},
-                     {"tracks", p_tracks}};
-    insertShuffle(body, p_shuffleMode);
-    postToDevice(Lirk_qobuzPlay_set_queue, "qobuz_set_queue", body);
+    postToDevice(Lirk_qobuzPlay_set_queue, "qobuz_set_queue",
+                 queueFillBody(p_playType, "tracks", p_tracks, p_shuffleMode));
 }
 
 void ProcLirkPlay_withQobuz::request_lirk_qobuzPlay_set_queue_video(int p_playType, QJsonObject p_video,
                                                                     AbstractProcLirkPlay::PlayShuffleMode p_shuffleMode)
 {
     // The device reads the key spelled this way.
-    QJsonObject body{{"currentPosition", 0},
-                     {"playType", p_playType},
-                     {"lirkToken", global.device.getDeviceLirkToken()},
-                     {"qobuzVedioItem", QJsonArray{p_video}}};
-    insertShuffle(body, p_shuffleMode);
-    postToDevice(Lirk_qobuzPlay_set_queue_video, "qobuzPlay_set_queue.video", body);
+    postToDevice(Lirk_qobuzPlay_set_queue_video, "qobuzPlay_set_queue.video",
+                 queueFillBody(p_playType, "qobuzVedioItem", QJsonArray{p_video}, p_shuffleMode));
 }
 
 void ProcLirkPlay_withQobuz::request_lirk_qobuzPlay_current_playlist(int p_currentPosition, QJsonObject p_item)
 {
     postToDevice(Lirk_qobuzPlay_current_playlist, "qobuz_set_queue.single",
-                  {{"currentPosition", p_currentPosition},
-                   {"lirkToken", global.device.getDeviceLirkToken()},
-                   {"qobuzModeItem", QJsonArray{p_item}}});
+                 queuePositionBody(p_currentPosition, "qobuzModeItem", p_item));
 }
 
 void ProcLirkPlay_withQobuz::request_lirk_qobuzPlay_current_playlist_delete(int p_totalCnt,
@@ -101,7 +91,7 @@ void ProcLirkPlay_withQobuz::request_lirk_qobuzPlay_current_playlist_delete(int 
                                                                             QJsonArray p_deleteArr)
 {
     postToDevice(Lirk_qobuzPlay_current_playlist_delete, "qobuzPlay_current_playlist_delete",
-                  {{"totalCnt", p_totalCnt}, {"deletePosition", p_deletePosition}, {"deleteArr", p_deleteArr}});
+                 queueDeleteBody(p_totalCnt, p_deletePosition, p_deleteArr));
 }
 
 void ProcLirkPlay_withQobuz::request_lirk_qobuzPlay_current_playlist_delete_oneItem(int p_totalCnt, int p_position,

@@ -2,10 +2,6 @@
 
 #include "qobuz/convertdata.h"
 
-#include <QPainter>
-
-using namespace DelegateUtil;
-
 namespace qobuz {
 
 QobuzAlbumTrackDelegate::QobuzAlbumTrackDelegate(int section, int flags, QObject *parent)
@@ -22,19 +18,9 @@ void QobuzAlbumTrackDelegate::paint(QPainter *painter, const QStyleOptionViewIte
                                     const QModelIndex &index) const
 {
     tidal::AbstractTidalTrackDelegate::paint(painter, option, index);
-    const QRect row = option.rect;
-    const Columns col = columns(row.width());
     const TrackItemData track = ConvertData::convertData_trackData(index.data(Qt::UserRole).toJsonObject());
-
-    painter->save();
-    painter->setFont(rowFont());
-    painter->drawPixmap(QRect(row.left() + 20, row.top() + 20, 30, row.height() - 40), pixmap_play);
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter;
-    drawText(painter, row.adjusted(70, 26, 0, -26), col.title, track.title, COLOR_TEXT_MAIN, flags);
-    drawText(painter, row.adjusted(col.title + 90, 26, 0, -26), col.third, track.list_artist_name.join(","),
-             COLOR_TEXT_MAIN, flags);
-    drawDuration(painter, row, col.duration, track.duration);
-    painter->restore();
+    drawPlayMarkRow(painter, option.rect, columns(option.rect.width()), pixmap_play, Qt::AlignLeft | Qt::AlignVCenter,
+                    {track.title, track.list_artist_name.join(","), QString(), track.duration});
 }
 
 } // namespace qobuz

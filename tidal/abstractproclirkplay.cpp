@@ -1,6 +1,7 @@
 #include "tidal/abstractproclirkplay.h"
 
 #include "core/deviceapi.h"
+#include "core/global.h"
 #include "core/jsonutil.h"
 #include "core/networkhttp.h"
 
@@ -112,4 +113,29 @@ bool AbstractProcLirkPlay::sessionOfReply(const QJsonObject &p_reply, QJsonObjec
     const QString data = JsonUtil::getString(p_reply, "data", QStringLiteral("{}"));
     p_session = QJsonDocument::fromJson(data.toUtf8()).object();
     return true;
+}
+
+QJsonObject AbstractProcLirkPlay::queueFillBody(int p_playType, const QString &p_itemsKey,
+                                                const QJsonArray &p_items, PlayShuffleMode p_mode)
+{
+    QJsonObject body{{"currentPosition", 0},
+                     {"playType", p_playType},
+                     {"lirkToken", global.device.getDeviceLirkToken()},
+                     {p_itemsKey, p_items}};
+    insertShuffle(body, p_mode);
+    return body;
+}
+
+QJsonObject AbstractProcLirkPlay::queuePositionBody(int p_position, const QString &p_itemsKey,
+                                                    const QJsonObject &p_item)
+{
+    return {{"currentPosition", p_position},
+            {"lirkToken", global.device.getDeviceLirkToken()},
+            {p_itemsKey, QJsonArray{p_item}}};
+}
+
+QJsonObject AbstractProcLirkPlay::queueDeleteBody(int p_totalCnt, const QJsonArray &p_positions,
+                                                  const QJsonArray &p_items)
+{
+    return {{"totalCnt", p_totalCnt}, {"deletePosition", p_positions}, {"deleteArr", p_items}};
 }

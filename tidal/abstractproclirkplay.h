@@ -56,6 +56,15 @@ protected:
     // The session of the device's answer to a session request, which it
     // sends as JSON text; false unless it answered "G0000".
     static bool sessionOfReply(const QJsonObject &p_reply, QJsonObject &p_session);
+    // The body that fills the device's queue with p_items, sent under the
+    // service's key p_itemsKey: from the start, by p_playType, with the
+    // device's token and the "shuffle" key of p_mode.
+    static QJsonObject queueFillBody(int p_playType, const QString &p_itemsKey, const QJsonArray &p_items,
+                                     PlayShuffleMode p_mode);
+    // The body that plays the device queue's entry p_item at p_position.
+    static QJsonObject queuePositionBody(int p_position, const QString &p_itemsKey, const QJsonObject &p_item);
+    // The body that removes entries (their positions and the entries) from the device queue.
+    static QJsonObject queueDeleteBody(int p_totalCnt, const QJsonArray &p_positions, const QJsonArray &p_items);
 
     QPointer<QWidget> parentWidget; // parent of the web-API clients made here
     int curr_clickMode = 0;         // OptMoreTypes::ClickMode of the last play request

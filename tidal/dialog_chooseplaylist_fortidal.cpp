@@ -1,7 +1,6 @@
 #include "tidal/dialog_chooseplaylist_fortidal.h"
 
 #include "tidal/convertdata.h"
-#include "tidal/listthumbnail.h"
 #include "tidal/proccommon.h"
 #include "widget/delegate/dlgchooseplaylistdelegate.h"
 
@@ -15,7 +14,7 @@ const QString CHOOSER_NEW_COVER = ":/images/playlist_add_ico.png";
 } // namespace
 
 Dialog_ChoosePlaylist_forTidal::Dialog_ChoosePlaylist_forTidal(QWidget *parent)
-    : AbstractChoosePlaylistDialog(parent)
+    : AbstractCoverChoosePlaylistDialog(parent)
 {
     delegate = new DlgChoosePlaylistDelegate(this);
     connect(delegate, &DlgChoosePlaylistDelegate::clicked, this, &Dialog_ChoosePlaylist_forTidal::slot_clickedItem_inList);
@@ -43,27 +42,10 @@ void Dialog_ChoosePlaylist_forTidal::slot_applyResult_myCreatedPlaylists_forAddC
     list_playlist.append(p_list);
     for (int row = start; row < list_playlist.size(); ++row) {
         const PlaylistItemData &data = list_playlist.at(row);
-        auto *item = new QListWidgetItem();
-        item->setData(Qt::UserRole, ConvertData::getObjectJson_playlistData(data));
         const bool flagHasCover = !data.image.isEmpty() || !data.uuid.isEmpty();
-        item->setData(Qt::DecorationRole, QPixmap(flagHasCover ? CHOOSER_DEFAULT_COVER : CHOOSER_NEW_COVER));
-        listWidget_playlist->addItem(item);
-        if (!data.image.isEmpty())
-            ListThumbnail::start(this, SLOT(slot_thumbnailDownloaded_fotListWidget_playlist()), row, data.image);
+        appendPlaylistRow(ConvertData::getObjectJson_playlistData(data),
+                          flagHasCover ? CHOOSER_DEFAULT_COVER : CHOOSER_NEW_COVER, data.image, !data.image.isEmpty());
     }
-}
-
-QStringList Dialog_ChoosePlaylist_forTidal::imageUrls() const
-{
-    QStringList urls;
-    for (const PlaylistItemData &data : list_playlist)
-        urls << data.image;
-    return urls;
-}
-
-void Dialog_ChoosePlaylist_forTidal::slot_thumbnailDownloaded_fotListWidget_playlist()
-{
-    ListThumbnail::apply(sender(), listWidget_playlist, imageUrls());
 }
 
 void Dialog_ChoosePlaylist_forTidal::slot_clickedItem_inList(int index)

@@ -3,7 +3,7 @@
 // newest first (one page of 50), and the one chosen for a track, an album
 // or a playlist. One dialog serves one choice.
 #include "tidal/playlistitemdata.h"
-#include "widget/abstractchooseplaylistdialog.h"
+#include "tidal/abstractcoverchooseplaylistdialog.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -15,7 +15,7 @@ namespace tidal {
 
 class DlgChoosePlaylistDelegate;
 
-class Dialog_ChoosePlaylist_forTidal : public AbstractChoosePlaylistDialog {
+class Dialog_ChoosePlaylist_forTidal : public AbstractCoverChoosePlaylistDialog {
     Q_OBJECT
 public:
     enum class ItemType_forAddCollection { None = 0, Track = 1, Album = 2, Playlist = 3 };
@@ -40,7 +40,6 @@ signals:
 
 public slots:
     void slot_clickedItem_inList(int index);
-    void slot_thumbnailDownloaded_fotListWidget_playlist();
     void slot_applyResult_myCreatedPlaylists_forAddCollection(QList<tidal::PlaylistItemData> p_list,
                                                               QJsonArray p_jsonArr, bool p_flagLastPage,
                                                               QJsonObject p_jsonObjOpt);
@@ -49,8 +48,6 @@ protected:
     void requestPlaylists() override;
 
 private:
-    QStringList imageUrls() const;
-
     QVariant key = QString();
     ItemType_forAddCollection itemType = ItemType_forAddCollection::None;
     DlgChoosePlaylistDelegate *delegate = nullptr;

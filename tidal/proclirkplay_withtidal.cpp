@@ -16,11 +16,6 @@ const QString ep_current_playlist_delete = QStringLiteral("tidalPlay_current_pla
 const QString ep_get_session_info = QStringLiteral("tidalPlay_get_session_info");
 const QString ep_set_session_info = QStringLiteral("tidalPlay_set_session_info");
 
-QString deviceToken()
-{
-    return global.device.getDeviceLirkToken();
-}
-
 } // namespace
 
 ProcLirkPlay_withTidal::ProcLirkPlay_withTidal(QWidget *parent)
@@ -87,37 +82,28 @@ void ProcLirkPlay_withTidal::queueDeliveredTracks(const QJsonArray &p_items)
 void ProcLirkPlay_withTidal::request_lirk_tidalPlay_set_queue(int playType, QJsonArray jsonArr_tidalModeItem,
                                                               PlayShuffleMode p_shuffleMode)
 {
-    QJsonObject body{{"currentPosition", 0},
-                     {"playType", playType},
-                     {"lirkToken", deviceToken()},
-                     {"tidalModeItem", jsonArr_tidalModeItem}};
-    insertShuffle(body, p_shuffleMode);
-    postToDevice(Lirk_tidalPlay_set_queue, ep_set_queue, body);
+    postToDevice(Lirk_tidalPlay_set_queue, ep_set_queue,
+                 queueFillBody(playType, "tidalModeItem", jsonArr_tidalModeItem, p_shuffleMode));
 }
 
 void ProcLirkPlay_withTidal::request_lirk_tidalPlay_set_queue_video(int playType, QJsonObject video,
                                                                     PlayShuffleMode p_shuffleMode)
 {
-    QJsonObject body{{"currentPosition", 0},
-                     {"playType", playType},
-                     {"lirkToken", deviceToken()},
-                     {"tidalVedioItem", QJsonArray{video}}};
-    insertShuffle(body, p_shuffleMode);
-    postToDevice(Lirk_tidalPlay_set_queue_video, ep_set_queue_video, body);
+    postToDevice(Lirk_tidalPlay_set_queue_video, ep_set_queue_video,
+                 queueFillBody(playType, "tidalVedioItem", QJsonArray{video}, p_shuffleMode));
 }
 
 void ProcLirkPlay_withTidal::request_lirk_tidalPlay_current_playlist(int currentPosition, QJsonObject item)
 {
-    const QJsonObject body{
-        {"currentPosition", currentPosition}, {"lirkToken", deviceToken()}, {"tidalModeItem", QJsonArray{item}}};
-    postToDevice(Lirk_tidalPlay_current_playlist, ep_current_playlist, body);
+    postToDevice(Lirk_tidalPlay_current_playlist, ep_current_playlist,
+                 queuePositionBody(currentPosition, "tidalModeItem", item));
 }
 
 void ProcLirkPlay_withTidal::request_lirk_tidalPlay_current_playlist_delete(int totalCnt, QJsonArray deletePosition,
                                                                             QJsonArray deleteArr)
 {
-    const QJsonObject body{{"totalCnt", totalCnt}, {"deletePosition", deletePosition}, {"deleteArr", deleteArr}};
-    postToDevice(Lirk_tidalPlay_current_playlist_delete, ep_current_playlist_delete, body);
+    postToDevice(Lirk_tidalPlay_current_playlist_delete, ep_current_playlist_delete,
+                 queueDeleteBody(totalCnt, deletePosition, deleteArr));
 }
 
 void ProcLirkPlay_withTidal::request_lirk_tidalPlay_current_playlist_delete_oneItem(int totalCnt, int position,

@@ -1,16 +1,8 @@
 #include "widget/framemusicartist.h"
 
-#include "core/datamusicartist.h"
-
 FrameMusicArtist::FrameMusicArtist(QWidget *parent)
-    : AbstractFrameTrackGroup(Look{9, 7, 8, 186, 0, QStringLiteral("font-size:16px;color:#FFFFFF;margin-top:10px;"), true, false, QStringLiteral("artistInfo")}, parent),
-      data(new DataMusicArtist(this))
+    : FrameTrackGroupOf(Look{9, 7, 8, 186, 0, QStringLiteral("font-size:16px;color:#FFFFFF;margin-top:10px;"), true, false, QStringLiteral("artistInfo")}, parent)
 {
-}
-
-void FrameMusicArtist::setData(const QJsonObject &p_json)
-{
-    data->setData(p_json);
 }
 
 AbstractFrameTrackGroup::Filter FrameMusicArtist::trackFilter() const
@@ -26,9 +18,4 @@ QString FrameMusicArtist::titleText() const
 QString FrameMusicArtist::subtitleText() const
 {
     return songCount(data->getNumber_of_tracks(), tr("Song"));
-}
-
-QString FrameMusicArtist::albumArt() const
-{
-    return data->getAlbum_art();
 }

@@ -1,16 +1,8 @@
 #include "widget/framemusicgenre.h"
 
-#include "core/datamusicgenre.h"
-
 FrameMusicGenre::FrameMusicGenre(QWidget *parent)
-    : AbstractFrameTrackGroup(Look{8, 6, 8, 186, 0, QStringLiteral("font-size:16px;color:#FFFFFF;margin-top:10px;"), true, false, QStringLiteral("genreInfo")}, parent),
-      data(new DataMusicGenre(this))
+    : FrameTrackGroupOf(Look{8, 6, 8, 186, 0, QStringLiteral("font-size:16px;color:#FFFFFF;margin-top:10px;"), true, false, QStringLiteral("genreInfo")}, parent)
 {
-}
-
-void FrameMusicGenre::setData(const QJsonObject &p_json)
-{
-    data->setData(p_json);
 }
 
 AbstractFrameTrackGroup::Filter FrameMusicGenre::trackFilter() const
@@ -26,9 +18,4 @@ QString FrameMusicGenre::titleText() const
 QString FrameMusicGenre::subtitleText() const
 {
     return songCount(data->getNumber_of_tracks(), tr("Song"));
-}
-
-QString FrameMusicGenre::albumArt() const
-{
-    return data->getAlbum_art();
 }

@@ -114,6 +114,36 @@ void AbstractTidalTrackDelegate::drawDuration(QPainter *p_painter, const QRect &
     p_painter->drawText(box, Qt::AlignCenter, p_text);
 }
 
+void AbstractTidalTrackDelegate::drawCoverRow(QPainter *p_painter, const QRect &p_row, const QModelIndex &p_index,
+                                              const Columns &p_col, const RowTexts &p_texts) const
+{
+    using namespace DelegateUtil;
+    p_painter->save();
+    p_painter->setFont(rowFont());
+    drawCover(p_painter, p_index, p_row.adjusted(5, 5, 0, -5));
+    const int flags = Qt::AlignLeft | Qt::AlignTop;
+    drawText(p_painter, p_row.adjusted(80, 16, 0, 0), p_col.title, p_texts.title, COLOR_TEXT_MAIN, flags);
+    drawText(p_painter, p_row.adjusted(80, 39, 0, 0), p_col.title, p_texts.artists, COLOR_TEXT_SUB, flags);
+    drawText(p_painter, p_row.adjusted(p_col.title + 100, 26, 0, -26), p_col.third, p_texts.album, COLOR_TEXT_MAIN,
+             flags);
+    drawDuration(p_painter, p_row, p_col.duration, p_texts.seconds);
+    p_painter->restore();
+}
+
+void AbstractTidalTrackDelegate::drawPlayMarkRow(QPainter *p_painter, const QRect &p_row, const Columns &p_col,
+                                                 const QPixmap &p_mark, int p_textFlags, const RowTexts &p_texts) const
+{
+    using namespace DelegateUtil;
+    p_painter->save();
+    p_painter->setFont(rowFont());
+    p_painter->drawPixmap(QRect(p_row.left() + 20, p_row.top() + 20, 30, p_row.height() - 40), p_mark);
+    drawText(p_painter, p_row.adjusted(70, 26, 0, -26), p_col.title, p_texts.title, COLOR_TEXT_MAIN, p_textFlags);
+    drawText(p_painter, p_row.adjusted(p_col.title + 90, 26, 0, -26), p_col.third, p_texts.artists, COLOR_TEXT_MAIN,
+             p_textFlags);
+    drawDuration(p_painter, p_row, p_col.duration, p_texts.seconds);
+    p_painter->restore();
+}
+
 void AbstractTidalTrackDelegate::drawFavorite(QPainter *p_painter, const QRect &p_row, bool flagFavorite) const
 {
     if (flagFavBtn)

@@ -66,6 +66,21 @@ protected:
     // The favourite icon of the row's state, in the favourite's click area.
     void drawFavorite(QPainter *p_painter, const QRect &p_row, bool flagFavorite) const;
 
+    // What a track row shows, read from the row by each service.
+    struct RowTexts {
+        QString title;
+        QString artists;
+        QString album;
+        int seconds;
+    };
+    // The list row: cover, title over artists, album, duration.
+    void drawCoverRow(QPainter *p_painter, const QRect &p_row, const QModelIndex &p_index, const Columns &p_col,
+                      const RowTexts &p_texts) const;
+    // The album row: p_mark, then title and artists on one line aligned by
+    // p_textFlags, duration; no cover and no album.
+    void drawPlayMarkRow(QPainter *p_painter, const QRect &p_row, const Columns &p_col, const QPixmap &p_mark,
+                         int p_textFlags, const RowTexts &p_texts) const;
+
     const int iconWidth = 60;
     const int margin = 20;
     int section;

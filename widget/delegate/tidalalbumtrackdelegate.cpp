@@ -1,9 +1,5 @@
 #include "widget/delegate/tidalalbumtrackdelegate.h"
 
-#include <QPainter>
-
-using namespace DelegateUtil;
-
 namespace tidal {
 
 TidalAlbumTrackDelegate::TidalAlbumTrackDelegate(int p_section, int p_options, QObject *parent)
@@ -20,19 +16,9 @@ void TidalAlbumTrackDelegate::paint(QPainter *painter, const QStyleOptionViewIte
                                     const QModelIndex &index) const
 {
     AbstractTidalTrackDelegate::paint(painter, option, index);
-    const QRect row = option.rect;
-    const Columns col = columns(row.width());
     const TrackItemData track = trackOf(index);
-
-    painter->save();
-    painter->setFont(rowFont());
-    painter->drawPixmap(QRect(row.left() + 20, row.top() + 20, 30, row.height() - 40), pixmap_play);
-    const int flags = Qt::AlignLeft | Qt::AlignTop;
-    drawText(painter, row.adjusted(70, 26, 0, -26), col.title, track.title, COLOR_TEXT_MAIN, flags);
-    drawText(painter, row.adjusted(col.title + 90, 26, 0, -26), col.third, track.list_artist_name.join(","),
-             COLOR_TEXT_MAIN, flags);
-    drawDuration(painter, row, col.duration, track.duration);
-    painter->restore();
+    drawPlayMarkRow(painter, option.rect, columns(option.rect.width()), pixmap_play, Qt::AlignLeft | Qt::AlignTop,
+                    {track.title, track.list_artist_name.join(","), QString(), track.duration});
 }
 
 } // namespace tidal

@@ -1,9 +1,5 @@
 #include "widget/delegate/tidaltrackdelegate.h"
 
-#include <QPainter>
-
-using namespace DelegateUtil;
-
 namespace tidal {
 
 TidalTrackDelegate::TidalTrackDelegate(int p_section, int p_options, QObject *parent)
@@ -19,19 +15,9 @@ AbstractTidalTrackDelegate::Columns TidalTrackDelegate::columns(int p_rowWidth) 
 void TidalTrackDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     AbstractTidalTrackDelegate::paint(painter, option, index);
-    const QRect row = option.rect;
-    const Columns col = columns(row.width());
     const TrackItemData track = trackOf(index);
-
-    painter->save();
-    painter->setFont(rowFont());
-    drawCover(painter, index, row.adjusted(5, 5, 0, -5));
-    const int flags = Qt::AlignLeft | Qt::AlignTop;
-    drawText(painter, row.adjusted(80, 16, 0, 0), col.title, track.title, COLOR_TEXT_MAIN, flags);
-    drawText(painter, row.adjusted(80, 39, 0, 0), col.title, track.list_artist_name.join(","), COLOR_TEXT_SUB, flags);
-    drawText(painter, row.adjusted(col.title + 100, 26, 0, -26), col.third, track.albumName, COLOR_TEXT_MAIN, flags);
-    drawDuration(painter, row, col.duration, track.duration);
-    painter->restore();
+    drawCoverRow(painter, option.rect, index, columns(option.rect.width()),
+                 {track.title, track.list_artist_name.join(","), track.albumName, track.duration});
 }
 
 } // namespace tidal
