@@ -19,9 +19,8 @@ void ProcLirkPlay_withQobuz::requestPlay_tracks(QJsonArray p_tracks, int p_index
 {
     curr_clickMode = p_clickMode;
     const QJsonArray items = reorder_playArray(p_tracks, p_index, p_clickMode);
-    if (items.isEmpty())
-        return;
-    request_lirk_qobuzPlay_set_queue(get_playType(p_clickMode), items, p_shuffleMode);
+    if (hasTracksToQueue(items))
+        request_lirk_qobuzPlay_set_queue(get_playType(p_clickMode), items, p_shuffleMode);
 }
 
 void ProcLirkPlay_withQobuz::requestPlay_album(QString p_album_id, OptMoreTypes::ClickMode p_clickMode)

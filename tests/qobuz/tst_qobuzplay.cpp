@@ -92,10 +92,26 @@ private slots:
         QCOMPARE(qobuzIdsOf(queueItems(fx.device(), "qobuz")), sent);
     }
 
-    void onlyOneOutsideTheListSendsNothing()
+    // Nothing to queue: nothing goes to the device, and the page is told.
+    void nothingToPlaySendsNothing_data()
     {
-        newPlay()->requestPlay_tracks(FakeQobuzCatalogue::items(Kind::Track, 1, 3), 7,
-                                      OptMoreTypes::SubMenu_Play_RightNow_OnlyOne, AbstractProcLirkPlay::JustPlay);
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("only one, outside the list") << 3 << 7 << int(OptMoreTypes::SubMenu_Play_RightNow_OnlyOne);
+        QTest::newRow("play all of an empty list") << 0 << 0 << int(OptMoreTypes::Play_RightNow);
+    }
+    void nothingToPlaySendsNothing()
+    {
+        QFETCH(int, count);
+        QFETCH(int, index);
+        QFETCH(int, mode);
+        ProcLirkPlay_withQobuz *play = newPlay();
+        QSignalSpy cannot(play, &AbstractProcLirkPlay::signal_cannotLirkPlay);
+        const QJsonArray tracks = count ? FakeQobuzCatalogue::items(Kind::Track, 1, count) : QJsonArray();
+        play->requestPlay_tracks(tracks, index, OptMoreTypes::ClickMode(mode), AbstractProcLirkPlay::JustPlay);
+        QCOMPARE(cannot.size(), 1);
+        QCOMPARE(cannot.first().first().toString(), QString("There is no track to play."));
         QTest::qWait(300);
         QCOMPARE(fx.device().requests("qobuz_set_queue").size(), 0);
     }
