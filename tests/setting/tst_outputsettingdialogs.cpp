@@ -4,6 +4,7 @@
 #include "dialoghook.h"
 #include "fakedeviceoutputsetting.h"
 #include "inputoutputfixture.h"
+#include "outputdialogkit.h"
 #include "testregistry.h"
 #include "testscreen.h"
 
@@ -26,19 +27,9 @@ QPushButton *rowButton(QWidget *p_dialog, const QString &p_text)
     return TestKit::buttonOf(p_dialog, p_text);
 }
 
-RemoteBtnItem *stepOf(QWidget *p_dialog, int p_btnNo)
-{
-    for (RemoteBtnItem *item : p_dialog->findChildren<RemoteBtnItem *>())
-        if (item->property("btnNo").toInt() == p_btnNo)
-            return item;
-    return nullptr;
-}
-
 void pressStep(QWidget *p_dialog, int p_btnNo)
 {
-    RemoteBtnItem *item = stepOf(p_dialog, p_btnNo);
-    QVERIFY(item);
-    emit item->clicked();
+    QVERIFY(OutputDialogKit::pressStepButton(p_dialog, p_btnNo));
 }
 
 } // namespace
@@ -52,20 +43,9 @@ private:
 
     void startAs(const QString &p_type)
     {
-        device = std::make_unique<FakeDevice>();
-        FakeDeviceOutputSetting::install(*device);
-        FakeDeviceOutputSetting::setRecord(*device, 1, FakeDeviceOutputSetting::sampleRecord("isOptPassThrough"));
-        FakeDeviceOutputSetting::setRecord(*device, 2, FakeDeviceOutputSetting::sampleRecord("isHdmiPassThrough"));
-        QVERIFY(startModel(*device, p_type));
+        device = OutputDialogKit::startDevice(p_type);
+        QVERIFY(device);
         page = std::make_unique<QWidget>();
-    }
-    // Waits until the dialog's reading has been shown.
-    static bool waitRead(Dialog::AbstractOutputSettingDialog &p_dialog)
-    {
-        QDeadlineTimer deadline(5000);
-        while (!p_dialog.isRecordRead() && !deadline.hasExpired())
-            QTest::qWait(10);
-        return p_dialog.isRecordRead();
     }
 
 private slots:
@@ -86,7 +66,7 @@ private slots:
         QVERIFY(!dialog.applyButton()->isEnabled());
         QVERIFY(device->waitFor("output.setting.get"));
         QCOMPARE(device->last("output.setting.get").json(), (QJsonObject{{"outputMode", 2}}));
-        QVERIFY(waitRead(dialog));
+        QVERIFY(OutputDialogKit::waitForReading(dialog));
         QCOMPARE(dialog.listBox(0)->currentText(), QString("Decoder"));
         QCOMPARE(dialog.listBox(1)->currentText(), QString("88.2 Khz"));
         QCOMPARE(dialog.listBox(2)->currentText(), QString("PCM"));
@@ -107,7 +87,7 @@ private slots:
         partial.insert("samplingRate", 9); // beyond the list
         FakeDeviceOutputSetting::setRecord(*device, 2, partial);
         auto dialog = std::make_unique<Dialog::dialogsetting_hdmi>(page.get());
-        QVERIFY(waitRead(*dialog));
+        QVERIFY(OutputDialogKit::waitForReading(*dialog));
         QCOMPARE(dialog->listBox(1)->currentIndex(), -1);
         dialog->applyButton()->click();
         QVERIFY(device->waitFor("output.setting.set"));
@@ -127,7 +107,7 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(device->requests("in.out.mode.get").size(), 2);
         dialog = std::make_unique<Dialog::dialogsetting_hdmi>(page.get());
-        QVERIFY(waitRead(*dialog));
+        QVERIFY(OutputDialogKit::waitForReading(*dialog));
         QCOMPARE(dialog->listBox(0)->currentText(), QString("Authenticator"));
     }
 
@@ -137,7 +117,7 @@ private slots:
         FakeDeviceOutputSetting::setReplyMode(*device, "output.setting.set", OutputMode::Fail);
         Dialog::dialogsetting_hdmi dialog(page.get());
         DialogHook::answerNext([&](QDialog *) {
-            QVERIFY(waitRead(dialog));
+            QVERIFY(OutputDialogKit::waitForReading(dialog));
             dialog.applyButton()->click();
         });
         QCOMPARE(dialog.exec(), 0);
@@ -164,7 +144,7 @@ private slots:
         zero.insert("mqaRelplayGain", 0);
         FakeDeviceOutputSetting::setRecord(*device, 2, zero);
         Dialog::dialogsetting_hdmi dialog(page.get());
-        QVERIFY(waitRead(dialog));
+        QVERIFY(OutputDialogKit::waitForReading(dialog));
         for (int i = 0; i < 21; ++i)
             pressStep(&dialog, 6);
         QCOMPARE(dialog.gainValue("mqaRelplayGain"), -20);
@@ -209,7 +189,7 @@ private slots:
         page->setGeometry(0, 0, 1280, 800);
         page->show();
         Dialog::dialogsetting_hdmi dialog(page.get());
-        QVERIFY(waitRead(dialog));
+        QVERIFY(OutputDialogKit::waitForReading(dialog));
         const bool before = dialog.record().value("isHdmiPassThrough").toBool();
         int seenEarly = -1;
         DialogHook::answerNext([&](QDialog *) {
@@ -244,7 +224,7 @@ private slots:
         QVERIFY(!rowButton(&dialog, "Roon Volume Control"));
         for (QLabel *label : dialog.findChildren<QLabel *>())
             QVERIFY(label->text() != "Roon Volume Control");
-        QVERIFY(waitRead(dialog));
+        QVERIFY(OutputDialogKit::waitForReading(dialog));
         dialog.applyButton()->click();
         QVERIFY(device->waitFor("output.setting.set"));
         QCOMPARE(device->last("output.setting.set").json().value("data").toObject().value("roonVolume").toInt(), 1);
@@ -271,7 +251,7 @@ private slots:
         Dialog::dialogsetting_opt dialog(page.get());
         QCOMPARE(dialog.size(), QSize(800, 260));
         DialogHook::answerNext([&](QDialog *) {
-            QVERIFY(waitRead(dialog));
+            QVERIFY(OutputDialogKit::waitForReading(dialog));
             QCOMPARE(dialog.listBox(0)->currentText(), QString(" 20bit"));
             QCOMPARE(dialog.listBox(1)->currentText(), QString(" 48kHz"));
             dialog.listBox(0)->setCurrentIndex(dialog.listBox(0)->findText(" 24bit"));
