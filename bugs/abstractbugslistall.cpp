@@ -1,7 +1,7 @@
 #include "bugs/abstractbugslistall.h"
 
 #include "bugs/procbugsapi.h"
-#include "tidal/tidalsearchtext.h"
+#include "service/tidalsearchtext.h"
 #include "widget/flowlayout.h"
 #include "widget/searchword.h"
 

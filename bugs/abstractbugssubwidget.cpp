@@ -15,9 +15,9 @@
 #include "core/constants.h"
 #include "core/global.h"
 #include "core/jsonutil.h"
-#include "tidal/listrows.h"
-#include "tidal/listthumbnail.h"
-#include "tidal/tilefiller.h"
+#include "service/listrows.h"
+#include "service/listthumbnail.h"
+#include "service/tilefiller.h"
 #include "widget/uiutil.h"
 
 #include <QHBoxLayout>

@@ -8,16 +8,16 @@
 // Replies that a page waits for come through clients made by
 // newBugsClient(): a reply that reaches the page after the login gate
 // removed or rebuilt its body is dropped (isReplyForBody).
-#include "bugs/albumitemdata.h"
-#include "bugs/artistitemdata.h"
+#include "service/records/bugs/albumitemdata.h"
+#include "service/records/bugs/artistitemdata.h"
 #include "bugs/favoriteupdatedata.h"
-#include "bugs/myalbumitemdata.h"
+#include "service/records/bugs/myalbumitemdata.h"
 #include "bugs/pageinfo_pdalbumallview.h"
 #include "bugs/pageinfo_trackallview.h"
-#include "bugs/pd_albumitemdata.h"
-#include "bugs/trackitemdata.h"
-#include "bugs/videoitemdata.h"
-#include "tidal/abstractitem.h"
+#include "service/records/bugs/pd_albumitemdata.h"
+#include "service/records/bugs/trackitemdata.h"
+#include "service/records/bugs/videoitemdata.h"
+#include "service/abstractitem.h"
 #include "widget/abstractcommonsubwidget.h"
 #include "widget/abstractimagedetailinfo.h"
 #include "widget/delegate/abstracttidaltrackdelegate.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Artist row of the Bugs lists: photo, name over kind, gender and genres,
 // then the base's button column.
-#include "bugs/artistitemdata.h"
+#include "service/records/bugs/artistitemdata.h"
 #include "widget/delegate/abstracttidaltrackdelegate.h"
 
 namespace bugs {

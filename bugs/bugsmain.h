@@ -6,7 +6,7 @@
 // session it holds and takes it over.
 #include "bugs/lirksessioninfo_forbugs.h"
 #include "core/abstractmaincontent.h"
-#include "tidal/sectionpages.h"
+#include "service/sectionpages.h"
 
 #include <QMutex>
 

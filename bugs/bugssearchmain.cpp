@@ -3,7 +3,7 @@
 #include "bugs/bugstrackdelegate.h"
 #include "bugs/procbugsapi.h"
 #include "core/constants.h"
-#include "tidal/tidalsearchtext.h"
+#include "service/tidalsearchtext.h"
 #include "widget/searchword.h"
 
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 // The music videos of one track: one request per video id, the tiles in
 // the order the answers come, each at its place in the array that plays.
 #include "bugs/abstractbugssubwidget.h"
-#include "bugs/trackitemdata.h"
+#include "service/records/bugs/trackitemdata.h"
 
 #include <QJsonArray>
 #include <QPointer>

@@ -3,17 +3,17 @@
 // (and of the device's Bugs queue, which holds those same objects), to and
 // from the records' own JSON form (field names as keys, kept in list rows
 // and navigation data), and to the header of the item "more" menu.
-#include "bugs/albumitemdata.h"
-#include "bugs/artistitemdata.h"
+#include "service/records/bugs/albumitemdata.h"
+#include "service/records/bugs/artistitemdata.h"
 #include "bugs/convertgenrecode_bugsapi.h"
 #include "bugs/favoriteupdatedata.h"
-#include "bugs/myalbumitemdata.h"
+#include "service/records/bugs/myalbumitemdata.h"
 #include "bugs/pageinfo_ofartist.h"
 #include "bugs/pageinfo_pdalbumallview.h"
 #include "bugs/pageinfo_trackallview.h"
-#include "bugs/pd_albumitemdata.h"
-#include "bugs/trackitemdata.h"
-#include "bugs/videoitemdata.h"
+#include "service/records/bugs/pd_albumitemdata.h"
+#include "service/records/bugs/trackitemdata.h"
+#include "service/records/bugs/videoitemdata.h"
 #include "widget/filteroptdata.h"
 #include "widget/optmoretypes.h"
 

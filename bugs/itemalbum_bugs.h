@@ -1,7 +1,7 @@
 #pragma once
 // A Bugs album tile: cover with play, favourite and more, title, artists.
-#include "bugs/albumitemdata.h"
-#include "tidal/abstractitem.h"
+#include "service/records/bugs/albumitemdata.h"
+#include "service/abstractitem.h"
 
 namespace bugs {
 

@@ -1,7 +1,7 @@
 #include "bugs/itemartist_bugs.h"
 
 #include "bugs/itemimage_artist_bugs.h"
-#include "tidal/itemstyle.h"
+#include "service/itemstyle.h"
 
 #include <QLabel>
 #include <QLayout>

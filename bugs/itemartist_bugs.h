@@ -1,8 +1,8 @@
 #pragma once
 // A Bugs artist tile: round photo with favourite and more (no play), the
 // name centred under it.
-#include "bugs/artistitemdata.h"
-#include "tidal/abstractitem.h"
+#include "service/records/bugs/artistitemdata.h"
+#include "service/abstractitem.h"
 
 class QLabel;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The round photo of a Bugs artist tile: no play button, the favourite pair.
-#include "tidal/itemimage_artist.h"
+#include "service/itemimage_artist.h"
 
 namespace bugs {
 

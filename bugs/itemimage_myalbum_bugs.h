@@ -1,7 +1,7 @@
 #pragma once
 // The cover of a tile of the member's own Bugs playlist: no favourite pair,
 // the big playlist picture until its own arrives.
-#include "tidal/itemimage_playlist.h"
+#include "service/itemimage_playlist.h"
 
 namespace bugs {
 

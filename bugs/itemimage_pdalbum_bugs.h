@@ -1,6 +1,6 @@
 #pragma once
 // The cover of a Bugs music-PD album tile: a playlist cover with the favourite pair.
-#include "tidal/itemimage_playlist.h"
+#include "service/itemimage_playlist.h"
 
 namespace bugs {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The cover of a Bugs track tile: the album cover with the favourite pair.
-#include "tidal/itemimage_album.h"
+#include "service/itemimage_album.h"
 
 namespace bugs {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The cover of a Bugs music-video tile with its running-time badge; Bugs
 // gives the running time as text ("3:10"), shown as it is.
-#include "tidal/itemimage_video.h"
+#include "service/itemimage_video.h"
 
 namespace bugs {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A tile of the member's own Bugs playlist: playlist cover (play and more
 // only when it holds tracks), title, the number of tracks.
-#include "bugs/myalbumitemdata.h"
-#include "tidal/abstractitem.h"
+#include "service/records/bugs/myalbumitemdata.h"
+#include "service/abstractitem.h"
 
 namespace bugs {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A Bugs music-PD album tile: playlist cover with play, favourite and more,
 // title, the curator's nickname.
-#include "bugs/pd_albumitemdata.h"
-#include "tidal/abstractitem.h"
+#include "service/records/bugs/pd_albumitemdata.h"
+#include "service/abstractitem.h"
 
 namespace bugs {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A Bugs track as a tile: album cover with play, favourite and more, title,
 // artists.
-#include "bugs/trackitemdata.h"
-#include "tidal/abstractitem.h"
+#include "service/records/bugs/trackitemdata.h"
+#include "service/abstractitem.h"
 
 namespace bugs {
 

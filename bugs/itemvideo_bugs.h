@@ -1,8 +1,8 @@
 #pragma once
 // A Bugs music-video tile: wide cover with play and more and the running
 // time, title, artists.
-#include "bugs/videoitemdata.h"
-#include "tidal/abstractitem.h"
+#include "service/records/bugs/videoitemdata.h"
+#include "service/abstractitem.h"
 
 namespace bugs {
 

@@ -5,14 +5,14 @@
 // long as that one. Every request a caller waits for ends: lists answer
 // with an empty list and the last-page flag on failure, details, genres and
 // themes raise their failure signal.
-#include "bugs/albumitemdata.h"
-#include "bugs/artistitemdata.h"
+#include "service/records/bugs/albumitemdata.h"
+#include "service/records/bugs/artistitemdata.h"
 #include "bugs/bugstag.h"
 #include "bugs/tokeninfo.h"
-#include "bugs/myalbumitemdata.h"
-#include "bugs/pd_albumitemdata.h"
-#include "bugs/trackitemdata.h"
-#include "bugs/videoitemdata.h"
+#include "service/records/bugs/myalbumitemdata.h"
+#include "service/records/bugs/pd_albumitemdata.h"
+#include "service/records/bugs/trackitemdata.h"
+#include "service/records/bugs/videoitemdata.h"
 #include "core/networkhttp.h"
 
 #include <QJsonArray>

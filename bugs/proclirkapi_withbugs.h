@@ -6,7 +6,7 @@
 // serves one action and stays a child of its parent. A play that finds
 // nothing to queue, or a device in standby, is told by signal_cannotLirkPlay.
 #include "bugs/lirksessioninfo_forbugs.h"
-#include "tidal/abstractproclirkplay.h"
+#include "service/abstractproclirkplay.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

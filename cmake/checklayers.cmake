@@ -1,23 +1,28 @@
 # The rooms of the program and the one way its includes point. Each top
-# folder is a room; the table below gives every room the rooms it may
-# include ("*": every other room). From the bottom up:
+# folder is a room, and a row may also name a folder inside a room, which is
+# then a room of its own; the table below gives every room the rooms it may
+# include ("*": every other room). A room that may include another may also
+# include the rooms inside it. From the bottom up:
 #   core      requests, records, settings, the page bases: only Qt and core/.
+#   service/records
+#             the plain records of the streaming services (TIDAL, Qobuz and
+#             Bugs *itemdata.h): only Qt and core/, and every room above
+#             core may read them.
 #   widget    the pieces the sections share beneath them (rows, frames,
 #             delegates, the top menu bar, the dialog base and the playlist
 #             dialogs, the item-menu types, the TIDAL row form, the device
 #             search).
 #   login     the login and add dialogs of every service.
 #   playback  the queue, the item and track popups, the full-screen page.
+#   service   what the streaming services share: the page base pieces, tiles
+#             and their images, list rows and thumbnails, the section page
+#             table, the account row, the service main base, the play-on-
+#             device base and the playlist chooser base.
 #   the sections (music, tidal, qobuz, bugs, lirktube, radio, podcast,
-#             video, spotify, setting) never include a sibling, except that
-#             qobuz/ and bugs/ build on tidal/, which holds the shared
-#             service base.
+#             video, spotify, setting) never include a sibling.
 #   intro     the first-run pages; home holds the shell, which makes the
 #             sections and registers with the lower rooms whatever they need
 #             from above (see core/abstractmaincontentparts.h).
-# The services' plain record headers (tidal/, qobuz/ and bugs/
-# *itemdata.h) form a room of their own: they include only Qt and core/,
-# and every room above core may read them.
 # tests/, bench/ and tools/ are not checked (nor third_party/ and build
 # trees); any other folder holding sources must have a row. The table
 # itself must not hold a cycle.
@@ -33,24 +38,25 @@ cmake_minimum_required(VERSION 3.16)
 
 set(rooms
   "core: core"
-  "widget: core widget"
+  "service/records: core"
+  "widget: core service/records"
   "login: core widget"
   "playback: core widget"
-  "music: core widget login"
-  "tidal: core widget login"
-  "qobuz: core widget login tidal"
-  "bugs: core widget login tidal"
-  "lirktube: core widget login"
-  "radio: core widget login"
-  "podcast: core widget login"
-  "video: core widget login"
-  "spotify: core widget login"
-  "setting: core widget login"
-  "intro: core widget login playback music tidal qobuz bugs lirktube radio podcast video spotify setting"
+  "service: core widget login"
+  "music: core widget login service"
+  "tidal: core widget login service"
+  "qobuz: core widget login service"
+  "bugs: core widget login service"
+  "lirktube: core widget login service"
+  "radio: core widget login service"
+  "podcast: core widget login service"
+  "video: core widget login service"
+  "spotify: core widget login service"
+  "setting: core widget login service"
+  "intro: core widget login playback service music tidal qobuz bugs lirktube radio podcast video spotify setting"
   "home: *"
 )
 set(unchecked_folders tests bench tools third_party)
-set(record_pattern "^(tidal|qobuz|bugs)/[a-z_]+itemdata\\.h$")
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
@@ -60,7 +66,7 @@ get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 # ---- the table --------------------------------------------------------------
 
 function(parse_room row out_name out_allowed)
-  string(REGEX MATCH "^([a-z]+):(.*)$" matched "${row}")
+  string(REGEX MATCH "^([a-z/]+):(.*)$" matched "${row}")
   if(NOT matched)
     message(FATAL_ERROR "room row not of the form \"<room>: <rooms>\": ${row}")
   endif()
@@ -97,6 +103,36 @@ foreach(name ${room_names})
     endforeach()
   endif()
 endforeach()
+
+# A room that may include another may include the rooms inside it.
+foreach(name ${room_names})
+  set(expanded "${allowed_${name}}")
+  foreach(other ${allowed_${name}})
+    foreach(inner ${room_names})
+      string(FIND "${inner}" "${other}/" at)
+      if(at EQUAL 0 AND NOT inner IN_LIST expanded)
+        list(APPEND expanded "${inner}")
+      endif()
+    endforeach()
+  endforeach()
+  set(allowed_${name} "${expanded}")
+endforeach()
+
+# The room of a path: the longest room whose folder holds it, else the
+# path's top folder.
+function(room_of path out)
+  string(REGEX REPLACE "/.*" "" found "${path}")
+  set(found_length 0)
+  foreach(name ${room_names})
+    string(LENGTH "${name}" length)
+    string(FIND "${path}" "${name}/" at)
+    if(at EQUAL 0 AND length GREATER found_length)
+      set(found "${name}")
+      set(found_length ${length})
+    endif()
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
 
 # No cycle: peel off, again and again, every room whose includes all point
 # at rooms already peeled; whatever is left holds a cycle.
@@ -189,9 +225,10 @@ set(used_exceptions "")
 foreach(room ${room_names})
   file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${room}/*.h" "${SOURCE_DIR}/${room}/*.cpp")
   foreach(source ${sources})
-    set(flag_record FALSE)
-    if(source MATCHES "${record_pattern}")
-      set(flag_record TRUE)
+    # A file of an inner room is checked under that room's row.
+    room_of("${source}" source_room)
+    if(NOT source_room STREQUAL room)
+      continue()
     endif()
     file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
     foreach(include_line ${includes})
@@ -199,15 +236,8 @@ foreach(room ${room_names})
       if(NOT included MATCHES "/")
         continue()
       endif()
-      string(REGEX REPLACE "/.*" "" folder "${included}")
-      if(flag_record)
-        # A record reads only Qt, core/ and other records.
-        if(folder STREQUAL "core" OR included MATCHES "${record_pattern}")
-          continue()
-        endif()
-      elseif(folder IN_LIST allowed_${room})
-        continue()
-      elseif(NOT room STREQUAL "core" AND included MATCHES "${record_pattern}")
+      room_of("${included}" included_room)
+      if(included_room IN_LIST allowed_${room})
         continue()
       endif()
       set(pair "${source} ${included}")

@@ -11,7 +11,7 @@
 #include "qobuz/itemvideo_qobuz.h"
 #include "qobuz/proccommon.h"
 #include "qobuz/proclirkplay_withqobuz.h"
-#include "tidal/listthumbnail.h"
+#include "service/listthumbnail.h"
 #include "widget/nodata_widget.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "qobuz/convertdata.h"
 
 #include "core/jsonutil.h"
-#include "tidal/convertdata.h"
+#include "service/imageresourceurl.h"
 
 #include <QJsonArray>
 #include <QVariant>
@@ -282,7 +282,7 @@ PlaylistItemData ConvertData::make_playlistData_fromQobuzJsonObj(const QJsonObje
 VideoItemData ConvertData::make_videoData_fromQobuzJsonObj(const QJsonObject &p_jsonObj)
 {
     VideoItemData data;
-    data.image = tidal::ConvertData::make_imageUrl(getString(p_jsonObj, "imageId"), tidal::ConvertData::Size_320x180);
+    data.image = ImageResourceUrl::make(getString(p_jsonObj, "imageId"), 320, 180);
     data.jsonObj_toPlay = p_jsonObj;
     data.title = getString(p_jsonObj, "title");
     data.id = getInt(p_jsonObj, "id");

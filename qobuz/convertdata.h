@@ -3,16 +3,16 @@
 // (and of the device's Qobuz queue, which holds those same objects), to and
 // from the program's own flat JSON form of each record (what navigation
 // messages and list rows carry), and into the menu header and edit row.
-#include "qobuz/albumitemdata.h"
-#include "qobuz/artistitemdata.h"
+#include "service/records/qobuz/albumitemdata.h"
+#include "service/records/qobuz/artistitemdata.h"
 #include "qobuz/lirksessioninfo_forqobuz.h"
 #include "qobuz/pageinfo_albumallview.h"
 #include "qobuz/pageinfo_artistallview.h"
 #include "qobuz/pageinfo_playlistallview.h"
 #include "qobuz/pageinfo_trackallview.h"
-#include "qobuz/playlistitemdata.h"
-#include "qobuz/trackitemdata.h"
-#include "qobuz/videoitemdata.h"
+#include "service/records/qobuz/playlistitemdata.h"
+#include "service/records/qobuz/trackitemdata.h"
+#include "service/records/qobuz/videoitemdata.h"
 #include "widget/delegate/abstracteditlistdelegate.h"
 #include "widget/optmoretypes.h"
 

@@ -2,8 +2,8 @@
 // The modal "Add to Playlist" chooser of Qobuz: the user's own Qobuz
 // playlists, most recently updated first (one page of 99), and the one
 // chosen for a track, an album or a playlist. It adds nothing itself.
-#include "qobuz/playlistitemdata.h"
-#include "tidal/abstractcoverchooseplaylistdialog.h"
+#include "service/records/qobuz/playlistitemdata.h"
+#include "service/abstractcoverchooseplaylistdialog.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

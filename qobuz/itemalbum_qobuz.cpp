@@ -1,7 +1,7 @@
 #include "qobuz/itemalbum_qobuz.h"
 
 #include "qobuz/itemimage_album_qobuz.h"
-#include "tidal/itemstyle.h"
+#include "service/itemstyle.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A Qobuz album tile: cover, title, artists.
-#include "qobuz/albumitemdata.h"
-#include "tidal/abstractitem.h"
+#include "service/records/qobuz/albumitemdata.h"
+#include "service/abstractitem.h"
 
 class QLabel;
 

@@ -1,7 +1,7 @@
 #include "qobuz/itemartist_qobuz.h"
 
 #include "qobuz/itemimage_artist_qobuz.h"
-#include "tidal/itemstyle.h"
+#include "service/itemstyle.h"
 
 #include <QLabel>
 

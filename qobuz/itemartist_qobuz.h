@@ -1,7 +1,7 @@
 #pragma once
 // A Qobuz artist tile: a round picture with only the "more" button, the name.
-#include "qobuz/artistitemdata.h"
-#include "tidal/abstractitem.h"
+#include "service/records/qobuz/artistitemdata.h"
+#include "service/abstractitem.h"
 
 class QLabel;
 

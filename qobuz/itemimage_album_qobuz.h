@@ -1,7 +1,7 @@
 #pragma once
 // The picture part of a Qobuz album tile: TIDAL's, which already shows the
 // Qobuz default pictures for the Qobuz markers.
-#include "tidal/itemimage_album.h"
+#include "service/itemimage_album.h"
 
 namespace qobuz {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The picture part of a Qobuz artist tile: TIDAL's, which already shows the
 // Qobuz default pictures for the Qobuz markers.
-#include "tidal/itemimage_artist.h"
+#include "service/itemimage_artist.h"
 
 namespace qobuz {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The picture part of a Qobuz playlist tile: a cover of any width and
 // height over the stacked-playlist background.
-#include "tidal/abstractitemimage.h"
+#include "service/abstractitemimage.h"
 
 namespace qobuz {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The picture part of a Qobuz video tile: TIDAL's, with its duration badge
 // (Qobuz videos come in TIDAL's form).
-#include "tidal/itemimage_video.h"
+#include "service/itemimage_video.h"
 
 namespace qobuz {
 

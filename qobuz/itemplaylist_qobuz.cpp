@@ -1,7 +1,7 @@
 #include "qobuz/itemplaylist_qobuz.h"
 
 #include "qobuz/itemimage_playlist_qobuz.h"
-#include "tidal/itemstyle.h"
+#include "service/itemstyle.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A Qobuz playlist tile: cover over the stacked background, title, owner.
-#include "qobuz/playlistitemdata.h"
-#include "tidal/abstractitem.h"
+#include "service/records/qobuz/playlistitemdata.h"
+#include "service/abstractitem.h"
 
 class QLabel;
 

@@ -1,7 +1,7 @@
 #include "qobuz/itemvideo_qobuz.h"
 
 #include "qobuz/itemimage_video_qobuz.h"
-#include "tidal/itemstyle.h"
+#include "service/itemstyle.h"
 
 #include <QLabel>
 

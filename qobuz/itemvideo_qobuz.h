@@ -1,7 +1,7 @@
 #pragma once
 // A Qobuz video tile: wide cover with the running time, title, artists.
-#include "qobuz/videoitemdata.h"
-#include "tidal/abstractitem.h"
+#include "service/records/qobuz/videoitemdata.h"
+#include "service/abstractitem.h"
 
 class QLabel;
 

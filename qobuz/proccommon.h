@@ -5,13 +5,13 @@
 // Qobuz login (table User_Qobuz) is kept here too: its password and token
 // live in the credential store, the table holds their markers.
 #include "core/networkhttp.h"
-#include "qobuz/albumitemdata.h"
-#include "qobuz/artistitemdata.h"
+#include "service/records/qobuz/albumitemdata.h"
+#include "service/records/qobuz/artistitemdata.h"
 #include "qobuz/genreinfo.h"
-#include "qobuz/playlistitemdata.h"
-#include "qobuz/trackitemdata.h"
+#include "service/records/qobuz/playlistitemdata.h"
+#include "service/records/qobuz/trackitemdata.h"
 #include "qobuz/userlogininfo.h"
-#include "qobuz/videoitemdata.h"
+#include "service/records/qobuz/videoitemdata.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -3,8 +3,8 @@
 // itself; this object hands it queue items and edits of its Qobuz queue.
 // One object serves one action and stays a child of its parent.
 #include "qobuz/lirksessioninfo_forqobuz.h"
-#include "qobuz/playlistitemdata.h"
-#include "tidal/abstractproclirkplay.h"
+#include "service/records/qobuz/playlistitemdata.h"
+#include "service/abstractproclirkplay.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -2,7 +2,7 @@
 // Qobuz services for the views outside the Qobuz section that show what the
 // device plays (the now-playing bar, the full-screen view).
 #include "widget/optmoretypes.h"
-#include "qobuz/trackitemdata.h"
+#include "service/records/qobuz/trackitemdata.h"
 
 #include <QJsonObject>
 #include <QObject>

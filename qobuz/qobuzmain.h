@@ -3,7 +3,7 @@
 // tidal::AbstractServiceMain); a section opened without a Qobuz login
 // first asks the device for the session it may hold.
 #include "qobuz/lirksessioninfo_forqobuz.h"
-#include "tidal/abstractservicemain.h"
+#include "service/abstractservicemain.h"
 
 namespace qobuz {
 

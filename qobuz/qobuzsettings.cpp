@@ -4,7 +4,7 @@
 #include "core/global.h"
 #include "qobuz/proccommon.h"
 #include "qobuz/proclirkplay_withqobuz.h"
-#include "tidal/accountrow.h"
+#include "service/accountrow.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>

@@ -2,6 +2,7 @@
 
 #include "core/global.h"
 #include "core/jsonutil.h"
+#include "service/imageresourceurl.h"
 #include "widget/tidalrowjson.h"
 
 #include <QJsonArray>
@@ -81,16 +82,6 @@ QSize rectangleSize(ConvertData::ImageSize_Ractangle p_size)
 }
 
 // The base, the id with "-" as "/", then the file name of the size.
-QString imageUrl(const QString &p_imageId, const QString &p_fileName)
-{
-    if (p_imageId.isEmpty())
-        return QString();
-    QString base = global.tidal_imageUrl;
-    if (!base.endsWith(QLatin1Char('/')))
-        base += QLatin1Char('/');
-    return base + QString(p_imageId).replace(QLatin1Char('-'), QLatin1Char('/')) + QLatin1Char('/') + p_fileName;
-}
-
 } // namespace
 
 // ---- own JSON form ------------------------------------------------------
@@ -286,13 +277,13 @@ AbstractEditListDelegate::ItemEditData ConvertData::convertData_itemEditData(con
 QString ConvertData::make_imageUrl(const QString &p_imageId, ImageSize_Square p_size)
 {
     const int edge = squareEdge(p_size);
-    return imageUrl(p_imageId, QStringLiteral("%1x%1.jpg").arg(edge));
+    return ImageResourceUrl::make(p_imageId, edge, edge);
 }
 
 QString ConvertData::make_imageUrl(const QString &p_imageId, ImageSize_Ractangle p_size)
 {
     const QSize size = rectangleSize(p_size);
-    return imageUrl(p_imageId, QStringLiteral("%1x%2.jpg").arg(size.width()).arg(size.height()));
+    return ImageResourceUrl::make(p_imageId, size.width(), size.height());
 }
 
 } // namespace tidal

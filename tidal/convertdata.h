@@ -5,12 +5,12 @@
 // session form. All functions are pure; the class is never instantiated.
 // The own-form conversions hand on to widget/tidalrowjson.h, which the
 // shared row delegates read their rows with.
-#include "tidal/albumitemdata.h"
-#include "tidal/artistitemdata.h"
+#include "service/records/tidal/albumitemdata.h"
+#include "service/records/tidal/artistitemdata.h"
 #include "tidal/lirksessioninfo_fortidal.h"
-#include "tidal/playlistitemdata.h"
-#include "tidal/trackitemdata.h"
-#include "tidal/videoitemdata.h"
+#include "service/records/tidal/playlistitemdata.h"
+#include "service/records/tidal/trackitemdata.h"
+#include "service/records/tidal/videoitemdata.h"
 #include "widget/delegate/abstracteditlistdelegate.h"
 #include "widget/optmoretypes.h"
 

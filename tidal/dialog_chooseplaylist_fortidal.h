@@ -2,8 +2,8 @@
 // The modal "Add to Playlist" chooser: the member's own TIDAL playlists,
 // newest first (one page of 50), and the one chosen for a track, an album
 // or a playlist. One dialog serves one choice.
-#include "tidal/playlistitemdata.h"
-#include "tidal/abstractcoverchooseplaylistdialog.h"
+#include "service/records/tidal/playlistitemdata.h"
+#include "service/abstractcoverchooseplaylistdialog.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #include "tidal/itemalbum.h"
 
-#include "tidal/itemimage_album.h"
-#include "tidal/itemstyle.h"
+#include "service/itemimage_album.h"
+#include "service/itemstyle.h"
 
 #include <QLabel>
 

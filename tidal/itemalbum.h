@@ -1,7 +1,7 @@
 #pragma once
 // An album tile: cover, title, artists.
-#include "tidal/abstractitem.h"
-#include "tidal/albumitemdata.h"
+#include "service/abstractitem.h"
+#include "service/records/tidal/albumitemdata.h"
 
 class QLabel;
 

@@ -1,7 +1,7 @@
 #include "tidal/itemartist.h"
 
-#include "tidal/itemimage_artist.h"
-#include "tidal/itemstyle.h"
+#include "service/itemimage_artist.h"
+#include "service/itemstyle.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #pragma once
 // An artist tile: round picture and the centred name.
-#include "tidal/abstractitem.h"
-#include "tidal/artistitemdata.h"
+#include "service/abstractitem.h"
+#include "service/records/tidal/artistitemdata.h"
 
 class QLabel;
 

@@ -1,7 +1,7 @@
 #include "tidal/itemplaylist.h"
 
-#include "tidal/itemimage_playlist.h"
-#include "tidal/itemstyle.h"
+#include "service/itemimage_playlist.h"
+#include "service/itemstyle.h"
 
 #include <QLabel>
 

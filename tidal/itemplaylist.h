@@ -1,7 +1,7 @@
 #pragma once
 // A playlist tile: cover on stacked cards, title, creator.
-#include "tidal/abstractitem.h"
-#include "tidal/playlistitemdata.h"
+#include "service/abstractitem.h"
+#include "service/records/tidal/playlistitemdata.h"
 
 class QLabel;
 

@@ -1,7 +1,7 @@
 #include "tidal/itemvideo.h"
 
-#include "tidal/itemimage_video.h"
-#include "tidal/itemstyle.h"
+#include "service/itemimage_video.h"
+#include "service/itemstyle.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A video tile: wide cover with the running time, title, artists.
-#include "tidal/abstractitem.h"
-#include "tidal/videoitemdata.h"
+#include "service/abstractitem.h"
+#include "service/records/tidal/videoitemdata.h"
 
 class QLabel;
 

@@ -4,12 +4,12 @@
 // leaves through one completion signal. A client holds no state a request
 // depends on; the genre and mood lists are shared by all clients.
 #include "core/networkhttp.h"
-#include "tidal/albumitemdata.h"
-#include "tidal/artistitemdata.h"
-#include "tidal/playlistitemdata.h"
+#include "service/records/tidal/albumitemdata.h"
+#include "service/records/tidal/artistitemdata.h"
+#include "service/records/tidal/playlistitemdata.h"
 #include "tidal/tokeninfo.h"
-#include "tidal/trackitemdata.h"
-#include "tidal/videoitemdata.h"
+#include "service/records/tidal/trackitemdata.h"
+#include "service/records/tidal/videoitemdata.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

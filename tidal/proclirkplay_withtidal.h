@@ -2,9 +2,9 @@
 // Hands TIDAL to the device: the TIDAL session (so that the device can log
 // in to TIDAL itself) and queue items, which are TIDAL API track or video
 // objects. Pages make one per action, as their child.
-#include "tidal/abstractproclirkplay.h"
+#include "service/abstractproclirkplay.h"
 #include "tidal/lirksessioninfo_fortidal.h"
-#include "tidal/playlistitemdata.h"
+#include "service/records/tidal/playlistitemdata.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

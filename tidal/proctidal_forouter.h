@@ -3,7 +3,7 @@
 // device plays (the now-playing bar, the full-screen view): ids and
 // navigation targets of the TIDAL API track the device reports, its
 // favourite state and toggle, and adding it to an own playlist.
-#include "tidal/trackitemdata.h"
+#include "service/records/tidal/trackitemdata.h"
 #include "widget/optmoretypes.h"
 
 #include <QJsonObject>

@@ -3,8 +3,8 @@
 // buttons) and the album's track rows, fetched in one request. The section
 // router hands it an album's own JSON form and then shows it.
 #include "tidal/abstracttidalsubwidget.h"
-#include "tidal/albumitemdata.h"
-#include "tidal/trackitemdata.h"
+#include "service/records/tidal/albumitemdata.h"
+#include "service/records/tidal/trackitemdata.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -2,7 +2,7 @@
 // Section of main-menu code 9: TIDAL. The router of the TIDAL pages (see
 // AbstractServiceMain); a section opened without a TIDAL login first asks
 // the device for the session it may hold.
-#include "tidal/abstractservicemain.h"
+#include "service/abstractservicemain.h"
 #include "tidal/lirksessioninfo_fortidal.h"
 
 namespace tidal {

@@ -2,8 +2,8 @@
 // The editor of one TIDAL playlist the member created (see
 // AbstractMyPlaylistEdit): the playlist's header over its check rows.
 #include "tidal/abstracttidalsubwidget.h"
-#include "tidal/playlistitemdata.h"
-#include "tidal/trackitemdata.h"
+#include "service/records/tidal/playlistitemdata.h"
+#include "service/records/tidal/trackitemdata.h"
 #include "widget/abstractmyplaylistedit.h"
 
 class PlaylistImageDetailInfo;

@@ -4,8 +4,8 @@
 // the wheel down. The section router hands it a playlist's own JSON form and
 // then shows it.
 #include "tidal/abstracttidalsubwidget.h"
-#include "tidal/playlistitemdata.h"
-#include "tidal/trackitemdata.h"
+#include "service/records/tidal/playlistitemdata.h"
+#include "service/records/tidal/trackitemdata.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

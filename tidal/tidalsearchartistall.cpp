@@ -1,7 +1,7 @@
 #include "tidal/tidalsearchartistall.h"
 
 #include "tidal/proccommon.h"
-#include "tidal/tidalsearchtext.h"
+#include "service/tidalsearchtext.h"
 
 namespace tidal {
 

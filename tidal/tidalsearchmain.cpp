@@ -2,7 +2,7 @@
 
 #include "core/constants.h"
 #include "tidal/proccommon.h"
-#include "tidal/tidalsearchtext.h"
+#include "service/tidalsearchtext.h"
 #include "widget/delegate/tidaltrackdelegate.h"
 #include "widget/searchword.h"
 

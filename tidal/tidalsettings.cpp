@@ -3,7 +3,7 @@
 #include "core/constants.h"
 #include "core/global.h"
 #include "tidal/proccommon.h"
-#include "tidal/accountrow.h"
+#include "service/accountrow.h"
 #include "tidal/proclirkplay_withtidal.h"
 
 #include <QStackedWidget>

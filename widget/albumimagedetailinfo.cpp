@@ -1,8 +1,8 @@
 #include "widget/albumimagedetailinfo.h"
 
-#include "bugs/albumitemdata.h"
-#include "qobuz/albumitemdata.h"
-#include "tidal/albumitemdata.h"
+#include "service/records/bugs/albumitemdata.h"
+#include "service/records/qobuz/albumitemdata.h"
+#include "service/records/tidal/albumitemdata.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "widget/artistimagedetailinfo.h"
 
-#include "bugs/artistitemdata.h"
-#include "qobuz/artistitemdata.h"
-#include "tidal/artistitemdata.h"
+#include "service/records/bugs/artistitemdata.h"
+#include "service/records/qobuz/artistitemdata.h"
+#include "service/records/tidal/artistitemdata.h"
 #include "widget/elidedlabel.h"
 
 #include <QLabel>

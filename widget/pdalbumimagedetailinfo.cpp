@@ -1,7 +1,7 @@
 #include "widget/pdalbumimagedetailinfo.h"
 
-#include "bugs/pd_albumitemdata.h"
-#include "bugs/trackitemdata.h"
+#include "service/records/bugs/pd_albumitemdata.h"
+#include "service/records/bugs/trackitemdata.h"
 #include "widget/elidedlabel.h"
 #include "widget/taglistwidget.h"
 #include "widget/uiutil.h"

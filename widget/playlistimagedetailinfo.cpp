@@ -1,6 +1,6 @@
 #include "widget/playlistimagedetailinfo.h"
 
-#include "tidal/playlistitemdata.h"
+#include "service/records/tidal/playlistitemdata.h"
 
 PlaylistImageDetailInfo::PlaylistImageDetailInfo(QWidget *parent)
     : AbstractImageDetailInfo(parent)

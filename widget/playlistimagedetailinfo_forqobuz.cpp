@@ -1,6 +1,6 @@
 #include "widget/playlistimagedetailinfo_forqobuz.h"
 
-#include "qobuz/playlistitemdata.h"
+#include "service/records/qobuz/playlistitemdata.h"
 
 PlaylistImageDetailInfo_forQobuz::PlaylistImageDetailInfo_forQobuz(QWidget *parent)
     : AbstractImageDetailInfo_forQobuz(parent)

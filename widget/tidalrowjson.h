@@ -3,10 +3,10 @@
 // navigation messages and popups carry. It lives beneath the sections
 // because the shared row delegates read their rows with it; the service's
 // ConvertData hands its own-form conversions on to it.
-#include "tidal/albumitemdata.h"
-#include "tidal/artistitemdata.h"
-#include "tidal/playlistitemdata.h"
-#include "tidal/trackitemdata.h"
+#include "service/records/tidal/albumitemdata.h"
+#include "service/records/tidal/artistitemdata.h"
+#include "service/records/tidal/playlistitemdata.h"
+#include "service/records/tidal/trackitemdata.h"
 
 #include <QJsonObject>
 

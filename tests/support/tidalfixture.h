@@ -6,7 +6,7 @@
 #include "fakedevice.h"
 #include "faketidal.h"
 
-#include "tidal/abstractitem.h"
+#include "service/abstractitem.h"
 
 #include <QWidget>
 

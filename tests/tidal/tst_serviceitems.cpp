@@ -6,9 +6,9 @@
 #include "testregistry.h"
 #include "tidal/itemalbum.h"
 #include "tidal/itemartist.h"
-#include "tidal/itemimage_album.h"
-#include "tidal/itemimage_playlist.h"
-#include "tidal/itemimage_video.h"
+#include "service/itemimage_album.h"
+#include "service/itemimage_playlist.h"
+#include "service/itemimage_video.h"
 #include "tidal/itemplaylist.h"
 #include "tidal/itemvideo.h"
 

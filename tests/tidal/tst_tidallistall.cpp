@@ -8,8 +8,8 @@
 #include "testkit.h"
 #include "testregistry.h"
 
-#include "tidal/abstractitem.h"
-#include "tidal/abstractitemimage.h"
+#include "service/abstractitem.h"
+#include "service/abstractitemimage.h"
 #include "tidal/itemalbum.h"
 #include "tidal/itemartist.h"
 #include "tidal/itemplaylist.h"

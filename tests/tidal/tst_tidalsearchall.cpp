@@ -8,7 +8,7 @@
 #include "testkit.h"
 #include "testregistry.h"
 
-#include "tidal/abstractitemimage.h"
+#include "service/abstractitemimage.h"
 #include "tidal/itemalbum.h"
 #include "tidal/tidalsearchalbumall.h"
 #include "tidal/tidalsearchartistall.h"

@@ -9,7 +9,7 @@
 #include "testregistry.h"
 
 #include "core/constants.h"
-#include "tidal/abstractitemimage.h"
+#include "service/abstractitemimage.h"
 #include "tidal/itemalbum.h"
 #include "tidal/itemartist.h"
 #include "tidal/itemplaylist.h"

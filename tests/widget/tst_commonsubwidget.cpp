@@ -10,7 +10,7 @@
 #include "core/filedownloader.h"
 #include "music/abstractmusicsubwidget.h"
 #include "playback/optmorepopup.h"
-#include "tidal/abstractitem.h"
+#include "service/abstractitem.h"
 #include "tidal/abstracttidalsubwidget.h"
 #include "widget/abstractcommonsubwidget.h"
 #include "widget/pushbtn_withid.h"

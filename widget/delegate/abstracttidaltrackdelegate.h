@@ -4,7 +4,7 @@
 // favourite, optional add-to-playlist), a left-button click reported only
 // when press and release fall in the same area, and the column split of
 // the texts. The icons are painted into the same rectangles the clicks hit.
-#include "tidal/trackitemdata.h"
+#include "service/records/tidal/trackitemdata.h"
 #include "widget/delegate/delegateutil.h"
 
 #include <QAbstractItemDelegate>

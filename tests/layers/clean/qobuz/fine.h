@@ -1,3 +1,3 @@
 #pragma once
-// Allowed: qobuz/ builds on the shared service base in tidal/.
-#include "tidal/abstractproclirkplay.h"
+// Allowed: qobuz/ builds on the shared service base in service/.
+#include "service/abstractproclirkplay.h"
