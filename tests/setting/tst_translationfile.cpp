@@ -1,13 +1,34 @@
 // The Korean translation keeps step with the code: the refresh script run
 // on a copy of the .ts finds every text finished, none gone, and every
-// placeholder of a text in its Korean.
+// placeholder of a text in its Korean. With the built translation loaded,
+// the home page, the input/output page, an output dialog, My page and a
+// toast show Korean, with a glyph for every letter and nothing cut off;
+// their pictures are left in the temporary folder as lirk-korean-*.png.
+#include "outputdialogkit.h"
 #include "testregistry.h"
 
+#include "core/global.h"
+#include "core/sqlitehelper.h"
+#include "fakecloud.h"
+#include "fakecloudmember.h"
+#include "fakedevicemember.h"
+#include "fakehttpserver.h"
+#include "loopbackbases.h"
+#include "testkit.h"
+#include "home/homemain.h"
+#include "login/dialogsetting_output.h"
+#include "setting/settingmypage.h"
+#include "widget/toastmsg.h"
+
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -189,5 +210,185 @@ private slots:
 };
 
 LIRK_TEST(TestTranslationFile)
+
+namespace {
+
+bool hasHangul(const QString &p_text)
+{
+    for (const QChar c : p_text)
+        if (c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3)
+            return true;
+    return false;
+}
+
+// The room a text has in its widget, or -1 where it may take any.
+int roomOf(QWidget *p_widget)
+{
+    if (auto *label = qobject_cast<QLabel *>(p_widget))
+        return label->wordWrap() ? -1 : label->contentsRect().width() - 2 * label->margin();
+    auto *button = qobject_cast<QAbstractButton *>(p_widget);
+    const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    return button->contentsRect().width() - icon;
+}
+
+QString textOf(QWidget *p_widget)
+{
+    if (auto *label = qobject_cast<QLabel *>(p_widget))
+        return label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text()) ? QString() : label->text();
+    return static_cast<QAbstractButton *>(p_widget)->text().remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+class TestKoreanLook : public QObject {
+    Q_OBJECT
+private:
+    QTranslator translator;
+    QFont appFont;
+    // English texts that have a Korean of their own.
+    QSet<QString> translatable;
+
+    // p_top shown at p_size, painted, saved, and every label and button text
+    // in it looked at; returns the faults, one a line.
+    QStringList faultsOf(QWidget *p_top, const QString &p_name, int *p_korean)
+    {
+        const QImage image = p_top->grab().toImage();
+        const QString file = QDir::temp().filePath("lirk-korean-" + p_name + ".png");
+        image.save(file);
+        qInfo().noquote() << "picture:" << file;
+        QStringList faults;
+        *p_korean = 0;
+        QList<QWidget *> widgets;
+        for (QLabel *label : p_top->findChildren<QLabel *>())
+            widgets << label;
+        for (QAbstractButton *button : p_top->findChildren<QAbstractButton *>())
+            widgets << button;
+        for (QWidget *widget : widgets) {
+            if (!widget->isVisibleTo(p_top) || widget->visibleRegion().isEmpty())
+                continue;
+            const QString text = textOf(widget);
+            if (text.trimmed().isEmpty())
+                continue;
+            if (translatable.contains(text)) {
+                faults << "left in English: \"" + text + "\"";
+                continue;
+            }
+            if (!hasHangul(text))
+                continue;
+            ++*p_korean;
+            const QFontMetrics metrics(widget->font());
+            for (const QChar c : text)
+                if (!c.isSpace() && !metrics.inFont(c)) {
+                    faults << "no glyph for " + QString(c) + " in \"" + text + "\" (" + widget->font().family() + ")";
+                    break;
+                }
+            const int room = roomOf(widget);
+            int needed = 0;
+            for (const QString &line : text.split(QLatin1Char('\n')))
+                needed = qMax(needed, metrics.horizontalAdvance(line));
+            if (room >= 0 && needed > room)
+                faults << QString("cut off: \"%1\" needs %2 px, has %3 (%4)")
+                              .arg(text).arg(needed).arg(room).arg(widget->objectName());
+        }
+        return faults;
+    }
+
+    void look(QWidget *p_top, const QString &p_name, int p_minKorean)
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(p_top));
+        QTest::qWait(100);
+        int korean = 0;
+        const QStringList faults = faultsOf(p_top, p_name, &korean);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QVERIFY2(korean >= p_minKorean, qPrintable(QString("only %1 Korean texts shown").arg(korean)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(translator.load(QStringLiteral(LIRK_QM_FOLDER "/myapp_ko.qm")));
+        QVERIFY(qApp->installTranslator(&translator));
+        // The family the main window asks for when no font file ships.
+        appFont = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("나눔스퀘어")));
+        for (const Entry &entry : readEntries(SOURCE_DIR + "/translations/myapp_ko.ts"))
+            if (entry.forms.value(0) != entry.source)
+                translatable << entry.source;
+    }
+    void cleanup()
+    {
+        global.device.setData(QJsonObject{{"deviceIP", QString()}, {"deviceLirkToken", QString()}});
+        TestKit::flushDeletes();
+    }
+    void cleanupTestCase()
+    {
+        qApp->removeTranslator(&translator);
+        QApplication::setFont(appFont);
+    }
+
+    void homePage()
+    {
+        // Whatever the window asks of the services at start stays here.
+        FakeHttpServer outside;
+        QVERIFY(outside.listen());
+        LoopbackBases::pointGlobalAt(outside.baseUrl());
+        FakeDevice device;
+        FakeCloud cloud;
+        QVERIFY(device.start() && cloud.start());
+        FakeDeviceMember::install(device);
+        device.pointGlobal();
+        HomeMain home;
+        home.resize(1600, 1000);
+        home.show();
+        look(&home, "home", 8);
+    }
+
+    void inputOutputPageWithAToast()
+    {
+        FakeDevice device;
+        QVERIFY(IoFixture::startModel(device, "DV468"));
+        auto page = IoFixture::openPage(device);
+        page->resize(1300, 900);
+        page->show();
+        look(page.get(), "inputoutput", 3);
+        ToastMsg::show(page.get(), QString(),
+                       QCoreApplication::translate("SettingInputOutput", "The device did not take the USB DAC."));
+        look(page.get(), "toast", 4);
+    }
+
+    void outputDialog()
+    {
+        auto device = OutputDialogKit::startDevice("DV468");
+        QVERIFY(device);
+        Dialog::dialogsetting_output dialog;
+        dialog.show();
+        QVERIFY(OutputDialogKit::waitForReading(dialog));
+        look(&dialog, "output", 6);
+    }
+
+    void myPage()
+    {
+        FakeCloud cloud;
+        FakeDevice device;
+        QVERIFY(cloud.start() && device.start());
+        FakeDeviceMember::install(device);
+        device.pointGlobal();
+        FakeCloudMember::serveMember(cloud, "ann", "ann-token", QJsonObject{{"email", "ann@member.invalid"}, {"no", 7}},
+                                     QJsonArray());
+        FakeCloudMember::installMyPage(cloud, "ann-token", FakeCloudMember::makePlaylists(2),
+                                       FakeCloudMember::makePlaylists(2, "youtube", 11));
+        FakeCloudMember::logIn("ann", "ann-token");
+        QDir().mkpath(SqliteHelper::configFolder());
+        SettingMyPage page;
+        page.resize(1000, 900);
+        page.show();
+        page.refreshLoginState();
+        QTRY_VERIFY_WITH_TIMEOUT(page.findChild<QLabel *>("lb_nickname")->text() == "ann", 5000);
+        look(&page, "mypage", 4);
+        FakeCloudMember::logOut();
+    }
+};
+
+LIRK_TEST(TestKoreanLook)
 
 #include "tst_translationfile.moc"
