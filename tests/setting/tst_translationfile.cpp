@@ -204,8 +204,10 @@ private slots:
         script.closeWriteChannel();
         QVERIFY(script.waitForFinished(60000));
         QVERIFY2(script.exitCode() == 0, script.readAll().constData());
-        QCOMPARE(problemsOf(ts), (QStringList{"matches no text of the code: Page: \"Play\"",
-                                              "no finished Korean: Page: \"Play now\""}));
+        QStringList problems = problemsOf(ts);
+        problems.sort();
+        QCOMPARE(problems, (QStringList{"matches no text of the code: Page: \"Play\"",
+                                        "no finished Korean: Page: \"Play now\""}));
     }
 };
 
