@@ -22,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -240,6 +242,22 @@ QString textOf(QWidget *p_widget)
     return static_cast<QAbstractButton *>(p_widget)->text().remove(QLatin1Char('&'));
 }
 
+// p_widget on the dark ground the main window gives its pages.
+class DarkStage : public QWidget {
+public:
+    DarkStage(QWidget *p_widget, const QSize &p_size)
+    {
+        setObjectName("koreanStage");
+        setAttribute(Qt::WA_StyledBackground);
+        setStyleSheet("#koreanStage { background-color:#212121; }");
+        auto *box = new QVBoxLayout(this);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(p_widget);
+        resize(p_size);
+        show();
+    }
+};
+
 } // namespace
 
 class TestKoreanLook : public QObject {
@@ -350,12 +368,13 @@ private slots:
         FakeDevice device;
         QVERIFY(IoFixture::startModel(device, "DV468"));
         auto page = IoFixture::openPage(device);
-        page->resize(1300, 900);
-        page->show();
-        look(page.get(), "inputoutput", 3);
-        ToastMsg::show(page.get(), QString(),
+        DarkStage stage(page.release(), QSize(1300, 900));
+        look(&stage, "inputoutput", 3);
+        ToastMsg::show(&stage, QString(),
                        QCoreApplication::translate("SettingInputOutput", "The device did not take the USB DAC."));
-        look(page.get(), "toast", 4);
+        const QList<QDialog *> toasts = stage.findChildren<QDialog *>();
+        QCOMPARE(toasts.size(), 1);
+        look(toasts.first(), "toast", 1);
     }
 
     void outputDialog()
@@ -381,12 +400,11 @@ private slots:
                                        FakeCloudMember::makePlaylists(2, "youtube", 11));
         FakeCloudMember::logIn("ann", "ann-token");
         QDir().mkpath(SqliteHelper::configFolder());
-        SettingMyPage page;
-        page.resize(1000, 900);
-        page.show();
-        page.refreshLoginState();
-        QTRY_VERIFY_WITH_TIMEOUT(page.findChild<QLabel *>("lb_nickname")->text() == "ann", 5000);
-        look(&page, "mypage", 4);
+        auto *page = new SettingMyPage;
+        DarkStage stage(page, QSize(1000, 900));
+        page->refreshLoginState();
+        QTRY_VERIFY_WITH_TIMEOUT(page->findChild<QLabel *>("lb_nickname")->text() == "ann", 5000);
+        look(&stage, "mypage", 4);
         FakeCloudMember::logOut();
     }
 };
