@@ -250,6 +250,9 @@ public:
         setObjectName("koreanStage");
         setAttribute(Qt::WA_StyledBackground);
         setStyleSheet("#koreanStage { background-color:#212121; }");
+        QPalette dark = palette();
+        dark.setColor(QPalette::Window, QColor(0x21, 0x21, 0x21));
+        setPalette(dark);
         auto *box = new QVBoxLayout(this);
         box->setContentsMargins(0, 0, 0, 0);
         box->addWidget(p_widget);
