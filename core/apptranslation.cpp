@@ -31,9 +31,9 @@ void AppTranslation::setShippedFolder(const QString &p_folder)
     shippedFolder() = p_folder;
 }
 
-bool AppTranslation::install(QCoreApplication *p_app, QTranslator *p_translator, const QLocale &p_locale)
+bool AppTranslation::install(QCoreApplication *p_app, QTranslator *p_translator)
 {
-    if (p_locale.language() != QLocale::Korean || !p_translator->load(installedPath()))
+    if (!p_translator->load(installedPath()))
         return false;
     return p_app->installTranslator(p_translator);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The Korean translation: shipped as "myapp_ko.qm" beside the program,
 // copied into the configuration folder's "translations" when the user
-// picks Korean, and loaded from there at start-up when the system speaks
-// Korean. The folder is read after main has named the application.
-#include <QLocale>
+// picks Korean, and loaded from there at start-up whenever it is there:
+// the copy is the user's choice, whatever language the system speaks.
+// The folder is read after main has named the application.
 #include <QString>
 
 class QCoreApplication;
@@ -18,8 +18,8 @@ public:
     static void setShippedFolder(const QString &p_folder);
 
     // Loads the installed copy into p_translator and installs it on p_app
-    // when p_locale is Korean and the file loads; true when it did.
-    static bool install(QCoreApplication *p_app, QTranslator *p_translator, const QLocale &p_locale);
+    // when the file loads; true when it did.
+    static bool install(QCoreApplication *p_app, QTranslator *p_translator);
 
     AppTranslation() = delete;
 };

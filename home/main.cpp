@@ -5,7 +5,6 @@
 #include "widget/uiutil.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QTimer>
 #include <QTranslator>
 #include <QtWebEngine/QtWebEngine>
@@ -77,7 +76,7 @@ int main(int argc, char *argv[])
 
     std::cout << "Qt Version: " << "5.14.2" << std::endl;
     std::cout << "cout-langFilePath ---------------- : " << AppTranslation::installedPath().toStdString() << std::endl;
-    AppTranslation::install(&app, &translator, QLocale::system());
+    AppTranslation::install(&app, &translator);
 
     MainWindow window;
     window.restoreWindowSize();

@@ -60,16 +60,22 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::setApplicationFont()
 {
+    // Where the family lacks a Hangul letter, or is not there at all, Korean
+    // texts take an installed Korean font instead of empty boxes.
+    const QStringList koreanFonts{"NanumSquare", "NanumGothic", "Malgun Gothic", "Apple SD Gothic Neo",
+                                  "Noto Sans CJK KR"};
     const QString path = QCoreApplication::applicationDirPath() + "/font/NanumSquareR.ttf";
     if (UiUtil::fileExists(path)) {
         // A file that exists but cannot be added gives no family: fall back.
         const int id = QFontDatabase::addApplicationFont(path);
         const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
         if (!families.isEmpty()) {
+            QFont::insertSubstitutions(families.first(), koreanFonts);
             QApplication::setFont(QFont(families.first(), 16, 75, false));
             return;
         }
     }
+    QFont::insertSubstitutions(QStringLiteral("나눔스퀘어"), koreanFonts);
     QApplication::setFont(QFont(QStringLiteral("나눔스퀘어")));
 }
 

@@ -5,6 +5,7 @@
 #include "core/jsonutil.h"
 #include "core/networkhttp.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 
 AbstractProcLirkPlay::AbstractProcLirkPlay(QWidget *parent)
@@ -101,8 +102,7 @@ bool AbstractProcLirkPlay::hasTracksToQueue(const QJsonArray &p_tracks)
 {
     if (!p_tracks.isEmpty())
         return true;
-    // The service's own context, as its tr() would give.
-    emit signal_cannotLirkPlay(metaObject()->tr("There is no track to play.", nullptr));
+    emit signal_cannotLirkPlay(QCoreApplication::translate("AbstractProcLirkPlay", "There is no track to play."));
     return false;
 }
 

@@ -28,8 +28,9 @@ SettingHDMI::SettingHDMI(QWidget *parent)
 void SettingHDMI::setUIControl()
 {
     comboBox_hdmi = SettingUi::createComboBox(QStringLiteral("comboBox_hdmi"));
-    const QStringList resolutions{tr("1280x720p50"),  tr("1280x720p60"),  tr("1920x1080i50"), tr("1920x1080i60"),
-                                  tr("1920x1080p50"), tr("1920x1080p60"), tr("3840x2160p50"), tr("3840x2160p60")};
+    // Video mode codes: the same in every language.
+    const QStringList resolutions{"1280x720p50", "1280x720p60", "1920x1080i50", "1920x1080i60",
+                                  "1920x1080p50", "1920x1080p60", "3840x2160p50", "3840x2160p60"};
     for (int i = 0; i < resolutions.size(); i++)
         comboBox_hdmi->addItem(resolutions.at(i), i);
 

@@ -586,7 +586,7 @@ void SettingInputOutput::slot_setInput237()
     const int btnNo = clickedBtnNo();
     if (!inputOf.contains(btnNo))
         return;
-    toastText(tr("click %1-setInput237.").arg(btnNo));
+    toastText(QStringLiteral("click %1-setInput237.").arg(btnNo));
     setInput237(inputOf.value(btnNo));
 }
 
@@ -596,17 +596,17 @@ void SettingInputOutput::slot_setInput468()
     const int btnNo = clickedBtnNo();
     if (!inputOf.contains(btnNo))
         return;
-    toastText(tr("click %1-setInput468.").arg(btnNo));
+    toastText(QStringLiteral("click %1-setInput468.").arg(btnNo));
     setInput468(inputOf.value(btnNo));
 }
 
 void SettingInputOutput::slot_setOutput237()
 {
-    toastText(tr("3-setOutput237."));
+    toastText(QStringLiteral("3-setOutput237."));
     const int btnNo = clickedBtnNo();
     if (btnNo != 21 && btnNo != 22)
         return;
-    toastText(tr("click %1-setOutput237.").arg(btnNo));
+    toastText(QStringLiteral("click %1-setOutput237.").arg(btnNo));
     setOutput237(btnNo == 21 ? 3 : 2);
 }
 
@@ -618,11 +618,11 @@ void SettingInputOutput::slot_setInternal237()
         {14, "0,1,1,0,1,1,1,0"}, {15, "0,1,0,1,1,1,1,0"}, {16, "0,1,1,1,1,1,0,0"},
         {17, "0,1,1,1,1,1,0,0"}, {18, "0,1,1,1,1,1,0,0"}, {19, "0,1,1,1,1,1,0,0"},
     };
-    toastText(tr("2-setInternal237."));
+    toastText(QStringLiteral("2-setInternal237."));
     const int btnNo = clickedBtnNo();
     if (!patternOf.contains(btnNo))
         return;
-    toastText(tr("click %1-setInternalOutput237.").arg(btnNo));
+    toastText(QStringLiteral("click %1-setInternalOutput237.").arg(btnNo));
     setInternalOutput_237(patternOf.value(btnNo));
 }
 
@@ -669,7 +669,7 @@ void SettingInputOutput::slot_setOutputSetting237()
     const int btnNo = clickedBtnNo();
     if (btnNo < 31 || btnNo > 34)
         return;
-    toastText(tr("click %1-slot_setOutputSetting237.").arg(btnNo));
+    toastText(QStringLiteral("click %1-slot_setOutputSetting237.").arg(btnNo));
     switch (btnNo) {
     case 31: setUsbOutput237(); break;
     case 32: openOutputDialog(new Dialog::dialogsetting_hdmi_237(this)); break;

@@ -29,8 +29,7 @@ void SettingTimer::setUIControl()
 {
     comboBox_timer = SettingUi::createComboBox(QStringLiteral("comboBox_timer"));
     // The device takes the position, not the minutes; "90" comes first.
-    const QStringList minutes{tr("90"), tr("0"),  tr("10"), tr("20"), tr("30"),
-                              tr("40"), tr("50"), tr("60"), tr("70"), tr("80")};
+    const QStringList minutes{"90", "0", "10", "20", "30", "40", "50", "60", "70", "80"};
     for (int i = 0; i < minutes.size(); i++)
         comboBox_timer->addItem(minutes.at(i), i);
 

@@ -15,6 +15,7 @@
 #include "widget/editlistchecks.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QList>
 #include <QListWidget>
@@ -63,9 +64,9 @@ public:
     void slot_completeReq_delete_items_in_myPlaylist(bool p_flagOk)
     {
         flagDeleting = false;
-        // The page's own context, as its tr() would give.
         if (!p_flagOk)
-            this->showToastMsg(this->metaObject()->tr("The tracks could not be deleted from the playlist.", nullptr));
+            this->showToastMsg(
+                QCoreApplication::translate("AbstractMyPlaylistEdit", "The tracks could not be deleted from the playlist."));
         else
             proc_itemsDeleted();
         clearRows();

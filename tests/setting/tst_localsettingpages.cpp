@@ -235,32 +235,34 @@ private slots:
         QCOMPARE(ToastProbe::texts(&page), QStringList{"The korean language file could not be installed."});
     }
 
-    void startupLoadsKoreanOnlyForKorean_data()
+    // The copy is the user's choice: start-up loads it whatever language the
+    // system speaks (the test runs on an English one), and not after
+    // "English" removed it.
+    void startupLoadsTheChosenTranslation_data()
     {
-        QTest::addColumn<bool>("file");
-        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QList<int>>("choices");
         QTest::addColumn<QString>("entry");
-        QTest::newRow("korean") << true << QLocale(QLocale::Korean, QLocale::SouthKorea) << QString::fromUtf8("언어 설정");
-        QTest::newRow("english") << true << QLocale(QLocale::English, QLocale::UnitedStates) << "Language Option";
-        QTest::newRow("no file") << false << QLocale(QLocale::Korean, QLocale::SouthKorea) << "Language Option";
+        QTest::newRow("korea") << QList<int>{1} << QString::fromUtf8("언어 설정");
+        QTest::newRow("none") << QList<int>{} << "Language Option";
+        QTest::newRow("korea, then english") << QList<int>{1, 0} << "Language Option";
     }
-    void startupLoadsKoreanOnlyForKorean()
+    void startupLoadsTheChosenTranslation()
     {
-        QFETCH(bool, file);
-        QFETCH(QLocale, locale);
+        QFETCH(QList<int>, choices);
         QFETCH(QString, entry);
-        if (file) {
-            SettingLanguage page;
-            page.comboBox()->setCurrentIndex(1);
-        }
+        QFile::remove(AppTranslation::installedPath());
+        SettingLanguage page;
+        for (int choice : choices)
+            page.comboBox()->setCurrentIndex(choice);
         QTranslator translator;
-        const bool installed = AppTranslation::install(qApp, &translator, locale);
+        const bool installed = AppTranslation::install(qApp, &translator);
         LeftMenuBar menu;
         QStringList texts;
         for (QPushButton *button : menu.findChildren<QPushButton *>())
             texts << button->text();
         if (installed)
             qApp->removeTranslator(&translator);
+        QCOMPARE(installed, choices.value(choices.size() - 1, 0) == 1);
         QCOMPARE(texts.at(8), entry);
     }
 
