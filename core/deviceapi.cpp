@@ -36,6 +36,16 @@ QUrl controlUrl(const QString &p_deviceIP, const QString &p_endpoint)
     return deviceUrl(p_deviceIP, global.port, endpointPath(p_endpoint));
 }
 
+bool isMemberNoticeUrl(const QUrl &p_url)
+{
+    const QUrl notice = controlUrl(set_lirk_user_info);
+    if (global.device.getDeviceIP().isEmpty() || !notice.isValid() || !p_url.isValid())
+        return false;
+    return p_url.scheme() == notice.scheme() && p_url.host().compare(notice.host(), Qt::CaseInsensitive) == 0
+           && p_url.port() == notice.port() && p_url.path() == notice.path() && !p_url.hasQuery()
+           && !p_url.hasFragment() && p_url.userInfo().isEmpty();
+}
+
 QUrl fileUrl(const QString &p_path)
 {
     if (!p_path.startsWith(QLatin1Char('/')))

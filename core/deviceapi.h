@@ -42,6 +42,10 @@ const QString music_rclone_delete = QStringLiteral("music_rclone_delete");
 QUrl controlUrl(const QString &p_endpoint);
 // The same for another address (the device search probes).
 QUrl controlUrl(const QString &p_deviceIP, const QString &p_endpoint);
+// Whether p_url is the member notice ("set_lirk_user_info") of the device
+// the user chose, on its control port, without a query: the one device
+// request that carries the member's Authorization.
+bool isMemberNoticeUrl(const QUrl &p_url);
 
 // A file stored on the current device, from its file server. The path must
 // begin with "/"; anything else gives an invalid URL.

@@ -1,6 +1,7 @@
 #include "core/networkhttp.h"
 
 #include "core/cloudapi.h"
+#include "core/deviceapi.h"
 #include "core/global.h"
 #include "core/networkaccess.h"
 #include "core/urlutil.h"
@@ -374,10 +375,12 @@ void NetworkHttp::addMemberAuthorization(QNetworkRequest &p_request, bool p_flag
 {
     if (!p_flagAuth)
         return;
-    // The member's token goes only to the cloud service, never to the device
-    // or any other host, and never in clear over the network.
+    // The member's token goes to the cloud service and to one device
+    // address, the member notice of the device the user chose (whose body
+    // hands it the same key); never to any other host, and never in clear
+    // over the network.
     const QUrl url = p_request.url();
-    if (!CloudApi::isCloudUrl(url) || !isSafeForMemberToken(url)) {
+    if (!(CloudApi::isCloudUrl(url) || DeviceApi::isMemberNoticeUrl(url)) || !isSafeForMemberToken(url)) {
         qCWarning(lcHttp).noquote() << "member authorisation withheld from"
                                   << url.host() + QLatin1Char(':') + QString::number(url.port(url.scheme() == QLatin1String("https") ? 443 : 80));
         return;

@@ -25,7 +25,6 @@ namespace {
 
 const QString kQobuzCreateTable = QStringLiteral(
     "CREATE TABLE IF NOT EXISTS User_Qobuz (email VARCHAR(50), password TEXT, token VARCHAR(1023), id VARCHAR(50))");
-const QString kQobuzSecretPassword = QStringLiteral("qobuz_password");
 const QString kQobuzSecretToken = QStringLiteral("qobuz_user_token");
 // The model the service is told the login comes from.
 const QString kQobuzDeviceModel = QStringLiteral("DV468");
@@ -945,9 +944,11 @@ void ProcCommon::handleReply(int p_id, const QJsonObject &p_jsonObj, const QJson
 
 namespace {
 
-// The one row of table User_Qobuz as the file holds it: the password and
-// the token are markers of the credential store (or values in clear from
-// before).
+// The one row of table User_Qobuz as the file holds it. The token column
+// holds its marker in the credential store; the password column is empty,
+// the password being kept in the store under the account's e-mail. A row
+// written before holds the password there: in clear, or as the marker of
+// the one store entry all accounts shared.
 struct QobuzStoredRow {
     bool found = false;
     QString email;
@@ -955,6 +956,13 @@ struct QobuzStoredRow {
     QString token;
     QString id;
 };
+
+const QString kQobuzSecretPasswordShared = QStringLiteral("qobuz_password");
+
+QString qobuzPasswordName(const QString &p_email)
+{
+    return kQobuzSecretPasswordShared + QLatin1Char(':') + p_email;
+}
 
 QobuzStoredRow readQobuzRow()
 {
@@ -976,13 +984,15 @@ QobuzStoredRow readQobuzRow()
     return stored;
 }
 
-void writeQobuzRow(const UserLoginInfo &p_loginInfo, const QString &p_passwordColumn, const QString &p_tokenColumn)
+void writeQobuzRow(const UserLoginInfo &p_loginInfo, const QString &p_tokenColumn)
 {
     SqliteHelper::withLocal([&](SqliteHelper &p_db) {
         p_db.exec(kQobuzCreateTable);
+        // The deleted row may hold a password in clear: its page is overwritten.
+        p_db.exec(QStringLiteral("PRAGMA secure_delete = ON"));
         p_db.exec(QStringLiteral("DELETE FROM User_Qobuz"));
         return p_db.exec(QStringLiteral("INSERT INTO User_Qobuz (email, password, token, id) VALUES (?, ?, ?, ?)"),
-                         {p_loginInfo.email, p_passwordColumn, p_tokenColumn, p_loginInfo.user_id});
+                         {p_loginInfo.email, QString(), p_tokenColumn, p_loginInfo.user_id});
     });
 }
 
@@ -990,12 +1000,31 @@ void deleteQobuzRow()
 {
     SqliteHelper::withLocal([](SqliteHelper &p_db) {
         p_db.exec(kQobuzCreateTable);
+        p_db.exec(QStringLiteral("PRAGMA secure_delete = ON"));
         return p_db.exec(QStringLiteral("DELETE FROM User_Qobuz"));
     });
 }
 
+// The store entries of passwords no row names any more once p_before is
+// replaced by a row for p_keptEmail (none kept when p_flagKeep is false):
+// the shared entry of before, and that of the e-mail the row had.
+QStringList qobuzPasswordsToForget(const QobuzStoredRow &p_before, bool p_flagKeep, const QString &p_keptEmail)
+{
+    QStringList names{kQobuzSecretPasswordShared};
+    if (p_before.found && !(p_flagKeep && p_before.email == p_keptEmail))
+        names << qobuzPasswordName(p_before.email);
+    return names;
+}
+
+void forgetQobuzSecretsAsync(const QStringList &p_names)
+{
+    for (const QString &name : p_names)
+        SecretStore::protectAsync(name, QString(), QCoreApplication::instance(), [](bool, const QString &) {});
+}
+
 // The login of a row whose secrets have been read; a row without token
-// drops the table, and one with secrets in clear moves them into the store.
+// drops the table, and one that holds anything in its password column, or
+// its token in clear, is written again in the form of now.
 UserLoginInfo loginOfQobuzRow(const QobuzStoredRow &p_stored, const QString &p_password, const QString &p_token)
 {
     UserLoginInfo info;
@@ -1008,7 +1037,7 @@ UserLoginInfo loginOfQobuzRow(const QobuzStoredRow &p_stored, const QString &p_p
     }
     if (info.token.isEmpty())
         SqliteHelper::withLocal([](SqliteHelper &p_db) { return p_db.exec(QStringLiteral("DROP TABLE User_Qobuz")); });
-    else if (SecretPair::isPlain(p_stored.password) || SecretPair::isPlain(p_stored.token))
+    else if (!p_stored.password.isEmpty() || SecretPair::isPlain(p_stored.token))
         ProcCommon::saveLoginInfo_toDBAsync(info);
     return info;
 }
@@ -1020,7 +1049,10 @@ UserLoginInfo ProcCommon::loadLoginInfo_fromDB()
     const QobuzStoredRow stored = readQobuzRow();
     if (!stored.found)
         return loginOfQobuzRow(stored, QString(), QString());
-    return loginOfQobuzRow(stored, SecretStore::reveal(stored.password), SecretStore::reveal(stored.token));
+    QString password = SecretStore::reveal(SecretStore::markerFor(qobuzPasswordName(stored.email)));
+    if (password.isEmpty())
+        password = SecretStore::reveal(stored.password);
+    return loginOfQobuzRow(stored, password, SecretStore::reveal(stored.token));
 }
 
 void ProcCommon::loadLoginInfo_fromDBAsync(QObject *p_context, LoginInfoDone p_done)
@@ -1030,38 +1062,56 @@ void ProcCommon::loadLoginInfo_fromDBAsync(QObject *p_context, LoginInfoDone p_d
         p_done(loginOfQobuzRow(stored, QString(), QString()));
         return;
     }
-    SecretPair::revealAsync(stored.password, stored.token, p_context,
-                            [stored, p_done](const QString &p_password, const QString &p_token) {
-                                p_done(loginOfQobuzRow(stored, p_password, p_token));
-                            });
+    QPointer<QObject> context(p_context);
+    SecretPair::revealAsync(
+        SecretStore::markerFor(qobuzPasswordName(stored.email)), stored.token, p_context,
+        [stored, context, p_done](const QString &p_password, const QString &p_token) {
+            if (!p_password.isEmpty() || stored.password.isEmpty()) {
+                p_done(loginOfQobuzRow(stored, p_password, p_token));
+                return;
+            }
+            if (!context)
+                return;
+            SecretStore::revealAsync(stored.password, context, [stored, p_token, p_done](const QString &p_column) {
+                p_done(loginOfQobuzRow(stored, p_column, p_token));
+            });
+        });
 }
 
 void ProcCommon::saveLoginInfo_toDB(const qobuz::UserLoginInfo &p_loginInfo)
 {
-    const QString password = SecretStore::protect(kQobuzSecretPassword, p_loginInfo.password);
+    const QobuzStoredRow before = readQobuzRow();
+    SecretStore::protect(qobuzPasswordName(p_loginInfo.email), p_loginInfo.password);
     const QString token = SecretStore::protect(kQobuzSecretToken, p_loginInfo.token);
-    writeQobuzRow(p_loginInfo, password, token);
+    writeQobuzRow(p_loginInfo, token);
+    for (const QString &name : qobuzPasswordsToForget(before, true, p_loginInfo.email))
+        SecretStore::remove(name);
 }
 
 void ProcCommon::saveLoginInfo_toDBAsync(const qobuz::UserLoginInfo &p_loginInfo)
 {
-    SecretPair::protectAsync(kQobuzSecretPassword, p_loginInfo.password, kQobuzSecretToken, p_loginInfo.token,
-                             [p_loginInfo](const QString &p_password, const QString &p_token) {
-                                 writeQobuzRow(p_loginInfo, p_password, p_token);
+    const QobuzStoredRow before = readQobuzRow();
+    SecretPair::protectAsync(qobuzPasswordName(p_loginInfo.email), p_loginInfo.password, kQobuzSecretToken,
+                             p_loginInfo.token, [p_loginInfo, before](const QString &, const QString &p_token) {
+                                 writeQobuzRow(p_loginInfo, p_token);
+                                 forgetQobuzSecretsAsync(qobuzPasswordsToForget(before, true, p_loginInfo.email));
                              });
 }
 
 void ProcCommon::deleteLoginInfo_fromDB()
 {
+    const QobuzStoredRow before = readQobuzRow();
     deleteQobuzRow();
-    SecretStore::remove(kQobuzSecretPassword);
     SecretStore::remove(kQobuzSecretToken);
+    for (const QString &name : qobuzPasswordsToForget(before, false, QString()))
+        SecretStore::remove(name);
 }
 
 void ProcCommon::deleteLoginInfo_fromDBAsync()
 {
+    const QobuzStoredRow before = readQobuzRow();
     deleteQobuzRow();
-    SecretPair::removeAsync(kQobuzSecretPassword, kQobuzSecretToken);
+    forgetQobuzSecretsAsync(QStringList{kQobuzSecretToken} + qobuzPasswordsToForget(before, false, QString()));
 }
 
 } // namespace qobuz

@@ -101,6 +101,10 @@ public:
     void request_logout();
 
     // The stored login, or a new record; a row without token drops the table.
+    // The password is kept in the credential store under the account's
+    // e-mail and its column written empty; a row that still holds one in
+    // its column (written before) gives that one while the store has none,
+    // and is written again in the form of now.
     // These three wait for the credential store (see SecretStore).
     UserLoginInfo loadLoginInfo_fromDB();
     // Replaces the one stored login.

@@ -133,6 +133,17 @@ void QobuzMain::slot_completeReq_get_session_info(qobuz::LirkSessionInfo_forQobu
     moveFirstPage();
 }
 
+void QobuzMain::slot_clickedMoveSubPage(const QJsonObject &p_jsonData)
+{
+    if (p_jsonData.value(KEY_PAGE_CODE).toString().isEmpty() && p_jsonData.contains("genre_id")) {
+        QJsonObject genre = p_jsonData;
+        genre.insert(KEY_PAGE_CODE, PAGECODE_Q_EXPLORE_GENRES_MAIN);
+        tidal::AbstractServiceMain::slot_clickedMoveSubPage(genre);
+        return;
+    }
+    tidal::AbstractServiceMain::slot_clickedMoveSubPage(p_jsonData);
+}
+
 bool QobuzMain::isServiceLogined() const
 {
     return global.user_forQobuz.isLogined();

@@ -15,6 +15,9 @@ public:
 
 public slots:
     void slot_completeReq_get_session_info(qobuz::LirkSessionInfo_forQobuz sessionInfo);
+    // The pages' moves; a genre without a page of its own (its message
+    // names no page) opens the general genre page with that genre.
+    void slot_clickedMoveSubPage(const QJsonObject &p_jsonData);
 
 protected:
     bool isServiceLogined() const override;

@@ -68,8 +68,8 @@ bool InputOutputModeState::applyReply(const QJsonObject &p_reply, bool p_flagRea
         funcMode = p_reply.value(QStringLiteral("funcMode")).toVariant().toInt();
     if (p_reply.contains(QStringLiteral("internalMode")))
         setInternalMode(p_reply.value(QStringLiteral("internalMode")).toString());
-    if (p_reply.contains(QStringLiteral("outputMode")))
-        outputMode = p_reply.value(QStringLiteral("outputMode")).toVariant().toInt();
+    // Every reply names the output mode it leaves; none named is none chosen.
+    outputMode = p_reply.value(QStringLiteral("outputMode")).toVariant().toInt();
     if (p_flagReadDac && p_reply.contains(QStringLiteral("usbDacItem")))
         mProductName = p_reply.value(QStringLiteral("usbDacItem")).toObject().value(QStringLiteral("mProductName")).toString();
     return flagFunc;

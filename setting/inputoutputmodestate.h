@@ -25,8 +25,8 @@ public:
     static QString internalMaskToMode(int p_mask);
 
     // Takes "funcMode", "internalMode", "outputMode" and "usbDacItem" of a
-    // good reply; a key the reply lacks keeps its value. Gives whether
-    // "funcMode" was there.
+    // good reply: "outputMode" is 0 when the reply lacks it, any other key
+    // the reply lacks keeps its value. Gives whether "funcMode" was there.
     bool applyReply(const QJsonObject &p_reply, bool p_flagReadDac);
     void setInternalMode(const QString &p_internalMode);
 

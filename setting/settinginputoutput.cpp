@@ -397,8 +397,10 @@ void SettingInputOutput::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 
 void SettingInputOutput::applyCommandReply(const QJsonObject &p_reply)
 {
-    state.applyReply(p_reply, false);
-    setInputData(state.funcMode);
+    // The input drawn is the one the reply names, the device's own source
+    // when it names none; the selected input kept stays as it was.
+    const bool flagFunc = state.applyReply(p_reply, false);
+    setInputData(flagFunc ? state.funcMode : 0);
     setOutputData(state.outputMode);
     setInternalData();
 }

@@ -100,6 +100,46 @@ private slots:
                            "Authorization="});
     }
 
+    // The member notice hands the chosen device the member's Authorization;
+    // no other request to it, and no other address, ever gets it.
+    void memberAuthorizationOnlyOnTheChosenDevicesNotice_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QByteArray>("authorization");
+        QTest::newRow("the notice") << "notice" << QByteArray("Bearer member-token");
+        QTest::newRow("another endpoint") << "otherEndpoint" << QByteArray();
+        QTest::newRow("the notice with a query") << "query" << QByteArray();
+        QTest::newRow("the notice at another address") << "otherAddress" << QByteArray();
+        QTest::newRow("the notice on another port") << "otherPort" << QByteArray();
+    }
+    void memberAuthorizationOnlyOnTheChosenDevicesNotice()
+    {
+        QFETCH(QString, target);
+        QFETCH(QByteArray, authorization);
+        FakeDevice device;
+        QVERIFY(device.start());
+        device.pointGlobal();
+        FakeHttpServer other;
+        QVERIFY(other.listen(QHostAddress(target == "otherAddress" ? "127.0.0.3" : "127.0.0.1")));
+        other.route("/set_lirk_user_info", FakeHttpServer::Reply::json(QJsonObject()));
+
+        QString url = DeviceApi::controlUrl(DeviceApi::set_lirk_user_info).toString();
+        if (target == "otherEndpoint")
+            url = DeviceApi::controlUrl(DeviceApi::get_lirk_user_info).toString();
+        if (target == "query")
+            url += "?x=1";
+        if (target == "otherAddress" || target == "otherPort")
+            url = other.baseUrl() + "/set_lirk_user_info";
+        const lirktest::DeviceAuthWatch::Expected onPurpose;
+        NetworkHttp http;
+        http.request(66, url, QJsonObject{{"accesskey", "member-token"}}, true, true);
+        QVERIFY(await(http).arrived);
+        const bool flagDevice = target != "otherAddress" && target != "otherPort";
+        const FakeHttpServer::Request got = flagDevice ? device.server().last() : other.last();
+        QCOMPARE(got.header("authorization"), authorization);
+        QCOMPARE(got.json(), (QJsonObject{{"accesskey", "member-token"}}));
+    }
+
     void replyObject_data()
     {
         QTest::addColumn<bool>("viaTidal");

@@ -41,6 +41,47 @@ QString qobuzSecret(const QString &p_name)
     return SecretStore::reveal(SecretStore::markerFor(p_name));
 }
 
+QString qobuzPasswordOf(const QString &p_email)
+{
+    return qobuzSecret("qobuz_password:" + p_email);
+}
+
+// The password column of the stored row, "<none>" without a row.
+QString qobuzPasswordColumn()
+{
+    QVariantList rows;
+    SqliteHelper::withLocal([&](SqliteHelper &p_db) { return p_db.exec("SELECT password FROM User_Qobuz", rows); });
+    return rows.isEmpty() ? QString("<none>") : rows.first().toMap().value("password").toString();
+}
+
+// A row as an earlier version wrote it: the token in the store, the
+// password column as given.
+void writeEarlierQobuzRow(const QString &p_email, const QString &p_passwordColumn)
+{
+    const QString token = SecretStore::protect("qobuz_user_token", "old-token");
+    SqliteHelper::withLocal([&](SqliteHelper &p_db) {
+        p_db.exec("CREATE TABLE IF NOT EXISTS User_Qobuz (email VARCHAR(50), password TEXT, token VARCHAR(1023), "
+                  "id VARCHAR(50))");
+        p_db.exec("DELETE FROM User_Qobuz");
+        return p_db.exec("INSERT INTO User_Qobuz (email, password, token, id) VALUES (?, ?, ?, ?)",
+                         {p_email, p_passwordColumn, token, QString("7")});
+    });
+}
+
+qobuz::UserLoginInfo loadQobuzLoginAsStartUpDoes()
+{
+    qobuz::UserLoginInfo loaded;
+    bool flagDone = false;
+    QObject context;
+    qobuz::ProcCommon::loadLoginInfo_fromDBAsync(&context, [&](const qobuz::UserLoginInfo &p_info) {
+        loaded = p_info;
+        flagDone = true;
+    });
+    if (!QTest::qWaitFor([&] { return flagDone; }, 12000))
+        qWarning("the stored Qobuz login was not read");
+    return loaded;
+}
+
 } // namespace
 
 class TestQobuzClient : public QObject {
@@ -105,7 +146,7 @@ private slots:
         stored.flagSavedLoginInfo = true;
         qobuz::ProcCommon(nullptr).saveLoginInfo_toDB(stored);
         QCOMPARE(qobuzRowCount(), 1);
-        QCOMPARE(qobuzSecret("qobuz_password"), QString("typed"));
+        QCOMPARE(qobuzPasswordOf("user@example.invalid"), QString("typed"));
 
         fx.qobuz().setLogoutReply(status, 2000);
         qobuz::ProcCommon client(nullptr);
@@ -115,12 +156,76 @@ private slots:
         QCOMPARE(global.user_forQobuz.getUserAuthToken(), QString());
         QCOMPARE(qobuzRowCount(), 0);
         QVERIFY(fx.qobuz().waitFor("/logout"));
-        QTRY_COMPARE_WITH_TIMEOUT(qobuzSecret("qobuz_password"), QString(), 1500);
+        QTRY_COMPARE_WITH_TIMEOUT(qobuzPasswordOf("user@example.invalid"), QString(), 1500);
         QCOMPARE(qobuzSecret("qobuz_user_token"), QString());
         QCOMPARE(done.count(), 0);
         // The request still carried the token it logs out.
         QCOMPARE(fx.qobuz().requests("/logout").last().header("x-user-auth-token"), QByteArray("qobuz-token"));
         QVERIFY(done.wait(4000));
+    }
+
+    // The password lives in the credential store under the account's
+    // e-mail, never in the file.
+    void savedPasswordStaysOutOfTheFile()
+    {
+        qobuz::UserLoginInfo first;
+        first.email = "first@example.invalid";
+        first.password = "first-pass";
+        first.token = "first-token";
+        first.user_id = "7";
+        qobuz::ProcCommon(nullptr).saveLoginInfo_toDB(first);
+        QCOMPARE(qobuzPasswordColumn(), QString());
+        QCOMPARE(qobuzPasswordOf(first.email), QString("first-pass"));
+        QCOMPARE(loadQobuzLoginAsStartUpDoes().password, QString("first-pass"));
+        QCOMPARE(qobuz::ProcCommon(nullptr).loadLoginInfo_fromDB().password, QString("first-pass"));
+
+        // Another account replaces the row, and its password the first one.
+        qobuz::UserLoginInfo second = first;
+        second.email = "second@example.invalid";
+        second.password = "second-pass";
+        qobuz::ProcCommon(nullptr).saveLoginInfo_toDB(second);
+        QCOMPARE(qobuzPasswordColumn(), QString());
+        QCOMPARE(qobuz::ProcCommon(nullptr).loadLoginInfo_fromDB().password, QString("second-pass"));
+        QCOMPARE(qobuzPasswordOf(first.email), QString());
+    }
+
+    // A row written before keeps its password readable: the store's entry
+    // for the e-mail first, else the column (in clear, or the marker of the
+    // one entry all accounts shared). Once read it is moved under the
+    // e-mail and the column emptied.
+    void earlierRowsGiveTheirPasswordAndMoveIt_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("shared");
+        QTest::addColumn<QString>("underEmail");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("in clear") << "old-pass" << "" << "" << "old-pass";
+        QTest::newRow("shared entry") << SecretStore::markerFor("qobuz_password") << "old-pass" << "" << "old-pass";
+        QTest::newRow("store before column") << "stale-pass" << "" << "new-pass" << "new-pass";
+        QTest::newRow("none") << "" << "" << "" << "";
+    }
+    void earlierRowsGiveTheirPasswordAndMoveIt()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, shared);
+        QFETCH(QString, underEmail);
+        QFETCH(QString, password);
+        const QString email = "old@example.invalid";
+        SecretStore::protect("qobuz_password", shared);
+        SecretStore::protect("qobuz_password:" + email, underEmail);
+        writeEarlierQobuzRow(email, column);
+
+        const qobuz::UserLoginInfo loaded = loadQobuzLoginAsStartUpDoes();
+        QCOMPARE(loaded.email, email);
+        QCOMPARE(loaded.password, password);
+        QCOMPARE(loaded.token, QString("old-token"));
+        QTRY_COMPARE(qobuzPasswordColumn(), QString());
+        QTRY_COMPARE(qobuzSecret("qobuz_password"), QString());
+        QCOMPARE(qobuzPasswordOf(email), password);
+        const qobuz::UserLoginInfo again = qobuz::ProcCommon(nullptr).loadLoginInfo_fromDB();
+        QCOMPARE(again.password, password);
+        QCOMPARE(again.token, QString("old-token"));
+        QCOMPARE(again.user_id, QString("7"));
     }
 
     void deviceSession_data()

@@ -13,6 +13,7 @@
 #include "qobuz/qobuzexplore.h"
 #include "qobuz/qobuzgenreschoose.h"
 #include "qobuz/qobuzgenresmain.h"
+#include "qobuz/qobuzmain.h"
 #include "qobuz/sectionretries.h"
 #include "widget/nodata_widget.h"
 
@@ -169,6 +170,61 @@ private slots:
         QCOMPARE(rows.size(), 3);
         rows.at(1)->click();
         QCOMPARE(chosen.first().first().toJsonObject(), sent);
+    }
+
+    // In the section a genre chip opens that genre's page (the general one
+    // for a genre without a page of its own), which asks for the genre's
+    // featured albums; back returns to Explore and its tab.
+    void aGenreChipOpensItsGenrePage_data()
+    {
+        QTest::addColumn<int>("genreId");
+        QTest::addColumn<QString>("pageCode");
+        QTest::newRow("with a page of its own") << 3 << "Q_EXPLORE_GENRES_BLUES";
+        QTest::newRow("without") << 2 << "Q_EXPLORE_GENRES_MAIN";
+    }
+    void aGenreChipOpensItsGenrePage()
+    {
+        QFETCH(int, genreId);
+        QFETCH(QString, pageCode);
+        routeExplore(fixture.qobuz(), 10, 10, 10, 5);
+        fixture.qobuz().setGenres(3);
+        {
+            qobuz::ProcCommon proc(nullptr);
+            proc.request_getListGenres();
+            QTRY_VERIFY(qobuz::ProcCommon::getCount_listGenre() > 0);
+        }
+        QString name;
+        for (int i = 0; i < qobuz::ProcCommon::getCount_listGenre(); ++i)
+            if (qobuz::ProcCommon::getGenreInfo(i).id == genreId)
+                name = qobuz::ProcCommon::getGenreInfo(i).name;
+        QVERIFY(!name.isEmpty());
+
+        SectionProbe<qobuz::QobuzMain> section;
+        section.resize(1200, 900);
+        section.show();
+        section.open("Q_EXPLORE");
+        QVERIFY(fixture.qobuz().server().waitQuiet());
+        const int before = fixture.qobuz().requests("/album/getFeatured").size();
+        QPushButton *chip = buttonWithText(section.currentPage(), name);
+        QVERIFY(chip);
+        QTest::mouseClick(chip, Qt::LeftButton);
+        QCOMPARE(section.currentClass(), QString("qobuz::QobuzGenresMain"));
+        QCOMPARE(section.getHistoryPageCodes().last(), pageCode);
+        QVERIFY(!section.bar()->isVisibleTo(&section));
+        QVERIFY(fixture.qobuz().waitFor("/album/getFeatured", before + 4));
+        QVERIFY(fixture.qobuz().server().waitQuiet());
+        // (The home page, shown first, may still ask again for a short list.)
+        QStringList asked;
+        for (const FakeHttpServer::Request &r : fixture.qobuz().requests("/album/getFeatured").mid(before))
+            if (r.query.queryItemValue("genre_id") == QString::number(genreId))
+                asked << r.query.queryItemValue("type");
+        asked.sort();
+        QCOMPARE(asked, (QStringList{"most-streamed", "press-awards", "recent-releases", "universal-classic"}));
+
+        section.goToBackPage();
+        QCOMPARE(section.currentClass(), QString("qobuz::QobuzExplore"));
+        QVERIFY(section.bar()->isVisibleTo(&section));
+        QCOMPARE(section.bar()->getSelectedSubMenuCode(), QString("Q_EXPLORE"));
     }
 
     void genreMessages_data()

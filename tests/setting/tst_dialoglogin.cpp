@@ -127,7 +127,11 @@ private slots:
         const FakeHttpServer::Request notice = device->last("set_lirk_user_info");
         QCOMPARE(notice.json(),
                  (QJsonObject{{"accesskey", "ann-key"}, {"email", MEMBER_EMAIL}, {"userName", "ann"}}));
-        QVERIFY(notice.header("Authorization").isEmpty());
+        // The notice alone carries the member's Authorization.
+        QCOMPARE(notice.header("Authorization"), QByteArray("Bearer ann-key"));
+        for (const FakeHttpServer::Request &other : device->server().requests())
+            if (other.path != notice.path)
+                QVERIFY2(other.header("Authorization").isEmpty(), qPrintable(other.path));
         QCOMPARE(logined.size(), 1);
         QVERIFY(global.user.isLogined());
         QCOMPARE(ToastProbe::texts(opener), QStringList{"You are logged in."});

@@ -354,6 +354,42 @@ private slots:
         QCOMPARE(sentAfter, sentBefore);
     }
 
+    // A command's answer is drawn from what it carries: no "funcMode" draws
+    // the device's own source (the selected input kept), no "outputMode"
+    // selects no output.
+    void aCommandReplyDrawsOnlyWhatItNames_data()
+    {
+        QTest::addColumn<QJsonObject>("reply");
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<int>("outputMode");
+        QTest::newRow("no funcMode") << QJsonObject{{"internalMode", "1,0,0"}, {"outputMode", 2}}
+                                     << QList<int>{0, 22} << 2;
+        QTest::newRow("no outputMode") << QJsonObject{{"funcMode", 2}, {"internalMode", "1,0,0"}}
+                                       << QList<int>{3} << 0;
+        QTest::newRow("neither") << QJsonObject{{"internalMode", "1,0,0"}} << QList<int>{0} << 0;
+    }
+    void aCommandReplyDrawsOnlyWhatItNames()
+    {
+        QFETCH(QJsonObject, reply);
+        QFETCH(QList<int>, selected);
+        QFETCH(int, outputMode);
+        startAs("DV468", 2, "1,0,0", 1);
+        device->route("output.mode.set", FakeHttpServer::Reply::json(reply));
+        auto page = openPage(*device);
+        QCOMPARE(selectedButtons(*page), (QList<int>{3, 23}));
+        press(*page, 22);
+        QVERIFY(device->waitFor("output.mode.set"));
+        QVERIFY(settle(*page));
+        QCOMPARE(selectedButtons(*page), selected);
+        QCOMPARE(isFramedGold(*page, "widget_box_local"), !reply.contains("funcMode"));
+        QCOMPARE(page->modeState().outputMode, outputMode);
+        QCOMPARE(page->modeState().funcMode, 2);
+        // The input still selected is OPT IN: pressing it asks for the own source.
+        press(*page, 3);
+        QVERIFY(device->waitFor("input.mode.set"));
+        QCOMPARE(bodyOf(*device, "input.mode.set"), (QJsonObject{{"funcMode", 0}}));
+    }
+
     void aFailedCommandKeepsTheDrawingAndReadsOnce()
     {
         startAs("DV237", 2, "0,1,0,0,0,0,0,0", 1);

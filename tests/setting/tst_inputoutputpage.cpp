@@ -135,6 +135,35 @@ private slots:
         QCOMPARE(device->last("input.mode.set").json(), (QJsonObject{{"funcMode", 1}}));
     }
 
+    // A good read that names no output mode selects no output.
+    void aModeReplyWithoutOutputModeSelectsNoOutput_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("internalMode");
+        QTest::addColumn<int>("optIn");
+        QTest::newRow("DV237") << "DV237" << "0,1,0,0,0,0,0,0" << 7;
+        QTest::newRow("DV468") << "DV468" << "1,0,0" << 3;
+    }
+    void aModeReplyWithoutOutputModeSelectsNoOutput()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, internalMode);
+        QFETCH(int, optIn);
+        startAs(model);
+        FakeDeviceInputOutput::setModes(*device, 2, internalMode, 2);
+        auto page = openPage(*device);
+        QCOMPARE(selectedButtons(*page), (QList<int>{optIn, 22}));
+        device->route("in.out.mode.get",
+                      FakeHttpServer::Reply::json(QJsonObject{{"funcMode", 2}, {"internalMode", internalMode}}));
+        page->requestInputOutputMode();
+        QVERIFY(device->waitFor("in.out.mode.get", 2));
+        QVERIFY(settle(*page));
+        QCOMPARE(page->modeState().outputMode, 0);
+        QCOMPARE(selectedButtons(*page), QList<int>{optIn});
+        for (const char *name : {"widget_box_hdmi_out", "widget_box_hdmi"})
+            QVERIFY(!isFramedGold(*page, name));
+    }
+
     void aLateReplyChangesNeitherPage()
     {
         startAs("DV468");

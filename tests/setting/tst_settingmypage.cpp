@@ -494,6 +494,7 @@ private slots:
         QVERIFY(fx.device->waitFor("set_lirk_user_info"));
         QCOMPARE(fx.device->last("set_lirk_user_info").json(),
                  (QJsonObject{{"accesskey", MP_TOKEN}, {"email", MP_EMAIL}, {"userName", MP_NAME}}));
+        QCOMPARE(fx.device->last("set_lirk_user_info").header("Authorization"), "Bearer " + MP_TOKEN.toUtf8());
         QCOMPARE(fx.stackIndex(), 0);
         QTRY_COMPARE(fx.child<QLabel>("lb_intro")->text(), bio);
 
