@@ -42,7 +42,6 @@ AbstractBugsFilterTabs::AbstractBugsFilterTabs(const QString &p_title, const QSt
     : AbstractBugsSubWidget(NoneScroll, parent), title(p_title), tabNames(p_tabNames)
 {
     box_contents->setContentsMargins(33, 0, 0, 0);
-    titleBaseCount = box_mainTitle->count();
 }
 
 void AbstractBugsFilterTabs::setActivePage()
@@ -54,8 +53,9 @@ void AbstractBugsFilterTabs::setActivePage_bugs()
 {
     const bool flagWasBuilt = flagUiBuilt;
     if (!passLoginGate()) {
+        // The title and bar went with the body; the overlay is the page's child.
         if (flagWasBuilt)
-            removeTitleRows();
+            delete chooseFilterOpt;
         return;
     }
     if (!flagWasBuilt)
@@ -67,19 +67,8 @@ void AbstractBugsFilterTabs::setActivePage_bugs()
     showTab(0);
 }
 
-void AbstractBugsFilterTabs::removeTitleRows()
-{
-    while (box_mainTitle->count() > titleBaseCount) {
-        QLayoutItem *item = box_mainTitle->takeAt(titleBaseCount);
-        delete item->widget();
-        delete item;
-    }
-    delete chooseFilterOpt;
-}
-
 void AbstractBugsFilterTabs::setUIControl_tabsFrame(const QString &p_chipKey, const QString &p_chipText)
 {
-    removeTitleRows();
     tabs.clear();
     addMainTitle(title);
 

@@ -94,8 +94,6 @@ private:
     void clearAll();
     void showTab(int p_tab);
     void addTab(QWidget *p_inner, FlowLayout *p_flow);
-    // The title, filter bar and overlay of a body, removed with it.
-    void removeTitleRows();
 
     const QString title;
     const QStringList tabNames;
@@ -106,7 +104,6 @@ private:
     SegmentTabWidget *segmentTab = nullptr;
     QStackedWidget *stackedTabs = nullptr;
     QPointer<BugsChooseFilterOpt> chooseFilterOpt;
-    int titleBaseCount = 0; // rows of the title box before a body adds its own
 };
 
 } // namespace bugs

@@ -94,6 +94,7 @@ bool AbstractBugsSubWidget::passLoginGate()
             ++bodyGeneration;
             UiUtil::clearLayout(box_contents);
             box_contents->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            titleRowsBeforeBody = box_mainTitle->count();
             setUIControl();
         }
         return true;
@@ -107,6 +108,13 @@ void AbstractBugsSubWidget::removeBody()
 {
     flagUiBuilt = false;
     ++bodyGeneration;
+    // The title box outlives the body: without this, each login would add
+    // one more title above the last.
+    while (box_mainTitle->count() > titleRowsBeforeBody) {
+        QLayoutItem *item = box_mainTitle->takeAt(titleRowsBeforeBody);
+        delete item->widget();
+        delete item;
+    }
     UiUtil::clearLayout(box_contents);
     setUIControl_requestLogin();
 }
@@ -333,6 +341,9 @@ void AbstractBugsSubWidget::fillListWidget_albumTracks(const QList<TrackItemData
 void AbstractBugsSubWidget::setListWidgetThumbnail_fromDownloader(QObject *p_downloader, QListWidget *p_listWidget,
                                                                   const QList<TrackItemData> &p_list)
 {
+    // A cover may come after a logout removed the list it was fetched for.
+    if (!flagUiBuilt)
+        p_listWidget = nullptr;
     QStringList urls;
     for (const TrackItemData &track : p_list)
         urls << track.album_image;
@@ -343,6 +354,8 @@ void AbstractBugsSubWidget::setListWidgetThumbnail_fromDownloader_artist(QObject
                                                                          QListWidget *p_listWidget,
                                                                          const QList<ArtistItemData> &p_list)
 {
+    if (!flagUiBuilt)
+        p_listWidget = nullptr;
     QStringList urls;
     for (const ArtistItemData &artist : p_list)
         urls << artist.image;

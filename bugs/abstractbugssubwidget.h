@@ -105,7 +105,8 @@ protected:
 
     // The gate every activation passes: logged in, the body is built once
     // (setUIControl) in place of the panel; logged out, the panel comes
-    // back. True while logged in.
+    // back. What the body added to the title box (its title, tab bars) goes
+    // with it. True while logged in.
     bool passLoginGate();
     bool flagUiBuilt = false;
 
@@ -147,8 +148,9 @@ protected:
     QWidget *createPlayAllShuffleBar(bool p_flagPlayAll, bool p_flagShuffle);
     void setUIControl_requestLogin();
 
-    // A fetched row cover into its row, when the row still shows that
-    // record; the downloader is released in every case.
+    // A fetched row cover into its row, when the body is still there and
+    // the row still shows that record; the downloader is released in every
+    // case.
     void setListWidgetThumbnail_fromDownloader(QObject *p_downloader, QListWidget *p_listWidget,
                                                const QList<bugs::TrackItemData> &p_list);
     void setListWidgetThumbnail_fromDownloader_artist(QObject *p_downloader, QListWidget *p_listWidget,
@@ -229,6 +231,8 @@ private:
 
     // Bumped whenever the body is built or removed.
     int bodyGeneration = 0;
+    // Rows of the title box that were there before the body added its own.
+    int titleRowsBeforeBody = 0;
     QPointer<QPushButton> btn_login;
 };
 

@@ -54,22 +54,34 @@ void BugsMyCollection::setUIControl()
     }
     addSubTitleRow(tr("My album"), QString(), 0);
     flow_myAlbum = addFlowLayout(0, 47);
+
+    // What an earlier body still waits for is dropped when it comes: the
+    // new body asks for every section.
+    for (TrackSection &section : tracks) {
+        section.guard.dropAll();
+        section.flagReqRunning = false;
+    }
+    guard_myAlbum.dropAll();
+    flagReqRunning_myAlbum = false;
 }
 
 void BugsMyCollection::setActivePage_bugs()
 {
     if (!passLoginGate())
         return;
-    // Each show asks all four anew; what an earlier show still waits for
-    // is dropped when it comes.
+    // Each show asks anew, but a section whose request is still out waits
+    // for it and keeps what it shows.
     for (int section : {MINE_SECTION_LIKED, MINE_SECTION_RECENT, MINE_SECTION_MOST})
-        requestTracks(section);
-    requestMyAlbums();
+        if (!trackSection(section)->flagReqRunning)
+            requestTracks(section);
+    if (!flagReqRunning_myAlbum)
+        requestMyAlbums();
 }
 
 void BugsMyCollection::requestTracks(int p_section)
 {
     TrackSection &section = *trackSection(p_section);
+    section.flagReqRunning = true;
     section.guard.dropAll();
     section.list.clear();
     section.jsonArr = QJsonArray();
@@ -88,6 +100,7 @@ void BugsMyCollection::requestTracks(int p_section)
 
 void BugsMyCollection::requestMyAlbums()
 {
+    flagReqRunning_myAlbum = true;
     guard_myAlbum.dropAll();
     list_myAlbum.clear();
     UiUtil::clearLayout(flow_myAlbum);
@@ -108,6 +121,7 @@ void BugsMyCollection::slot_applyResult_tracks(QList<bugs::TrackItemData> p_list
     TrackSection *section = trackSection(sectionNo);
     if (!section || !isCurrentReply(section->guard))
         return;
+    section->flagReqRunning = false;
     // One page per section: the last-page flag does not matter.
     section->jsonArr = p_jsonArr;
     section->list.append(p_list);
@@ -121,6 +135,7 @@ void BugsMyCollection::slot_applyResult_my_albums(QList<bugs::MyAlbumItemData> p
 {
     if (!isCurrentReply(guard_myAlbum))
         return;
+    flagReqRunning_myAlbum = false;
     // Up to 500 playlists come in one reply.
     const int start = list_myAlbum.size();
     list_myAlbum.append(p_list);

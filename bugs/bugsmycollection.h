@@ -2,9 +2,10 @@
 // The member's own corner of the Bugs section, on one scrolling page:
 // "Favorite music" (liked tracks as tiles), "Recently played song" and
 // "Mostly played song" (five rows each) and "My album" (the member's
-// playlists as tiles). Every show empties and reloads all four sections;
-// a reply of an earlier show or body is dropped, so no section is ever
-// filled twice.
+// playlists as tiles). Every show empties and reloads each section whose
+// request is not still out; a section still waiting keeps what it shows
+// and is not asked again. A reply of an earlier body is dropped, so no
+// section is ever filled twice.
 #include "bugs/abstractbugssubwidget.h"
 #include "core/stalereplyguard.h"
 
@@ -45,6 +46,7 @@ private:
         QList<TrackItemData> list;
         QJsonArray jsonArr;
         StaleReplyGuard guard;
+        bool flagReqRunning = false;
         QHBoxLayout *strip = nullptr;  // section 1's tiles
         QListWidget *rows = nullptr;   // the rows of sections 2 and 3
     };
@@ -59,6 +61,7 @@ private:
     // Section 4: "My album".
     QList<MyAlbumItemData> list_myAlbum;
     StaleReplyGuard guard_myAlbum;
+    bool flagReqRunning_myAlbum = false;
     FlowLayout *flow_myAlbum = nullptr;
 };
 

@@ -75,20 +75,20 @@ void BugsMyLikeMusic::sendPage(ProcBugsAPI *p_client, int p_section, int p_page)
     switch (p_section) {
     case TAB_SECTION_TRACK:
         connect(p_client, &ProcBugsAPI::completeReq_list_tracks, this, &BugsMyLikeMusic::slot_applyResult_tracks);
-        p_client->request_getList_likedTracks(PAGE_SIZE, p_page, sort);
+        p_client->request_getList_myLikeTracks(PAGE_SIZE, p_page, sort);
         break;
     case TAB_SECTION_ALBUM:
         connect(p_client, &ProcBugsAPI::completeReq_list_albums, this, &BugsMyLikeMusic::slot_applyResult_albums);
-        p_client->request_getList_likedAlbums(PAGE_SIZE, p_page, sort);
+        p_client->request_getList_myLikeAlbums(PAGE_SIZE, p_page, sort);
         break;
     case LIKE_SECTION_ARTIST:
         connect(p_client, &ProcBugsAPI::completeReq_list_artists, this, &BugsMyLikeMusic::slot_applyResult_artists);
-        p_client->request_getList_likedArtists(PAGE_SIZE, p_page, sort);
+        p_client->request_getList_myLikeArtists(PAGE_SIZE, p_page, sort);
         break;
     default:
         connect(p_client, &ProcBugsAPI::completeReq_list_pd_albums, this,
                 &BugsMyLikeMusic::slot_applyResult_pd_albums);
-        p_client->request_getList_likedPDAlbums(PAGE_SIZE, p_page, sort);
+        p_client->request_getList_myLikePDAlbums(PAGE_SIZE, p_page, sort);
         break;
     }
 }

@@ -70,6 +70,8 @@ void BugsPDAlbumDetail::slot_applyResult_pd_albumInfo(bugs::PD_AlbumItemData p_p
 
 void BugsPDAlbumDetail::slot_applyResult_tracks(QList<bugs::TrackItemData> p_list, QJsonArray p_jsonArr, bool)
 {
+    // A compiled album may hold entries that are no track: no row, nothing to play.
+    ConvertData::keepTracksOnly(p_list, p_jsonArr);
     if (!takeTracks(sender(), p_list, p_jsonArr))
         return;
     pdAlbumImageDetailInfo->setTrackCountTime(p_list);

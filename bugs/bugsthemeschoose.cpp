@@ -82,16 +82,15 @@ void BugsThemesChoose::setUIControl()
     widget_tags->setLayout(flowLayout_tags);
     box_contents->addWidget(widget_tags, 0, Qt::AlignTop);
     addSpacing_contents();
+
+    // A body built anew (after a logout) asks for its theme's tags again.
+    list_tag.clear();
+    flagNeedReload = true;
 }
 
 void BugsThemesChoose::setActivePage_bugs()
 {
-    const bool flagFirstBuild = !flagUiBuilt;
-    if (!passLoginGate())
-        return;
-    if (flagFirstBuild)
-        list_tag.clear();
-    if (!flagNeedReload)
+    if (!passLoginGate() || !flagNeedReload)
         return;
     flagNeedReload = false;
     segmentTab->setSelectedIndex(themeIndexOf(theme_code));
@@ -119,7 +118,7 @@ void BugsThemesChoose::requestTags()
 void BugsThemesChoose::slot_segmentTag_clicked(int clickedIndex)
 {
     const QList<FilterOptData> &themes = DataCommon_Bugs::instance()->list_theme;
-    if (clickedIndex < 0 || clickedIndex >= themes.size()
+    if (!flagUiBuilt || clickedIndex < 0 || clickedIndex >= themes.size()
         || themes.at(clickedIndex).opt_code.toString() == theme_code.toString())
         return;
     theme_code = themes.at(clickedIndex).opt_code;

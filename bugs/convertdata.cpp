@@ -108,6 +108,21 @@ QString getImageUrl_bugs(const QString &p_url, const QString &p_path, int p_size
 
 // ---- from the API -------------------------------------------------------
 
+void keepTracksOnly(QList<TrackItemData> &p_list, QJsonArray &p_jsonArr)
+{
+    QList<TrackItemData> tracks;
+    QJsonArray jsonArr;
+    for (int i = 0; i < p_list.size(); ++i) {
+        if (p_list.at(i).track_id <= 0)
+            continue;
+        tracks.append(p_list.at(i));
+        if (i < p_jsonArr.size())
+            jsonArr.append(p_jsonArr.at(i));
+    }
+    p_list = tracks;
+    p_jsonArr = jsonArr;
+}
+
 TrackItemData make_trackData_fromBugsJsonObj(const QJsonObject &p_jsonObj)
 {
     using namespace JsonUtil;

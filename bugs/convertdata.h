@@ -17,6 +17,7 @@
 #include "widget/filteroptdata.h"
 #include "widget/optmoretypes.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -36,6 +37,11 @@ ArtistItemData make_artistData_fromBugsJsonObj(const QJsonObject &p_jsonObj);
 VideoItemData make_videoData_fromBugsJsonObj(const QJsonObject &p_jsonObj);
 PD_AlbumItemData make_pdAlbumData_fromBugsJsonObj(const QJsonObject &p_jsonObj);
 MyAlbumItemData make_myAlbumData_fromBugsJsonObj(const QJsonObject &p_jsonObj);
+
+// Drops every record that holds no track (no track id) and the element of
+// the play array at its place, so that rows and the play array stay one to
+// one and nothing but tracks goes to the device.
+void keepTracksOnly(QList<TrackItemData> &p_list, QJsonArray &p_jsonArr);
 
 QJsonObject getObjectJson_trackData(const TrackItemData &p_data);
 QJsonObject getObjectJson_albumData(const AlbumItemData &p_data);

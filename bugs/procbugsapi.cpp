@@ -345,22 +345,22 @@ void ProcBugsAPI::request_getList_tracks_ofArtist(int artist_id, int size, int p
     requestApi(GetList_Tracks, {"artist", QString::number(artist_id), "track"}, query, NetworkHttp::Get);
 }
 
-void ProcBugsAPI::request_getList_likedTracks(int size, int page, BugsMyMusic_Sort sort)
+void ProcBugsAPI::request_getList_myLikeTracks(int size, int page, BugsMyMusic_Sort sort)
 {
     requestPagedList(GetList_Tracks, {"mymusic", "like", "track"}, size, page, enumName(sort).toLower());
 }
 
-void ProcBugsAPI::request_getList_likedAlbums(int size, int page, BugsMyMusic_Sort sort)
+void ProcBugsAPI::request_getList_myLikeAlbums(int size, int page, BugsMyMusic_Sort sort)
 {
     requestPagedList(GetList_Albums, {"mymusic", "like", "album"}, size, page, enumName(sort).toLower());
 }
 
-void ProcBugsAPI::request_getList_likedArtists(int size, int page, BugsMyMusic_Sort sort)
+void ProcBugsAPI::request_getList_myLikeArtists(int size, int page, BugsMyMusic_Sort sort)
 {
     requestPagedList(GetList_Artists, {"mymusic", "like", "artist"}, size, page, enumName(sort).toLower());
 }
 
-void ProcBugsAPI::request_getList_likedPDAlbums(int size, int page, BugsMyMusic_Sort sort)
+void ProcBugsAPI::request_getList_myLikePDAlbums(int size, int page, BugsMyMusic_Sort sort)
 {
     requestPagedList(GetList_PD_Albums, {"mymusic", "like", "musicpd", "album"}, size, page,
                      enumName(sort).toLower());
@@ -499,39 +499,51 @@ void ProcBugsAPI::requestLike(int p_id, const QVariant &p_itemId, const QString 
                p_method, p_jsonObj_opt);
 }
 
+void ProcBugsAPI::request_addFavorite(int p_id, const QVariant &p_itemId, const QString &p_kind,
+                                      const QJsonObject &p_jsonObj_opt)
+{
+    requestLike(p_id, p_itemId, p_kind, NetworkHttp::Post, p_jsonObj_opt);
+}
+
+void ProcBugsAPI::request_deleteFavorite(int p_id, const QVariant &p_itemId, const QString &p_kind,
+                                         const QJsonObject &p_jsonObj_opt)
+{
+    requestLike(p_id, p_itemId, p_kind, NetworkHttp::Delete, p_jsonObj_opt);
+}
+
 void ProcBugsAPI::request_addFavorite_album(int album_id, const QJsonObject &jsonObj_opt)
 {
-    requestLike(Favorite_Add_Album, album_id, "album", NetworkHttp::Post, jsonObj_opt);
+    request_addFavorite(Favorite_Add_Album, album_id, "album", jsonObj_opt);
 }
 
 void ProcBugsAPI::request_addFavorite_pdAlbum(int es_album_id, const QJsonObject &jsonObj_opt)
 {
-    requestLike(Favorite_Add_PD_Album, es_album_id, "musicpd/album", NetworkHttp::Post, jsonObj_opt);
+    request_addFavorite(Favorite_Add_PD_Album, es_album_id, "musicpd/album", jsonObj_opt);
 }
 
 void ProcBugsAPI::request_addFavorite_artist(int artist_id, const QJsonObject &jsonObj_opt)
 {
-    requestLike(Favorite_Add_Artist, artist_id, "artist", NetworkHttp::Post, jsonObj_opt);
+    request_addFavorite(Favorite_Add_Artist, artist_id, "artist", jsonObj_opt);
 }
 
 void ProcBugsAPI::request_addFavorite_track(int track_id, const QJsonObject &jsonObj_opt)
 {
-    requestLike(Favorite_Add_Track, track_id, "track", NetworkHttp::Post, jsonObj_opt);
+    request_addFavorite(Favorite_Add_Track, track_id, "track", jsonObj_opt);
 }
 
 void ProcBugsAPI::request_deleteFavorite_album(int album_id, const QJsonObject &jsonObj_opt)
 {
-    requestLike(Favorite_Delete_Album, album_id, "album", NetworkHttp::Delete, jsonObj_opt);
+    request_deleteFavorite(Favorite_Delete_Album, album_id, "album", jsonObj_opt);
 }
 
 void ProcBugsAPI::request_deleteFavorite_pdAlbum(int es_album_id, const QJsonObject &jsonObj_opt)
 {
-    requestLike(Favorite_Delete_PD_Album, es_album_id, "musicpd/album", NetworkHttp::Delete, jsonObj_opt);
+    request_deleteFavorite(Favorite_Delete_PD_Album, es_album_id, "musicpd/album", jsonObj_opt);
 }
 
 void ProcBugsAPI::request_deleteFavorite_artist(int artist_id, const QJsonObject &jsonObj_opt)
 {
-    requestLike(Favorite_Delete_Artist, artist_id, "artist", NetworkHttp::Delete, jsonObj_opt);
+    request_deleteFavorite(Favorite_Delete_Artist, artist_id, "artist", jsonObj_opt);
 }
 
 void ProcBugsAPI::request_deleteFavorite_track(int track_id, const QJsonObject &jsonObj_opt)

@@ -105,10 +105,10 @@ public:
     void request_getList_tracks_ofArtist(int artist_id, int size, int page, BugsArtist_TrackFilter filter,
                                          BugsAritst_TrackSort sort);
 
-    void request_getList_likedTracks(int size, int page, BugsMyMusic_Sort sort);
-    void request_getList_likedAlbums(int size, int page, BugsMyMusic_Sort sort);
-    void request_getList_likedArtists(int size, int page, BugsMyMusic_Sort sort);
-    void request_getList_likedPDAlbums(int size, int page, BugsMyMusic_Sort sort);
+    void request_getList_myLikeTracks(int size, int page, BugsMyMusic_Sort sort);
+    void request_getList_myLikeAlbums(int size, int page, BugsMyMusic_Sort sort);
+    void request_getList_myLikeArtists(int size, int page, BugsMyMusic_Sort sort);
+    void request_getList_myLikePDAlbums(int size, int page, BugsMyMusic_Sort sort);
 
     void request_getList_pdAlbums(int size, int page, BugsPDAlbum_Sort sort, const QString &tag_ids);
     void request_getList_myAlbums(int size, int page);
@@ -127,6 +127,10 @@ public:
     void request_getList_themes();
     void request_getList_tagsInTheme(const QString &theme_code);
 
+    // The sender of the five searches below: "search/<p_kind>" with the
+    // query, size, page and sort as given.
+    void request_search(const QString &p_query, int p_page, int p_size, const QString &p_sort,
+                        const QString &p_kind, int p_id);
     // A sort the kind does not take is sent as exact.
     void request_search_track(const QString &query, int page, int size, BugsSearch_Sort sort);
     void request_search_album(const QString &query, int page, int size, BugsSearch_Sort sort);
@@ -134,8 +138,14 @@ public:
     void request_search_pdAlbum(const QString &query, int page, int size, BugsSearch_Sort sort);
     void request_search_video(const QString &query, int page, int size, BugsSearch_Sort sort);
 
+    // The like of an item of p_kind ("album", "musicpd/album", ...): POST
+    // adds it, DELETE takes it away (device_id in the form body or the URL).
     // The option object comes back unchanged (plus "likes_yn" on success)
-    // with the answer.
+    // with the answer of request id p_id.
+    void request_addFavorite(int p_id, const QVariant &p_itemId, const QString &p_kind,
+                             const QJsonObject &p_jsonObj_opt);
+    void request_deleteFavorite(int p_id, const QVariant &p_itemId, const QString &p_kind,
+                                const QJsonObject &p_jsonObj_opt);
     void request_addFavorite_album(int album_id, const QJsonObject &jsonObj_opt);
     void request_addFavorite_pdAlbum(int es_album_id, const QJsonObject &jsonObj_opt);
     void request_addFavorite_artist(int artist_id, const QJsonObject &jsonObj_opt);
@@ -207,9 +217,6 @@ private:
     // "device_id", then "size" and "page" where given (> 0).
     static QUrlQuery pageQuery(int p_size, int p_page);
     void requestPagedList(int p_id, const QStringList &p_steps, int p_size, int p_page, const QString &p_sort);
-    void request_search(const QString &p_query, int p_page, int p_size, const QString &p_sort,
-                        const QString &p_kind, int p_id);
-    // The like of an item: POST adds it, DELETE takes it away.
     void requestLike(int p_id, const QVariant &p_itemId, const QString &p_kind, NetworkHttp::RequestMethod p_method,
                      const QJsonObject &p_jsonObj_opt);
 

@@ -1,5 +1,6 @@
 #include "bugs/proclirkapi_withbugs.h"
 
+#include "bugs/convertdata.h"
 #include "bugs/procbugsapi.h"
 #include "core/global.h"
 #include "core/jsonutil.h"
@@ -78,7 +79,11 @@ void ProcLirkAPI_withBugs::requestPlay_byPDAlbum(int es_album_id, int clickMode)
 {
     ProcBugsAPI *api = newApiClient(clickMode);
     connect(api, &ProcBugsAPI::completeReq_list_items_of_pd_album, this,
-            qOverload<QList<bugs::TrackItemData>, QJsonArray>(&ProcLirkAPI_withBugs::slot_applyResult_tracks));
+            [this](QList<bugs::TrackItemData> p_list, QJsonArray p_jsonArr) {
+                // Only the album's tracks are queued.
+                ConvertData::keepTracksOnly(p_list, p_jsonArr);
+                slot_applyResult_tracks(p_list, p_jsonArr);
+            });
     api->request_getList_itemsOfPDAlbum(es_album_id);
 }
 

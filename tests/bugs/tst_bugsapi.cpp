@@ -82,7 +82,7 @@ private slots:
         fake->route("mymusic/like/track", reply);
         ProcBugsAPI api(nullptr);
         QSignalSpy spy(&api, &ProcBugsAPI::completeReq_list_tracks);
-        api.request_getList_likedTracks(30, 1, ProcBugsAPI::BugsMyMusic_Sort::Recent);
+        api.request_getList_myLikeTracks(30, 1, ProcBugsAPI::BugsMyMusic_Sort::Recent);
         QVERIFY(spy.wait());
         QVERIFY(spy.at(0).at(0).value<QList<bugs::TrackItemData>>().isEmpty());
         QVERIFY(spy.at(0).at(1).toJsonArray().isEmpty());
@@ -111,7 +111,7 @@ private slots:
                 a.request_getList_tracks_ofArtist(9, 30, 1, A::BugsArtist_TrackFilter::Release,
                                                   A::BugsAritst_TrackSort::Popular);
             }, "GET", "artist/9/track", "device_id=dev-token&size=30&page=1&filter=Release&sort=POPULAR");
-        row("liked PD albums", [](A &a) { a.request_getList_likedPDAlbums(30, 0, A::BugsMyMusic_Sort::Name); },
+        row("liked PD albums", [](A &a) { a.request_getList_myLikePDAlbums(30, 0, A::BugsMyMusic_Sort::Name); },
             "GET", "mymusic/like/musicpd/album", "device_id=dev-token&size=30&sort=name");
         row("PD albums without tags",
             [](A &a) { a.request_getList_pdAlbums(30, 1, A::BugsPDAlbum_Sort::Popular, QString()); }, "GET",
@@ -140,6 +140,17 @@ private slots:
             "device_id=dev-token&track_ids=123");
         row("PD album unlike", [](A &a) { a.request_deleteFavorite_pdAlbum(4, {}); }, "DELETE",
             "musicpd/album/4/like", "device_id=dev-token");
+        row("liked albums", [](A &a) { a.request_getList_myLikeAlbums(30, 2, A::BugsMyMusic_Sort::Recent); }, "GET",
+            "mymusic/like/album", "device_id=dev-token&size=30&page=2&sort=recent");
+        row("liked artists", [](A &a) { a.request_getList_myLikeArtists(0, 1, A::BugsMyMusic_Sort::Name); }, "GET",
+            "mymusic/like/artist", "device_id=dev-token&page=1&sort=name");
+        row("search by its sender", [](A &a) { a.request_search("x", 3, 10, "popularity", "musicpd/album", 9); },
+            "GET", "search/musicpd/album", "device_id=dev-token&query=x&size=10&page=3&sort=popularity");
+        row("like by its sender", [](A &a) { a.request_addFavorite(A::Favorite_Add_Album, 5, "album", {}); }, "POST",
+            "album/5/like", QString(), "device_id=dev-token");
+        row("unlike by its sender",
+            [](A &a) { a.request_deleteFavorite(A::Favorite_Delete_PD_Album, QVariant("6"), "musicpd/album", {}); },
+            "DELETE", "musicpd/album/6/like", "device_id=dev-token");
     }
     void requestsOnTheWire()
     {

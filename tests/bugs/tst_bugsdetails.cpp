@@ -1,8 +1,9 @@
 // The Bugs album, artist, artist-album list and PD-album pages against the
 // fake Bugs API: what a record with only an id asks for and what a full
 // one spares, the same item twice, the header's likes, the rights notice,
-// the album rows and their "View All", paging the album list, and replies
-// for an item shown before.
+// the album rows and their "View All", paging the album list, replies
+// for an item shown before, entries of a PD album that are no track, and
+// the title through a logout and a new login.
 #include "bugsfixture.h"
 #include "fakebugslists.h"
 #include "testkit.h"
@@ -25,10 +26,16 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
+#include <memory>
+
 using Lists = FakeBugsLists::Kind;
+using BugsPageFactory = std::function<bugs::AbstractBugsSubWidget *()>;
+Q_DECLARE_METATYPE(BugsPageFactory)
 
 namespace {
 
@@ -51,6 +58,20 @@ QListWidget *bugsTrackList(QWidget *p_page)
         if (qobject_cast<tidal::AbstractTidalTrackDelegate *>(list->itemDelegate()))
             return list;
     return nullptr;
+}
+
+// The texts of the title box (every label outside the scrolled body).
+QStringList bugsTitleTexts(QWidget *p_page)
+{
+    QStringList texts;
+    for (QLabel *label : p_page->findChildren<QLabel *>()) {
+        bool flagScrolled = false;
+        for (QWidget *up = label->parentWidget(); up && up != p_page; up = up->parentWidget())
+            flagScrolled = flagScrolled || qobject_cast<QScrollArea *>(up);
+        if (!flagScrolled)
+            texts << label->text();
+    }
+    return texts;
 }
 
 // Clicks the header's like as the header offers it now.
@@ -323,6 +344,71 @@ private slots:
         QTest::qWait(100);
         QVERIFY(fake->requests("musicpd/album/5").isEmpty());
         QCOMPARE(TestKit::pageTitleOf(&page), QString("Five"));
+    }
+
+    // A logout takes the title with the body; a new login shows one title,
+    // not one more.
+    void detailTitleOncePerLogin_data()
+    {
+        QTest::addColumn<BugsPageFactory>("make");
+        QTest::addColumn<QJsonObject>("data");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("album") << BugsPageFactory([] { return new bugs::BugsAlbumDetail; })
+                               << QJsonObject{{"album_id", 7}, {"title", "Seven"}} << "Seven";
+        QTest::newRow("PD album") << BugsPageFactory([] { return new bugs::BugsPDAlbumDetail; })
+                                  << QJsonObject{{"es_album_id", 4}, {"title", "Four"}} << "Four";
+        QTest::newRow("artist") << BugsPageFactory([] { return new bugs::BugsArtistDetail; })
+                                << QJsonObject{{"artist_id", 9}, {"artist_nm", "Nine"}} << "Nine";
+    }
+    void detailTitleOncePerLogin()
+    {
+        QFETCH(BugsPageFactory, make);
+        QFETCH(QJsonObject, data);
+        QFETCH(QString, title);
+        std::unique_ptr<bugs::AbstractBugsSubWidget> page(make());
+        page->show();
+        for (int login = 1; login <= 2; ++login) {
+            page->setJsonObject_forData(data);
+            page->setActivePage();
+            QCOMPARE(bugsTitleTexts(page.get()), QStringList{title});
+            page->slot_clickBtnLogout();
+            QTRY_VERIFY(bugsPageShows(page.get(), "Log in"));
+            QCOMPARE(bugsTitleTexts(page.get()), QStringList());
+            BugsFixture::logIn();
+        }
+    }
+
+    // Entries of a PD album that hold no track give no row, and neither the
+    // header's "Play all" nor the album's own play queues them.
+    void pdAlbumShowsAndPlaysOnlyTracks()
+    {
+        QJsonArray entries = FakeBugs::tracks(3);
+        entries.insert(1, FakeBugs::pdAlbum(40, "Not a track"));
+        entries.append(QJsonObject{{"title", "no id"}});
+        fake->route("musicpd/album/4/track", FakeBugs::Reply::json(FakeBugs::listReply(entries)));
+        bugs::BugsPDAlbumDetail page;
+        page.show();
+        page.setJsonObject_forData(QJsonObject{{"es_album_id", 4}, {"title", "Four"}});
+        page.setActivePage();
+        QTRY_COMPARE(bugsTrackList(&page)->count(), 3);
+        QCOMPARE(bugsTrackList(&page)->height(), 3 * 70);
+        QList<int> ids;
+        for (int row = 0; row < 3; ++row)
+            ids << bugsTrackList(&page)->item(row)->data(Qt::UserRole).toJsonObject().value("track_id").toInt();
+        QCOMPARE(ids, (QList<int>{1, 2, 3}));
+
+        const QJsonArray tracks = FakeBugs::tracks(3);
+        emit page.findChild<bugs::PDAlbumImageDetailInfo *>()->signal_clicked(AbstractImageDetailInfo::PlayAll);
+        QVERIFY(fixture.device().waitFor("bugs_set_queue"));
+        QCOMPARE(fixture.device().last("bugs_set_queue").json().value("tracks").toArray(), tracks);
+        // A row's "more" plays from that row: the third row is the third track.
+        page.slot_optMorePopup_menuClicked(OptMoreTypes::Play_RightNow, 2, 2);
+        QVERIFY(fixture.device().waitFor("bugs_set_queue", 2));
+        QCOMPARE(fixture.device().last("bugs_set_queue").json().value("tracks").toArray().first(), tracks.at(2));
+        // The header's "more": the album fetched anew and played.
+        page.slot_optMorePopup_menuClicked(OptMoreTypes::Play_RightNow, 0, 1);
+        QVERIFY(fixture.device().waitFor("bugs_set_queue", 3));
+        QCOMPARE(fixture.device().last("bugs_set_queue").json().value("tracks").toArray(), tracks);
     }
 
 private:

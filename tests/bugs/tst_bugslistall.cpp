@@ -1,7 +1,8 @@
 // The Bugs list-all pages, the theme chooser and the settings page against
 // the fake Bugs API and the fake device: sorts and filters as sent, paging
 // numbered on so the n-th row plays the n-th track, the videos of a track in
-// the order of their answers, tags of the theme shown only, and logout.
+// the order of their answers, tags of the theme shown only, the chooser
+// through a logout and a new login, and logout.
 #include "bugsfixture.h"
 #include "fakebugslists.h"
 #include "sqliteprobe.h"
@@ -20,7 +21,9 @@
 #include "core/sqlitehelper.h"
 #include "widget/segmenttabwidget.h"
 
+#include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -205,6 +208,42 @@ private slots:
         QCOMPARE(moved.first().first().toJsonObject(),
                  (QJsonObject{{"sortOpt", "Recent"}, {"tag_ids", "20"}, {"mainTitle", "season tag 2"},
                               {"pageCode", "BUGS___PD_ALBUM_ALL_VIEW"}}));
+    }
+
+    // A logout takes the title and tab bar with the tag grid; a new login
+    // shows them once and asks for the theme's tags again.
+    void themeChooserAfterLogoutAndLogin()
+    {
+        bugs::DataCommon_Bugs::instance()->list_theme = {bugs::FilterOptData{QVariant("mood"), "Mood"},
+                                                         bugs::FilterOptData{QVariant("season"), "Season"}};
+        fixture.bugs().route("theme/mood/tag", bugsTags("mood", 3));
+        fixture.bugs().route("theme/season/tag", bugsTags("season", 2));
+        const QJsonObject mood{{"opt_code", "mood"}, {"opt_name", "Mood"}};
+        bugs::BugsThemesChoose page;
+        page.show();
+        page.setJsonObject_forData(mood);
+        page.setActivePage();
+        QTRY_COMPARE(bugsTagButtons(&page).size(), 3);
+
+        QPointer<SegmentTabWidget> tabs = page.findChild<SegmentTabWidget *>();
+        page.slot_clickBtnLogout();
+        QTRY_VERIFY(bugsPageShows(&page, "Log in"));
+        QVERIFY(!tabs);
+        QVERIFY(!bugsPageShows(&page, "Genre/Theme"));
+
+        BugsFixture::logIn();
+        page.setJsonObject_forData(mood);
+        page.setActivePage();
+        QCOMPARE(page.findChildren<SegmentTabWidget *>().size(), 1);
+        int titles = 0;
+        for (QLabel *label : page.findChildren<QLabel *>())
+            titles += label->text() == "Genre/Theme";
+        QCOMPARE(titles, 1);
+        QVERIFY(fixture.bugs().waitFor("theme/mood/tag", 2));
+        QTRY_COMPARE(bugsTagButtons(&page).size(), 3);
+        // The new bar's tabs work on the new grid.
+        emit page.findChild<SegmentTabWidget *>()->signal_clicked(1);
+        QTRY_COMPARE(bugsTagButtons(&page).size(), 2);
     }
 
     void settingsAndLogout()

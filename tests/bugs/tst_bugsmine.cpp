@@ -142,11 +142,10 @@ private slots:
         page.setActivePage();
         for (const QString &path : {MINE_LIKED, MINE_RECENT, MINE_MOST, QString("myalbum")})
             QVERIFY(fake->waitFor(path));
-        // Shown again while all four are out: each asked anew, the earlier
-        // replies dropped, so nothing shows twice.
+        // Shown again while all four are out: none is asked again, each
+        // waits for its reply, and nothing shows twice.
         page.setActivePage();
         for (const QString &path : {MINE_LIKED, MINE_RECENT, MINE_MOST, QString("myalbum")}) {
-            QVERIFY(fake->waitFor(path, 2));
             QVERIFY2(fake->last(path).query.hasQueryItem("device_id"), qPrintable(path));
             QCOMPARE(mineQuery(*fake, path, "page"), QString("1"));
         }
@@ -160,7 +159,9 @@ private slots:
         QTRY_COMPARE(recent->count(), 5);
         QTRY_COMPARE(most->count(), 5);
         QTRY_COMPARE(tidalTileIndicesIn<bugs::ItemMyAlbum_bugs>(&page, 4), tidalIndexRange(2));
-        QTest::qWait(400); // the first show's replies have come meanwhile
+        QTest::qWait(400);
+        for (const QString &path : {MINE_LIKED, MINE_RECENT, MINE_MOST, QString("myalbum")})
+            QCOMPARE(fake->requests(path).size(), 1);
         QCOMPARE(recent->count(), 5);
         QCOMPARE(most->count(), 5);
         QCOMPARE(mineRowIds(most, "track_id"), (QList<int>{21, 22, 23, 24, 25}));
@@ -170,7 +171,7 @@ private slots:
         QCOMPARE(mineNoData(&page).size(), 1);
         QVERIFY(page.findChildren<bugs::ItemTrackSqure_bugs *>().isEmpty());
 
-        // A third show empties each section before its reply fills it.
+        // A third show, all answered: each section emptied and asked anew.
         mine->setLiked(MineKind::Track, 4, "Liked");
         page.setActivePage();
         QCOMPARE(recent->count(), 0);
@@ -179,6 +180,35 @@ private slots:
         QVERIFY(page.findChildren<bugs::ItemMyAlbum_bugs *>().isEmpty());
         QTRY_COMPARE(tidalTileIndicesIn<bugs::ItemTrackSqure_bugs>(&page, 1), tidalIndexRange(4));
         QTRY_COMPARE(recent->count(), 5);
+        for (const QString &path : {MINE_LIKED, MINE_RECENT, MINE_MOST, QString("myalbum")})
+            QVERIFY2(fake->waitFor(path, 2), qPrintable(path));
+    }
+
+    // Only the section still waiting keeps what it shows; the answered
+    // ones are emptied and asked anew.
+    void collectionSectionStillOutIsNotAskedAgain()
+    {
+        mine->setLiked(MineKind::Track, 3, "Liked");
+        mine->setListened(false, 5, "Recent", 11);
+        mine->setListened(true, 5, "Most", 21);
+        mine->addMyAlbum(1, "First", 3);
+        mine->setDelay("myalbum", 1500);
+        bugs::BugsMyCollection page;
+        page.show();
+        page.setActivePage();
+        QTRY_COMPARE(mineListOf(&page, 3)->count(), 5);
+        QTRY_COMPARE(tidalTileIndicesIn<bugs::ItemTrackSqure_bugs>(&page, 1), tidalIndexRange(3));
+        page.setActivePage();
+        for (const QString &path : {MINE_LIKED, MINE_RECENT, MINE_MOST})
+            QVERIFY2(fake->waitFor(path, 2), qPrintable(path));
+        QCOMPARE(fake->requests("myalbum").size(), 1);
+        QTRY_COMPARE(tidalTileIndicesIn<bugs::ItemMyAlbum_bugs>(&page, 4), tidalIndexRange(1));
+        QTRY_COMPARE(mineListOf(&page, 2)->count(), 5);
+        QTRY_COMPARE(tidalTileIndicesIn<bugs::ItemTrackSqure_bugs>(&page, 1), tidalIndexRange(3));
+        QCOMPARE(fake->requests("myalbum").size(), 1);
+        // Its reply in, the next show asks it again.
+        page.setActivePage();
+        QVERIFY(fake->waitFor("myalbum", 2));
     }
 
     void collectionFailedSections()

@@ -1,16 +1,20 @@
 // The Bugs page base against the fake Bugs API and the fake device: the
 // login gate and panel, the login chain from the token to the device's
 // session, logout, the tile and row builders, clicks and "more" choices,
-// likes put back when Bugs refuses them, and replies that come after the
-// gate removed the body.
+// likes put back when Bugs refuses them, and replies and row covers that
+// come after the gate removed the body.
 #include "bugsfixture.h"
+#include "fakebugslists.h"
 #include "fakedevicebugs.h"
+#include "faketidal.h"
 #include "sqliteprobe.h"
 #include "testkit.h"
 #include "testregistry.h"
 #include "toastprobe.h"
 
 #include "bugs/abstractbugssubwidget.h"
+#include "bugs/bugssearchmain.h"
+#include "bugs/bugstrackslistall.h"
 #include "bugs/convertdata.h"
 #include "bugs/procbugsapi.h"
 #include "core/global.h"
@@ -22,6 +26,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -395,6 +401,56 @@ private slots:
         QCOMPARE(page.appliedLists, 0);
         page.requestList();
         QTRY_COMPARE(page.appliedLists, 1);
+    }
+
+    // Row covers still on their way when a logout removes the rows: they
+    // are let go, and the rows of the next login get theirs.
+    void rowCoversAfterTheBodyWent_data()
+    {
+        QTest::addColumn<bool>("flagSearch");
+        QTest::addColumn<QJsonObject>("data");
+        QTest::addColumn<QString>("apiPath");
+        QTest::newRow("search overview") << true << QJsonObject{{"search_word", "ab"}} << "search/track";
+        QTest::newRow("track list") << false
+                                    << QJsonObject{{"api_subPath", "chart/track/realtime"}, {"pathTitle", "Chart"}}
+                                    << "chart/track/realtime";
+    }
+    void rowCoversAfterTheBodyWent()
+    {
+        QFETCH(bool, flagSearch);
+        QFETCH(QJsonObject, data);
+        QFETCH(QString, apiPath);
+        BugsFixture::logIn();
+        FakeBugsLists::route(*fake, apiPath, FakeBugsLists::Kind::Track, 5, "T");
+        fake->server().setFallback([](const FakeHttpServer::Request &p_request) {
+            FakeHttpServer::Reply reply = p_request.path.startsWith("/images/")
+                                              ? FakeHttpServer::Reply::bytes(FakeTidal::coverPng(Qt::red), "image/png")
+                                              : FakeHttpServer::Reply::withStatus(404);
+            reply.delayMs = 400;
+            return reply;
+        });
+        std::unique_ptr<bugs::AbstractBugsSubWidget> page;
+        if (flagSearch)
+            page = std::make_unique<bugs::BugsSearchMain>();
+        else
+            page = std::make_unique<bugs::BugsTracksListAll>();
+        page->show();
+        page->setJsonObject_forData(data);
+        page->setActivePage();
+        QTRY_COMPARE(page->findChild<QListWidget *>()->count(), 5);
+        QTRY_COMPARE(fake->imageRequests(), 5);
+        page->slot_clickBtnLogout();
+        QTest::qWait(900);
+        QVERIFY(bugsPageShows(page.get(), "Log in"));
+        QVERIFY(page->findChildren<QListWidget *>().isEmpty());
+
+        BugsFixture::logIn();
+        page->setJsonObject_forData(data);
+        page->setActivePage();
+        QListWidget *rows = page->findChild<QListWidget *>();
+        QTRY_COMPARE(rows->count(), 5);
+        QTRY_COMPARE(rows->item(4)->data(Qt::DecorationRole).value<QPixmap>().toImage().pixelColor(30, 30),
+                     QColor(Qt::red));
     }
 
 private:
