@@ -27,6 +27,7 @@
 #include "widget/framemyplaylist.h"
 #include "widget/imagelabel.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -184,6 +185,13 @@ private slots:
         // The member's own list shows how it is shared in place of the owner.
         QVERIFY2(texts.contains("All open"), qPrintable(texts.join(" | ")));
         QVERIFY(!texts.contains("DADOrududiz"));
+        // The heart and the more button sit on the page's own background.
+        const QImage shown = section.grab().toImage();
+        for (const char *name : {"btn_heart", "btn_more"}) {
+            auto *button = page->findChild<QPushButton *>(name);
+            const QPoint corner = button->mapTo(&section, QPoint(3, 3));
+            QVERIFY2(shown.pixelColor(corner) != QColor(Qt::black), name);
+        }
 
         SectionBottom bar;
         bar.setPollTiming(100, 1000);
