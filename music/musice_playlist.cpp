@@ -55,7 +55,8 @@ QPushButton *playlistIconButton(const QString &p_objectName, const QPixmap &p_ic
     button->setObjectName(p_objectName);
     button->setFixedSize(60, 70);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("background-color:transparent;"));
+    // Without a border of its own the platform draws its bevel as a black box.
+    button->setStyleSheet(QStringLiteral("background-color:transparent;border:none;"));
     button->setIcon(QIcon(p_icon));
     button->setIconSize(p_icon.size());
     return button;

@@ -1,6 +1,6 @@
 // A fake streamer for running the application by hand, loopback only:
 //
-//   lirk-fake-device [--address 127.0.0.1] [--tracks 400] [--albums 40]
+//   lirk-fake-device [--address 127.0.0.1] [--tracks 400] [--albums 40] [--videos 12]
 //                    [--control-port 9283] [--db-port 9286] [--file-port 8192]
 //                    [--log-requests [--log-bodies]] [--play-type MUSIC|VIDEO|RADIO]
 //                    [--services [--tidal-port 9301] [--bugs-port 9302] [--qobuz-port 9303]
@@ -135,6 +135,8 @@ struct ServiceFakes {
     FakeYoutubeSite youtube;
     FakeRest rest;
     FakeItunes itunes;
+    // The device's generated library, whose files the cloud's tracks name.
+    MediaDbSpec librarySpec;
 
     // In start order: the video search's results show pictures of the
     // cloud, the iTunes search's pictures are the REST catalogue's.
@@ -164,6 +166,8 @@ struct ServiceFakes {
              },
              [this, &p_device, &p_parser] {
                  HandrunServices::installTubeSamples(cloud);
+                 HandrunServices::installMusicSamples(cloud, librarySpec,
+                                                      p_device.state().value("deviceID").toString());
                  HandrunServices::installMemberSamples(cloud);
                  if (p_parser.isSet("member-session"))
                      HandrunServices::storeMemberSession(p_device);
@@ -233,6 +237,7 @@ int main(int argc, char **argv)
     parser.addOption({"address", "Loopback address to serve on.", "ip", "127.0.0.1"});
     parser.addOption({"tracks", "Tracks in the generated library.", "n", "400"});
     parser.addOption({"albums", "Albums in the generated library.", "n", "40"});
+    parser.addOption({"videos", "Videos in the generated library.", "n", "12"});
     parser.addOption({"control-port", "Port of the control endpoints (0: any free one).", "port", "9283"});
     parser.addOption({"db-port", "Port of the media database (0: any free one).", "port", "9286"});
     parser.addOption({"file-port", "Port of the file server (0: any free one).", "port", "8192"});
@@ -259,6 +264,8 @@ int main(int argc, char **argv)
     spec.tracks = parser.value("tracks").toInt();
     spec.albums = qMax(1, parser.value("albums").toInt());
     spec.artists = qMax(1, spec.albums / 3);
+    spec.videos = qMax(0, parser.value("videos").toInt());
+    fakes.librarySpec = spec;
     FakeDeviceMediaDb mediaDb;
     QString error;
     const qint64 dbFileSize = mediaDb.serveGenerated(spec, &error);

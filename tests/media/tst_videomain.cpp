@@ -9,6 +9,7 @@
 #include "fakedevicenetworkshares.h"
 #include "fakedeviceusbfolders.h"
 #include "fakedevicevideo.h"
+#include "librarydbfixture.h"
 #include "music/musicfolder.h"
 #include "music/musicfolder_usb.h"
 #include "music/musicfolder_usbfilelist.h"
@@ -184,6 +185,22 @@ private slots:
                 noResult = label;
         QVERIFY(noResult);
         QCOMPARE(noResult->parentWidget()->isVisibleTo(section.searchPage()), albums.isEmpty());
+    }
+
+    // The library as the device ships it, converted as the shell converts it.
+    void searchFindsTheVideosOfTheDevicesLibrary()
+    {
+        MediaDbSpec spec;
+        spec.videos = 4;
+        QString error;
+        QVERIFY2(LibraryDbFixture::install(spec, {}, &error), qPrintable(error));
+        setGeneratedVideoGroups(*device, spec);
+        VideoSection section;
+        emit Linker::getInstance()->signal_search("video 3");
+        QCOMPARE(albumsOf(section.searchPage()->selectAlbums()), QStringList{"video"});
+        QCOMPARE(section.searchPage()->tileCount(), 1);
+        QVERIFY(device->waitFor("video_group_data"));
+        QCOMPARE(device->last("video_group_data").json().value("filter").toString(), QString("video"));
     }
 
     void searchKeepsThirtyAlbumsAndRefusesOneLetter()

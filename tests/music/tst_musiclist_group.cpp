@@ -6,6 +6,7 @@
 #include "testregistry.h"
 #include "testkit.h"
 
+#include "core/dataalbum.h"
 #include "core/datamusicartist.h"
 #include "core/datamusiccomposer.h"
 #include "core/datamusicgenre.h"

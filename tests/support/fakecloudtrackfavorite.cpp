@@ -1,5 +1,7 @@
 #include "fakecloudtrackfavorite.h"
 
+#include <QJsonArray>
+
 namespace FakeCloudTrackFavorite {
 
 namespace {
@@ -13,7 +15,10 @@ FakeHttpServer::Handler change(FakeCloud *p_cloud, bool p_flagAdd)
         const QJsonObject body = p_request.json();
         if (p_cloud->state().value(KEY_REFUSE).toBool() || !body.value("tracks").isArray())
             return FakeHttpServer::Reply::json(QJsonObject{{"status", "FAIL"}});
-        setFavorite(*p_cloud, body.value("url").toString(), p_flagAdd);
+        // A playlist row names its track only inside "tracks".
+        const QString url = body.contains("url") ? body.value("url").toString()
+                                                 : body.value("tracks").toArray().at(0).toObject().value("url").toString();
+        setFavorite(*p_cloud, url, p_flagAdd);
         return FakeHttpServer::Reply::json(QJsonObject{{"status", "OK"}});
     };
 }
@@ -42,15 +47,19 @@ void setRefuse(FakeCloud &p_cloud, bool p_flagRefuse)
 
 void install(FakeCloud &p_cloud, const QString &p_token)
 {
+    install(p_cloud, p_token, FakeCloud::LegacyV3Beta);
+}
+
+void install(FakeCloud &p_cloud, const QString &p_token, FakeCloud::Base p_base)
+{
     FakeCloud *cloud = &p_cloud;
-    p_cloud.route(FakeCloud::LegacyV3Beta, "/track/isfavorite",
+    p_cloud.route(p_base, "/track/isfavorite",
                   FakeCloud::bearerOnly(p_token, [cloud](const FakeHttpServer::Request &p_request) {
                       const QString url = p_request.json().value("url").toString();
                       return FakeHttpServer::Reply::json(QJsonObject{{"favorite", isFavorite(*cloud, url)}});
                   }));
-    p_cloud.route(FakeCloud::LegacyV3Beta, "/track/favorite/add", FakeCloud::bearerOnly(p_token, change(cloud, true)));
-    p_cloud.route(FakeCloud::LegacyV3Beta, "/track/favorite/delete",
-                  FakeCloud::bearerOnly(p_token, change(cloud, false)));
+    p_cloud.route(p_base, "/track/favorite/add", FakeCloud::bearerOnly(p_token, change(cloud, true)));
+    p_cloud.route(p_base, "/track/favorite/delete", FakeCloud::bearerOnly(p_token, change(cloud, false)));
 }
 
 } // namespace FakeCloudTrackFavorite

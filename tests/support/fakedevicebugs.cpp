@@ -1,5 +1,6 @@
 #include "fakedevicebugs.h"
 
+#include "fakedeviceplay.h"
 #include "fakedevicequeue.h"
 
 #include <QJsonDocument>
@@ -17,8 +18,12 @@ void routeQueue(FakeDevice *p_device, const QString &p_endpoint, const QString &
 {
     p_device->route(p_endpoint, [p_device, p_itemsKey](const FakeHttpServer::Request &p_request) {
         const QJsonObject reply = bugsAnswer(p_device);
-        if (reply.value("code") == "G0000")
-            setQueue(*p_device, "bugs", p_request.json().value(p_itemsKey).toArray(), 0);
+        if (reply.value("code") == "G0000") {
+            const QJsonObject body = p_request.json();
+            setQueue(*p_device, "bugs", body.value(p_itemsKey).toArray(), 0);
+            playServiceTracks(*p_device, p_itemsKey == QLatin1String("mvs") ? "BUGS_MV" : "BUGS",
+                              body.value("playType"), body.value(p_itemsKey).toArray());
+        }
         return FakeHttpServer::Reply::json(reply);
     });
 }

@@ -1,6 +1,118 @@
 #include "fakedeviceplay.h"
 
+#include "fakedeviceplaystate.h"
+
+#include <QJsonArray>
+
 namespace {
+
+// Play modes that replace what plays (play now, empty the queue and add);
+// the others only add to the queue.
+bool replacesCurrent(const QJsonValue &p_mode)
+{
+    return p_mode.isUndefined() || p_mode.toInt() == 15 || p_mode.toInt() == 12;
+}
+
+QString firstText(const QJsonObject &p_item, const QStringList &p_keys)
+{
+    for (const QString &key : p_keys) {
+        const QString text = p_item.value(key).toString();
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString();
+}
+
+QString fileNameOf(const QString &p_path)
+{
+    return p_path.section(QLatin1Char('/'), -1);
+}
+
+// What the poll reports for the first item of a play command.
+QJsonObject nowPlayingOf(const QString &p_endpoint, const QJsonObject &p_item)
+{
+    QJsonObject playing;
+    QString playType = QStringLiteral("MUSIC");
+    QString cover = firstText(p_item, {"album_art", "thumbnail", "thumbnailUrl", "radio_thumbnail_url"});
+    QString title = firstText(p_item, {"title", "radio_nm", "name"});
+    QString artist = firstText(p_item, {"artist", "channelName"});
+    if (p_endpoint == QLatin1String("radioPlay")) {
+        playType = QStringLiteral("RADIO");
+    } else if (p_endpoint.startsWith(QLatin1String("youtubePlay"))) {
+        playType = QStringLiteral("YOUTUBE");
+    } else if (p_endpoint == QLatin1String("external_usb")) {
+        const QString path = firstText(p_item, {"path", "filePath", "data"});
+        if (title.isEmpty())
+            title = fileNameOf(path);
+        if (path.endsWith(QLatin1String(".mp4")) || path.endsWith(QLatin1String(".mkv")))
+            playType = QStringLiteral("VIDEO");
+    }
+    playing.insert("playType", playType);
+    playing.insert("titleName", title);
+    playing.insert("artistName", artist);
+    playing.insert("albumName", p_item.value("album").toString());
+    // Cover path, -, shared-file marker, -, library id: as the device sends it.
+    playing.insert("thumbnail", cover.isEmpty() ? QJsonArray()
+                                                : QJsonArray{cover, QString(), "isShareFile:false", QString(),
+                                                             QStringLiteral("audioId:%1").arg(p_item.value("id").toVariant().toString())});
+    return playing;
+}
+
+// A streaming service's track as the queue commands carry it.
+QJsonObject nowPlayingOfServiceTrack(const QString &p_playType, const QJsonObject &p_track)
+{
+    const QJsonObject firstArtist = p_track.value("artists").toArray().at(0).toObject();
+    QString artist = firstText(p_track, {"artist", "artist_nm"});
+    if (artist.isEmpty())
+        artist = firstText(firstArtist, {"name", "artist_nm"});
+    if (artist.isEmpty())
+        artist = p_track.value("performer").toObject().value("name").toString();
+    const QJsonValue album = p_track.value("album");
+    return QJsonObject{{"playType", p_playType},
+                       {"titleName", firstText(p_track, {"title", "track_title"})},
+                       {"artistName", artist},
+                       {"albumName", album.isObject() ? album.toObject().value("title").toString() : album.toString()},
+                       {"thumbnail", QJsonArray()}};
+}
+
+void setPlaying(FakeDevice &p_device, const QJsonObject &p_first, const QStringList &p_titles)
+{
+    QJsonObject playing = nowPlaying(p_device);
+    for (auto it = p_first.begin(); it != p_first.end(); ++it)
+        playing.insert(it.key(), it.value());
+    playing.insert("curPosition", "0");
+    playing.insert("isPlaying", true);
+    playing.insert("subAppCurrentData", QString());
+    setNowPlaying(p_device, playing);
+    // Next and previous step through what was sent.
+    setQueueTitles(p_device, p_titles);
+}
+
+// The items of a play command and the mode it gives, by endpoint.
+QJsonArray playedItems(const QString &p_endpoint, const QJsonObject &p_body, QJsonValue *p_mode)
+{
+    if (p_endpoint == QLatin1String("radioPlay"))
+        return p_body.value("radio").toArray();
+    if (p_endpoint.startsWith(QLatin1String("youtubePlay"))) {
+        *p_mode = p_body.value("youtubePlayType");
+        return p_body.value("youtube").toArray();
+    }
+    *p_mode = p_body.value("musicPlayType");
+    return p_body.value("music").toArray();
+}
+
+// The device plays the first item sent, unless the command only queues.
+void playFirstItem(FakeDevice &p_device, const QString &p_endpoint, const QJsonObject &p_body)
+{
+    QJsonValue mode;
+    const QJsonArray items = playedItems(p_endpoint, p_body, &mode);
+    if (items.isEmpty() || !replacesCurrent(mode))
+        return;
+    QStringList titles;
+    for (const QJsonValue &item : items)
+        titles << nowPlayingOf(p_endpoint, item.toObject()).value("titleName").toString();
+    setPlaying(p_device, nowPlayingOf(p_endpoint, items.first().toObject()), titles);
+}
 
 const QJsonObject PLAY_STATUS_OK{{"status", QJsonObject{{"code", "G0000"}}}};
 
@@ -26,7 +138,9 @@ void installPlayCommands(FakeDevice &p_device)
 {
     FakeDevice *device = &p_device;
     for (const QString &endpoint : playEndpoints())
-        device->route(endpoint, FakeHttpServer::Reply::json(QJsonObject{{"code", "G0000"}}));
+        device->route(endpoint, [device, endpoint](const FakeHttpServer::Request &p_request) {
+            return answerPlay(*device, endpoint, p_request);
+        });
 
     device->route("/music.rate.get", [device](const FakeHttpServer::Request &p_request) {
         QJsonObject reply = PLAY_STATUS_OK;
@@ -46,6 +160,23 @@ void installPlayCommands(FakeDevice &p_device)
         device->state().insert("radioFav", p_request.json().value("fav"));
         return FakeHttpServer::Reply::json(PLAY_STATUS_OK);
     });
+}
+
+FakeHttpServer::Reply answerPlay(FakeDevice &p_device, const QString &p_endpoint, const FakeHttpServer::Request &p_request)
+{
+    playFirstItem(p_device, p_endpoint, p_request.json());
+    return FakeHttpServer::Reply::json(QJsonObject{{"code", "G0000"}});
+}
+
+void playServiceTracks(FakeDevice &p_device, const QString &p_playType, const QJsonValue &p_mode,
+                       const QJsonArray &p_tracks)
+{
+    if (p_tracks.isEmpty() || !replacesCurrent(p_mode))
+        return;
+    QStringList titles;
+    for (const QJsonValue &track : p_tracks)
+        titles << nowPlayingOfServiceTrack(p_playType, track.toObject()).value("titleName").toString();
+    setPlaying(p_device, nowPlayingOfServiceTrack(p_playType, p_tracks.first().toObject()), titles);
 }
 
 void setRating(FakeDevice &p_device, bool p_flagAlbum, int p_id, int p_rate)

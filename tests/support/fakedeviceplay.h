@@ -1,7 +1,9 @@
 #pragma once
 // The fake device's play commands, star ratings and radio favourites:
 // "music_song", "music_network_play", "external_usb", "radioPlay",
-// "youtubePlay", "youtubePlay.playlist.add" (recorded and answered),
+// "youtubePlay", "youtubePlay.playlist.add" (recorded and answered; one
+// that plays now or empties the queue first makes its first item what the
+// poll reports, and next and previous step through its items),
 // "/music.rate.get" and "/music.rate.set" (the ratings kept by album or
 // track id) and "set.radio.fav.url" (the last favourite change).
 //
@@ -10,6 +12,7 @@
 // "status"), "radioFav" (the last "fav" object received).
 #include "fakedevice.h"
 
+#include <QJsonArray>
 #include <QStringList>
 
 // The six play endpoints.
@@ -17,6 +20,16 @@ QStringList playEndpoints();
 
 // Installs every endpoint above on the device.
 void installPlayCommands(FakeDevice &p_device);
+// The answer of the play command p_endpoint, the item played becoming the
+// current one (for endpoints whose other requests another fake answers).
+FakeHttpServer::Reply answerPlay(FakeDevice &p_device, const QString &p_endpoint,
+                                 const FakeHttpServer::Request &p_request);
+
+// A service's queue command (p_playType "TIDAL", "QOBUZ", "BUGS") that
+// plays now or empties the queue first (p_mode 15 or 12, or none) makes
+// its first track what the poll reports.
+void playServiceTracks(FakeDevice &p_device, const QString &p_playType, const QJsonValue &p_mode,
+                       const QJsonArray &p_tracks);
 
 void setRating(FakeDevice &p_device, bool p_flagAlbum, int p_id, int p_rate);
 int rating(FakeDevice &p_device, bool p_flagAlbum, int p_id);

@@ -1,5 +1,7 @@
 #include "fakedeviceqobuz.h"
 
+#include "fakedeviceplay.h"
+
 #include "fakedevicequeue.h"
 
 #include <QJsonArray>
@@ -56,6 +58,7 @@ void installQobuzPlay(FakeDevice &p_device)
                 position = 0;
             }
             setQueue(*device, "qobuz", items, position);
+            playServiceTracks(*device, "QOBUZ", body.value("playType"), sent);
             return FakeHttpServer::Reply::json(reply);
         };
     };

@@ -1,5 +1,7 @@
 #include "fakedevicetidal.h"
 
+#include "fakedeviceplay.h"
+
 #include <QJsonDocument>
 
 namespace {
@@ -26,8 +28,12 @@ void installTidalPlay(FakeDevice &p_device)
 {
     FakeDevice *device = &p_device;
     for (const QString &endpoint : tidalPlayEndpoints())
-        device->route(endpoint, [device](const FakeHttpServer::Request &) {
-            return FakeHttpServer::Reply::json(answer(device));
+        device->route(endpoint, [device, endpoint](const FakeHttpServer::Request &p_request) {
+            const QJsonObject reply = answer(device);
+            if (endpoint == QLatin1String("tidalPlay_set_queue") && reply.value("code") == "G0000")
+                playServiceTracks(*device, "TIDAL", p_request.json().value("playType"),
+                                  p_request.json().value("tidalModeItem").toArray());
+            return FakeHttpServer::Reply::json(reply);
         });
     device->route("tidalPlay_set_session_info", [device](const FakeHttpServer::Request &p_request) {
         const QJsonObject reply = answer(device);

@@ -1,5 +1,7 @@
 #include "fakedeviceusbfolders.h"
 
+#include "fakedeviceplay.h"
+
 #include "fakedevicefavoritefolders.h"
 #include "mediadbgenerator.h"
 
@@ -59,7 +61,7 @@ FakeHttpServer::Reply answer(FakeDevice &p_device, const FakeHttpServer::Request
 {
     const QJsonObject body = p_request.json();
     if (!body.contains("mediaSrcType"))
-        return FakeHttpServer::Reply::json(QJsonObject{{"code", "G0000"}});
+        return answerPlay(p_device, QStringLiteral("external_usb"), p_request);
     if (!p_device.hasToken(p_request))
         return FakeHttpServer::Reply::json(QJsonObject{{"code", "E0401"}});
     return FakeHttpServer::Reply::json(

@@ -2,6 +2,7 @@
 
 #include "fakecloudfriends.h"
 #include "fakecloudmember.h"
+#include "fakecloudmusicsamples.h"
 #include "fakecloudtube.h"
 #include "fakecloudtubeexplore.h"
 #include "fakecloudtubemember.h"
@@ -28,6 +29,20 @@ QString memberPassword()
 
 namespace {
 
+const int HANDRUN_RECENT_PLAYLIST = 900;
+// The friend whose playlists the friends' lists show.
+const int HANDRUN_FRIEND_NO = 101;
+
+// The key of the session the device holds: its claims name the recently
+// played LirkTube playlist.
+QString memberSessionKey()
+{
+    const QByteArray claims = QJsonDocument(QJsonObject{{"lirktubeRecentPlaylist", HANDRUN_RECENT_PLAYLIST}})
+                                  .toJson(QJsonDocument::Compact)
+                                  .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    return QStringLiteral("handrun.") + QString::fromLatin1(claims) + QStringLiteral(".key");
+}
+
 // Friends, requests and recommendations of the sample member, most with a
 // portrait served by the fake itself.
 void installFriendSamples(FakeCloud &p_cloud)
@@ -35,8 +50,10 @@ void installFriendSamples(FakeCloud &p_cloud)
     using namespace FakeCloudFriends;
     FakeCloudFriends::install(p_cloud);
     const auto pictureOf = [&p_cloud](const QString &p_name) { return picture(p_cloud, p_name); };
+    QJsonObject friendOne = person("FriendOne", "Vinyl on Sundays, streaming the rest of the week", pictureOf("FriendOne"));
+    friendOne.insert("no", HANDRUN_FRIEND_NO);
     setList(p_cloud, Friends,
-            QJsonArray{person("FriendOne", "Vinyl on Sundays, streaming the rest of the week", pictureOf("FriendOne")),
+            QJsonArray{friendOne,
                        person("Marta Quist", "Jazz trio records and late concerts", pictureOf("Marta Quist")),
                        person("Olek", QString(), pictureOf("Olek")),
                        person("Suri Tanaka-Whitfield",
@@ -63,10 +80,11 @@ void installCloud(FakeCloud &p_cloud)
 {
     FakeCloudMember::install(p_cloud);
     // The login dialog sends the typed password's digest, never the password.
+    // A login hands out the key every member route takes, the one the device keeps.
     FakeCloudMember::setLogin(p_cloud, memberEmail(), UserTable::passwordDigest(memberPassword()),
-                              QStringLiteral("HandrunMember"),
-                              QStringLiteral("handrun-access-key"));
+                              QStringLiteral("HandrunMember"), memberSessionKey());
     FakeCloudMember::setMember(p_cloud, QStringLiteral("HandrunMember"));
+    p_cloud.state().insert("memberToken", memberSessionKey());
     FakeCloudMember::installAccount(p_cloud);
     installFriendSamples(p_cloud);
 }
@@ -86,7 +104,6 @@ void installMemberSamples(FakeCloud &p_cloud)
 
 namespace {
 
-const int HANDRUN_RECENT_PLAYLIST = 900;
 const int HANDRUN_BEST_PLAYLIST = 41;
 
 QJsonArray handrunVideos(FakeCloud &p_cloud, int p_count, int p_firstNo)
@@ -113,6 +130,7 @@ QJsonArray handrunPlaylists(FakeCloud &p_cloud, int p_count, int p_firstNo, cons
         playlist.insert("tags", QJsonArray{"live", "acoustic"});
         playlist.insert("star", 3);
         playlist.insert("totalcount", 8);
+        playlist = FakeCloudMusicSamples::withMusicKeys(playlist, playlist.value("coverimg").toString());
         FakeCloudTubeMember::setPlaylistTracks(p_cloud, no, handrunVideos(p_cloud, 8, no * 10));
         FakeCloudTube::setPlaylistRecord(p_cloud, no, playlist);
         playlists.append(playlist);
@@ -120,14 +138,49 @@ QJsonArray handrunPlaylists(FakeCloud &p_cloud, int p_count, int p_firstNo, cons
     return playlists;
 }
 
-// The key of the session the device holds: its claims name the recently
-// played LirkTube playlist.
-QString memberSessionKey()
+const QString HANDRUN_MEMBER = QStringLiteral("HandrunMember");
+const QString HANDRUN_FRIEND = QStringLiteral("FriendOne");
+
+QJsonArray myTubePlaylists(FakeCloud &p_cloud)
 {
-    const QByteArray claims = QJsonDocument(QJsonObject{{"lirktubeRecentPlaylist", HANDRUN_RECENT_PLAYLIST}})
-                                  .toJson(QJsonDocument::Compact)
-                                  .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-    return QStringLiteral("handrun.") + QString::fromLatin1(claims) + QStringLiteral(".key");
+    return handrunPlaylists(p_cloud, 5, 1, HANDRUN_MEMBER);
+}
+
+QJsonArray friendTubePlaylists(FakeCloud &p_cloud)
+{
+    return handrunPlaylists(p_cloud, 4, 11, HANDRUN_FRIEND);
+}
+
+// A music playlist of library tracks [p_firstTrack, p_firstTrack + p_count).
+struct MusicList {
+    int no;
+    const char *name;
+    int firstTrack;
+    int count;
+};
+
+QJsonArray musicPlaylists(FakeCloud &p_cloud, const QString &p_owner, const QList<MusicList> &p_lists)
+{
+    QJsonArray playlists;
+    for (const MusicList &list : p_lists) {
+        QJsonObject playlist = FakeCloudTube::playlist(list.no, QStringLiteral("music"), p_owner);
+        playlist.insert("title", QString::fromLatin1(list.name));
+        playlist.insert("memo", QStringLiteral("Records from the shelf by the window"));
+        playlist.insert("tags", QStringLiteral("vinyl,evening"));
+        playlist.insert("star", 4);
+        playlist.insert("totalcount", list.count);
+        playlist.insert("firstTrack", list.firstTrack);
+        playlists.append(FakeCloudMusicSamples::withMusicKeys(
+            playlist, FakeCloudTube::thumbnail(p_cloud, QStringLiteral("cover%1").arg(list.no % 4))));
+    }
+    return playlists;
+}
+
+QJsonArray joined(QJsonArray p_first, const QJsonArray &p_second)
+{
+    for (const QJsonValue &value : p_second)
+        p_first.append(value);
+    return p_first;
 }
 
 } // namespace
@@ -139,13 +192,8 @@ void installTubeSamples(FakeCloud &p_cloud)
     FakeCloudTubeMember::setPlaylistTracks(p_cloud, HANDRUN_RECENT_PLAYLIST, handrunVideos(p_cloud, 7, 1));
     FakeCloudTubeMember::setPlaylistTracks(p_cloud, HANDRUN_BEST_PLAYLIST, handrunVideos(p_cloud, 40, 100));
     FakeCloudTubeMember::setPlaylistTracks(p_cloud, 0, handrunVideos(p_cloud, 5, 200));
-    const QString member = QStringLiteral("HandrunMember");
-    QJsonArray mine = handrunPlaylists(p_cloud, 5, 1, member);
-    QJsonObject music = FakeCloudTube::playlist(6, QStringLiteral("music"), member);
-    music.insert("name", QStringLiteral("Evening records"));
-    mine.append(music);
-    FakeCloudTube::setMyPlaylists(p_cloud, mine);
-    FakeCloudTube::setFriendPlaylists(p_cloud, handrunPlaylists(p_cloud, 4, 11, QStringLiteral("FriendOne")));
+    FakeCloudTube::setMyPlaylists(p_cloud, myTubePlaylists(p_cloud));
+    FakeCloudTube::setFriendPlaylists(p_cloud, friendTubePlaylists(p_cloud));
     FakeCloudTube::setMenu(
         p_cloud, QStringLiteral("lirktube_home"),
         QJsonArray{FakeCloudTube::menuEntry(QStringLiteral("Lirk Tube Best"),
@@ -160,6 +208,36 @@ void installTubeSamples(FakeCloud &p_cloud)
         channels.append(FakeCloudTube::channel(QStringLiteral("UC_handrun%1").arg(i), QStringLiteral("Handrun Channel %1").arg(i),
                                                FakeCloudTube::thumbnail(p_cloud, QStringLiteral("avatar%1").arg(i))));
     FakeCloudTube::setSubscriptions(p_cloud, channels);
+}
+
+void installMusicSamples(FakeCloud &p_cloud, const MediaDbSpec &p_spec, const QString &p_deviceId)
+{
+    const QString token = memberSessionKey();
+    const QJsonArray myMusic = musicPlaylists(p_cloud, HANDRUN_MEMBER,
+                                              {{6, "Evening records", 1, 12}, {7, "Morning coffee", 13, 8},
+                                               {8, "Long drive", 21, 25}});
+    const QJsonArray friendMusic = musicPlaylists(p_cloud, HANDRUN_FRIEND, {{15, "FriendOne's picks", 50, 11}});
+    const auto tracksOf = [&p_cloud, &p_spec, &p_deviceId](const QJsonObject &p_playlist) {
+        if (p_playlist.value("type").toString() != QLatin1String("music"))
+            return FakeCloudTubeMember::playlistTracks(p_cloud, QString::number(p_playlist.value("no").toInt()));
+        return FakeCloudMusicSamples::libraryTracks(p_cloud, p_spec, p_deviceId, p_playlist.value("firstTrack").toInt(),
+                                                    p_playlist.value("totalcount").toInt());
+    };
+    const QJsonArray mine = joined(myTubePlaylists(p_cloud), myMusic);
+    const QJsonArray friends = joined(friendTubePlaylists(p_cloud), friendMusic);
+    // One list for both sections, as the cloud keeps it.
+    FakeCloudTube::setMyPlaylists(p_cloud, mine);
+    FakeCloudTube::setFriendPlaylists(p_cloud, friends);
+    FakeCloudMusicSamples::servePlaylists(p_cloud, token, mine, false, tracksOf);
+    FakeCloudMusicSamples::servePlaylists(p_cloud, token, friends, true, tracksOf);
+
+    QJsonArray favorites;
+    for (int i = 1; i <= p_spec.tracks && favorites.size() < 40; i += 3) {
+        QJsonObject track = FakeCloudMusicSamples::libraryTracks(p_cloud, p_spec, p_deviceId, i, 1).at(0).toObject();
+        track.insert("isFavorite", true);
+        favorites.append(track);
+    }
+    FakeCloudMusicSamples::installCollection(p_cloud, token, favorites, mine, HANDRUN_FRIEND_NO, friends);
 }
 
 void installSearchSamples(FakeNewpipe &p_newpipe, FakeCloud &p_pictures)

@@ -9,6 +9,7 @@
 #include "fakeitunes.h"
 #include "fakerest.h"
 #include "fakeyoutubesite.h"
+#include "mediadbgenerator.h"
 
 namespace HandrunServices {
 
@@ -26,6 +27,10 @@ void installMemberSamples(FakeCloud &p_cloud);
 // The LirkTube routes with sample menus (home and explore), playlists and videos; their
 // thumbnails are served by the cloud itself, so call it once it listens.
 void installTubeSamples(FakeCloud &p_cloud);
+// The member's music collection (after installTubeSamples, whose lists it
+// joins): playlists of tracks of the generated library p_spec on the
+// device p_deviceId, favourite tracks and album hearts.
+void installMusicSamples(FakeCloud &p_cloud, const MediaDbSpec &p_spec, const QString &p_deviceId);
 // Results for any search text on the fake video search service, their
 // thumbnails served by p_pictures (listening).
 void installSearchSamples(FakeNewpipe &p_newpipe, FakeCloud &p_pictures);

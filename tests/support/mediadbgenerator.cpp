@@ -55,7 +55,9 @@ const char *const kViews[][2] = {
      " LEFT OUTER JOIN album_art ON audio_meta.album_id = album_art.album_id"},
     {"audio_genres_map_noid",
      "create view audio_genres_map_noid as select audio_id, genre_id from audio_genres_map"},
-    {"video", "CREATE VIEW video AS SELECT * FROM files WHERE media_type=3"},
+    // Every generated video lies in the folder "video" (/storage/video/),
+    // which the device names as the video's album.
+    {"video", "CREATE VIEW video AS SELECT *, 'video' AS album FROM files WHERE media_type=3"},
     {"search",
      "CREATE VIEW search AS SELECT _id, 'audio' AS mime_type, artist, album, title, _data,"
      " title_key AS match FROM audio UNION ALL SELECT _id, 'video', NULL, NULL, title, _data, title_key"
