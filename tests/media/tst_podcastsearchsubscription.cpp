@@ -222,14 +222,15 @@ private slots:
         Podcast_Subscription page;
         page.requestData(true);
         QTRY_COMPARE(page.rowCount(), 2);
+        bool flagReloaded = false;
         DialogHook::answerNext([&](QDialog *p_open) {
             FakeDevicePodcast::setSubscriptions(fx->device, QJsonArray{keptChannel(3), keptChannel(4), keptChannel(5)});
             page.requestData(true);
-            QTest::qWaitFor([&] { return page.rowCount() == 3; });
+            flagReloaded = QTest::qWaitFor([&] { return page.rowCount() == 3; });
             p_open->accept();
         });
         rowsOf(page).at(1)->findChild<QPushButton *>("btn_subscribe")->click();
-        QCOMPARE(page.rowCount(), 3);
+        QVERIFY(flagReloaded);
         QVERIFY(fx->device.waitFor(subscribeItem));
         QCOMPARE(fx->device.last(subscribeItem).json(), keptChannel(5));
     }

@@ -230,17 +230,18 @@ private slots:
 
         QJsonArray reloaded = radioEditChannels();
         reloaded.prepend(FakeDeviceRadio::channel(10, "Added_Meanwhile", "http://127.0.0.1:9/new", 0));
+        bool flagReloaded = false;
         DialogHook::answerNext([&](QDialog *p_open) {
             FakeDeviceRadio::setUserChannels(*device, reloaded);
             page.requestData(true);
-            QTest::qWaitFor([&] { return page.tileCount() == 4; });
+            flagReloaded = QTest::qWaitFor([&] { return page.tileCount() == 4; });
             TestKit::buttonOf(p_open, "Confirm")->click();
         });
         if (flagTileButton)
             page.tileAt(2)->hoverButton("del")->click();
         else
             page.deleteButton()->click();
-        QCOMPARE(page.tileCount(), 4);
+        QVERIFY(flagReloaded);
         QVERIFY(device->waitFor("set.radio.channel.item.delete"));
         const QJsonArray sent = device->last("set.radio.channel.item.delete").json().value("arr").toArray();
         QCOMPARE(radioEditNamesOf(sent), expected);
