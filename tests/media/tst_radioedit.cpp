@@ -278,8 +278,10 @@ private slots:
         loadPage(page, 3);
         DialogHook::answerNext(answer);
         page.tileAt(0)->hoverButton("del")->click();
+        page.tileAt(1)->setChecked(true);
         DialogHook::answerNext(answer);
         page.deleteButton()->click();
+        QCOMPARE(DialogHook::seen().size(), 2);
         QTest::qWait(150);
         QCOMPARE(device->requests("set.radio.channel.item.delete").size(), 0);
     }
