@@ -201,10 +201,13 @@ private slots:
         page.selectAllBox()->setChecked(false);
         QVERIFY(!page.tileAt(0)->isChecked());
 
-        // Nothing checked: nothing to ask about, nothing sent.
+        // Nothing checked: nothing to ask about, nothing sent. The answer
+        // only ends a question that should not come.
+        DialogHook::answerNext(DialogHook::Reject);
         page.deleteButton()->click();
         QTest::qWait(150);
         QVERIFY(DialogHook::seen().isEmpty());
+        DialogHook::reset();
         QCOMPARE(device->requests("set.radio.channel.item.delete").size(), 0);
         QCOMPARE(device->requests("get.radio.user.channels.item").size(), 1);
     }
