@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -104,7 +105,12 @@ void Podcast_Subscription::requestCancelSubscribe(int index)
 {
     if (index < 0 || index >= list_channel.size())
         return;
-    QJsonObject body = list_channel.at(index)->getJsonData();
+    sendCancel(list_channel.at(index)->getJsonData());
+}
+
+void Podcast_Subscription::sendCancel(const QJsonObject &p_channel)
+{
+    QJsonObject body = p_channel;
     body.insert(QStringLiteral("isInit"), true);
     body.insert(QStringLiteral("isSubScribe"), true);
     NetworkHttp::create(this, [this](const HttpResult &p_result) { slot_responseHttp(p_result.id, p_result.json); })
@@ -202,14 +208,19 @@ void Podcast_Subscription::slot_clickedChannel()
 void Podcast_Subscription::slot_clickedCancelSubscribe()
 {
     const QObject *button = sender();
-    if (!button)
+    const int index = button ? button->property(PROPERTY_INDEX).toInt() : -1;
+    if (index < 0 || index >= list_channel.size())
         return;
-    const int index = button->property(PROPERTY_INDEX).toInt();
-    auto *dialog = new DialogConfirm(this, 0);
+    // Taken before asking: a reload while the question is open renumbers
+    // the rows.
+    const QJsonObject channel = list_channel.at(index)->getJsonData();
+    QPointer<DialogConfirm> dialog = new DialogConfirm(this, 0);
     dialog->setTitle(tr("subscribe"));
     dialog->setText(tr("Are you sure you want to cancel your subscription?"));
     const int result = dialog->exec();
+    if (!dialog)
+        return;
     delete dialog;
     if (result == QDialog::Accepted)
-        requestCancelSubscribe(index);
+        sendCancel(channel);
 }

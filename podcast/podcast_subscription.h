@@ -36,6 +36,7 @@ private slots:
 
 private:
     void appendChannelRow(const Data_PC_Channel *p_channel);
+    void sendCancel(const QJsonObject &p_channel);
     void clearChannels();
     void showMessage(const QString &p_text);
     void applyList(const QJsonObject &p_reply);

@@ -137,6 +137,11 @@ void RadioEdit::slot_clickedHoverItem(QString p_code)
 
 void RadioEdit::showDeleteConfirm(int p_index)
 {
+    // Taken before asking: a reload while the question is open renumbers
+    // and unchecks the tiles.
+    const QJsonArray channels = channelsToDelete(p_index);
+    if (channels.isEmpty())
+        return;
     QPointer<DialogConfirm> dialog = new DialogConfirm(this, 0);
     dialog->setTitle(tr("Delete Channel"));
     if (const DataRadio *channel = grid->record(p_index))
@@ -148,10 +153,10 @@ void RadioEdit::showDeleteConfirm(int p_index)
         return;
     delete dialog;
     if (result == 1)
-        requestDelete(p_index);
+        requestDelete(channels);
 }
 
-void RadioEdit::requestDelete(int p_index)
+QJsonArray RadioEdit::channelsToDelete(int p_index) const
 {
     QJsonArray channels;
     if (const DataRadio *channel = grid->record(p_index)) {
@@ -161,7 +166,12 @@ void RadioEdit::requestDelete(int p_index)
             if (tileAt(i)->isChecked())
                 channels.append(grid->record(i)->getJsonData());
     }
-    RadioRequests::send(this, HTTP_EDIT_DELETE, RadioRequests::deleteChannels(channels));
+    return channels;
+}
+
+void RadioEdit::requestDelete(const QJsonArray &p_channels)
+{
+    RadioRequests::send(this, HTTP_EDIT_DELETE, RadioRequests::deleteChannels(p_channels));
 }
 
 void RadioEdit::setResultDelete(const QJsonObject &p_jsonObject)

@@ -2,6 +2,7 @@
 // The user's own radio channels as checkable tiles, for deleting: "Select
 // All", "Delete" for the checked ones and a delete button on each tile,
 // each asked first.
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QWidget>
 
@@ -36,7 +37,10 @@ private:
     void appendChannelTile(const QJsonObject &p_channel);
     void setResultChannelList(const QJsonObject &p_jsonObject);
     void showDeleteConfirm(int p_index);
-    void requestDelete(int p_index);
+    // The channel objects a delete at p_index stands for: that channel, or
+    // the checked ones for an index outside the list.
+    QJsonArray channelsToDelete(int p_index) const;
+    void requestDelete(const QJsonArray &p_channels);
     void setResultDelete(const QJsonObject &p_jsonObject);
 
     Linker *linker = nullptr;

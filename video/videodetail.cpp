@@ -108,7 +108,7 @@ void VideoDetail::setData(QJsonObject videoInfo)
         appendRow(i);
     }
     lb_info->setText(QString::number(videos.size()) + tr("EA Video") + QStringLiteral(" / ")
-                     + formatDuration(static_cast<int>(total)));
+                     + formatDuration(total));
 }
 
 void VideoDetail::clearList()
@@ -129,16 +129,16 @@ void VideoDetail::appendRow(int index)
     listWidget->addItem(item);
 }
 
-QString VideoDetail::formatDuration(int milliseconds)
+QString VideoDetail::formatDuration(qint64 milliseconds)
 {
-    int minutes = milliseconds / 60000;
-    int hours = 0;
+    qint64 minutes = milliseconds / 60000;
+    qint64 hours = 0;
     if (minutes >= 60) {
         hours = milliseconds / 3600000;
         minutes -= 60 * hours;
     }
-    const int seconds = milliseconds / 1000 - 60 * (milliseconds / 60000);
-    const auto two = [](int p_value) { return QStringLiteral("%1").arg(p_value, 2, 10, QLatin1Char('0')); };
+    const qint64 seconds = milliseconds / 1000 - 60 * (milliseconds / 60000);
+    const auto two = [](qint64 p_value) { return QStringLiteral("%1").arg(p_value, 2, 10, QLatin1Char('0')); };
     if (hours > 0)
         return QString::number(hours) + ":" + two(minutes) + ":" + two(seconds);
     if (minutes > 0)

@@ -18,7 +18,8 @@ public:
 
     // {"folderName": album name, "arr_video": [video objects]}
     void setData(QJsonObject videoInfo);
-    static QString formatDuration(int milliseconds);
+    // 64 bits: an album's total can pass what an int holds (596 hours).
+    static QString formatDuration(qint64 milliseconds);
 
 signals:
     void signal_changedMenuName(QString p_menuName);

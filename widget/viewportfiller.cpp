@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 
 ViewportFiller::ViewportFiller(QAbstractScrollArea *p_area, std::function<void()> p_requestMore)
     : QObject(p_area)
@@ -28,7 +27,12 @@ void ViewportFiller::check()
     if (flagScheduled)
         return;
     flagScheduled = true;
-    QTimer::singleShot(0, this, &ViewportFiller::checkNow);
+    // Two turns: a page often fills itself in the turn it is shown or
+    // asked, and the tiles it adds then show only one turn later (their
+    // layout queues that), while a hidden tile takes no room.
+    QMetaObject::invokeMethod(
+        this, [this] { QMetaObject::invokeMethod(this, &ViewportFiller::checkNow, Qt::QueuedConnection); },
+        Qt::QueuedConnection);
 }
 
 bool ViewportFiller::eventFilter(QObject *p_watched, QEvent *p_event)
@@ -42,8 +46,28 @@ bool ViewportFiller::eventFilter(QObject *p_watched, QEvent *p_event)
 void ViewportFiller::checkNow()
 {
     flagScheduled = false;
-    // A hidden page waits until it is shown; one that scrolls is full.
-    if (!area->isVisible() || area->verticalScrollBar()->maximum() > 0)
+    // A hidden page waits until it is shown.
+    if (!area->isVisible() || contentFillsView())
         return;
     requestMore();
+}
+
+bool ViewportFiller::contentFillsView() const
+{
+    const QSize view = area->viewport()->size();
+    auto *scroll = qobject_cast<QScrollArea *>(area);
+    if (scroll && scroll->widget() && scroll->widgetResizable()) {
+        // The height the area will give its content: at least its minimum,
+        // more where its layout wraps at this width.
+        const QWidget *content = scroll->widget();
+        const int width = qBound(content->minimumWidth(), view.width(), content->maximumWidth());
+        int height = content->minimumHeight() > 0 ? content->minimumHeight() : content->minimumSizeHint().height();
+        if (content->hasHeightForWidth())
+            height = qMax(height, content->heightForWidth(width));
+        return qMin(height, content->maximumHeight()) > view.height();
+    }
+    // Rows the view would lay out at its next turn count now.
+    if (auto *items = qobject_cast<QAbstractItemView *>(area))
+        items->doItemsLayout();
+    return area->verticalScrollBar()->maximum() > 0;
 }

@@ -5,7 +5,9 @@
 // whenever the content does not reach past it: after the content grows,
 // and after the view is shown or resized. The page's own request decides
 // whether there is more and whether one is already on its way; content that
-// does not grow asks nothing more, so the asking ends.
+// does not grow asks nothing more, so the asking ends. Full means what the
+// content's layout asks for now, not the scroll range, which the area sets
+// only in a later layout pass of its own.
 #include <QObject>
 
 #include <functional>
@@ -27,6 +29,7 @@ protected:
 
 private:
     void checkNow();
+    bool contentFillsView() const;
 
     QAbstractScrollArea *area = nullptr;
     std::function<void()> requestMore;

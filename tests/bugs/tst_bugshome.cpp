@@ -16,6 +16,7 @@
 #include "bugs/datacommon_bugs.h"
 #include "bugs/itempd_album_bugs.h"
 #include "bugs/itemtracksqure_bugs.h"
+#include "bugs/procbugsapi.h"
 #include "core/global.h"
 #include "widget/nodata_widget.h"
 #include "widget/pushbtn_withid.h"
@@ -226,8 +227,14 @@ private slots:
         bugs::BugsExplore page;
         page.show();
         page.setActivePage();
+        // The clients are made by now and answer later: the themes' failure
+        // must be taken in before the next activation may ask again.
+        int failures = 0;
+        for (bugs::ProcBugsAPI *proc : page.findChildren<bugs::ProcBugsAPI *>())
+            connect(proc, &bugs::ProcBugsAPI::failedReq_list_theme, this, [&failures] { ++failures; });
         QVERIFY(fake->waitFor("theme"));
         QTRY_COMPARE(page.findChildren<NoData_Widget *>().size(), 2);
+        QTRY_COMPARE(failures, 1);
         QVERIFY(bugsThemeTexts(&page).isEmpty());
         fake->route("theme", FakeBugs::Reply::json(BUGS_THEMES));
         page.setActivePage();

@@ -214,6 +214,42 @@ private slots:
         QCOMPARE(fx->device.requests(subscribeList).size(), 2);
     }
 
+    // The rows reloaded while the question is open (a visit of the tab)
+    // now start with another channel: the one asked about is cancelled.
+    void aReloadWhileAskingCancelsTheChannelAsked()
+    {
+        FakeDevicePodcast::setSubscriptions(fx->device, QJsonArray{keptChannel(4), keptChannel(5)});
+        Podcast_Subscription page;
+        page.requestData(true);
+        QTRY_COMPARE(page.rowCount(), 2);
+        bool flagReloaded = false;
+        DialogHook::answerNext([&](QDialog *p_open) {
+            FakeDevicePodcast::setSubscriptions(fx->device, QJsonArray{keptChannel(3), keptChannel(4), keptChannel(5)});
+            page.requestData(true);
+            flagReloaded = QTest::qWaitFor([&] { return page.rowCount() == 3; });
+            p_open->accept();
+        });
+        rowsOf(page).at(1)->findChild<QPushButton *>("btn_subscribe")->click();
+        QVERIFY(flagReloaded);
+        QVERIFY(fx->device.waitFor(subscribeItem));
+        QCOMPARE(fx->device.last(subscribeItem).json(), keptChannel(5));
+    }
+
+    // A page that goes away while asking (its section closed) sends nothing
+    // and touches nothing of its own.
+    void aPageGoneWhileAskingSendsNothing()
+    {
+        FakeDevicePodcast::setSubscriptions(fx->device, QJsonArray{keptChannel(4)});
+        auto *holder = new QWidget;
+        auto *page = new Podcast_Subscription(holder);
+        page->requestData(true);
+        QTRY_COMPARE(page->rowCount(), 1);
+        DialogHook::answerNext([holder](QDialog *) { delete holder; });
+        rowsOf(*page).at(0)->findChild<QPushButton *>("btn_subscribe")->click();
+        QTest::qWait(100);
+        QCOMPARE(fx->device.requests(subscribeItem).size(), 0);
+    }
+
     void aRefusedCancelKeepsTheRows()
     {
         FakeDevicePodcast::setSubscriptions(fx->device, QJsonArray{keptChannel(4), keptChannel(5)});

@@ -189,7 +189,7 @@ private slots:
         QTRY_COMPARE(page.tileCount(), 1);
     }
 
-    void selectAllChecksEveryTileAndNoneSendsAnEmptyList()
+    void selectAllChecksEveryTileAndNoneAsksNothing()
     {
         RadioEdit page;
         loadPage(page, 3);
@@ -201,11 +201,53 @@ private slots:
         page.selectAllBox()->setChecked(false);
         QVERIFY(!page.tileAt(0)->isChecked());
 
-        DialogHook::answerNext("Confirm");
+        // Nothing checked: nothing to ask about, nothing sent. The answer
+        // only ends a question that should not come.
+        DialogHook::answerNext(DialogHook::Reject);
         page.deleteButton()->click();
+        QTest::qWait(150);
+        QVERIFY(DialogHook::seen().isEmpty());
+        DialogHook::reset();
+        QCOMPARE(device->requests("set.radio.channel.item.delete").size(), 0);
+        QCOMPARE(device->requests("get.radio.user.channels.item").size(), 1);
+    }
+
+    // A list reloaded while the question is open (another delete's answer)
+    // renumbers and unchecks the tiles; the channels asked about go.
+    void aReloadWhileAskingDeletesTheChannelsAsked_data()
+    {
+        QTest::addColumn<bool>("flagTileButton");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("tile button") << true << QStringList{"Night_Owl"};
+        QTest::newRow("checked tiles") << false << QStringList{"My_Home_Stream", "Night_Owl"};
+    }
+    void aReloadWhileAskingDeletesTheChannelsAsked()
+    {
+        QFETCH(bool, flagTileButton);
+        QFETCH(QStringList, expected);
+        RadioEdit page;
+        page.show();
+        loadPage(page, 3);
+        page.tileAt(0)->setChecked(true);
+        page.tileAt(2)->setChecked(true);
+
+        QJsonArray reloaded = radioEditChannels();
+        reloaded.prepend(FakeDeviceRadio::channel(10, "Added_Meanwhile", "http://127.0.0.1:9/new", 0));
+        bool flagReloaded = false;
+        DialogHook::answerNext([&](QDialog *p_open) {
+            FakeDeviceRadio::setUserChannels(*device, reloaded);
+            page.requestData(true);
+            flagReloaded = QTest::qWaitFor([&] { return page.tileCount() == 4; });
+            TestKit::buttonOf(p_open, "Confirm")->click();
+        });
+        if (flagTileButton)
+            page.tileAt(2)->hoverButton("del")->click();
+        else
+            page.deleteButton()->click();
+        QVERIFY(flagReloaded);
         QVERIFY(device->waitFor("set.radio.channel.item.delete"));
-        QCOMPARE(device->last("set.radio.channel.item.delete").json(), (QJsonObject{{"arr", QJsonArray()}}));
-        QVERIFY(device->waitFor("get.radio.user.channels.item", 2));
+        const QJsonArray sent = device->last("set.radio.channel.item.delete").json().value("arr").toArray();
+        QCOMPARE(radioEditNamesOf(sent), expected);
     }
 
     void aRefusedDeleteKeepsEverything()
@@ -239,8 +281,10 @@ private slots:
         loadPage(page, 3);
         DialogHook::answerNext(answer);
         page.tileAt(0)->hoverButton("del")->click();
+        page.tileAt(1)->setChecked(true);
         DialogHook::answerNext(answer);
         page.deleteButton()->click();
+        QCOMPARE(DialogHook::seen().size(), 2);
         QTest::qWait(150);
         QCOMPARE(device->requests("set.radio.channel.item.delete").size(), 0);
     }

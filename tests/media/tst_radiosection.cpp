@@ -92,6 +92,15 @@ QList<bool> radioSectionHearts(RadioChannelGrid *p_grid)
     return hearts;
 }
 
+// The bodies of every request to p_endpoint so far, whatever their order.
+QList<QJsonObject> radioSectionBodies(const FakeDevice &p_device, const QString &p_endpoint)
+{
+    QList<QJsonObject> bodies;
+    for (const FakeHttpServer::Request &request : p_device.requests(p_endpoint))
+        bodies << request.json();
+    return bodies;
+}
+
 // The floating widgets shown over the section.
 QStringList radioSectionFloating(RadioSection &p_section)
 {
@@ -369,7 +378,8 @@ private slots:
         section->openTab("user");
         RadioUser *page = section->user();
         QTRY_COMPARE(page->channelGrid()->count(), 1);
-        QCOMPARE(device->last("get.radio.user.channels.item").json(), (QJsonObject{{"filter", "etc"}}));
+        // The favourites' own list may still be on its way: either can come last.
+        QVERIFY(radioSectionBodies(*device, "get.radio.user.channels.item").contains(QJsonObject{{"filter", "etc"}}));
         QVERIFY(page->editBar()->isVisible());
         QVERIFY(page->channelGrid()->tile(0)->hoverButton("play"));
         QVERIFY(!page->channelGrid()->tile(0)->hoverButton("fav"));

@@ -79,6 +79,23 @@ private slots:
         QCOMPARE(VideoDetail::formatDuration(ms), text);
     }
 
+    void albumInfoAddsUpPastAnIntOfMilliseconds()
+    {
+        // Two videos of 300 hours and a second each: 2,160,002,000 ms in all.
+        QJsonArray videos = videosOf(2);
+        for (int i = 0; i < videos.size(); ++i) {
+            QJsonObject video = videos.at(i).toObject();
+            video["videoDuration"] = QStringLiteral("1080001000");
+            videos[i] = video;
+        }
+        VideoDetail page;
+        page.setData(QJsonObject{{"folderName", "Marathon"}, {"arr_video", videos}});
+        QStringList texts;
+        for (const QLabel *label : page.findChildren<QLabel *>())
+            texts << label->text();
+        QVERIFY2(texts.contains("2EA Video / 600:00:02"), qPrintable(texts.join(" | ")));
+    }
+
     void playsSendTheVideosWithoutMemberAuthorization()
     {
         VideoDetail page;

@@ -131,9 +131,15 @@ private slots:
         const QJsonObject folder = FakeDeviceUsbFolders::folderEntry("/storage/a");
         page.setDataABSPage({{"pageCode", "folder"}, {"contentStep", "usb_0"}, {"data", folder}});
         QCOMPARE(page.currentPage(), page.deviceFileListPage());
-        QTRY_VERIFY(device->requests("external_usb").size() >= 2);
-        const QJsonObject listing = device->last("external_usb").json();
-        QVERIFY(listing.contains("mediaSrcType"));
+        // The roots' own list shares the endpoint and may arrive after the
+        // listing: the listing is the one with the media types.
+        QJsonObject listing;
+        QTRY_VERIFY([&] {
+            for (const FakeHttpServer::Request &request : device->requests("external_usb"))
+                if (request.json().contains("mediaSrcType"))
+                    listing = request.json();
+            return !listing.isEmpty();
+        }());
         QCOMPARE(listing.value("music").toArray().first().toObject().value("path").toString(), QString("/storage/a"));
         QCOMPARE(page.getDataJson().value("contentStep").toString(), QString("usb_0"));
 

@@ -90,17 +90,49 @@ private slots:
         spec.albums = albums;
         spec.tracks = tracks;
         spec.artists = kind == "artist grid" ? 40 : spec.artists;
+        fillAndSettle(kind, spec, QSize(2560, 1440), expected);
+    }
+
+    // A first page that already reaches past the view is all that is read,
+    // even though the area takes its height only after a layout pass.
+    void aFullFirstScreenAsksNoMore_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("album grid") << "album grid" << QSize(1280, 800) << 30;
+        QTest::newRow("artist grid") << "artist grid" << QSize(1280, 800) << 32;
+        QTest::newRow("genre grid") << "genre grid" << QSize(1280, 800) << 30;
+        QTest::newRow("album grid, small window") << "album grid" << QSize(1024, 600) << 30;
+    }
+    void aFullFirstScreenAsksNoMore()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, size);
+        QFETCH(int, expected);
+        MediaDbSpec spec;
+        spec.albums = 200;
+        spec.tracks = 400;
+        spec.artists = 200;
+        spec.genres = 200;
+        fillAndSettle(kind, spec, size, expected);
+    }
+
+private:
+    void fillAndSettle(const QString &p_kind, const MediaDbSpec &p_spec, const QSize &p_size, int p_expected)
+    {
         QString error;
-        QVERIFY2(LibraryDbFixture::install(spec, {}, &error), qPrintable(error));
-        FillPage made = makeFillPage(kind);
-        made.page->resize(2560, 1440);
+        QVERIFY2(LibraryDbFixture::install(p_spec, {}, &error), qPrintable(error));
+        FillPage made = makeFillPage(p_kind);
+        made.page->resize(p_size);
+        // Filled in the turn it is shown, as a section does with its pages.
         made.page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(made.page.get()));
         startFillPage(made.page.get());
-        QTRY_COMPARE(made.count(), expected);
-        // Nothing more to read: the page stays as it is.
+        QVERIFY(QTest::qWaitForWindowExposed(made.page.get()));
+        QTRY_COMPARE(made.count(), p_expected);
+        // Nothing more to read, or the view is full: the page stays as it is.
         QTest::qWait(200);
-        QCOMPARE(made.count(), expected);
+        QCOMPARE(made.count(), p_expected);
     }
 };
 
