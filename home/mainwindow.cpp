@@ -21,8 +21,10 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QJsonObject>
+#include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTimer>
 
 namespace {
 
@@ -33,13 +35,22 @@ void registerThumbnailUploader()
     AbstractTrackRow::setThumbnailUploader(&Proc_UploadThumbnail::uploadSingleOnce);
 }
 
+const QSize kMinimumSize(1024, 800);
+
+// What the screen leaves free of task bars; the window never asks for more.
+QRect freeArea(const QWidget *p_window)
+{
+    const QScreen *screen = p_window->screen() ? p_window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(QPoint(0, 0), kMinimumSize);
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     linker = Linker::getInstance();
-    setMinimumSize(1024, 800);
+    setMinimumSize(kMinimumSize.boundedTo(freeArea(this).size()));
     setWindowTitle(AppSettings::applicationName + " " + AppSettings::applicationVersion);
     setApplicationFont();
     settings = new QSettings(AppSettings::organizationName, AppSettings::applicationName, this);
@@ -145,10 +156,37 @@ void MainWindow::restoreWindowSize()
 {
     const int w = settings->value(AppSettings::key_width, 0).toInt();
     const int h = settings->value(AppSettings::key_height, 800).toInt();
-    if (w <= 0)
+    if (w <= 0) {
         setWindowState(Qt::WindowMaximized);
-    else
-        resize(w, h);
+        return;
+    }
+    resize(w, h);
+    fitIntoScreen();
+}
+
+void MainWindow::fitIntoScreen()
+{
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    // A size kept from a larger screen, or the window's frame, must not push
+    // the bottom bar off this one.
+    const QRect area = freeArea(this);
+    const QSize frame = frameGeometry().size() - size();
+    const QSize room = area.size() - frame;
+    setMinimumSize(kMinimumSize.boundedTo(room));
+    const QSize fitted = size().boundedTo(room);
+    if (fitted != size())
+        resize(fitted);
+    if (!area.contains(QRect(frameGeometry().topLeft(), fitted + frame)))
+        move(area.topLeft());
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The frame is known only once the window is up.
+    if (!event->spontaneous())
+        QTimer::singleShot(0, this, &MainWindow::fitIntoScreen);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

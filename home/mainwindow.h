@@ -27,12 +27,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void setApplicationFont();
     void showIntro();
     void showHome();
     void copyGeometryToGlobal();
+    void fitIntoScreen();
 
     Linker *linker = nullptr;
     QSettings *settings = nullptr;

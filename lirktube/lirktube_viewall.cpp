@@ -49,6 +49,7 @@ void LirkTube_ViewAll::setUIControl()
     QPushButton *btn_shuffle = UiUtil::createPlayButton(tr("Shuffle Play"), QStringLiteral(":/images/icon_list_shuffle.png"));
     connect(btn_play, &QPushButton::clicked, this, &LirkTube_ViewAll::slot_clickedPlayAll);
     connect(btn_shuffle, &QPushButton::clicked, this, &LirkTube_ViewAll::slot_clickedPlayShuffle);
+    list_playButtons = {btn_play, btn_shuffle};
     widget_playBar = new QWidget();
     widget_playBar->setContentsMargins(10, 0, 0, 0);
     auto *hl_play = new QHBoxLayout(widget_playBar);
@@ -100,6 +101,14 @@ void LirkTube_ViewAll::clearTiles()
     receivedCount = 0;
     receivedPlaylists = 0;
     UiUtil::clearLayout(fl_tiles);
+    enablePlayButtons(false);
+}
+
+// Play all and Shuffle play are offered only with videos to play.
+void LirkTube_ViewAll::enablePlayButtons(bool p_flagEnabled)
+{
+    for (QPushButton *button : qAsConst(list_playButtons))
+        button->setEnabled(p_flagEnabled);
 }
 
 int LirkTube_ViewAll::tileCount() const
@@ -261,6 +270,7 @@ void LirkTube_ViewAll::addVideoTile(const QJsonObject &p_track, bool p_flagTrack
     tile->setData(p_track);
     tile->setHover();
     fl_tiles->addWidget(tile);
+    enablePlayButtons(true);
 }
 
 void LirkTube_ViewAll::addPlaylistTile(int p_opType, const QJsonObject &p_playlist)

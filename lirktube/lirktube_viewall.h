@@ -15,6 +15,7 @@
 
 struct HttpResult;
 class FlowLayout;
+class QPushButton;
 class QScrollArea;
 
 namespace LirkTubeRequests {
@@ -45,6 +46,7 @@ protected:
 private:
     void setUIControl();
     void clearTiles();
+    void enablePlayButtons(bool p_flagEnabled);
     void requestData();
     // False for a type the table does not name.
     bool requestFor(const QString &p_type);
@@ -83,6 +85,7 @@ private:
     StaleReplyGuard loadGuard;
 
     QWidget *widget_playBar = nullptr;
+    QList<QPushButton *> list_playButtons;
     QScrollArea *scrollArea = nullptr;
     FlowLayout *fl_tiles = nullptr;
 };

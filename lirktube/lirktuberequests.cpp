@@ -256,9 +256,11 @@ Request subscriptions(int p_id)
     return request;
 }
 
+// A guest has no subscriptions: the channel's state is never asked for, so
+// its button stays hidden, and nothing is stored under an empty name.
 Request channelSubscription(int p_id, const QString &p_channelId)
 {
-    Request request = cloudForm(p_id, global.api_legacyMod_beta, QStringLiteral("/user/subscribe/get"));
+    Request request = memberForm(p_id, global.api_legacyMod_beta, QStringLiteral("/user/subscribe/get"));
     add(request, QStringLiteral("channel_id"), p_channelId);
     addUserName(request);
     return request;
@@ -266,8 +268,8 @@ Request channelSubscription(int p_id, const QString &p_channelId)
 
 Request subscribe(int p_id, const QString &p_channelId, bool p_flagCancel)
 {
-    Request request = cloudForm(p_id, global.api_legacyMod, p_flagCancel ? QStringLiteral("/user/subscribe/cancel")
-                                                                        : QStringLiteral("/user/subscribe/new"));
+    Request request = memberForm(p_id, global.api_legacyMod, p_flagCancel ? QStringLiteral("/user/subscribe/cancel")
+                                                                         : QStringLiteral("/user/subscribe/new"));
     add(request, QStringLiteral("channel_id"), p_channelId);
     addUserName(request);
     return request;
@@ -293,6 +295,8 @@ Request playVideos(int p_id, const QJsonArray &p_videos, bool p_flagShuffle)
     request.id = p_id;
     request.form = Request::JsonPost;
     request.url = DeviceApi::controlUrl(DeviceApi::youtubePlay_playlist_add);
+    // Nothing to play is nothing to send.
+    request.flagComplete = !p_videos.isEmpty();
     request.body = QJsonObject{{"youtubePlayType", 12},
                                {"shuffle", p_flagShuffle ? 1 : 0},
                                {"lirkToken", global.device.getDeviceLirkToken()},

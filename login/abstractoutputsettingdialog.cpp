@@ -8,8 +8,10 @@
 #include "widget/remotebtnitem.h"
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
+#include "widget/verticalscrollarea.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -73,7 +75,11 @@ AbstractOutputSettingDialog::AbstractOutputSettingDialog(QWidget *parent, int p_
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setStyleSheet(QStringLiteral("background-color:transparent;"));
-    setFixedSize(DIALOG_WIDTH, p_height);
+    // On a screen lower than the dialog its body scrolls, so that Apply
+    // and Cancel stay within reach.
+    const QScreen *shown = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    const int room = shown ? shown->availableGeometry().height() : p_height;
+    setFixedSize(DIALOG_WIDTH, qMin(p_height, room));
 }
 
 QStringList AbstractOutputSettingDialog::recordKeys(const QString &p_passThroughKey)
@@ -122,10 +128,17 @@ void AbstractOutputSettingDialog::buildFrame(const QString &p_title, const Reque
     vl_body->addWidget(widget_title);
     vl_body->addLayout(vl_rows);
 
+    // The body keeps the dialog's width and scrolls only up and down.
+    auto *scrollArea = new VerticalScrollArea;
+    scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setWidget(widget_total);
+
     auto *vl_dialog = new QVBoxLayout(this);
     vl_dialog->setContentsMargins(0, 0, 0, 0);
     vl_dialog->setSpacing(0);
-    vl_dialog->addWidget(widget_total);
+    vl_dialog->addWidget(scrollArea);
 }
 
 void AbstractOutputSettingDialog::finishFrame()

@@ -4,21 +4,20 @@
 #include "core/jsonutil.h"
 #include "core/networkhttp.h"
 #include "widget/toastmsg.h"
+#include "widget/uiutil.h"
 
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace Dialog {
 
 namespace {
 
-const QString CLOUD_FIELD_STYLE = QStringLiteral(
-    "QLineEdit{font-size:20px;color:#FFFFFF;background-color:#212121;border-radius:2px;border:1px solid #4d4d4d;}"
-    "QLineEdit[text=\"\"]{color:#777777;}");
+const QString CLOUD_FIELD_STYLE =
+    QStringLiteral("font-size:20px;background-color:#212121;border-radius:2px;border:1px solid #4d4d4d;");
 
 } // namespace
 
@@ -67,12 +66,7 @@ QLineEdit *DialogAdd_Cloud::createField(int p_maxLength, const QString &p_placeh
     field->setText(p_text);
     field->setFixedHeight(50);
     field->setTextMargins(23, 14, 23, 14);
-    field->setStyleSheet(CLOUD_FIELD_STYLE);
-    // The grey of an empty field follows its text.
-    connect(field, &QLineEdit::textChanged, field, [field] {
-        field->style()->unpolish(field);
-        field->style()->polish(field);
-    });
+    UiUtil::styleInputField(field, CLOUD_FIELD_STYLE);
     return field;
 }
 

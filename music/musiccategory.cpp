@@ -18,7 +18,8 @@ const QString CATEGORY_STEP_KIND = QStringLiteral("kind");
 const QString CATEGORY_STEP_ARTIST = QStringLiteral("artist");
 const QString CATEGORY_STEP_COMPOSER = QStringLiteral("composer");
 
-const QString CATEGORY_STYLE_BASE = QStringLiteral("padding:10px;border:1px solid #707070;color:#CCCCCC;font-size:18px;");
+// No padding above and below: the 40 px tab holds the 18 px text whole.
+const QString CATEGORY_STYLE_BASE = QStringLiteral("padding:0px 10px;border:1px solid #707070;color:#CCCCCC;font-size:18px;");
 const QString CATEGORY_STYLE_HOVER = QStringLiteral("background-color:#B18658;color:#FFFFFF;");
 const QString CATEGORY_STYLE_LEFT = QStringLiteral("border-top-left-radius:20px;border-bottom-left-radius:20px;");
 const QString CATEGORY_STYLE_RIGHT = QStringLiteral("border-top-right-radius:20px;border-bottom-right-radius:20px;");

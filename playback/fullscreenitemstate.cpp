@@ -173,6 +173,8 @@ void FullScreenItemState::toggleFavorite()
                  {{"playurl", m_item.watchUrl()}}, [this](const QJsonObject &p_reply) {
                      if (CloudApi::isResultSuccess(p_reply))
                          setFavorite(!m_flagFavorite);
+                     else
+                         emit signal_changeRefused(tr("Unable to change the Favorites setting."));
                  });
     } else if (isTrackService(m_item.service())) {
         FullScreenServices::get()->changeFavorite(m_item.service(), this, m_flagFavorite, m_item.serviceRecord,

@@ -40,6 +40,8 @@ signals:
     void signal_subscribedChanged(bool p_flagSubscribed);
     void signal_hdmiChanged(bool p_flagHdmiOn);
     void signal_videoPlayerChanged(bool p_flagVlc);
+    // A change the cloud refused; the mark shown stays as it was.
+    void signal_changeRefused(const QString &p_message);
 
 private:
     using Apply = std::function<void(const QJsonObject &p_reply)>;

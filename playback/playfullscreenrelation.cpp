@@ -12,6 +12,7 @@
 #include "playback/popuputil.h"
 #include "widget/clickablelabel.h"
 #include "widget/textlonganimation.h"
+#include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 
 #include <QCursor>
@@ -91,6 +92,8 @@ void PlayFullScreenRelation::createMembers()
     connect(state, &FullScreenItemState::signal_favoriteChanged, this, &PlayFullScreenRelation::updateFavoriteIcon);
     connect(state, &FullScreenItemState::signal_subscribedChanged, this, &PlayFullScreenRelation::updateSubscribeIcon);
     connect(state, &FullScreenItemState::signal_hdmiChanged, this, &PlayFullScreenRelation::updateHdmiIcon);
+    connect(state, &FullScreenItemState::signal_changeRefused, this,
+            [this](const QString &p_message) { ToastMsg::show(this, QString(), p_message); });
     connect(state, &FullScreenItemState::signal_videoPlayerChanged, this,
             [this](bool p_flagVlc) { btn_videoProp->setVisible(p_flagVlc); });
     actions = new FullScreenItemActions(this);
@@ -370,10 +373,9 @@ void PlayFullScreenRelation::slot_loadImage()
     auto *downloader = qobject_cast<FileDownloader *>(sender());
     if (!downloader || downloader != fileDownloader)
         return;
-    const int w = lb_cover->width();
-    const int h = lb_cover->height();
-    const int hint = lb_cover->sizeHint().width();
-    const int side = clampSide(h < w && w <= hint ? h : w);
+    // The side the view's width gives, as every resize does: the label's
+    // own size is still the last cover's (or none) when the first arrives.
+    const int side = coverSideForWidth(width());
 
     QPixmap loaded;
     if (!downloader->isSucceeded() || !loaded.loadFromData(downloader->downloadedData()))

@@ -25,7 +25,7 @@ QLineEdit *qobuzLoginField(const QString &p_placeholder, const QString &p_style)
     field->setMaxLength(kQobuzLoginMaxLength);
     field->setPlaceholderText(p_placeholder);
     field->setFixedHeight(50);
-    field->setStyleSheet(p_style);
+    UiUtil::styleInputField(field, p_style);
     return field;
 }
 
@@ -84,9 +84,9 @@ QLayout *DialogLogin_forQobuz::createBody()
     vl_body->setSpacing(0);
     vl_body->setContentsMargins(25, 45, 25, 0);
     vl_body->setAlignment(Qt::AlignTop);
-    lineEdit_email = qobuzLoginField(tr("e-mail"), "font-size:20px; color:#777777; background-color:#212121; "
+    lineEdit_email = qobuzLoginField(tr("e-mail"), "font-size:20px; background-color:#212121; "
                                                    "border-radius:2px; border:1px solid #4d4d4d; padding-left:23px;");
-    lineEdit_password = qobuzLoginField(tr("password"), "font-size:20px;color:#777777;background-color:#212121;"
+    lineEdit_password = qobuzLoginField(tr("password"), "font-size:20px;background-color:#212121;"
                                                         "border-radius:2px;border:1px solid #4d4d4d;padding-left:23px;");
     lineEdit_password->setEchoMode(QLineEdit::Password);
     vl_body->addWidget(lineEdit_email);

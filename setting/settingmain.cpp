@@ -29,7 +29,9 @@
 namespace {
 
 const int MAINMENU_SETTING = 13;
-const int SETTING_PAGE_MIN_WIDTH = 704;
+// What a 1024-pixel window leaves beside the narrow main menu (80) and the
+// settings menu (260).
+const int SETTING_PAGE_MIN_WIDTH = 684;
 const int SETTING_PAGE_MAX_WIDTH = 990;
 const int SETTING_IO_TOAST_MS = 4000;
 const int OPTYPE_MUSIC_PLAYLIST = 2;

@@ -606,10 +606,14 @@ void SettingMyPage::slot_deletePhoto(QString p_imgPath)
     auto *tile = qobject_cast<MyPhotoEdit *>(sender());
     if (!confirmed(this, tr("Notification"), tr("Are you sure you want to delete it?")))
         return;
-    if (tile)
-        editForm->removePhoto(tile);
     const QJsonObject body{{"status", "OK"}, {"message", "OK"}, {"member", QJsonObject{{"profileimgs", QJsonArray{p_imgPath}}}}};
-    auto *http = createMyPageRequest(this, nullptr, [this](const HttpResult &r) { slot_responseHttp(r); });
+    // The photo stays on the page until the cloud says it is gone.
+    const QPointer<MyPhotoEdit> shown(tile);
+    auto *http = createMyPageRequest(this, nullptr, [this, shown](const HttpResult &r) {
+        if (shown && JsonUtil::isFlagOk(r.json))
+            editForm->removePhoto(shown);
+        slot_responseHttp(r);
+    });
     http->requestPut(HTTP_DELETE_PHOTO,
                      CloudApi::url(CloudApi::memberApiRoot(), CloudApi::path_profileDelete).toString(QUrl::FullyEncoded),
                      body, true);

@@ -113,8 +113,8 @@ QLineEdit *AbstractDialog::createInputField(int p_maxLength, const QString &p_pl
     field->setPlaceholderText(p_placeholder);
     field->setFixedHeight(50);
     field->setTextMargins(23, 14, 23, 14);
-    field->setStyleSheet(QStringLiteral(
-        "font-size:20px;color:#777777;background-color:#212121;border-radius:2px;border:1px solid #4d4d4d;"));
+    UiUtil::styleInputField(
+        field, QStringLiteral("font-size:20px;background-color:#212121;border-radius:2px;border:1px solid #4d4d4d;"));
     return field;
 }
 

@@ -1,11 +1,11 @@
 #include "widget/dialog_newplaylist.h"
 
 #include "widget/toastmsg.h"
+#include "widget/uiutil.h"
 
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace Dialog {
@@ -21,14 +21,8 @@ Dialog_NewPlaylist::Dialog_NewPlaylist(QWidget *parent)
     le_name->setMaxLength(30);
     le_name->setPlaceholderText(tr("Playlist name"));
     le_name->setTextMargins(23, 14, 23, 14);
-    le_name->setStyleSheet(QStringLiteral("QLineEdit{font-size:20px;color:#FFFFFF;background-color:#212121;"
-                                          "border-radius:2px;border:1px solid #4d4d4d;}"
-                                          " QLineEdit[text=\"\"]{color:#777777;}"));
-    // The empty-text rule is matched only when the style is applied again.
-    connect(le_name, &QLineEdit::textChanged, this, [this] {
-        style()->unpolish(le_name);
-        style()->polish(le_name);
-    });
+    UiUtil::styleInputField(
+        le_name, QStringLiteral("font-size:20px;background-color:#212121;border-radius:2px;border:1px solid #4d4d4d;"));
 
     auto *vl_body = new QVBoxLayout();
     vl_body->setAlignment(Qt::AlignTop);

@@ -53,7 +53,12 @@ DialogConfirm::DialogConfirm(QWidget *parent, int p_kind)
     totalColumn->addWidget(createTopBar());
     totalColumn->addLayout(body);
 
-    topAlignedColumn(this)->addWidget(total);
+    // The frame fills the whole dialog: on a screen without a compositor
+    // any see-through part of it would be drawn black.
+    auto *frame = new QVBoxLayout(this);
+    frame->setSpacing(0);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(total);
 }
 
 QWidget *DialogConfirm::createTopBar()

@@ -78,7 +78,10 @@ void SearchDeviceWidget::setUIControl()
 
     progressBar = new QProgressBar();
     progressBar->setFixedHeight(20);
-    progressBar->setStyleSheet("QProgressBar { border:2px solid #666666; }");
+    // The gold of the download bar, with light text on the dark ground.
+    progressBar->setStyleSheet("QProgressBar { border:2px solid #666666;background-color:#333333;color:#FFFFFF;"
+                               "text-align:center;font-size:13px; } "
+                               "QProgressBar::chunk:horizontal { background-color:#B18658; }");
     progressBar->setRange(0, kScanHosts);
     progressBar->setValue(0);
 

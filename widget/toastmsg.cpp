@@ -32,10 +32,13 @@ QDialog *buildToast(QWidget *p_parent, const QString &p_message)
 
     auto *toast = new QDialog(p_parent);
     toast->setStyleSheet("background-color:#55FF0000;border-radius:20px;");
-    toast->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    // A notice, not a popup: the keyboard stays with the field the user
+    // types in, during the notice and after it.
+    toast->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    toast->setAttribute(Qt::WA_ShowWithoutActivating);
     toast->setAttribute(Qt::WA_TranslucentBackground);
-    // Closed by its timer or by a click elsewhere, it goes: a hidden one
-    // would stay a top-level window of its parent for good.
+    // Closed by its timer, it goes: a hidden one would stay a top-level
+    // window of its parent for good.
     toast->setAttribute(Qt::WA_DeleteOnClose);
     auto *column = new QVBoxLayout(toast);
     column->setContentsMargins(0, 0, 0, 0);
@@ -81,7 +84,6 @@ void ToastMsg::showWithDuration(QWidget *p_parent, const QString &p_title, const
 
     toast->show();
     toast->raise();
-    toast->activateWindow();
 
     // A top-level window: the main window's height is used as a screen y.
     const int y = global.windowGeometry.height - toast->height() - kBottomGap;

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTextStream>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -245,6 +247,16 @@ void styleScrollBars(QAbstractScrollArea *p_area)
 {
     p_area->verticalScrollBar()->setStyleSheet(scrollBarStyle());
     p_area->horizontalScrollBar()->setStyleSheet(scrollBarStyle());
+}
+
+void styleInputField(QLineEdit *p_field, const QString &p_style)
+{
+    p_field->setStyleSheet(QStringLiteral("QLineEdit{%1color:#FFFFFF;} QLineEdit[text=\"\"]{color:#777777;}").arg(p_style));
+    // The empty-text rule is matched only when the style is applied again.
+    QObject::connect(p_field, &QLineEdit::textChanged, p_field, [p_field] {
+        p_field->style()->unpolish(p_field);
+        p_field->style()->polish(p_field);
+    });
 }
 
 QPushButton *createPlayButton(const QString &p_text, const QString &p_iconPath)

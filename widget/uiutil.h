@@ -11,6 +11,7 @@ class FileDownloader;
 class QAbstractScrollArea;
 class QLabel;
 class QLayout;
+class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QWidget;
@@ -70,6 +71,10 @@ QWidget *createPlayButtonRow(const QString &p_playAllText, const QString &p_shuf
 QString scrollBarStyle();
 // Gives both scroll bars of p_area that look.
 void styleScrollBars(QAbstractScrollArea *p_area);
+
+// A text field in p_style whose typed text is white and whose empty field
+// shows its placeholder in grey, so the two are never mistaken.
+void styleInputField(QLineEdit *p_field, const QString &p_style);
 
 QPixmap loadPixmap(const QString &p_path);
 // The whole UTF-8 text of a file or resource; empty when it cannot be opened.

@@ -4,6 +4,9 @@
 
 VerticalScrollArea::VerticalScrollArea(QWidget *parent) : QScrollArea(parent)
 {
+    // Never a horizontal bar, nor the corner square it brings beside the
+    // vertical one.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     UiUtil::styleScrollBars(this);
 }
 

@@ -201,6 +201,7 @@ private slots:
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         resetConfiguration();
+        TestScreen::setPrimaryGeometry(QRect(0, 0, 1920, 1080));
     }
 
     void titleAndMinimumSize()
@@ -210,6 +211,34 @@ private slots:
         QCOMPARE(window.minimumSize(), QSize(1024, 800));
         window.resize(640, 480);
         QCOMPARE(window.size(), QSize(1024, 800));
+    }
+
+    // On a 1024 x 768 screen the window opens inside what the task bar
+    // leaves, whatever size was kept from a larger screen, so the bottom bar
+    // is seen; the minimum size yields where the screen is lower.
+    void windowNeverOpensLargerThanTheScreen_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("kept from a large screen") << 1600 << 1000;
+        QTest::newRow("the smallest size") << 1024 << 800;
+    }
+    void windowNeverOpensLargerThanTheScreen()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        const QRect freeArea(0, 0, 1024, 728);
+        TestScreen::setPrimaryGeometry(QRect(0, 0, 1024, 768), freeArea);
+        appSettings().setValue(AppSettings::key_width, width);
+        appSettings().setValue(AppSettings::key_height, height);
+        MainWindow window;
+        window.restoreWindowSize();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY2(freeArea.contains(window.frameGeometry()),
+                     qPrintable(QString("%1 x %2 at %3,%4").arg(window.width()).arg(window.height())
+                                    .arg(window.x()).arg(window.y())));
+        QVERIFY(freeArea.width() - window.minimumWidth() < 10 && freeArea.height() - window.minimumHeight() < 10);
     }
 
     void noUsableStoredWidthMaximizes_data()

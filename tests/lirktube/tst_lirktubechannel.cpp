@@ -144,6 +144,26 @@ private slots:
         QCOMPARE(site->pageRequests("UC_x"), 1);
     }
 
+    // A guest is not asked about, nor offered, a subscription: nothing is
+    // stored in the cloud under an empty user name.
+    void aGuestIsOfferedNoSubscription()
+    {
+        FakeCloudMember::logOut();
+        site->setChannel("UC_x", FakeYoutubeSite::sampleChannel("UC_x"));
+        LirkTube_Channel page;
+        page.resize(1400, 900);
+        page.show();
+        page.setData(QJsonObject{{"channel_id", "UC_x"}});
+        QVERIFY(site->server().waitFor("/channel/UC_x/videos"));
+        QTRY_COMPARE_WITH_TIMEOUT(page.tiles().size(), 30, PAGE_CRAWL_WAIT_MS);
+        QTest::qWait(100);
+        QCOMPARE(cloudSubscriptionAsks(), 0);
+        QVERIFY(!page.subscribeButton()->isVisibleTo(&page));
+        emit page.subscribeButton()->clicked();
+        QTest::qWait(100);
+        QCOMPARE(cloud().requests(FakeCloud::LegacyMod, "/user/subscribe/new").size(), 0);
+    }
+
     void aSecondChannelDuringTheFirstBatch()
     {
         // A's batch of 30 waits for videos that never come.

@@ -259,11 +259,14 @@ private slots:
         // The thumbnail reached its row.
         QTRY_VERIFY(listOf(page)->item(0)->data(Qt::DecorationRole).value<QPixmap>().size() == QSize(220, 122));
 
+        // An empty playlist has nothing to play: the device is sent nothing.
         FakeCloudTubeMember::setPlaylistTracks(cloud(), 6, QJsonArray());
         page.setData(QJsonObject{{"no", 6}});
+        QVERIFY(cloud().waitFor(FakeCloud::LegacyMod, "/playlist/track/fetch", 2));
+        QTest::qWait(100);
         TestKit::buttonOf(&page, "Play All")->click();
-        QVERIFY(device().waitFor("youtubePlay.playlist.add", 4));
-        QCOMPARE(device().last("youtubePlay.playlist.add").json().value("youtube").toArray(), QJsonArray());
+        QTest::qWait(200);
+        QCOMPARE(device().requests("youtubePlay.playlist.add").size(), 3);
     }
 
     void menusNameThePlaylistAndTheVideo_data()

@@ -220,6 +220,28 @@ private slots:
         }
     }
 
+    // An explore section without videos offers no play, and a press sends
+    // the device nothing.
+    void emptySectionPlaysNothing()
+    {
+        QJsonObject empty = menuEntry("Empty", QJsonArray{QJsonObject{{"tracks", QJsonArray()}}});
+        empty.insert("type", "lirkPlaylist");
+        FakeCloudTube::setMenu(cloud(), "lirktube_explore", QJsonArray{empty});
+        LirkTube_ViewAll page;
+        page.setData(QJsonObject{{"type", "explore"}, {"index", 0}});
+        QVERIFY(cloud().waitFor(FakeCloud::LegacyModBeta, "/menu/get"));
+        QTest::qWait(100);
+        QCOMPARE(page.tileCount(), 0);
+        for (const QString &text : {"Play all", "Shuffle Play"}) {
+            QPushButton *button = TestKit::buttonOf(&page, text);
+            QVERIFY(button);
+            QVERIFY2(!button->isEnabled(), qPrintable(text));
+            emit button->clicked();
+        }
+        QTest::qWait(100);
+        QCOMPARE(services->device.requests("youtubePlay.playlist.add").size(), 0);
+    }
+
     void playAllSendsTheViewAllItems()
     {
         QJsonArray videos = FakeCloudTube::videos(2, 1, FakeCloudTube::thumbnail(cloud(), "v"));

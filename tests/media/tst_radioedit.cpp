@@ -319,6 +319,17 @@ private slots:
         QCOMPARE(device->requests("set.radio.channel.item.add").size(), 0);
     }
 
+    // What is typed is white; only an empty field shows its grey placeholder.
+    void typedTextIsNotGrey()
+    {
+        Dialog::DialogEditRadio dialog;
+        for (QLineEdit *field : {dialog.nameField(), dialog.urlField()}) {
+            QCOMPARE(field->palette().color(QPalette::Text), QColor("#777777"));
+            QTest::keyClicks(field, "Jazz");
+            QCOMPARE(field->palette().color(QPalette::Text), QColor(Qt::white));
+        }
+    }
+
     void channelUrls_data()
     {
         QTest::addColumn<QString>("url");

@@ -17,7 +17,11 @@
 #include "music/proc_musictrackactions.h"
 #include "widget/delegate/filedelegate.h"
 
+#include <QDir>
 #include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -180,6 +184,31 @@ private slots:
         TestKit::flushDeletes();
         QCOMPARE(section.history().size(), 4);
         QCOMPARE(page->getListGroup("kind")->tileCount(), 4);
+    }
+
+    // Each tab holds its text whole, descenders too ("Full song", "genre"),
+    // plain and selected.
+    void tabsHoldTheirTextWhole()
+    {
+        MusicCategory page;
+        page.resize(1200, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.setDataABSPage(QJsonObject{{KEY_PAGE_CODE, PAGECODE_M_SORT}, {KEY_CONTENT_STEP, "kind"}});
+        QTest::qWait(20);
+        for (const QString &name : {"btn_sort_audio", "btn_sort_kind", "btn_sort_artist", "btn_sort_composer"}) {
+            auto *tab = page.findChild<QPushButton *>(name);
+            QVERIFY(tab);
+            QStyleOptionButton option;
+            option.initFrom(tab);
+            option.text = tab->text();
+            const QRect room = tab->style()->subElementRect(QStyle::SE_PushButtonContents, &option, tab);
+            const QFontMetrics metrics(tab->font());
+            QVERIFY2(room.height() >= metrics.height(),
+                     qPrintable(QString("%1: %2 px for text %3 px high").arg(tab->text()).arg(room.height()).arg(metrics.height())));
+            QVERIFY2(room.width() >= metrics.horizontalAdvance(tab->text()), qPrintable(tab->text()));
+        }
+        page.grab().save(QDir::temp().filePath("lirk-look-classification-tabs.png"));
     }
 
     void stepsOpenTheirTabsDirectly()

@@ -370,6 +370,21 @@ private slots:
         QCOMPARE(ToastProbe::texts(page), toasts);
     }
 
+    // The playing video's own heart: refused, it says so and stays as it was.
+    void refusedVideoFavouriteSaysSo()
+    {
+        cloud->route(FakeCloud::LegacyMod, "/playlist/track/get",
+                     FakeHttpServer::Reply::json(QJsonObject{{"favorites", "0"}}));
+        cloud->route(FakeCloud::LegacyMod, "/playlist/track/favorites",
+                     FakeHttpServer::Reply::json(QJsonObject{{"result", "fail"}}));
+        showVideos(threeVideos());
+        page->findChild<QPushButton *>("btn_list_fav_icon")->click();
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyMod, "/playlist/track/favorites"));
+        QVERIFY(QTest::qWaitFor([this] { return settled(); }, 5000));
+        QTRY_COMPARE(ToastProbe::texts(page), QStringList{"Unable to change the Favorites setting."});
+        QVERIFY(!page->isFavorite());
+    }
+
     void failedOrLateRelatedListFillsNothing()
     {
         device->route("youtube.current.play.relate.list", FakeHttpServer::Reply::withStatus(500));

@@ -222,6 +222,28 @@ private slots:
         QCOMPARE(child<QLabel>("lb_cover")->parentWidget()->width(), side);
     }
 
+    // A cover that arrives while the view is up takes the side of the
+    // view's width at once, not the size of the empty label before it.
+    void downloadedCoverFollowsThePageWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("side");
+        QTest::newRow("1215") << 1215 << 450;
+        QTest::newRow("1485") << 1485 << 550;
+    }
+    void downloadedCoverFollowsThePageWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(int, side);
+        page->show();
+        page->resize(width, 900);
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        page->setDataPlayFullScreen(poll(musicData()));
+        QVERIFY(files->waitFor(COVER_PATH));
+        QTRY_VERIFY(child<QLabel>("lb_cover")->pixmap() && qAlpha(child<QLabel>("lb_cover")->pixmap()->toImage().pixel(0, 0)) == 0);
+        QCOMPARE(child<QLabel>("lb_cover")->pixmap()->width(), side);
+    }
+
     void musicCoverAddresses_data()
     {
         QTest::addColumn<QString>("thumbnail");

@@ -92,6 +92,19 @@ private slots:
             QCOMPARE(field->text().size(), 30);
     }
 
+    // What is typed is white; only an empty field shows its grey placeholder.
+    void typedTextIsNotGrey()
+    {
+        DialogLogin_forQobuz dialog;
+        const QList<QLineEdit *> fields = dialog.findChildren<QLineEdit *>();
+        QCOMPARE(fields.size(), 2);
+        for (QLineEdit *field : fields)
+            QCOMPARE(field->palette().color(QPalette::Text), QColor("#777777"));
+        qobuzType(dialog, "member@example.com", "secret");
+        for (QLineEdit *field : fields)
+            QCOMPARE(field->palette().color(QPalette::Text), QColor(Qt::white));
+    }
+
     void refusedLoginStaysOpen()
     {
         fx.qobuz().setAccount("a@x.org", "right", 5, "tok");

@@ -55,6 +55,8 @@ private:
     }
 
 private slots:
+    // A desktop screen, on which every dialog has its full height.
+    void initTestCase() { TestScreen::setPrimaryGeometry(QRect(0, 0, 1920, 1080)); }
     void init() { DialogHook::reset(); }
     void cleanup()
     {

@@ -103,6 +103,33 @@ private slots:
         QCOMPARE(selectedEntries(section.leftMenu()), QStringList{"My page"});
     }
 
+    // In the smallest window (1024 wide, less the narrow main menu) every
+    // page fits beside the settings menu: nothing is cut at the right.
+    void pagesFitTheSmallestWindow_data()
+    {
+        QTest::addColumn<QString>("pageCode");
+        QTest::newRow("my page") << "myPage";
+        QTest::newRow("friends") << "friend";
+        QTest::newRow("display") << "display";
+        QTest::newRow("I/O") << "inputOutput";
+    }
+    void pagesFitTheSmallestWindow()
+    {
+        QFETCH(QString, pageCode);
+        connectDevice("DV468");
+        const int room = 1024 - 80;
+        SettingMain section;
+        section.resize(room, 668);
+        section.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&section));
+        section.goToMoveNewOrderPage(QJsonObject{{"pageCode", pageCode}});
+        QTest::qWait(50);
+        QWidget *page = section.currentPage();
+        QVERIFY(page);
+        const QRect at(page->mapTo(&section, QPoint(0, 0)), page->size());
+        QVERIFY2(at.right() < room, qPrintable(QString("right edge at %1 of %2").arg(at.right()).arg(room)));
+    }
+
     void menuClickMovesOnceAndFollowsTheRouter()
     {
         LeftMenuBar menu;

@@ -602,20 +602,23 @@ private slots:
 
         DialogHook::answerNext("Confirm");
         pressDelete(1);
-        QCOMPARE(fx.photoTiles().size(), 2);
         const QString path = FakeCloudMember::memberPath("/v1/file/profile/delete");
         QVERIFY(fx.cloud->server().waitFor(path));
+        QTRY_COMPARE(fx.photoTiles().size(), 2);
         const FakeHttpServer::Request request = fx.cloud->server().last(path);
         QCOMPARE(request.method, QByteArray("PUT"));
         QCOMPARE(request.header("Authorization"), "Bearer " + MP_TOKEN.toUtf8());
         QCOMPARE(request.json(), (QJsonObject{{"status", "OK"}, {"message", "OK"},
                                               {"member", QJsonObject{{"profileimgs", QJsonArray{second}}}}}));
 
-        FakeCloudMember::setRouteStatus(*fx.cloud, path, 500);
+        // A refused deletion keeps the photo where it was.
+        FakeCloudMember::setRouteStatus(*fx.cloud, path, 404);
+        const MyPhotoEdit *first = fx.photoTiles().at(0);
         DialogHook::answerNext("Confirm");
         pressDelete(0);
         QTRY_COMPARE(ToastProbe::texts(fx.page), QStringList{"Please try again.(SMDP)"});
-        QCOMPARE(fx.photoTiles().size(), 1);
+        QCOMPARE(fx.photoTiles().size(), 2);
+        QCOMPARE(fx.photoTiles().at(0), first);
     }
 
     void accountDeletion_data()

@@ -5,6 +5,7 @@
 #include "widget/downloadprogress.h"
 #include "widget/flowlayout.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -54,6 +55,39 @@ private slots:
         QCOMPARE(dialog.exec(), 1);
         QCOMPARE(DialogHook::seen().value(0).buttons, QStringList{"Confirm"});
         QVERIFY(!dialog.findChild<QPushButton *>("btn_close"));
+    }
+
+    // Drawn as it opens: the grey frame fills the dialog to its bottom edge;
+    // a see-through part would show black on a screen without a compositor.
+    void frameFillsTheWholeDialog_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("question") << 0 << "Are you sure you want to log out?";
+        QTest::newRow("long question") << 0
+                                       << "Your device goes into standby. Are you sure you want to turn the power off "
+                                          "and leave it in standby until it is woken again?";
+        QTest::newRow("notice") << 1 << "Saved.";
+    }
+    void frameFillsTheWholeDialog()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        DialogConfirm dialog(nullptr, kind);
+        dialog.setTitle("Notification");
+        dialog.setText(text);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QImage image = dialog.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        image.save(QDir::temp().filePath(QString("lirk-look-confirm-%1.png").arg(QTest::currentDataTag())));
+        // Only the rounded corners let the ground through.
+        const int corner = 4;
+        int clear = 0;
+        for (int y = corner; y < image.height() - corner; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                clear += qAlpha(image.pixel(x, y)) < 255 ? 1 : 0;
+        QVERIFY2(clear == 0, qPrintable(QString("%1 see-through pixels in %2 x %3")
+                                            .arg(clear).arg(image.width()).arg(image.height())));
     }
 
     void opensInsideTheScreen()

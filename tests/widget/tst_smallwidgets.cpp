@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -247,6 +248,23 @@ private slots:
         QCOMPARE(area.widget()->width(), 420);
         area.resize(300, 300);
         QTRY_COMPARE(area.widget()->width(), 300);
+    }
+
+    // Content taller than the area brings the vertical bar, and with it
+    // neither a horizontal bar nor the corner square between the two.
+    void scrollAreaShowsNoHorizontalBar()
+    {
+        VerticalScrollArea area;
+        auto *content = new QWidget;
+        content->setMinimumHeight(900);
+        area.setWidget(content);
+        area.setWidgetResizable(true);
+        area.resize(420, 300);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QTRY_VERIFY(area.verticalScrollBar()->isVisible());
+        QTest::qWait(20);
+        QVERIFY(!area.horizontalScrollBar()->isVisible());
     }
 
     void listRestoresCursorWhenDeletedUnderMouse()

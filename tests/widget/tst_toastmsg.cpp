@@ -7,7 +7,9 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPropertyAnimation>
 #include <QPointer>
 #include <QtTest>
@@ -16,6 +18,15 @@ namespace {
 
 const QRect kScreen(0, 0, 1920, 1200);
 const QRect kFreeArea(0, 30, 1920, 1130); // a 40-px task bar at the bottom, 30 px at the top
+
+// Keys as the window system hands them over: to whichever window has focus.
+void typeIntoFocusedWindow(const QByteArray &p_keys)
+{
+    QWindow *window = QGuiApplication::focusWindow();
+    QVERIFY(window);
+    for (char key : p_keys)
+        QTest::keyClick(window, key);
+}
 
 } // namespace
 
@@ -31,6 +42,26 @@ private slots:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
         global.windowGeometry = {1200, 1000, 100, 0};
+    }
+
+    // A notice over a search field leaves the keyboard with the field: what
+    // is typed during the notice and after it lands there.
+    void typingGoesOnDuringAndAfterTheNotice()
+    {
+        auto *field = new QLineEdit(m_window.data());
+        field->setGeometry(10, 10, 300, 30);
+        field->show();
+        m_window->activateWindow();
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        ToastMsg::showWithDuration(m_window.data(), QString(), "Please enter at least 2 characters for the search term.", 300);
+        QCOMPARE(ToastProbe::texts(m_window.data()).size(), 1);
+        QVERIFY(!QApplication::activePopupWidget());
+        typeIntoFocusedWindow("ab");
+        QCOMPARE(field->text(), QString("ab"));
+        QTRY_COMPARE(ToastProbe::texts(m_window.data()).size(), 0);
+        typeIntoFocusedWindow("c");
+        QCOMPARE(field->text(), QString("abc"));
     }
 
     void sitsAboveTheWindowBottom()

@@ -1,0 +1,163 @@
+// The output setting dialogs as the user sees them: an open drop-down list
+// is painted (grey ground, light entries), never a black box; on a screen
+// lower than the dialog, the dialog stays on the screen and Apply and
+// Cancel can be scrolled to.
+#include "outputdialogkit.h"
+#include "testregistry.h"
+#include "testscreen.h"
+
+#include "login/dialogsetting_hdmi.h"
+#include "login/dialogsetting_interoutput_237.h"
+#include "login/dialogsetting_opt.h"
+#include "login/dialogsetting_output.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QScrollArea>
+
+#include <functional>
+
+namespace {
+
+int countPixels(const QImage &p_image, const std::function<bool(QColor)> &p_test)
+{
+    int count = 0;
+    for (int y = 0; y < p_image.height(); ++y)
+        for (int x = 0; x < p_image.width(); ++x)
+            count += p_test(QColor::fromRgba(p_image.pixel(x, y))) ? 1 : 0;
+    return count;
+}
+
+// Black or see-through: what a screen without a compositor shows black.
+bool isBlack(QColor p_colour)
+{
+    return p_colour.alpha() < 255 || qMax(p_colour.red(), qMax(p_colour.green(), p_colour.blue())) < 24;
+}
+
+bool isLight(QColor p_colour)
+{
+    return p_colour.alpha() == 255 && p_colour.red() > 180 && p_colour.green() > 180 && p_colour.blue() > 180;
+}
+
+std::unique_ptr<QDialog> makeDialog(const QString &p_kind, QWidget *p_parent)
+{
+    if (p_kind == "hdmi")
+        return std::make_unique<Dialog::dialogsetting_hdmi>(p_parent);
+    if (p_kind == "opt")
+        return std::make_unique<Dialog::dialogsetting_opt>(p_parent);
+    if (p_kind == "digital237")
+        return std::make_unique<Dialog::dialogsetting_interoutput_237>(p_parent);
+    return std::make_unique<Dialog::dialogsetting_output>(p_parent);
+}
+
+// The pass-through flag the dialog's record carries.
+QString passThroughKey(const QString &p_kind)
+{
+    return p_kind == "digital237" ? QStringLiteral("isHdmiPassThrough") : QStringLiteral("isOptPassThrough");
+}
+
+} // namespace
+
+class TestOutputDialogLook : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<FakeDevice> device;
+    std::unique_ptr<QWidget> page;
+
+private slots:
+    void init() { DialogHook::reset(); }
+    void cleanup()
+    {
+        page.reset();
+        device.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void openListIsPainted_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("box");
+        QTest::newRow("HDMI PCM Resampling Frequency") << "DV468" << "hdmi" << 1;
+        QTest::newRow("OPT OUT") << "DV468" << "opt" << 0;
+        QTest::newRow("DV237 digital") << "DV237" << "digital237" << 1;
+    }
+    void openListIsPainted()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, kind);
+        QFETCH(int, box);
+        TestScreen::setPrimaryGeometry(QRect(0, 0, 1920, 1080));
+        device = OutputDialogKit::startDevice(type, QJsonObject(), passThroughKey(kind));
+        QVERIFY(device);
+        page = std::make_unique<QWidget>();
+        std::unique_ptr<QDialog> dialog = makeDialog(kind, page.get());
+        auto *output = static_cast<Dialog::AbstractOutputSettingDialog *>(dialog.get());
+        QVERIFY(OutputDialogKit::waitForReading(*output));
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+
+        QComboBox *list = output->listBox(box);
+        QVERIFY(list);
+        // The list box lies whole inside the dialog, nothing cut at its right.
+        const QRect boxAt(list->mapTo(dialog.get(), QPoint(0, 0)), list->size());
+        QVERIFY2(dialog->rect().contains(boxAt), qPrintable(QString("box right edge at %1").arg(boxAt.right())));
+        list->showPopup();
+        QWidget *popup = list->view()->window();
+        QTRY_VERIFY(popup->isVisible());
+        QTest::qWait(50);
+        const QImage image = popup->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        image.save(QDir::temp().filePath("lirk-look-list-" + kind + ".png"));
+        const int area = image.width() * image.height();
+        const int black = countPixels(image, isBlack);
+        QVERIFY2(black * 50 < area, qPrintable(QString("%1 of %2 pixels black").arg(black).arg(area)));
+        // Every entry's text is drawn, light on the grey.
+        QVERIFY2(countPixels(image, isLight) > 20 * list->count(), "the entries are not drawn");
+        list->hidePopup();
+    }
+
+    void tallDialogsFitALowScreen_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("analog output") << "DV468" << "analog";
+        QTest::newRow("DV237 digital") << "DV237" << "digital237";
+    }
+    void tallDialogsFitALowScreen()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, kind);
+        const QRect freeArea(0, 0, 1024, 728); // 1024 x 768 less a task bar
+        TestScreen::setPrimaryGeometry(QRect(0, 0, 1024, 768), freeArea);
+        device = OutputDialogKit::startDevice(type, QJsonObject(), passThroughKey(kind));
+        QVERIFY(device);
+        page = std::make_unique<QWidget>();
+        page->setGeometry(freeArea);
+        page->show();
+        std::unique_ptr<QDialog> dialog = makeDialog(kind, page.get());
+        auto *output = static_cast<Dialog::AbstractOutputSettingDialog *>(dialog.get());
+        QVERIFY(OutputDialogKit::waitForReading(*output));
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QVERIFY2(dialog->height() <= freeArea.height(), qPrintable(QString::number(dialog->height())));
+        for (QComboBox *list : dialog->findChildren<QComboBox *>()) {
+            const QRect boxAt(list->mapTo(dialog.get(), QPoint(0, 0)), list->size());
+            QVERIFY2(boxAt.right() < dialog->width(), qPrintable(QString("box right edge at %1").arg(boxAt.right())));
+        }
+
+        // Apply is reached by scrolling, and is then inside the dialog.
+        auto *scroll = dialog->findChild<QScrollArea *>();
+        QVERIFY(scroll);
+        QPushButton *apply = output->applyButton();
+        scroll->ensureWidgetVisible(apply);
+        QTest::qWait(20);
+        const QRect shown(apply->mapTo(dialog.get(), QPoint(0, 0)), apply->size());
+        QVERIFY2(dialog->rect().contains(shown), qPrintable(QString("Apply at y %1").arg(shown.y())));
+        QVERIFY(apply->isEnabled());
+    }
+};
+
+LIRK_TEST(TestOutputDialogLook)
+#include "tst_outputdialoglook.moc"
