@@ -21,6 +21,8 @@
 #include <QWebEnginePage>
 #include <QtTest>
 
+#include <memory>
+
 using FT = FakeTidal;
 using tidal::ProcCommon;
 
@@ -86,22 +88,40 @@ private slots:
         QVERIFY(!lastPage);
     }
 
-    // The form of the login page, then the chain the page base runs.
+    // The form of the login page, then the chain the page base runs; a
+    // wrong password gets the form again and no code.
+    void webLoginThroughTheLoginPage_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("demo account") << FakeWebLogin::demoAccount().password << true;
+        QTest::newRow("wrong password") << QString("wrong") << false;
+    }
     void webLoginThroughTheLoginPage()
     {
+        QFETCH(QString, password);
+        QFETCH(bool, accepted);
         QWidget window;
         window.resize(900, 900);
         window.show();
-        auto *dialog = new tidal::DialogLogin_forTidal(&window);
-        QSignalSpy success(dialog, &tidal::DialogLogin_forTidal::signal_successLogin);
+        std::unique_ptr<tidal::DialogLogin_forTidal> dialog(new tidal::DialogLogin_forTidal(&window));
+        QSignalSpy success(dialog.get(), &tidal::DialogLogin_forTidal::signal_successLogin);
         auto *view = dialog->findChild<tidal::TidalWebView *>();
         QSignalSpy loaded(view->page(), &QWebEnginePage::loadFinished);
         dialog->show();
         QVERIFY(loaded.wait(30000));
-        view->page()->runJavaScript(FakeWebLogin::signInScript(FakeWebLogin::demoAccount()));
+        view->page()->runJavaScript(FakeWebLogin::signInScript({FakeWebLogin::demoAccount().user, password}));
+        if (!accepted) {
+            QVERIFY(fixture.tidal().waitFor(FT::Login, "/authorize", 2, 30000));
+            QTest::qWait(500);
+            QCOMPARE(success.count(), 0);
+            QCOMPARE(fixture.tidal().server().count("/service/application/login"), 0);
+            QVERIFY(dialog->isVisible());
+            return;
+        }
         QVERIFY(success.wait(30000));
         QVERIFY(!global.tidal_codeValue.isEmpty());
-        delete dialog;
+        dialog.reset();
 
         ProcCommon proc(nullptr);
         QSignalSpy token(&proc, &ProcCommon::signal_completeReq_getToken);
@@ -128,26 +148,6 @@ private slots:
         proc.request_token_byAuthCode();
         QVERIFY(again.wait());
         QCOMPARE(again.first().at(0).toBool(), false);
-    }
-
-    void wrongPasswordKeepsTheForm()
-    {
-        QWidget window;
-        window.resize(900, 900);
-        window.show();
-        auto *dialog = new tidal::DialogLogin_forTidal(&window);
-        QSignalSpy success(dialog, &tidal::DialogLogin_forTidal::signal_successLogin);
-        auto *view = dialog->findChild<tidal::TidalWebView *>();
-        QSignalSpy loaded(view->page(), &QWebEnginePage::loadFinished);
-        dialog->show();
-        QVERIFY(loaded.wait(30000));
-        view->page()->runJavaScript(FakeWebLogin::signInScript({FakeWebLogin::demoAccount().user, "wrong"}));
-        QVERIFY(fixture.tidal().waitFor(FT::Login, "/authorize", 2, 30000));
-        QTest::qWait(500);
-        QCOMPARE(success.count(), 0);
-        QCOMPARE(fixture.tidal().server().count("/service/application/login"), 0);
-        QVERIFY(dialog->isVisible());
-        delete dialog;
     }
 
 private:
