@@ -2,8 +2,11 @@
 
 #include "core/global.h"
 #include "faketidal.h"
+#include "fakeweblogin.h"
 
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 
@@ -34,10 +37,24 @@ bool imageReply(const FakeHttpServer::Request &p_request, FakeHttpServer::Reply 
 }
 
 // The kind of item a sample list path asks for, from its steps.
-FakeHttpServer::Reply sampleList(const QString &p_apiPath, const QString &p_imageBase, int p_size)
+FakeHttpServer::Reply sampleList(const QByteArray &p_method, const QString &p_apiPath, const QString &p_imageBase,
+                                 int p_size)
 {
     const QStringList steps = p_apiPath.split('/');
-    // "album/3", "artist/3", "musicpd/album/3": the item itself.
+    // "album/3/like", "musicpd/album/3/like", "track/like": a like (POST)
+    // or its removal (DELETE) is answered with the item's new state.
+    if (steps.last() == "like")
+        return FakeHttpServer::Reply::json(FakeBugs::resultReply({{"likes_yn", p_method == "POST"}}));
+    // "album/3/track", "musicpd/album/3/track": the tracks of that album.
+    if (steps.size() >= 3 && steps.last() == "track" && steps.at(steps.size() - 3) == "album") {
+        const int albumId = steps.at(steps.size() - 2).toInt();
+        QJsonArray tracks;
+        for (int i = 1; i <= 12; ++i)
+            tracks.append(FakeBugs::track(albumId * 100 + i, QStringLiteral("Album %1 track %2").arg(albumId).arg(i),
+                                          {"Artist"}, albumId, p_imageBase));
+        return FakeHttpServer::Reply::json(FakeBugs::listReply(tracks, false));
+    }
+    // "album/3", "artist/3", "musicpd/album/3", "mv/3": the item itself.
     bool flagId = false;
     const int id = steps.last().toInt(&flagId);
     if (flagId && steps.size() >= 2) {
@@ -51,6 +68,9 @@ FakeHttpServer::Reply sampleList(const QString &p_apiPath, const QString &p_imag
         if (kind == "artist")
             return FakeHttpServer::Reply::json(
                 FakeBugs::resultReply(FakeBugs::artist(id, QStringLiteral("Artist %1").arg(id), p_imageBase)));
+        if (kind == "mv")
+            return FakeHttpServer::Reply::json(
+                FakeBugs::resultReply(FakeBugs::video(id, QStringLiteral("Video %1").arg(id), "03:10", p_imageBase)));
     }
     QJsonArray list;
     // At most 12 items, fewer when the request asks for fewer.
@@ -288,17 +308,28 @@ void FakeBugs::installSampleCatalogue()
                                                       {"product_display_end_dt", "2099-12-31"},
                                                       {"rights", QJsonObject{{"streaming_yn", true},
                                                                              {"flac_premium_yn", false}}}}}})));
-    setCallbackBody(R"({"code":"handrun-code"})");
-    m_server.setFallback([this](const Request &p_request) {
-        if (p_request.path.startsWith("/oauth/") && p_request.path.endsWith("/token"))
-            return Reply::json(QJsonObject{{"access_token", "handrun-access"}, {"refresh_token", "handrun-refresh"},
-                                           {"expires_in", 3600}, {"token_type", "bearer"}, {"scope", "all"}});
+    const auto login = std::make_shared<FakeWebLogin>("Bugs", "/oauth/2/member/login", "/service/application/login",
+                                                      FakeWebLogin::demoAccount());
+    FakeWebLogin::install(m_server, login);
+    auto issued = std::make_shared<int>(0);
+    m_server.setFallback([this, login, issued](const Request &p_request) {
+        if (p_request.path.startsWith("/oauth/") && p_request.path.endsWith("/token")) {
+            // A code of the web login, once.
+            if (!login->redeem(p_request.form().queryItemValue("code", QUrl::FullyDecoded)))
+                return Reply::json(QJsonObject{{"error", "invalid_grant"}, {"error_description", "Unknown code."}}, 400);
+            ++*issued;
+            return Reply::json(QJsonObject{{"access_token", QStringLiteral("bugs-access-%1").arg(*issued)},
+                                           {"refresh_token", QStringLiteral("bugs-refresh-%1").arg(*issued)},
+                                           {"expires_in", 3600},
+                                           {"token_type", "bearer"},
+                                           {"scope", "all"}});
+        }
         Reply image;
         if (imageReply(p_request, &image))
             return image;
         if (!p_request.path.startsWith(kBugsApiPrefix))
             return Reply::withStatus(404);
-        return sampleList(p_request.path.mid(kBugsApiPrefix.size()), imageBase(),
+        return sampleList(p_request.method, p_request.path.mid(kBugsApiPrefix.size()), imageBase(),
                           p_request.query.queryItemValue("size").toInt());
     });
 }

@@ -75,7 +75,10 @@ public:
     void setCallbackBody(const QByteArray &p_body);
 
     // A small catalogue for running the program by hand: every list path
-    // answers sample items of its kind, genres and themes included.
+    // answers sample items of its kind, genres and themes included; an
+    // album's or a PD album's tracks, likes with the item's new state; the
+    // web login of the demo account (FakeWebLogin) in place of the test
+    // pages above, and a token endpoint that takes only its codes.
     void installSampleCatalogue();
 
 private:

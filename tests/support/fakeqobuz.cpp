@@ -34,8 +34,15 @@ bool FakeQobuz::start(const QHostAddress &p_address, quint16 p_port)
         if (m_email.isEmpty() || form.queryItemValue("username", QUrl::FullyDecoded) != m_email
             || form.queryItemValue("password", QUrl::FullyDecoded) != m_digest)
             return FakeHttpServer::Reply::withStatus(401);
-        return FakeHttpServer::Reply::json(
-            QJsonObject{{"user_auth_token", m_token}, {"user", QJsonObject{{"email", m_email}, {"id", m_userId}}}});
+        const QJsonObject rights{{"hfp_purchase", false},       {"hires_purchases_streaming", true},
+                                 {"hires_streaming", true},     {"lossless_streaming", true},
+                                 {"lossy_streaming", true},     {"mobile_streaming", true},
+                                 {"offline_streaming", true}};
+        const QJsonObject device{{"device_manufacturer_id", form.queryItemValue("device_manufacturer_id")}, {"id", 1}};
+        const QJsonObject credential{{"description", "Studio"}, {"id", 2}, {"label", "studio"}, {"parameters", rights}};
+        return FakeHttpServer::Reply::json(QJsonObject{
+            {"user_auth_token", m_token},
+            {"user", QJsonObject{{"email", m_email}, {"id", m_userId}, {"device", device}, {"credential", credential}}}});
     });
     setGenres(0);
     setLogoutReply(200);

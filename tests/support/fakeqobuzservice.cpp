@@ -4,13 +4,13 @@
 #include "fakeqobuzcatalogue.h"
 #include "fakeqobuzmine.h"
 #include "faketidal.h"
+#include "fakeweblogin.h"
 
 #include <QColor>
 
 namespace {
 
 const int QOBUZ_SERVICE_USER = 7;
-const char *const QOBUZ_SERVICE_EMAIL = "listener@example.invalid";
 const char *const QOBUZ_SERVICE_TOKEN = "handrun-qobuz-token";
 
 void routeQobuzCover(FakeQobuz &p_qobuz, const QString &p_name)
@@ -25,10 +25,17 @@ bool startQobuzService(FakeQobuz &p_qobuz, const QHostAddress &p_address, quint1
 {
     if (!p_qobuz.start(p_address, p_port))
         return false;
+    installQobuzService(p_qobuz);
+    return true;
+}
+
+void installQobuzService(FakeQobuz &p_qobuz)
+{
     FakeQobuzCatalogue::setImageBase(p_qobuz.server().baseUrl() + "/covers/");
     FakeQobuzCatalogue::install(p_qobuz, QOBUZ_SERVICE_USER, 12);
     FakeQobuzMine::installSample();
-    p_qobuz.setAccount(QOBUZ_SERVICE_EMAIL, "handrun-pass", QOBUZ_SERVICE_USER, QOBUZ_SERVICE_TOKEN);
+    const FakeWebLogin::Account account = FakeWebLogin::demoAccount();
+    p_qobuz.setAccount(account.user, account.password, QOBUZ_SERVICE_USER, QOBUZ_SERVICE_TOKEN);
     p_qobuz.setGenres(8);
     // The catalogue's lists are at most 40 long; album 99 is an artist's latest release.
     QStringList albums{"own"};
@@ -42,11 +49,10 @@ bool startQobuzService(FakeQobuz &p_qobuz, const QHostAddress &p_address, quint1
         routeQobuzCover(p_qobuz, QStringLiteral("playlist%1.png").arg(n));
     for (const QString &artist : {"al.png", "am.png", "as.png"})
         routeQobuzCover(p_qobuz, artist);
-    return true;
 }
 
 void installQobuzServiceSession(FakeDevice &p_device)
 {
-    setQobuzSession(p_device,
-                    qobuzSessionFor(QOBUZ_SERVICE_EMAIL, QString::number(QOBUZ_SERVICE_USER), QOBUZ_SERVICE_TOKEN));
+    const QString user = FakeWebLogin::demoAccount().user;
+    setQobuzSession(p_device, qobuzSessionFor(user, QString::number(QOBUZ_SERVICE_USER), QOBUZ_SERVICE_TOKEN));
 }
