@@ -142,19 +142,20 @@ void MusicFolder_Colud::slot_clickedRemove()
     const int index = sender()->property(CLOUD_PROP_INDEX).toInt();
     if (index < 0 || index >= list_cloud.size())
         return;
+    // The drive is taken before asking: a list reloaded while the question
+    // is open shifts the rows, and the page may go meanwhile.
+    const QJsonObject cloud = list_cloud.at(index)->getJsonData();
+    QPointer<MusicFolder_Colud> self(this);
     QPointer<DialogConfirm> dialog = new DialogConfirm(this, 0);
     dialog->setTitle(tr("Cloud deletion"));
     dialog->setText(tr("Are you sure you want to delete?"));
     const int result = dialog->exec();
     delete dialog;
-    if (result == 1)
-        requestDeleteCloud(index);
+    if (self && result == 1)
+        requestDeleteCloud(cloud);
 }
 
-void MusicFolder_Colud::requestDeleteCloud(int p_index)
+void MusicFolder_Colud::requestDeleteCloud(const QJsonObject &p_cloud)
 {
-    // The list may have been replaced while the confirmation was open.
-    if (p_index < 0 || p_index >= list_cloud.size())
-        return;
-    send(HTTP_CLOUD_DELETE, DeviceApi::music_rclone_delete, QJsonObject{{"data", list_cloud.at(p_index)->getJsonData()}});
+    send(HTTP_CLOUD_DELETE, DeviceApi::music_rclone_delete, QJsonObject{{"data", p_cloud}});
 }

@@ -30,7 +30,7 @@ private:
     void clearCloudList();
     void setCloudList(const QJsonObject &p_reply);
     void showAddCloudDialog(const QString &p_type);
-    void requestDeleteCloud(int p_index);
+    void requestDeleteCloud(const QJsonObject &p_cloud);
     void send(int p_id, const QString &p_endpoint, const QJsonObject &p_body);
 
     const int HTTP_CLOUD_LIST = 99;

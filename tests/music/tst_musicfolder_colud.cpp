@@ -221,6 +221,29 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(device->requests(FakeDeviceCloud::endpoint_delete).size(), 2);
     }
+
+    // The drive asked about is the one deleted, even when the list reloads
+    // in another order while the question is open.
+    void removalAfterAReloadDeletesTheDriveAsked()
+    {
+        MusicFolder_Colud page;
+        page.requestCloudList(true);
+        QTRY_COMPARE(cloudNamesOf(page).size(), 2);
+        bool flagReloaded = false;
+        DialogHook::answerNext([&](QDialog *p_open) {
+            FakeDeviceCloud::setDrives(*device, QJsonArray{FakeDeviceCloud::driveRecord("added", 3),
+                                                           FakeDeviceCloud::driveRecord("nas-ftp", 16),
+                                                           FakeDeviceCloud::driveRecord("dav", 28)});
+            page.requestCloudList(true);
+            flagReloaded = QTest::qWaitFor([&] { return cloudNamesOf(page).size() == 3; });
+            p_open->accept();
+        });
+        emit page.findChildren<FolderNetwork_ClickableRow *>().at(1)->signal_clickedRemove();
+        QVERIFY(flagReloaded);
+        QVERIFY(device->waitFor(FakeDeviceCloud::endpoint_delete));
+        QCOMPARE(device->last(FakeDeviceCloud::endpoint_delete).json(),
+                 (QJsonObject{{"data", FakeDeviceCloud::driveRecord("dav", 28)}}));
+    }
 };
 
 LIRK_TEST(TestMusicFolderColud)
