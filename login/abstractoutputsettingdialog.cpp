@@ -73,13 +73,12 @@ AbstractOutputSettingDialog::AbstractOutputSettingDialog(QWidget *parent, int p_
 {
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Not see-through: the lists of a see-through dialog open as black boxes
+    // on X11 without a compositor.
     setStyleSheet(QStringLiteral("background-color:transparent;"));
     // On a screen lower than the dialog its body scrolls, so that Apply
     // and Cancel stay within reach.
-    const QScreen *shown = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
-    const int room = shown ? shown->availableGeometry().height() : p_height;
-    setFixedSize(DIALOG_WIDTH, qMin(p_height, room));
+    setFixedSize(DIALOG_WIDTH, UiUtil::heightWithinScreen(parent, p_height));
 }
 
 QStringList AbstractOutputSettingDialog::recordKeys(const QString &p_passThroughKey)

@@ -104,6 +104,9 @@ private slots:
         // The list box lies whole inside the dialog, nothing cut at its right.
         const QRect boxAt(list->mapTo(dialog.get(), QPoint(0, 0)), list->size());
         QVERIFY2(dialog->rect().contains(boxAt), qPrintable(QString("box right edge at %1").arg(boxAt.right())));
+        // A list of a see-through dialog opens as a black box on X11 without a
+        // compositor, which no grab here can show.
+        QVERIFY(!dialog->testAttribute(Qt::WA_TranslucentBackground));
         list->showPopup();
         QWidget *popup = list->view()->window();
         QTRY_VERIFY(popup->isVisible());
