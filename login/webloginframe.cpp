@@ -13,7 +13,8 @@ namespace WebLoginFrame {
 QVBoxLayout *build(QDialog *p_dialog, const QSize &p_size, const QString &p_title, QPushButton *&p_btnBack)
 {
     p_dialog->setModal(true);
-    p_dialog->setFixedSize(p_size);
+    // On a lower screen the page gets less room, never the buttons.
+    p_dialog->setFixedSize(p_size.width(), UiUtil::heightWithinScreen(p_dialog->parentWidget(), p_size.height()));
     p_dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     p_dialog->setAttribute(Qt::WA_TranslucentBackground);
     p_dialog->setStyleSheet("background-color:transparent;");

@@ -16,7 +16,9 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QPainterPath>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -247,6 +249,12 @@ void styleScrollBars(QAbstractScrollArea *p_area)
 {
     p_area->verticalScrollBar()->setStyleSheet(scrollBarStyle());
     p_area->horizontalScrollBar()->setStyleSheet(scrollBarStyle());
+}
+
+int heightWithinScreen(const QWidget *p_near, int p_height)
+{
+    const QScreen *shown = p_near && p_near->screen() ? p_near->screen() : QGuiApplication::primaryScreen();
+    return shown ? qMin(p_height, shown->availableGeometry().height()) : p_height;
 }
 
 void styleInputField(QLineEdit *p_field, const QString &p_style)

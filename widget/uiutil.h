@@ -74,6 +74,9 @@ void styleScrollBars(QAbstractScrollArea *p_area);
 
 // A text field in p_style whose typed text is white and whose empty field
 // shows its placeholder in grey, so the two are never mistaken.
+// p_height, or less where the screen beside p_near (or the primary screen)
+// has less room, so that a dialog's buttons stay within reach.
+int heightWithinScreen(const QWidget *p_near, int p_height);
 void styleInputField(QLineEdit *p_field, const QString &p_style);
 
 QPixmap loadPixmap(const QString &p_path);

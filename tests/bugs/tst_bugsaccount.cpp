@@ -3,6 +3,7 @@
 // dialog end to end against the fake login host.
 #include "fakebugs.h"
 #include "testregistry.h"
+#include "testscreen.h"
 #include "toastprobe.h"
 
 #include "bugs/bugswebview.h"
@@ -185,10 +186,13 @@ private slots:
         global.user_forBugs.authCode.clear();
         fake->setLoginPage(rightState ? FakeBugs::LoginPage::ToCallback : FakeBugs::LoginPage::ToCallbackOtherState);
         fake->setCallbackBody(pageText);
+        // A desktop screen, where the login keeps its whole size.
+        TestScreen::setPrimaryGeometry(QRect(0, 0, 1920, 1080));
         QWidget window;
         window.resize(900, 900);
         window.show();
         auto *dialog = new DialogLogin_forBugs(&window);
+        TestScreen::setPrimaryGeometry(QRect(0, 0, 800, 600));
         QCOMPARE(dialog->size(), QSize(700, 680));
         QSignalSpy success(dialog, &DialogLogin_forBugs::signal_successLogin);
         dialog->show();

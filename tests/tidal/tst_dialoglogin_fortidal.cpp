@@ -3,6 +3,7 @@
 // whole login in the web view against a loopback login page.
 #include "faketidal.h"
 #include "testregistry.h"
+#include "testscreen.h"
 #include "toastprobe.h"
 
 #include "core/global.h"
@@ -169,11 +170,32 @@ private slots:
         delete dialog;
     }
 
+    // The login keeps its full size where the screen has room, and fits a
+    // lower screen's free area.
+    void sizeFitsTheScreen_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("freeArea");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("desktop") << QRect(0, 0, 1920, 1080) << QRect(0, 0, 1920, 1040) << QSize(700, 800);
+        QTest::newRow("1024 x 768") << QRect(0, 0, 1024, 768) << QRect(0, 0, 1024, 728) << QSize(700, 728);
+    }
+    void sizeFitsTheScreen()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, freeArea);
+        QFETCH(QSize, expected);
+        TestScreen::setPrimaryGeometry(screen, freeArea);
+        QWidget window;
+        DialogLogin_forTidal dialog(&window);
+        QCOMPARE(dialog.size(), expected);
+        TestScreen::setPrimaryGeometry(QRect(0, 0, 800, 600));
+    }
+
     void closeRejects()
     {
         QWidget window;
         auto *dialog = new DialogLogin_forTidal(&window);
-        QCOMPARE(dialog->size(), QSize(700, 800));
         auto *close = dialog->findChild<QPushButton *>("btn_close");
         QVERIFY(close);
         dialog->show();
