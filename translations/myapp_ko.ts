@@ -1130,6 +1130,13 @@ These values apply only to MQA sound sources.</source>
     </message>
 </context>
 <context>
+    <name>FullScreenItemState</name>
+    <message>
+        <source>Unable to change the Favorites setting.</source>
+        <translation>즐겨찾기 설정을 변경할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>FullScreenRelatedContent</name>
     <message>
         <source>Unable to change the Favorites.</source>
