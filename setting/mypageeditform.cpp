@@ -30,6 +30,8 @@ QLabel *createEditLabel(const QString &p_text)
 {
     auto *label = new QLabel(p_text);
     label->setStyleSheet(QStringLiteral("font-size:18px;color:#CCCCCC;background-color:transparent;"));
+    // Wraps rather than widen the form past a narrow page.
+    label->setWordWrap(true);
     return label;
 }
 

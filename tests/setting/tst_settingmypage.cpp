@@ -342,6 +342,29 @@ private slots:
         QVERIFY(!heading);
     }
 
+    // At the narrowest page (a 1024 wide window beside both menus) the
+    // profile's buttons and words stay inside the page.
+    void profileFitsTheNarrowestPage()
+    {
+        const int width = 684;
+        fx.page->resize(width, 700);
+        fx.page->refreshLoginState();
+        QVERIFY(fx.waitForProfile());
+        QVERIFY(fx.waitForLists());
+        QTest::qWait(50);
+        QString widest;
+        for (QWidget *child : fx.page->findChildren<QWidget *>())
+            if (child->minimumSizeHint().width() >= width)
+                widest += QString(" %1(%2)").arg(child->metaObject()->className(), child->objectName())
+                          + QString::number(child->minimumSizeHint().width());
+        for (const QString &name : {QString("Log out"), QString("Edit")}) {
+            QPushButton *button = TestKit::buttonOf(fx.page, name);
+            QVERIFY(button);
+            const QRect at(button->mapTo(fx.page, QPoint(0, 0)), button->size());
+            QVERIFY2(at.right() < width, qPrintable(name + QString(" right edge at %1; too wide:").arg(at.right()) + widest));
+        }
+    }
+
     void logoutAsksThenForgetsTheMember()
     {
         fx.page->refreshLoginState();
