@@ -13,6 +13,8 @@ const char *const BG_SECTION = "background-color:#171717;";
 const char *const LINE_FIRST_SECTION = "#232323";
 const char *const LINE_SECOND_SECTION = "#282828";
 const char *const TRANSPARENT = "transparent";
+const int FRIEND_TABS_LEFT = 65;
+const int FRIEND_TABS_LEFT_COMPACT = 20;
 
 QString backgroundStyle(const QString &p_colour)
 {
@@ -58,7 +60,7 @@ void TopMenuBar::setupUi()
         setFixedHeight(60);
         lb_title->hide();
         hl_subMenu->setSpacing(5);
-        hl_subMenu->setContentsMargins(65, 10, 0, 0);
+        hl_subMenu->setContentsMargins(FRIEND_TABS_LEFT, 10, 0, 0);
         hl_title->setContentsMargins(0, 0, 0, 0);
         hl_title->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
         secondColour = "#333333";
@@ -117,6 +119,8 @@ void TopMenuBar::setDataTopMenuBar(QJsonObject p_data, QJsonArray subMenus)
         hl_subMenu->addWidget(item);
         connect(item, &TopMenuSubItem::clickedBtn, this, &TopMenuBar::clickedSubMenu);
     }
+    if (barType == FriendTabBar)
+        fitFriendTabs();
 }
 
 void TopMenuBar::setSelectedSubMenu(const QString &code)
@@ -181,4 +185,20 @@ void TopMenuBar::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (barType == SectionBar)
         showElidedTitle();
+    else if (barType == FriendTabBar)
+        fitFriendTabs();
+}
+
+void TopMenuBar::fitFriendTabs()
+{
+    // The friend tabs' wide padding does not fit a narrow page: there the
+    // tabs close up rather than cut their texts.
+    const int spacing = hl_subMenu->spacing();
+    int fullWidth = FRIEND_TABS_LEFT - spacing;
+    for (TopMenuSubItem *item : subItems)
+        fullWidth += item->fullWidth() + spacing;
+    const bool flagCompact = fullWidth > width();
+    hl_subMenu->setContentsMargins(flagCompact ? FRIEND_TABS_LEFT_COMPACT : FRIEND_TABS_LEFT, 10, 0, 0);
+    for (TopMenuSubItem *item : subItems)
+        item->setCompact(flagCompact);
 }

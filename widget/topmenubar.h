@@ -48,6 +48,7 @@ private:
     void setupUi();
     void applySelection();
     void showElidedTitle();
+    void fitFriendTabs();
 
     int barType = SectionBar;
     QString menuName;

@@ -1,9 +1,12 @@
 #include "widget/topmenusubitem.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
+const int kFullPadding = 40;
+const int kCompactPadding = 10;
 const char *const STYLE_PLAIN = "#btn_sub { %1 border-bottom:4px solid transparent; } "
                                 "#btn_sub:hover { border-bottom:4px solid #B18658;  }";
 const char *const STYLE_SELECTED = "#btn_sub { %1 border-bottom:4px solid #B18658; } "
@@ -33,17 +36,35 @@ QString TopMenuSubItem::baseStyle() const
         return "color:white;padding-left:8px;padding-right:8px;padding-bottom:11px;padding-top:5px;"
                "font-size:18px;border:1px solid transparent;";
     case 2:
-        return "color:white;padding-left:40px;padding-right:40px;padding-bottom:11px;padding-top:5px;"
-               "font-size:18px;border:1px solid transparent;";
+        return QString("color:white;padding-left:%1px;padding-right:%1px;padding-bottom:11px;padding-top:5px;"
+                       "font-size:18px;border:1px solid transparent;")
+            .arg(flagCompact ? kCompactPadding : kFullPadding);
     default:
         return "color:white;padding-left:9px;padding-right:9px;padding-bottom:2px;padding-top:5px;"
                "font-size:18px;border:1px solid transparent;";
     }
 }
 
-void TopMenuSubItem::setSelected(bool flagSelected)
+void TopMenuSubItem::setSelected(bool p_flagSelected)
 {
+    flagSelected = p_flagSelected;
     btn_sub->setStyleSheet(QString(flagSelected ? STYLE_SELECTED : STYLE_PLAIN).arg(baseStyle()));
+}
+
+void TopMenuSubItem::setCompact(bool p_flagCompact)
+{
+    if (flagCompact == p_flagCompact)
+        return;
+    flagCompact = p_flagCompact;
+    setSelected(flagSelected);
+}
+
+int TopMenuSubItem::fullWidth() const
+{
+    QFont font = btn_sub->font();
+    font.setPixelSize(18);
+    // The text, the full padding and the 1-pixel border on both sides.
+    return QFontMetrics(font).horizontalAdvance(btn_sub->text()) + 2 * (kFullPadding + 1);
 }
 
 void TopMenuSubItem::clickedSubMenu()

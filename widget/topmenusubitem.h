@@ -15,6 +15,10 @@ public:
     explicit TopMenuSubItem(QJsonObject p_data, int kind, QWidget *parent = nullptr);
 
     void setSelected(bool flagSelected);
+    // Narrower side padding, for a bar too narrow for the full one.
+    void setCompact(bool flagCompact);
+    // The width of the tab with its full padding.
+    int fullWidth() const;
     QString getSubMenuCode() const { return code; }
     QPushButton *getButton() const { return btn_sub; }
 
@@ -29,6 +33,8 @@ private:
 
     QString code;
     int kind = 0;
+    bool flagCompact = false;
+    bool flagSelected = false;
     QPushButton *btn_sub = nullptr;
 };
 

@@ -391,6 +391,37 @@ private slots:
         QVERIFY(tab(bar, 0)->styleSheet().contains("padding-bottom:11px"));
     }
 
+    // The friend tabs keep their wide padding where the page has room and
+    // close up on a narrow page rather than cut their texts.
+    void friendTabsFitTheirPage_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("padding");
+        QTest::newRow("wide page") << 1300 << 40;
+        QTest::newRow("narrowest page") << 684 << 10;
+    }
+    void friendTabsFitTheirPage()
+    {
+        QFETCH(int, width);
+        QFETCH(int, padding);
+        const QJsonArray tabs{QJsonObject{{"name", "Friend List"}, {"code", "a"}},
+                              QJsonObject{{"name", "Recieved Request"}, {"code", "b"}},
+                              QJsonObject{{"name", "Sended Request"}, {"code", "c"}},
+                              QJsonObject{{"name", "Friend Search"}, {"code", "d"}}};
+        TopMenuBar bar(TopMenuBar::FriendTabBar);
+        bar.setDataTopMenuBar(QJsonObject(), tabs);
+        bar.resize(width, 60);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        for (int i = 0; i < tabs.size(); i++) {
+            QPushButton *button = tab(bar, i);
+            QVERIFY(button->styleSheet().contains(QString("padding-left:%1px").arg(padding)));
+            QVERIFY2(button->width() >= button->sizeHint().width(),
+                     qPrintable(QString("%1 is %2 wide of %3").arg(button->text()).arg(button->width()).arg(button->sizeHint().width())));
+            QVERIFY(button->mapTo(&bar, QPoint(button->width(), 0)).x() <= width);
+        }
+    }
+
     void renameSelectedTab()
     {
         TopMenuBar bar(TopMenuBar::FriendTabBar);
