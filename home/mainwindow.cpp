@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QJsonObject>
-#include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTimer>
@@ -40,8 +39,8 @@ const QSize kMinimumSize(1024, 800);
 // What the screen leaves free of task bars; the window never asks for more.
 QRect freeArea(const QWidget *p_window)
 {
-    const QScreen *screen = p_window->screen() ? p_window->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(QPoint(0, 0), kMinimumSize);
+    const QRect area = UiUtil::freeAreaNear(p_window);
+    return area.isEmpty() ? QRect(QPoint(0, 0), kMinimumSize) : area;
 }
 
 } // namespace

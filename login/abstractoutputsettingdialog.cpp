@@ -11,12 +11,10 @@
 #include "widget/verticalscrollarea.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -330,8 +328,8 @@ void AbstractOutputSettingDialog::slot_showNotice()
     // Centred on the dialog, wholly inside the screen's free area.
     QRect at(QPoint(0, 0), dlgNotice->size());
     at.moveCenter(frameGeometry().center());
-    if (const QScreen *shown = screen()) {
-        const QRect area = shown->availableGeometry();
+    const QRect area = UiUtil::freeAreaNear(this);
+    if (!area.isEmpty()) {
         at.moveLeft(qMax(area.left(), qMin(at.left(), area.right() + 1 - at.width())));
         at.moveTop(qMax(area.top(), qMin(at.top(), area.bottom() + 1 - at.height())));
     }

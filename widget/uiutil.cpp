@@ -251,10 +251,16 @@ void styleScrollBars(QAbstractScrollArea *p_area)
     p_area->horizontalScrollBar()->setStyleSheet(scrollBarStyle());
 }
 
-int heightWithinScreen(const QWidget *p_near, int p_height)
+QRect freeAreaNear(const QWidget *p_near)
 {
     const QScreen *shown = p_near && p_near->screen() ? p_near->screen() : QGuiApplication::primaryScreen();
-    return shown ? qMin(p_height, shown->availableGeometry().height()) : p_height;
+    return shown ? shown->availableGeometry() : QRect();
+}
+
+int heightWithinScreen(const QWidget *p_near, int p_height)
+{
+    const QRect area = freeAreaNear(p_near);
+    return area.isEmpty() ? p_height : qMin(p_height, area.height());
 }
 
 void styleInputField(QLineEdit *p_field, const QString &p_style)

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QMargins>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 
 class FileDownloader;
@@ -74,8 +75,11 @@ void styleScrollBars(QAbstractScrollArea *p_area);
 
 // A text field in p_style whose typed text is white and whose empty field
 // shows its placeholder in grey, so the two are never mistaken.
-// p_height, or less where the screen beside p_near (or the primary screen)
-// has less room, so that a dialog's buttons stay within reach.
+// What the screen of p_near (or the primary screen) leaves free of task
+// bars; empty without a screen.
+QRect freeAreaNear(const QWidget *p_near);
+// p_height, or less where that free area has less room, so that a dialog's
+// buttons stay within reach.
 int heightWithinScreen(const QWidget *p_near, int p_height);
 void styleInputField(QLineEdit *p_field, const QString &p_style);
 
