@@ -39,6 +39,7 @@
 namespace {
 
 const int BOTTOM_HEIGHT = 100;
+const int PANEL_TOP = 70;
 
 QString menuCode(int p_code)
 {
@@ -330,17 +331,19 @@ void HomeMain::mousePressEvent(QMouseEvent *event)
 
 void HomeMain::placeSuggestions()
 {
-    suggestionsBar->setGeometry(width() - 577, 70, 500, height() - 185);
+    suggestionsBar->setGeometry(width() - 577, PANEL_TOP, 500, height() - 185);
 }
 
 void HomeMain::placeRemote()
 {
-    remoteWidget->setGeometry(width() - 953, 70, 953, 767);
+    // On a low window the panel ends above the play bar and scrolls its keys.
+    const int room = height() - PANEL_TOP - sectionBottom->height();
+    remoteWidget->setGeometry(width() - 953, PANEL_TOP, 953, qMin(767, room));
 }
 
 void HomeMain::placeQueue()
 {
-    queuePlayList->setGeometry(width() - 550, 70, 550, 900);
+    queuePlayList->setGeometry(width() - 550, PANEL_TOP, 550, 900);
 }
 
 void HomeMain::placeVolumn()

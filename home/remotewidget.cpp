@@ -13,6 +13,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -25,6 +27,7 @@ const int HTTP_EXTERNAL_INPUT = 22;
 const int HTTP_TIMER = 23;
 const int HTTP_RESOLUTION = 25;
 const int HTTP_VOLUME_GET = 99;
+const int COLUMNS_RIGHT_MARGIN = 20;
 
 enum class Shape { Circle, Rect };
 
@@ -141,8 +144,8 @@ RemoteWidget::RemoteWidget(QWidget *parent)
     linker = Linker::getInstance();
     connect(linker, &Linker::signal_connected, this, &RemoteWidget::slot_connectedDevice);
 
-    auto *box_columns = new QHBoxLayout();
-    box_columns->setContentsMargins(30, 50, 20, 50);
+    box_columns = new QHBoxLayout();
+    box_columns->setContentsMargins(30, 50, COLUMNS_RIGHT_MARGIN, 50);
     box_columns->setSpacing(15);
     box_columns->addLayout(createDeviceColumn());
     box_columns->addLayout(createKeyColumn());
@@ -152,7 +155,9 @@ RemoteWidget::RemoteWidget(QWidget *parent)
     remoteWidget->setObjectName("remoteWidget");
     remoteWidget->setStyleSheet(
         "#remoteWidget { background-color:#333333;border-top-left-radius:20px;border-bottom-left-radius:20px; }");
-    remoteWidget->setLayout(box_columns);
+    auto *box_scroll = new QVBoxLayout(remoteWidget);
+    box_scroll->setContentsMargins(0, 0, 0, 0);
+    box_scroll->addWidget(createScrollArea(box_columns));
 
     auto *box = new QVBoxLayout();
     box->setContentsMargins(0, 0, 0, 0);
@@ -163,6 +168,30 @@ RemoteWidget::RemoteWidget(QWidget *parent)
     connect(volume.slider, &QSlider::valueChanged, this, &RemoteWidget::clickedVolumnSlide);
     connect(volume.slider, &QSlider::valueChanged, this, &RemoteWidget::setTextVolumn);
     hide();
+}
+
+QScrollArea *RemoteWidget::createScrollArea(QLayout *p_columns)
+{
+    auto *keys = new QWidget();
+    keys->setLayout(p_columns);
+    scrollArea = new QScrollArea();
+    scrollArea->setObjectName("scrollArea_remote");
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setWidget(keys);
+    // The panel's rounded grey shows through.
+    scrollArea->viewport()->setAutoFillBackground(false);
+    keys->setAutoFillBackground(false);
+    UiUtil::styleScrollBars(scrollArea);
+    // A panel lower than its keys scrolls; the bar then takes its width from
+    // the right margin rather than cutting the volume column.
+    connect(scrollArea->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int p_max) {
+        const int bar = p_max > 0 ? scrollArea->verticalScrollBar()->sizeHint().width() : 0;
+        const QMargins margins = box_columns->contentsMargins();
+        box_columns->setContentsMargins(margins.left(), margins.top(), COLUMNS_RIGHT_MARGIN - bar, margins.bottom());
+    });
+    return scrollArea;
 }
 
 QLayout *RemoteWidget::createDeviceColumn()

@@ -9,7 +9,9 @@
 
 class Linker;
 class QLabel;
+class QHBoxLayout;
 class QLayout;
+class QScrollArea;
 class QVBoxLayout;
 class RemoteBtnItem;
 class SearchDeviceWidget;
@@ -39,6 +41,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    QScrollArea *createScrollArea(QLayout *p_columns);
     QLayout *createDeviceColumn();
     QWidget *createDeviceBox();
     QLayout *createKeyColumn();
@@ -51,6 +54,8 @@ private:
     void hideAndEmit(void (RemoteWidget::*p_signal)());
 
     Linker *linker = nullptr;
+    QHBoxLayout *box_columns = nullptr;
+    QScrollArea *scrollArea = nullptr;
     QLabel *lb_deviceImg = nullptr;
     QLabel *lb_deviceName = nullptr;
     QLabel *lb_deviceType = nullptr;

@@ -4,6 +4,7 @@
 #include "widget/btnlabel.h"
 
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -39,6 +40,7 @@ void InputOutputLayout468::build(const QString &p_deviceType)
     buildInputs(p_deviceType);
 
     QHBoxLayout *first = row468(15, QMargins(0, 10, 0, 10));
+    firstRow = first;
     first->addWidget(buildOutputBox("widget_box_usb", 41, "btn_setting_usb",
                                     addButton(21, tr468("USB"), QSize(140, 170), ":/images/inout_usb_out2.png",
                                               ":/images/inout_usb_out2_gold_selected.png")));
@@ -53,11 +55,37 @@ void InputOutputLayout468::build(const QString &p_deviceType)
     second->addWidget(buildAmpBox());
 
     widget_output = new QWidget;
-    auto *column = new QVBoxLayout(widget_output);
-    column->setContentsMargins(33, 10, 33, 10);
-    column->setSpacing(0);
-    column->addLayout(first);
-    column->addLayout(second);
+    outputColumn = new QVBoxLayout(widget_output);
+    outputColumn->setContentsMargins(33, 10, 33, 10);
+    outputColumn->setSpacing(0);
+    outputColumn->addLayout(first);
+    outputColumn->addLayout(second);
+}
+
+void InputOutputLayout468::fitWidth(int p_width)
+{
+    // Below the amp box's width the three output boxes stack, the amp box
+    // narrows to the stacked input boxes' 640 px with its outputs in two
+    // rows, so a narrow window cuts nothing off.
+    const bool flagWide = p_width >= wideBoxWidth;
+    const int side = flagWide ? 33 : qMax(0, (p_width - 640) / 2);
+    outputColumn->setContentsMargins(side, 10, side, 10);
+    firstRow->setDirection(flagWide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    box("widget_box_setting_amp12_out")->setFixedSize(flagWide ? QSize(924, 241) : QSize(640, 381));
+    placeAmpCells(flagWide);
+}
+
+void InputOutputLayout468::placeAmpCells(bool p_flagOneRow)
+{
+    const auto place = [this](QLayout *p_cell, int p_row, int p_column, int p_rowSpan, Qt::Alignment p_alignment) {
+        ampGrid->removeItem(p_cell);
+        p_cell->setParent(nullptr);
+        ampGrid->addLayout(p_cell, p_row, p_column, p_rowSpan, 1, p_alignment);
+    };
+    place(ampSettingCell, 0, 0, p_flagOneRow ? 1 : 2, Qt::AlignTop);
+    for (int k = 0; k < ampCells.size(); ++k)
+        place(ampCells.at(k), p_flagOneRow ? 0 : k / 2, p_flagOneRow ? 1 + k : 1 + k % 2, 1, Qt::AlignVCenter);
+    ampGrid->setVerticalSpacing(p_flagOneRow ? 0 : 20);
 }
 
 void InputOutputLayout468::buildInputs(const QString &p_deviceType)
@@ -106,17 +134,25 @@ QWidget *InputOutputLayout468::buildAmpBox()
     QPushButton *setting = addSettingButton(44, "btn_setting_preamp");
     setting->setFixedHeight(34);
     setting->setContentsMargins(0, 0, 0, 0);
-    QHBoxLayout *row = row468(0, QMargins(0, 0, 50, 0));
-    row->addLayout(ampCell468(setting, 0, Qt::AlignTop));
-    row->addLayout(ampCell468(addButton(31, tr468("PREAMP OUTL"), QSize(162, 120), ":/images/setting/inout_preout.png",
-                                        ":/images/setting/inout_preout_gold_selected.png"), 0, Qt::AlignHCenter));
-    row->addLayout(ampCell468(addButton(32, tr468("PREAMP OUTR"), QSize(162, 120), ":/images/setting/inout_preout.png",
-                                        ":/images/setting/inout_preout_gold_selected.png"), 20, Qt::AlignHCenter));
-    row->addLayout(ampCell468(addButton(33, tr468("AMP OUTL"), QSize(182, 120), ":/images/setting/inout_amp_out2.png",
-                                        ":/images/setting/inout_amp_out2_gold_selected.png"), 0, Qt::AlignHCenter));
-    row->addLayout(ampCell468(addButton(34, tr468("AMP OUTR"), QSize(182, 120), ":/images/setting/inout_amp_out2.png",
-                                        ":/images/setting/inout_amp_out2_gold_selected.png"), 0, Qt::AlignHCenter));
-    box->setLayout(row);
+    // One row of five cells on a wide page; a narrow one puts the four
+    // outputs in two rows beside the setting button.
+    ampGrid = new QGridLayout(box);
+    ampGrid->setContentsMargins(0, 0, 50, 0);
+    ampGrid->setSpacing(0);
+    ampSettingCell = ampCell468(setting, 0, Qt::AlignTop);
+    ampGrid->addLayout(ampSettingCell, 0, 0, Qt::AlignTop);
+    ampCells = {ampCell468(addButton(31, tr468("PREAMP OUTL"), QSize(162, 120), ":/images/setting/inout_preout.png",
+                                     ":/images/setting/inout_preout_gold_selected.png"), 0, Qt::AlignHCenter),
+                ampCell468(addButton(32, tr468("PREAMP OUTR"), QSize(162, 120), ":/images/setting/inout_preout.png",
+                                     ":/images/setting/inout_preout_gold_selected.png"), 20, Qt::AlignHCenter),
+                ampCell468(addButton(33, tr468("AMP OUTL"), QSize(182, 120), ":/images/setting/inout_amp_out2.png",
+                                     ":/images/setting/inout_amp_out2_gold_selected.png"), 0, Qt::AlignHCenter),
+                ampCell468(addButton(34, tr468("AMP OUTR"), QSize(182, 120), ":/images/setting/inout_amp_out2.png",
+                                     ":/images/setting/inout_amp_out2_gold_selected.png"), 0, Qt::AlignHCenter)};
+    // Aligned cells leave a row free to take the box's height, so the
+    // outputs sit in its middle and the setting button at its top.
+    for (int k = 0; k < ampCells.size(); ++k)
+        ampGrid->addLayout(ampCells.at(k), 0, 1 + k, Qt::AlignVCenter);
     return box;
 }
 

@@ -3,6 +3,8 @@
 // and optical outputs, the pre-amp and amp outputs.
 #include "setting/abstractinputoutputlayout.h"
 
+class QBoxLayout;
+class QGridLayout;
 class QLayout;
 
 class InputOutputLayout468 : public AbstractInputOutputLayout {
@@ -11,9 +13,20 @@ public:
     void drawInput(int p_funcMode) override;
     void drawOutput(int p_outputMode) override;
     void drawInternal(const InputOutputModeState &p_state) override;
+    void fitWidth(int p_width) override;
+
+    // The page width from which the 924 px amp box fits beside its margins.
+    static const int wideBoxWidth = 990;
 
 private:
     void buildInputs(const QString &p_deviceType);
     QWidget *buildOutputBox(const QString &p_box, int p_settingNo, const QString &p_settingName, QWidget *p_output);
     QWidget *buildAmpBox();
+    void placeAmpCells(bool p_flagOneRow);
+
+    QBoxLayout *firstRow = nullptr;
+    QBoxLayout *outputColumn = nullptr;
+    QGridLayout *ampGrid = nullptr;
+    QLayout *ampSettingCell = nullptr;
+    QList<QLayout *> ampCells;
 };

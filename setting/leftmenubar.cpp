@@ -3,11 +3,13 @@
 #include "core/constants.h"
 
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace {
 
 const int MENU_WIDTH = 260;
+const int MENU_MIN_WIDTH = 200;
 const int MENU_ROW_HEIGHT = 60;
 const char *const MENU_PROP_PAGECODE = "pageCode";
 const QString MENU_PLAIN = QStringLiteral("QPushButton { color:#919191;background-color:transparent;");
@@ -21,7 +23,10 @@ const QString MENU_STYLE = MENU_PLAIN
 LeftMenuBar::LeftMenuBar(QWidget *parent)
     : QWidget(parent)
 {
-    setFixedWidth(MENU_WIDTH);
+    // 260 wide; a scroll bar beside the menu narrows it rather than cutting
+    // its entries' right edge.
+    setMinimumWidth(MENU_MIN_WIDTH);
+    setMaximumWidth(MENU_WIDTH);
     setUIControl();
     setSelectedMenu(QStringLiteral("myPage"));
 }
@@ -51,14 +56,17 @@ void LeftMenuBar::setUIControl()
         vl_menu->addWidget(button);
         list_buttons.append(button);
     }
-    vl_menu->addSpacing(50);
+    // The space below gives way first on a low section, so the menu scrolls
+    // only when its entries do not fit.
+    vl_menu->addSpacerItem(new QSpacerItem(0, 50, QSizePolicy::Minimum, QSizePolicy::Preferred));
 }
 
 QPushButton *LeftMenuBar::createMenuButton(const QString &p_text, const QString &p_code)
 {
     auto *button = new QPushButton(p_text);
     button->setProperty(MENU_PROP_PAGECODE, p_code);
-    button->setFixedSize(MENU_WIDTH, MENU_ROW_HEIGHT);
+    button->setFixedHeight(MENU_ROW_HEIGHT);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(MENU_STYLE);
     connect(button, &QPushButton::clicked, this, &LeftMenuBar::slot_clickedMenu);

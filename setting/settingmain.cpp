@@ -19,6 +19,7 @@
 #include "setting/settingvu.h"
 #include "widget/toastmsg.h"
 #include "widget/topmenubar.h"
+#include "widget/uiutil.h"
 
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -75,11 +76,14 @@ void SettingMain::setUIControl()
     scrollArea_menu = new QScrollArea();
     scrollArea_menu->setObjectName(QStringLiteral("scrollArea"));
     scrollArea_menu->setWidget(leftMenuBar);
-    scrollArea_menu->setWidgetResizable(false);
+    // A section lower than the menu shows a bar beside it, within the same
+    // width, so the last entries can be reached without a wheel.
+    scrollArea_menu->setWidgetResizable(true);
     scrollArea_menu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollArea_menu->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollArea_menu->setFixedWidth(leftMenuBar->width());
+    scrollArea_menu->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scrollArea_menu->setFixedWidth(leftMenuBar->maximumWidth());
     scrollArea_menu->setStyleSheet(QStringLiteral("#scrollArea { border:0px; }"));
+    UiUtil::styleScrollBars(scrollArea_menu);
 
     widget_container = new QWidget();
     widget_container->setContentsMargins(0, 0, 0, 0);

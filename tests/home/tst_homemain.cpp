@@ -18,6 +18,8 @@
 #include "home/homemain.h"
 #include "home/remotewidget.h"
 #include "home/sectionbottom.h"
+#include "widget/remotebtnitem.h"
+#include "widget/uiutil.h"
 #include "home/sectionleft.h"
 #include "home/volumncontrol.h"
 #include "lirktube/lirktubemain.h"
@@ -32,6 +34,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -190,6 +194,39 @@ private slots:
         home->slot_clickedBottomVolumn(true);
         QVERIFY(!queue->isVisible());
         QVERIFY(home->findChild<VolumnControl *>()->isVisible());
+    }
+
+    // The remote ends above the play bar however low the window, and every
+    // key can be scrolled into view whole; a window with room keeps its size.
+    void remoteFitsTheWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("height");
+        QTest::newRow("1600 x 1000") << QSize(1600, 1000) << 767;
+        QTest::newRow("1024 x 768") << QSize(1024, 768) << 768 - 70 - 100;
+    }
+    void remoteFitsTheWindow()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, height);
+        home->resize(size);
+        home->resizeForWindow(size.width());
+        home->showRemote(true);
+        auto *remote = home->findChild<RemoteWidget *>();
+        QVERIFY(remote->isVisible());
+        QCOMPARE(remote->geometry(), QRect(size.width() - 953, 70, 953, height));
+
+        auto *area = remote->findChild<QScrollArea *>("scrollArea_remote");
+        QVERIFY(area);
+        if (height < 767)
+            QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+        QCOMPARE(area->verticalScrollBar()->styleSheet(), UiUtil::scrollBarStyle());
+        for (RemoteBtnItem *key : remote->findChildren<RemoteBtnItem *>()) {
+            area->ensureWidgetVisible(key, 0, 0);
+            const QRect keyAt(key->mapTo(area->viewport(), QPoint(0, 0)), key->size());
+            QVERIFY2(area->viewport()->rect().contains(keyAt),
+                     qPrintable(QString("key %1 at %2,%3").arg(key->property("httpId").toInt()).arg(keyAt.right()).arg(keyAt.bottom())));
+        }
     }
 
     void menuFormFollowsWindowWidth()

@@ -21,6 +21,24 @@ class TestInputOutputPage : public QObject
 private:
     std::unique_ptr<FakeDevice> device;
 
+    // Shown p_width wide, the page needs no sideways scrolling and each named
+    // box ends inside it.
+    static void fitsThePage(SettingInputOutput &p_page, int p_width, std::initializer_list<const char *> p_boxes)
+    {
+        p_page.resize(p_width, 900);
+        p_page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p_page));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        auto *scroll = p_page.findChild<QScrollArea *>();
+        QVERIFY(scroll);
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        for (const char *name : p_boxes) {
+            QWidget *box = p_page.box(name);
+            const QRect shown(box->mapTo(scroll->viewport(), QPoint()), box->size());
+            QVERIFY2(shown.right() < scroll->viewport()->width(), name);
+        }
+    }
+
     void startAs(const QString &p_type)
     {
         device = std::make_unique<FakeDevice>();
@@ -227,22 +245,46 @@ private slots:
         QFETCH(bool, flagSideBySide);
         startAs("DV237");
         auto page = openPage(*device);
-        page->resize(width, 900);
-        page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        auto *scroll = page->findChild<QScrollArea *>();
-        QVERIFY(scroll);
-        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
-        for (const char *name : {"widget_box_local", "widget_box_line", "widget_box_hdmi_out",
-                                 "widget_box_setting_internal_out", "widget_box_setting_bal12_out"}) {
-            QWidget *box = page->box(name);
-            const QRect shown(box->mapTo(scroll->viewport(), QPoint()), box->size());
-            QVERIFY2(shown.right() < scroll->viewport()->width(), name);
-        }
+        fitsThePage(*page, width,
+                    {"widget_box_local", "widget_box_line", "widget_box_hdmi_out", "widget_box_setting_internal_out",
+                     "widget_box_setting_bal12_out"});
+        if (QTest::currentTestFailed())
+            return;
         const QPoint hdmi = page->box("widget_box_hdmi_out")->mapTo(page.get(), QPoint());
         const QPoint internal = page->box("widget_box_setting_internal_out")->mapTo(page.get(), QPoint());
         QCOMPARE(internal.x() > hdmi.x(), flagSideBySide);
+    }
+
+    // The DV468's amp box is 924 wide: on a narrower page the output boxes
+    // stack and the amp outputs take two rows inside a narrower box.
+    void dv468FitsThePageWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("flagSideBySide");
+        QTest::newRow("684") << 684 << false;
+        QTest::newRow("989") << 989 << false;
+        QTest::newRow("990") << 990 << true;
+    }
+    void dv468FitsThePageWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, flagSideBySide);
+        startAs("DV468");
+        auto page = openPage(*device);
+        fitsThePage(*page, width,
+                    {"widget_box_local", "widget_box_line", "widget_box_usb", "widget_box_hdmi", "widget_box_opt_out",
+                     "widget_box_setting_amp12_out"});
+        if (QTest::currentTestFailed())
+            return;
+        QWidget *amp = page->box("widget_box_setting_amp12_out");
+        for (int btnNo : {44, 31, 32, 33, 34}) {
+            QWidget *button = page->button(btnNo);
+            const QRect inBox(button->mapTo(amp, QPoint()), button->size());
+            QVERIFY2(amp->rect().contains(inBox), qPrintable(QString("output %1 at %2,%3").arg(btnNo).arg(inBox.right()).arg(inBox.bottom())));
+        }
+        const QPoint usb = page->box("widget_box_usb")->mapTo(page.get(), QPoint());
+        const QPoint hdmi = page->box("widget_box_hdmi")->mapTo(page.get(), QPoint());
+        QCOMPARE(hdmi.x() > usb.x(), flagSideBySide);
     }
 
     void otherModelsGetNoPage()

@@ -17,8 +17,11 @@
 #include "setting/settingmain.h"
 #include "setting/settingmypage.h"
 #include "widget/topmenubar.h"
+#include "widget/uiutil.h"
 
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
@@ -128,6 +131,41 @@ private slots:
         QVERIFY(page);
         const QRect at(page->mapTo(&section, QPoint(0, 0)), page->size());
         QVERIFY2(at.right() < room, qPrintable(QString("right edge at %1 of %2").arg(at.right()).arg(room)));
+    }
+
+    // The menu shows the app's scroll bar only where its entries do not fit,
+    // and keeps its width: the bar narrows the entries instead of covering
+    // their right edge.
+    void menuScrollsOnlyWhereItDoesNotFit_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("1024 x 768") << QSize(1024 - 80, 668) << true;
+        QTest::newRow("1600 x 1000") << QSize(1600 - 260, 900) << false;
+    }
+    void menuScrollsOnlyWhereItDoesNotFit()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, scrolls);
+        SettingMain section;
+        section.resize(size);
+        section.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&section));
+        auto *area = qobject_cast<QScrollArea *>(section.menuArea());
+        QVERIFY(area);
+        QTRY_COMPARE(area->verticalScrollBar()->isVisible(), scrolls);
+        QCOMPARE(area->verticalScrollBar()->styleSheet(), UiUtil::scrollBarStyle());
+        QCOMPARE(area->width(), 260);
+
+        QPushButton *last = entryOf(section.leftMenu(), "App Info");
+        area->ensureWidgetVisible(last, 0, 0);
+        const QRect shown = area->viewport()->rect();
+        for (QPushButton *entry : menuEntries(section.leftMenu())) {
+            const QRect at(entry->mapTo(area->viewport(), QPoint(0, 0)), entry->size());
+            QVERIFY2(at.left() >= 0 && at.right() <= shown.right(),
+                     qPrintable(QString("%1 ends at %2 of %3").arg(entry->text()).arg(at.right()).arg(shown.right())));
+        }
+        QVERIFY(shown.contains(QRect(last->mapTo(area->viewport(), QPoint(0, 0)), last->size())));
     }
 
     void menuClickMovesOnceAndFollowsTheRouter()
