@@ -6,6 +6,8 @@
 #include "core/jsonutil.h"
 #include "playback/fullscreenrequest.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Request ids, as the debug log names them.
@@ -230,7 +232,9 @@ void FullScreenItemState::toggleSubscription()
                  if (CloudApi::isFavoriteChangeAccepted(p_reply))
                      setSubscribed(!m_flagSubscribed);
                  else
-                     emit signal_changeRefused(tr("Unable to change subscription information."));
+                     // The channel page's own text for this refusal, with its Korean.
+                     emit signal_changeRefused(
+                         QCoreApplication::translate("LirkTube_Channel", "Unable to change subscription information."));
              });
 }
 
