@@ -14,8 +14,7 @@ Proc_AddLirktubeInPlayList::Proc_AddLirktubeInPlayList(QWidget *parent)
 
 void Proc_AddLirktubeInPlayList::requestAddPlaylistTrack(int p_playlistno, QString p_playurl)
 {
-    LirkTubeRequests::send(this, LirkTubeRequests::addToPlaylist(HTTP_INSERT_TRACK, p_playlistno, p_playurl),
-                           [this](const HttpResult &p_result) { slot_responseHttp(p_result.id, p_result.json); });
+    send(LirkTubeRequests::addToPlaylist(HTTP_INSERT_TRACK, p_playlistno, p_playurl));
 }
 
 void Proc_AddLirktubeInPlayList::requestNewPlaylistTrack(QString p_name)
@@ -25,8 +24,15 @@ void Proc_AddLirktubeInPlayList::requestNewPlaylistTrack(QString p_name)
 
 void Proc_AddLirktubeInPlayList::requestNewPlaylist(QString p_title, QString p_playurl)
 {
-    LirkTubeRequests::send(this, LirkTubeRequests::newPlaylist(HTTP_NEW_PLAYLIST, p_title, p_playurl),
-                           [this](const HttpResult &p_result) { slot_responseHttp(p_result.id, p_result.json); });
+    send(LirkTubeRequests::newPlaylist(HTTP_NEW_PLAYLIST, p_title, p_playurl));
+}
+
+void Proc_AddLirktubeInPlayList::send(const LirkTubeRequests::Request &p_request)
+{
+    // A request that cannot leave (no cloud address) fails like a refused one.
+    if (!LirkTubeRequests::send(this, p_request,
+                                [this](const HttpResult &p_result) { slot_responseHttp(p_result.id, p_result.json); }))
+        slot_responseHttp(p_request.id, QJsonObject{{"flagOk", false}});
 }
 
 void Proc_AddLirktubeInPlayList::slot_responseHttp(int p_id, QJsonObject p_jsonObject)

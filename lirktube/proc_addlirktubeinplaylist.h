@@ -8,6 +8,10 @@
 #include <QJsonObject>
 #include <QString>
 
+namespace LirkTubeRequests {
+struct Request;
+}
+
 class Proc_AddLirktubeInPlayList : public AbstractProc_AddInPlayList
 {
     Q_OBJECT
@@ -24,6 +28,8 @@ private slots:
     void slot_responseHttp(int p_id, QJsonObject p_jsonObject);
 
 private:
+    void send(const LirkTubeRequests::Request &p_request);
+
     const int HTTP_NEW_PLAYLIST = 88;
     const int HTTP_INSERT_TRACK = 89;
 

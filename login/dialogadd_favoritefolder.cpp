@@ -6,6 +6,7 @@
 #include "core/networkhttp.h"
 #include "core/urlutil.h"
 #include "widget/toastmsg.h"
+#include "widget/uiutil.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,8 +17,8 @@ namespace Dialog {
 
 namespace {
 
-const QString FIELD_STYLE = QStringLiteral(
-    "font-size:20px;color:#777777;background-color:#212121;border-radius:2px;border:1px solid #4d4d4d;");
+const QString FIELD_STYLE =
+    QStringLiteral("font-size:20px;background-color:#212121;border-radius:2px;border:1px solid #4d4d4d;");
 
 } // namespace
 
@@ -32,13 +33,14 @@ DialogAdd_FavoriteFolder::DialogAdd_FavoriteFolder(QWidget *parent)
     le_name->setPlaceholderText(tr("Favorite name"));
     le_name->setFixedHeight(50);
     le_name->setTextMargins(23, 14, 23, 14);
-    le_name->setStyleSheet(FIELD_STYLE);
+    UiUtil::styleInputField(le_name, FIELD_STYLE);
 
     lb_path = new QLabel();
     lb_path->setMinimumHeight(50);
     lb_path->setContentsMargins(23, 14, 23, 14);
     lb_path->setWordWrap(true);
-    lb_path->setStyleSheet(FIELD_STYLE);
+    // The path is shown, not typed: it keeps the quiet grey.
+    lb_path->setStyleSheet(FIELD_STYLE + QStringLiteral("color:#777777;"));
 
     auto *vl_body = new QVBoxLayout();
     vl_body->setAlignment(Qt::AlignTop);

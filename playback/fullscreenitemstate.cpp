@@ -6,6 +6,8 @@
 #include "core/jsonutil.h"
 #include "playback/fullscreenrequest.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Request ids, as the debug log names them.
@@ -155,31 +157,67 @@ void FullScreenItemState::changeStars(int p_count)
 
 void FullScreenItemState::toggleFavorite()
 {
-    if (m_item.isMusic()) {
-        if (!hasDevice())
-            return;
-        const bool newState = !m_flagFavorite;
-        const QString path = newState ? global.cloudPaths.track_favoriteAdd : global.cloudPaths.track_favoriteDelete;
-        postJson(newState ? Http_FavoriteAdd : Http_FavoriteDelete, global.api_legacyV3_beta + path,
-                 musicFavoriteBody(newState), true, [this, newState](const QJsonObject &p_reply) {
-                     if (CloudApi::isFavoriteChangeAccepted(p_reply))
-                         setFavorite(newState);
-                 });
-    } else if (m_item.isYoutube()) {
-        if (m_item.videoId.isEmpty())
-            return;
-        // The cloud turns the mark over; shown once it says so.
-        postForm(Http_TubeFavoriteSet, CloudApi::url(global.api_legacyMod, CloudApi::path_playlistTrackFavorites).toString(),
-                 {{"playurl", m_item.watchUrl()}}, [this](const QJsonObject &p_reply) {
-                     if (CloudApi::isResultSuccess(p_reply))
-                         setFavorite(!m_flagFavorite);
-                     else
-                         emit signal_changeRefused(tr("Unable to change the Favorites setting."));
-                 });
-    } else if (isTrackService(m_item.service())) {
-        FullScreenServices::get()->changeFavorite(m_item.service(), this, m_flagFavorite, m_item.serviceRecord,
-                                                  serviceFavoriteHandler());
+    if (m_item.isMusic())
+        toggleMusicFavorite();
+    else if (m_item.isYoutube())
+        toggleTubeFavorite();
+    else if (isTrackService(m_item.service()))
+        toggleServiceFavorite();
+}
+
+void FullScreenItemState::toggleMusicFavorite()
+{
+    if (!hasDevice())
+        return;
+    // The cloud keeps no hearts for a guest.
+    if (global.user.getAccessToken().isEmpty()) {
+        emit signal_changeRefused(favoriteFailure());
+        return;
     }
+    const bool newState = !m_flagFavorite;
+    const QString path = newState ? global.cloudPaths.track_favoriteAdd : global.cloudPaths.track_favoriteDelete;
+    postJson(newState ? Http_FavoriteAdd : Http_FavoriteDelete, global.api_legacyV3_beta + path,
+             musicFavoriteBody(newState), true, [this, newState](const QJsonObject &p_reply) {
+                 if (CloudApi::isFavoriteChangeAccepted(p_reply))
+                     setFavorite(newState);
+                 else
+                     emit signal_changeRefused(favoriteFailure());
+             });
+}
+
+void FullScreenItemState::toggleTubeFavorite()
+{
+    if (m_item.videoId.isEmpty())
+        return;
+    // The cloud turns the mark over; shown once it says so.
+    postForm(Http_TubeFavoriteSet, CloudApi::url(global.api_legacyMod, CloudApi::path_playlistTrackFavorites).toString(),
+             {{"playurl", m_item.watchUrl()}}, [this](const QJsonObject &p_reply) {
+                 if (CloudApi::isResultSuccess(p_reply))
+                     setFavorite(!m_flagFavorite);
+                 else
+                     emit signal_changeRefused(favoriteFailure());
+             });
+}
+
+void FullScreenItemState::toggleServiceFavorite()
+{
+    // The service answers with the mark it keeps: unchanged, it refused.
+    const bool before = m_flagFavorite;
+    const FullScreenServices::Service service = m_item.service();
+    const int trackId = FullScreenServices::get()->trackId(service, m_item.serviceRecord);
+    const StaleReplyGuard::Token token = m_guard.current();
+    FullScreenServices::get()->changeFavorite(service, this, before, m_item.serviceRecord,
+                                              [this, before, trackId, token](int p_trackId, bool p_flagFavOn) {
+                                                  applyServiceFavorite(p_trackId, p_flagFavOn);
+                                                  if (m_guard.isCurrent(token) && p_trackId == trackId
+                                                      && p_flagFavOn == before)
+                                                      emit signal_changeRefused(favoriteFailure());
+                                              });
+}
+
+QString FullScreenItemState::favoriteFailure()
+{
+    return tr("Unable to change the Favorites setting.");
 }
 
 void FullScreenItemState::toggleSubscription()
@@ -190,8 +228,13 @@ void FullScreenItemState::toggleSubscription()
     const QString action = m_flagSubscribed ? QStringLiteral("user/subscribe/cancel") : QStringLiteral("user/subscribe/new");
     postForm(Http_Subscribe, QStringLiteral("%1/%2").arg(global.api_legacyMod, action),
              {{"channel_id", m_item.channelId}, {"username", member}}, [this](const QJsonObject &p_reply) {
-                 if (JsonUtil::isFlagOk(p_reply))
+                 // A 200 that does not say "success" or "ok" is a refusal too.
+                 if (CloudApi::isFavoriteChangeAccepted(p_reply))
                      setSubscribed(!m_flagSubscribed);
+                 else
+                     // The channel page's own text for this refusal, with its Korean.
+                     emit signal_changeRefused(
+                         QCoreApplication::translate("LirkTube_Channel", "Unable to change subscription information."));
              });
 }
 

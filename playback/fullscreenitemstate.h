@@ -49,6 +49,10 @@ private:
     void postJson(int p_id, const QString &p_url, const QJsonObject &p_body, bool p_flagAuth, Apply p_apply);
     void postForm(int p_id, const QString &p_url, const QList<QPair<QString, QString>> &p_fields, Apply p_apply);
     FullScreenServices::FavoriteHandler serviceFavoriteHandler();
+    void toggleMusicFavorite();
+    void toggleTubeFavorite();
+    void toggleServiceFavorite();
+    static QString favoriteFailure();
 
     void setStars(int p_count);
     void setFavorite(bool p_flagFavorite);

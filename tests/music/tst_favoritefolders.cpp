@@ -163,6 +163,19 @@ private slots:
                  QJsonValue("smb://nas/music"));
     }
 
+    // What is typed is white; only an empty name shows its grey placeholder.
+    void typedNameIsNotGrey()
+    {
+        Dialog::DialogAdd_FavoriteFolder form;
+        QLineEdit *name = form.findChild<QLineEdit *>();
+        QCOMPARE(name->palette().color(QPalette::Text), QColor("#777777"));
+        QTest::keyClicks(name, "Jazz");
+        QCOMPARE(name->palette().color(QPalette::Text), QColor(Qt::white));
+        name->clear();
+        form.setData("Music", "/storage/music");
+        QCOMPARE(name->palette().color(QPalette::Text), QColor(Qt::white));
+    }
+
     void editPageDeletesAndReloads()
     {
         const QJsonArray list{favorite("Jazz", "/mnt/usb/Jazz", "fav-1"), favorite("NAS", "smb://u:p@nas/music", QString())};

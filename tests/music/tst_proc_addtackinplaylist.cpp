@@ -537,29 +537,51 @@ private slots:
         QVERIFY(ToastProbe::texts(section.tubeAdder()).isEmpty());
     }
 
+    // Whatever keeps the video out is told; nothing reloads.
     void refusalsAreTold_data()
     {
+        QTest::addColumn<QString>("path");
         QTest::addColumn<QJsonObject>("reply");
-        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("status"); // -1: the connection drops; 0: the cloud has no address
         QTest::addColumn<QString>("toast");
-        QTest::newRow("refused") << QJsonObject{{"result", "fail"}} << 200 << "Unable to add to Playlist.";
-        QTest::newRow("refused with message") << QJsonObject{{"result", "fail"}, {"message", "Already there"}} << 200
-                                              << "Already there";
-        QTest::newRow("failed with message") << QJsonObject{{"message", "Server says"}} << 500
-                                             << "Unable to add to Playlist.";
+        const QString create = "/playlist/new";
+        const QString add = "/playlist/track/insert";
+        const QString failed = "Unable to add to Playlist.";
+        QTest::newRow("refused") << create << QJsonObject{{"result", "fail"}} << 200 << failed;
+        QTest::newRow("refused with message") << create << QJsonObject{{"result", "fail"}, {"message", "Already there"}}
+                                              << 200 << "Already there";
+        QTest::newRow("failed with message") << create << QJsonObject{{"message", "Server says"}} << 500 << failed;
+        QTest::newRow("not found") << create << QJsonObject() << 404 << failed;
+        QTest::newRow("dropped") << create << QJsonObject() << -1 << failed;
+        QTest::newRow("no cloud address") << create << QJsonObject() << 0 << failed;
+        QTest::newRow("add refused") << add << QJsonObject{{"result", "fail"}} << 200 << failed;
+        QTest::newRow("add unauthorised") << add << QJsonObject() << 401 << failed;
+        QTest::newRow("add dropped") << add << QJsonObject() << -1 << failed;
+        QTest::newRow("add without cloud address") << add << QJsonObject() << 0 << failed;
     }
     void refusalsAreTold()
     {
+        QFETCH(QString, path);
         QFETCH(QJsonObject, reply);
         QFETCH(int, status);
         QFETCH(QString, toast);
-        FakeCloudAddPlaylist::serveChange(*cloud, FakeCloud::LegacyModBeta, "/playlist/new", ADDER_TOKEN, reply, status);
+        if (status < 0)
+            cloud->route(FakeCloud::LegacyModBeta, path, FakeHttpServer::Reply::drop());
+        else if (status > 0)
+            FakeCloudAddPlaylist::serveChange(*cloud, FakeCloud::LegacyModBeta, path, ADDER_TOKEN, reply, status);
+        else
+            global.api_legacyMod_beta.clear();
         Proc_AddLirktubeInPlayList adder;
         QSignalSpy changed(Linker::getInstance(), &Linker::signal_myPlaylistChanged);
-        // Before any play URL was set: sent empty.
-        adder.requestNewPlaylistTrack("Evening");
-        QVERIFY(cloud->waitFor(FakeCloud::LegacyModBeta, "/playlist/new"));
-        QVERIFY(cloud->last(FakeCloud::LegacyModBeta, "/playlist/new").form().hasQueryItem("playurl"));
+        // A creation before any play URL was set sends it empty.
+        if (path == "/playlist/new")
+            adder.requestNewPlaylistTrack("Evening");
+        else
+            adder.requestAddPlaylistTrack(41, "https://tube.invalid/watch?v=a");
+        if (status != 0) {
+            QVERIFY(cloud->waitFor(FakeCloud::LegacyModBeta, path));
+            QVERIFY(cloud->last(FakeCloud::LegacyModBeta, path).form().hasQueryItem("playurl"));
+        }
         QTRY_COMPARE(ToastProbe::texts(&adder), QStringList{toast});
         QCOMPARE(changed.count(), 0);
     }

@@ -3,24 +3,29 @@
 // requests that follow an update, the actions, the display-size menu, and
 // replies for an item that no longer plays.
 #include "playbackfixture.h"
+#include "testkit.h"
 #include "testregistry.h"
 #include "toastprobe.h"
 
 #include "core/cloudapi.h"
 #include "core/constants.h"
 #include "core/linker.h"
+#include "dialoghook.h"
+#include "fakecloudaddplaylist.h"
 #include "fakedevicefiles.h"
 #include "fakedevicevideooutput.h"
 #include "faketidal.h"
 #include "playback/optionpopupvideodisplay.h"
 #include "playback/optmorepopup.h"
 #include "playback/playfullscreenrelation.h"
+#include "widget/dialog_playlist.h"
 #include "widget/textlonganimation.h"
 
 #include <QAction>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
@@ -340,17 +345,24 @@ private slots:
 
     void musicFavouriteWaitsForTheCloud_data()
     {
+        QTest::addColumn<int>("httpStatus");
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("favourite");
-        QTest::newRow("accepted") << "OK" << true;
-        QTest::newRow("refused") << "FAIL" << false;
+        QTest::addColumn<QStringList>("toasts");
+        const QStringList refused{"Unable to change the Favorites setting."};
+        QTest::newRow("accepted") << 200 << "OK" << true << QStringList();
+        QTest::newRow("refused") << 200 << "FAIL" << false << refused;
+        QTest::newRow("unauthorised") << 401 << "" << false << refused;
+        QTest::newRow("not found") << 404 << "" << false << refused;
     }
     void musicFavouriteWaitsForTheCloud()
     {
+        QFETCH(int, httpStatus);
         QFETCH(QString, status);
         QFETCH(bool, favourite);
+        QFETCH(QStringList, toasts);
         cloud->route(FakeCloud::LegacyV3, "/track/isfavorite", FakeHttpServer::Reply::json(QJsonObject{{"favorite", false}}));
-        FakeHttpServer::Reply reply = FakeHttpServer::Reply::json(QJsonObject{{"status", status}});
+        FakeHttpServer::Reply reply = FakeHttpServer::Reply::json(QJsonObject{{"status", status}}, httpStatus);
         reply.delayMs = 300;
         cloud->route(FakeCloud::LegacyV3Beta, "/track/favorite/add", reply);
         page->setDataPlayFullScreen(poll(musicData()));
@@ -371,6 +383,72 @@ private slots:
         QVERIFY(QTest::qWaitFor([this] { return idle(); }, 5000));
         QCOMPARE(page->isFavorite(), favourite);
         QCOMPARE(button("btn_list_fav_icon")->styleSheet().contains("list_fav_icon_on.png"), favourite);
+        QCOMPARE(ToastProbe::texts(page), toasts);
+    }
+
+    void musicFavouriteOfAGuestSaysSoAndSendsNothing()
+    {
+        cloud->route(FakeCloud::LegacyV3, "/track/isfavorite", FakeHttpServer::Reply::json(QJsonObject{{"favorite", true}}));
+        page->setDataPlayFullScreen(poll(musicData()));
+        QVERIFY(QTest::qWaitFor([this] { return idle(); }, 5000));
+        QVERIFY(page->isFavorite());
+        global.user.setData(QJsonObject());
+        button("btn_list_fav_icon")->click();
+        QTest::qWait(100);
+        QCOMPARE(ToastProbe::texts(page), QStringList{"Unable to change the Favorites setting."});
+        QVERIFY(page->isFavorite());
+        QCOMPARE(cloud->requests(FakeCloud::LegacyV3Beta, "/track/favorite/delete").size(), 0);
+    }
+
+    // The channel's subscription turns once the cloud took the change;
+    // refused, it stays and says so.
+    void subscriptionChangeWaitsForTheCloud_data()
+    {
+        QTest::addColumn<bool>("subscribedBefore");
+        QTest::addColumn<int>("httpStatus");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("subscribedAfter");
+        QTest::addColumn<QStringList>("toasts");
+        const QStringList refused{"Unable to change subscription information."};
+        QTest::newRow("subscribe accepted") << false << 200 << "success" << true << QStringList();
+        QTest::newRow("cancel accepted") << true << 200 << "success" << false << QStringList();
+        QTest::newRow("subscribe answered fail") << false << 200 << "fail" << false << refused;
+        QTest::newRow("cancel not found") << true << 404 << "" << true << refused;
+        QTest::newRow("subscribe unauthorised") << false << 401 << "" << false << refused;
+        QTest::newRow("subscribe dropped") << false << -1 << "" << false << refused;
+    }
+    void subscriptionChangeWaitsForTheCloud()
+    {
+        QFETCH(bool, subscribedBefore);
+        QFETCH(int, httpStatus);
+        QFETCH(QString, result);
+        QFETCH(bool, subscribedAfter);
+        QFETCH(QStringList, toasts);
+        // A whole login: the subscription goes by the member's name.
+        global.user.setData(QJsonObject{{"flagOk", true}, {"email", "member1@example.invalid"},
+                                        {"userName", "member1"}, {"access_token", "member-token"}});
+        const QJsonArray channels = subscribedBefore ? QJsonArray{QJsonObject{{"channel_id", "chan0"}}} : QJsonArray();
+        cloud->route(FakeCloud::LegacyMod, "/user/subscribe/get", FakeHttpServer::Reply::json(QJsonObject{{"array", channels}}));
+        const QString change = subscribedBefore ? "/user/subscribe/cancel" : "/user/subscribe/new";
+        FakeHttpServer::Reply answer = httpStatus < 0 ? FakeHttpServer::Reply::drop()
+                                                      : FakeHttpServer::Reply::json(QJsonObject{{"result", result}}, httpStatus);
+        answer.delayMs = 200;
+        cloud->route(FakeCloud::LegacyMod, change, answer);
+        page->setDataPlayFullScreen(poll(QJsonObject{{"playType", "YOUTUBE"}, {"titleName", "Clip"}, {"albumName", "vid0"},
+                                                     {"artistName", "chan0"}, {"thumbnail", QJsonArray{}}}));
+        QVERIFY(QTest::qWaitFor([this] { return idle(); }, 5000));
+        QPushButton *subscribe = button("btn_play_sub");
+        QVERIFY(shown(subscribe));
+        QCOMPARE(subscribe->styleSheet().contains("play_sub_on.png"), subscribedBefore);
+
+        subscribe->click();
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyMod, change));
+        const QUrlQuery sent = cloud->last(FakeCloud::LegacyMod, change).form();
+        QCOMPARE(sent.queryItemValue("channel_id"), QString("chan0"));
+        QCOMPARE(sent.queryItemValue("username"), QString("member1"));
+        QVERIFY(QTest::qWaitFor([this] { return idle(); }, 5000));
+        QCOMPARE(subscribe->styleSheet().contains("play_sub_on.png"), subscribedAfter);
+        QTRY_COMPARE(ToastProbe::texts(page), toasts);
     }
 
     void repliesForAnItemThatNoLongerPlaysAreDropped()
@@ -488,6 +566,90 @@ private slots:
         QVERIFY(tidalFake.waitFor(FakeTidal::Api2, "/playlists/U/items"));
         QCOMPARE(tidalFake.last(FakeTidal::Api2, "/playlists/U/items").form().queryItemValue("itemIds"), QString("1234"));
         QTRY_COMPARE(ToastProbe::texts(page), QStringList{toast});
+    }
+
+    // The playing video goes into a new playlist, then the cloud refuses it
+    // in another: the first says nothing and reloads, the second says so.
+    void addPlayingVideoToTubePlaylists()
+    {
+        global.user.setData(QJsonObject{{"flagOk", true}, {"email", "member1@example.invalid"},
+                                        {"userName", "member1"}, {"access_token", "member-token"}});
+        const QJsonObject mixes{{"no", 41}, {"title", "Mixes"}, {"totalcount", 3}, {"coverimg", ""}, {"type", "youtube"}};
+        FakeCloudAddPlaylist::serveTubePlaylists(*cloud, "member-token", QJsonArray{mixes});
+        FakeCloudAddPlaylist::serveChange(*cloud, FakeCloud::LegacyModBeta, "/playlist/new", "member-token",
+                                          QJsonObject{{"result", "success"}});
+        FakeCloudAddPlaylist::serveChange(*cloud, FakeCloud::LegacyModBeta, "/playlist/track/insert", "member-token",
+                                          QJsonObject{{"result", "fail"}});
+        page->setDataPlayFullScreen(poll(QJsonObject{{"playType", "YOUTUBE"}, {"titleName", "Clip"}, {"albumName", "vid0"},
+                                                     {"artistName", "chan0"}, {"thumbnail", QJsonArray{}}}));
+        QSignalSpy changed(Linker::getInstance(), &Linker::signal_myPlaylistChanged);
+        const auto choose = [this](int p_playlistno) {
+            button("btn_play_list_add_icon")->click();
+            auto *chooser = page->findChild<Dialog::Dialog_Playlist *>();
+            QVERIFY(chooser && chooser->isVisible());
+            QPushButton *row = nullptr;
+            QTRY_VERIFY((row = [&]() -> QPushButton * {
+                for (QPushButton *candidate : chooser->findChildren<QPushButton *>("wg_item"))
+                    if (candidate->isVisible() && candidate->property("playlistno").toInt() == p_playlistno)
+                        return candidate;
+                return nullptr;
+            }()));
+            row->click();
+        };
+
+        DialogHook::reset();
+        DialogHook::answerNext([](QDialog *p_dialog) {
+            p_dialog->findChild<QLineEdit *>()->setText("Evening");
+            TestKit::buttonOf(p_dialog, "Confirm")->click();
+        });
+        choose(-1);
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyModBeta, "/playlist/new"));
+        const QUrlQuery created = cloud->last(FakeCloud::LegacyModBeta, "/playlist/new").form();
+        QCOMPARE(created.queryItemValue("title"), QString("Evening"));
+        QCOMPARE(created.queryItemValue("playurl", QUrl::FullyDecoded), global.youtube_watchUrl + "vid0");
+        QTRY_COMPARE(changed.count(), 1);
+        auto *adder = page->findChild<Dialog::Dialog_Playlist *>()->parentWidget();
+        QVERIFY(ToastProbe::texts(adder).isEmpty());
+
+        choose(41);
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyModBeta, "/playlist/track/insert"));
+        QCOMPARE(cloud->last(FakeCloud::LegacyModBeta, "/playlist/track/insert").form().queryItemValue("playlistno"),
+                 QString("41"));
+        QTRY_COMPARE(ToastProbe::texts(adder), QStringList{"Unable to add to Playlist."});
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(DialogHook::pending(), 0);
+    }
+
+    // A TIDAL track's heart turns once TIDAL took the change.
+    void tidalFavouriteWaitsForTidal_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("favourite");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::newRow("accepted") << 200 << true << QStringList();
+        QTest::newRow("refused") << 500 << false << QStringList{"Unable to change the Favorites setting."};
+    }
+    void tidalFavouriteWaitsForTidal()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, favourite);
+        QFETCH(QStringList, toasts);
+        FakeTidal tidalFake;
+        QVERIFY(tidalFake.start());
+        const QString userPath = QString("/users/%1/favorites/").arg(global.user_forTidal.getUserId());
+        tidalFake.route(FakeTidal::Api2, userPath + "ids", FakeHttpServer::Reply::json(QJsonObject{{"TRACK", QJsonArray()}}));
+        tidalFake.route(FakeTidal::Api2, userPath + "tracks", FakeHttpServer::Reply::json(QJsonObject(), status));
+        page->setDataPlayFullScreen(poll(serviceData("TIDAL", {{"id", 1234}})));
+        QVERIFY(QTest::qWaitFor([this] { return idle(); }, 5000));
+        QVERIFY(!page->isFavorite());
+        button("btn_list_fav_icon")->click();
+        QVERIFY(tidalFake.waitFor(FakeTidal::Api2, userPath + "tracks"));
+        QCOMPARE(tidalFake.last(FakeTidal::Api2, userPath + "tracks").form().queryItemValue("trackIds"), QString("1234"));
+        QTRY_COMPARE(page->isFavorite(), favourite);
+        QTRY_COMPARE(ToastProbe::texts(page), toasts);
+        QTest::qWait(100);
+        QCOMPARE(page->isFavorite(), favourite);
+        QCOMPARE(ToastProbe::texts(page), toasts);
     }
 };
 
