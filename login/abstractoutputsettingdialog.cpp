@@ -156,8 +156,20 @@ void AbstractOutputSettingDialog::finishFrame()
     hl_buttons->addStretch(1);
     vl_body->addSpacing(30);
     vl_body->addLayout(hl_buttons);
+    fitHeightToBody();
 
     sendRequest(QStringLiteral("output.setting.get"), QJsonObject{{"outputMode", requests.outputMode}}, requests.getId);
+}
+
+void AbstractOutputSettingDialog::fitHeightToBody()
+{
+    // A dialog's own height can leave its rows short of room (the DV237's
+    // HDMI rows need 30 px more than its 560): it grows to what the body
+    // needs, still within the screen, where it scrolls instead.
+    const auto *scrollArea = findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+    const int needed = scrollArea->widget()->sizeHint().height();
+    if (needed > height())
+        setFixedHeight(UiUtil::heightWithinScreen(parentWidget(), needed));
 }
 
 QComboBox *AbstractOutputSettingDialog::createListBox(const QStringList &p_entries, const QString &p_key,

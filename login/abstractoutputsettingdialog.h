@@ -102,6 +102,7 @@ private slots:
     void slot_showNotice();
 
 private:
+    void fitHeightToBody();
     struct GainRow {
         QString key;
         int value = 0;

@@ -7,14 +7,17 @@
 #include "testscreen.h"
 
 #include "login/dialogsetting_hdmi.h"
+#include "login/dialogsetting_hdmi_237.h"
 #include "login/dialogsetting_interoutput_237.h"
 #include "login/dialogsetting_opt.h"
 #include "login/dialogsetting_output.h"
+#include "login/dialogsetting_output_237.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include <functional>
 
@@ -48,13 +51,18 @@ std::unique_ptr<QDialog> makeDialog(const QString &p_kind, QWidget *p_parent)
         return std::make_unique<Dialog::dialogsetting_opt>(p_parent);
     if (p_kind == "digital237")
         return std::make_unique<Dialog::dialogsetting_interoutput_237>(p_parent);
+    if (p_kind == "hdmi237")
+        return std::make_unique<Dialog::dialogsetting_hdmi_237>(p_parent);
+    if (p_kind == "analog237")
+        return std::make_unique<Dialog::dialogsetting_output_237>(p_parent);
     return std::make_unique<Dialog::dialogsetting_output>(p_parent);
 }
 
 // The pass-through flag the dialog's record carries.
 QString passThroughKey(const QString &p_kind)
 {
-    return p_kind == "digital237" ? QStringLiteral("isHdmiPassThrough") : QStringLiteral("isOptPassThrough");
+    return p_kind == "digital237" || p_kind.startsWith("hdmi") ? QStringLiteral("isHdmiPassThrough")
+                                                               : QStringLiteral("isOptPassThrough");
 }
 
 } // namespace
@@ -65,6 +73,21 @@ class TestOutputDialogLook : public QObject
 private:
     std::unique_ptr<FakeDevice> device;
     std::unique_ptr<QWidget> page;
+
+    // The dialog of p_kind over the page, shown once it has read the device.
+    std::unique_ptr<QDialog> openDialog(const QString &p_type, const QString &p_kind)
+    {
+        device = OutputDialogKit::startDevice(p_type, QJsonObject(), passThroughKey(p_kind));
+        if (!device)
+            return nullptr;
+        if (!page)
+            page = std::make_unique<QWidget>();
+        std::unique_ptr<QDialog> dialog = makeDialog(p_kind, page.get());
+        if (!OutputDialogKit::waitForReading(*static_cast<Dialog::AbstractOutputSettingDialog *>(dialog.get())))
+            return nullptr;
+        dialog->show();
+        return QTest::qWaitForWindowExposed(dialog.get()) ? std::move(dialog) : nullptr;
+    }
 
 private slots:
     void init() { DialogHook::reset(); }
@@ -90,14 +113,9 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(int, box);
         TestScreen::setPrimaryGeometry(QRect(0, 0, 1920, 1080));
-        device = OutputDialogKit::startDevice(type, QJsonObject(), passThroughKey(kind));
-        QVERIFY(device);
-        page = std::make_unique<QWidget>();
-        std::unique_ptr<QDialog> dialog = makeDialog(kind, page.get());
+        std::unique_ptr<QDialog> dialog = openDialog(type, kind);
+        QVERIFY(dialog);
         auto *output = static_cast<Dialog::AbstractOutputSettingDialog *>(dialog.get());
-        QVERIFY(OutputDialogKit::waitForReading(*output));
-        dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
 
         QComboBox *list = output->listBox(box);
         QVERIFY(list);
@@ -121,6 +139,37 @@ private slots:
         list->hidePopup();
     }
 
+    // On a screen with room, each dialog shows all its rows and its buttons
+    // with their bottom margin, without a scroll bar.
+    void everyDialogShowsItsWholeBody_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("HDMI") << "DV468" << "hdmi";
+        QTest::newRow("OPT OUT") << "DV468" << "opt";
+        QTest::newRow("analog output") << "DV468" << "analog";
+        QTest::newRow("DV237 HDMI") << "DV237" << "hdmi237";
+        QTest::newRow("DV237 digital") << "DV237" << "digital237";
+        QTest::newRow("DV237 analog output") << "DV237" << "analog237";
+    }
+    void everyDialogShowsItsWholeBody()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, kind);
+        TestScreen::setPrimaryGeometry(QRect(0, 0, 1920, 1200));
+        std::unique_ptr<QDialog> dialog = openDialog(type, kind);
+        QVERIFY(dialog);
+        auto *output = static_cast<Dialog::AbstractOutputSettingDialog *>(dialog.get());
+        auto *scroll = dialog->findChild<QScrollArea *>();
+        QVERIFY(scroll);
+        QVERIFY2(!scroll->verticalScrollBar()->isVisible(),
+                 qPrintable(QString("body %1 high in a dialog of %2")
+                                .arg(scroll->widget()->sizeHint().height())
+                                .arg(dialog->height())));
+        const QRect apply(output->applyButton()->mapTo(dialog.get(), QPoint(0, 0)), output->applyButton()->size());
+        QVERIFY2(apply.bottom() + 30 < dialog->height(), qPrintable(QString("Apply ends at y %1").arg(apply.bottom())));
+    }
+
     void tallDialogsFitALowScreen_data()
     {
         QTest::addColumn<QString>("type");
@@ -134,16 +183,12 @@ private slots:
         QFETCH(QString, kind);
         const QRect freeArea(0, 0, 1024, 728); // 1024 x 768 less a task bar
         TestScreen::setPrimaryGeometry(QRect(0, 0, 1024, 768), freeArea);
-        device = OutputDialogKit::startDevice(type, QJsonObject(), passThroughKey(kind));
-        QVERIFY(device);
         page = std::make_unique<QWidget>();
         page->setGeometry(freeArea);
         page->show();
-        std::unique_ptr<QDialog> dialog = makeDialog(kind, page.get());
+        std::unique_ptr<QDialog> dialog = openDialog(type, kind);
+        QVERIFY(dialog);
         auto *output = static_cast<Dialog::AbstractOutputSettingDialog *>(dialog.get());
-        QVERIFY(OutputDialogKit::waitForReading(*output));
-        dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         QVERIFY2(dialog->height() <= freeArea.height(), qPrintable(QString::number(dialog->height())));
         for (QComboBox *list : dialog->findChildren<QComboBox *>()) {
             const QRect boxAt(list->mapTo(dialog.get(), QPoint(0, 0)), list->size());
