@@ -616,23 +616,29 @@ void AbstractQobuzSubWidget::proc_detailInfo_album(const QString &p_albumId, con
                                                    int p_section,
                                                    AbstractImageDetailInfo_forQobuz::BtnClickMode p_clickMode)
 {
-    if (p_albumId.isEmpty())
+    AlbumItemData album;
+    album.id = p_albumId;
+    proc_detailInfo_album(album, p_tracks, p_section, p_clickMode);
+}
+
+void AbstractQobuzSubWidget::proc_detailInfo_album(const qobuz::AlbumItemData &p_data, const QJsonArray &p_tracks,
+                                                   int p_section,
+                                                   AbstractImageDetailInfo_forQobuz::BtnClickMode p_clickMode)
+{
+    if (p_data.id.isEmpty())
         return;
     switch (p_clickMode) {
     case AbstractImageDetailInfo_forQobuz::AddCollection:
-        showDialog_choosePlaylist(p_albumId, Dialog_ChoosePlaylist_forQobuz::Album);
+        showDialog_choosePlaylist(p_data.id, Dialog_ChoosePlaylist_forQobuz::Album);
         break;
     case AbstractImageDetailInfo_forQobuz::Favorite_toAdd:
     case AbstractImageDetailInfo_forQobuz::Favorite_toDelete:
-        toggleFavorite(QStringLiteral("album"), p_albumId);
+        toggleFavorite(QStringLiteral("album"), p_data.id);
         break;
-    case AbstractImageDetailInfo_forQobuz::More: {
-        AlbumItemData album;
-        album.id = p_albumId;
-        makeObj_optMorePopup(this, OptMoreTypes::Qobuz_Album, ConvertData::get_optHeaderData_ofAlbum(album), 0,
+    case AbstractImageDetailInfo_forQobuz::More:
+        makeObj_optMorePopup(this, OptMoreTypes::Qobuz_Album, ConvertData::get_optHeaderData_ofAlbum(p_data), 0,
                              p_section, true);
         break;
-    }
     case AbstractImageDetailInfo_forQobuz::PlayAll:
     case AbstractImageDetailInfo_forQobuz::PlayShuffle:
         playFromHeader(p_tracks, p_clickMode);

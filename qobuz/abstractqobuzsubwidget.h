@@ -116,6 +116,9 @@ public:
     // proc_favoriteToggled, once Qobuz accepted it; a refusal is a toast.
     void proc_detailInfo_album(const QString &p_albumId, const QJsonArray &p_tracks, int p_section,
                                AbstractImageDetailInfo_forQobuz::BtnClickMode p_clickMode);
+    // The same for the album the page shows, whose menu header then shows it.
+    void proc_detailInfo_album(const qobuz::AlbumItemData &p_data, const QJsonArray &p_tracks, int p_section,
+                               AbstractImageDetailInfo_forQobuz::BtnClickMode p_clickMode);
     void proc_detailInfo_artist(const qobuz::ArtistItemData &p_data, const QJsonArray &p_tracks, int p_section,
                                 AbstractImageDetailInfo_forQobuz::BtnClickMode p_clickMode);
     void proc_detailInfo_playlist(const qobuz::PlaylistItemData &p_data, const QJsonArray &p_tracks, int p_section,

@@ -126,7 +126,7 @@ void QobuzAlbumDetail::slot_applyResult_tracks(QList<qobuz::TrackItemData> p_lis
 
 void QobuzAlbumDetail::slot_detailInfo_btnClicked(AbstractImageDetailInfo::BtnClickMode p_mode)
 {
-    proc_detailInfo_album(data_album.id, jsonArr_dataToPlay, Section_Album,
+    proc_detailInfo_album(data_album, jsonArr_dataToPlay, Section_Album,
                           AbstractImageDetailInfo_forQobuz::BtnClickMode(p_mode));
 }
 

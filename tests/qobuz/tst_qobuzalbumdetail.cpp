@@ -1,7 +1,7 @@
 // The Qobuz album page against the fake Qobuz and the fake device: what a
 // load asks for and in which order, the track rows, the favourite mark
-// following Qobuz's answers, the header's buttons, and replies of an album
-// opened before dropped.
+// following Qobuz's answers, the header's buttons and its menu, and replies
+// of an album opened before dropped.
 #include "fakedeviceqobuz.h"
 #include "fakeqobuzcatalogue.h"
 #include "moremenuspy.h"
@@ -17,6 +17,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -161,6 +162,38 @@ private slots:
         QCOMPARE(menu.mode, OptMoreTypes::Qobuz_Album);
         QCOMPARE(menu.section, 2);
         QVERIFY(menu.flagNoFavorite);
+    }
+
+    // Opened with its id alone: the header's menu shows the album the
+    // page shows, and leads to its artist.
+    void theHeaderMenuShowsTheAlbumAndLeadsToItsArtist()
+    {
+        const QString id = FakeQobuzCatalogue::albumId(4);
+        page->setJsonObject_forData(albumDetailRecord(id));
+        page->setActivePage();
+        QTRY_COMPARE(TestKit::pageTitleOf(page.get()), QString("Album 4"));
+        OptMoreTypes::HeaderData shown;
+        OptMoreTypes::ClickHandler choose;
+        int section = -1;
+        OptMoreTypes::setPopupOpener([&](QWidget *, OptMoreTypes::PopupMenuMode, OptMoreTypes::HeaderData p_header,
+                                         int, int p_section, bool, OptMoreTypes::ClickHandler p_onClicked) {
+            shown = p_header;
+            section = p_section;
+            choose = p_onClicked;
+        });
+        emit header->signal_clicked(AbstractImageDetailInfo::More);
+        OptMoreTypes::setPopupOpener(nullptr);
+        QVERIFY(choose);
+        QCOMPARE(shown.main_title, QString("Album 4"));
+        QCOMPARE(shown.sub_title, QString("Album artist"));
+        QCOMPARE(shown.data_pk, id);
+
+        QSignalSpy moves(page.get(), &qobuz::QobuzAlbumDetail::signal_clickedMovePage);
+        choose(OptMoreTypes::Go_Artist, 0, section);
+        QCOMPARE(moves.size(), 1);
+        const QJsonObject move = moves.first().first().toJsonObject();
+        QCOMPARE(move.value("pageCode").toString(), QString("Q_ARTIST_DETAIL"));
+        QCOMPARE(move.value("id").toInt(), 504);
     }
 
     // A then B: A's late tracks and header never reach B.

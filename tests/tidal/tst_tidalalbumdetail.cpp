@@ -1,7 +1,8 @@
 // The TIDAL album page as the section router drives it (data, then
 // activation), against the fake TIDAL and the fake device: what it asks for
 // on a new and on the same album, its rows and their height, a track reply
-// of an album no longer shown, and playing from the header and the rows.
+// of an album no longer shown, playing from the header and the rows, and
+// the header menu's way to the album's artist.
 #include "testregistry.h"
 #include "tidalfixture.h"
 
@@ -10,7 +11,9 @@
 #include "widget/delegate/abstracttidaltrackdelegate.h"
 
 #include <QJsonArray>
+#include <QLabel>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QtTest>
 
 using FT = FakeTidal;
@@ -120,6 +123,53 @@ private slots:
         emit delegate->clicked(2, tidal::AbstractTidalTrackDelegate::AllBox);
         QVERIFY(device->waitFor("tidalPlay_set_queue", 2));
         QCOMPARE(albumQueuedIds(device->last("tidalPlay_set_queue").json()), (QList<int>{3, 4, 1, 2}));
+    }
+
+    // The artist name in the header is a plain label: the header's menu
+    // leads to the artist, from an album opened with its id alone.
+    void headerMenuGoesToTheFirstArtist()
+    {
+        fake->route(FT::Api2, "/albums/17",
+                    FT::Reply::json(QJsonObject{{"id", 17},
+                                                {"title", "Seventeen"},
+                                                {"artists", QJsonArray{QJsonObject{{"id", 5}, {"name", "Five"}},
+                                                                       QJsonObject{{"id", 6}, {"name", "Six"}}}}}));
+        fake->route(FT::Api2, "/albums/17/tracks", FT::Reply::json(FT::listReply(albumTracksOf(1, 2), 0, 2, 2)));
+        OptMoreTypes::HeaderData shownHeader;
+        OptMoreTypes::ClickHandler choose;
+        int section = -1;
+        OptMoreTypes::setPopupOpener([&](QWidget *, OptMoreTypes::PopupMenuMode p_mode,
+                                         OptMoreTypes::HeaderData p_header, int, int p_section, bool,
+                                         OptMoreTypes::ClickHandler p_onClicked) {
+            QCOMPARE(p_mode, OptMoreTypes::Tidal_Album);
+            shownHeader = p_header;
+            section = p_section;
+            choose = p_onClicked;
+        });
+        tidal::TidalAlbumDetail page;
+        QSignalSpy moves(&page, &tidal::TidalAlbumDetail::signal_clickedMovePage);
+        page.setJsonObject_forData(QJsonObject{{"id", 17}});
+        page.setActivePage();
+        auto *header = page.findChild<AlbumImageDetailInfo *>();
+        QTRY_COMPARE(page.findChild<QListWidget *>()->count(), 2);
+        const auto titled = [&header] {
+            for (QLabel *label : header->findChildren<QLabel *>())
+                if (label->text() == "Seventeen")
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY(titled());
+
+        emit header->signal_clicked(AbstractImageDetailInfo::More);
+        OptMoreTypes::setPopupOpener(nullptr);
+        QVERIFY(choose);
+        QCOMPARE(shownHeader.main_title, QString("Seventeen"));
+        QCOMPARE(shownHeader.sub_title, QString("Five,Six"));
+        choose(OptMoreTypes::Go_Artist, 0, section);
+        QCOMPARE(moves.size(), 1);
+        const QJsonObject move = moves.first().first().toJsonObject();
+        QCOMPARE(move.value("pageCode").toString(), QString("T_ARTIST_DETAIL"));
+        QCOMPARE(move.value("id").toInt(), 5);
     }
 
 private:
