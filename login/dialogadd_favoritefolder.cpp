@@ -59,6 +59,14 @@ DialogAdd_FavoriteFolder::DialogAdd_FavoriteFolder(QWidget *parent)
     contentLayout()->addLayout(vl_body);
 }
 
+void DialogAdd_FavoriteFolder::showEvent(QShowEvent *event)
+{
+    AbstractDialog::showEvent(event);
+    // Typing goes into the name from the start, never to a button, which a
+    // blank would press.
+    le_name->setFocus(Qt::OtherFocusReason);
+}
+
 QLabel *DialogAdd_FavoriteFolder::createCaption(const QString &p_text)
 {
     auto *label = new QLabel(p_text);

@@ -20,6 +20,9 @@ public:
 
     void setData(QString p_name, QString p_path);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private slots:
     void slot_ok();
     void slot_responseHttp(int p_id, QJsonObject p_jsonObject);

@@ -140,10 +140,12 @@ void FullScreenItemState::requestState()
 
 void FullScreenItemState::changeStars(int p_count)
 {
-    // The stars light up once the change is accepted.
+    // The stars light up once the change is accepted; refused, they stay and say so.
     const auto apply = [this, p_count](bool p_flagAccepted) {
         if (p_flagAccepted)
             setStars(p_count);
+        else
+            emit signal_changeRefused(tr("You cannot change the star rating."));
     };
     if (m_item.isMusicWithStars())
         postJson(Http_StarSet, DeviceApi::controlUrl(global.cloudPaths.music_rateSet).toString(),

@@ -176,6 +176,20 @@ private slots:
         QCOMPARE(name->palette().color(QPalette::Text), QColor(Qt::white));
     }
 
+    // Typing starts in the name at once; a blank goes into it, not to a button.
+    void typingGoesIntoTheName()
+    {
+        Dialog::DialogAdd_FavoriteFolder form;
+        form.setData(QString(), "/storage/music");
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QLineEdit *name = form.findChild<QLineEdit *>();
+        QCOMPARE(QApplication::focusWidget(), name);
+        QTest::keyClicks(QApplication::focusWidget(), "My Jazz");
+        QCOMPARE(name->text(), QString("My Jazz"));
+        QVERIFY(form.isVisible());
+    }
+
     void editPageDeletesAndReloads()
     {
         const QJsonArray list{favorite("Jazz", "/mnt/usb/Jazz", "fav-1"), favorite("NAS", "smb://u:p@nas/music", QString())};

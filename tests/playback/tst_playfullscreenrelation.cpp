@@ -336,11 +336,13 @@ private slots:
         QCOMPARE(device->last("/music.rate.set").json(), (QJsonObject{{"starRate", 3}, {"id", 7}, {"isAlbum", false}}));
         QVERIFY(QTest::qWaitFor([this] { return idle(); }, 5000));
         QCOMPARE(page->getStarCount(), 0);
+        QCOMPARE(ToastProbe::texts(page), QStringList{"You cannot change the star rating."});
 
         setRatingsRefused(*device, false);
         QTest::mouseClick(stars.at(2), Qt::LeftButton);
         QTRY_COMPARE(page->getStarCount(), 3);
         QCOMPARE(rating(*device, false, 7), 3);
+        QCOMPARE(ToastProbe::texts(page).size(), 1);
     }
 
     void musicFavouriteWaitsForTheCloud_data()
