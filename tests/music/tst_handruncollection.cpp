@@ -24,6 +24,7 @@
 #include "music/musice_playlist.h"
 #include "music/musicmain.h"
 #include "widget/clickablelabel.h"
+#include "widget/dialog_playlist.h"
 #include "widget/framemyplaylist.h"
 #include "widget/imagelabel.h"
 
@@ -199,6 +200,18 @@ private slots:
         TestKit::buttonOf(page, "Play all")->click();
         QVERIFY(device->waitFor("music_network_play"));
         QTRY_VERIFY(handrunBarShows(bar, "Track 1"));
+    }
+
+    // The music chooser lists the member's music playlists, not the LirkTube ones.
+    void theMusicChooserListsMusicPlaylists()
+    {
+        logInThroughTheDialog();
+        Dialog::Dialog_Playlist chooser(1);
+        chooser.requestPlaylist();
+        QTRY_VERIFY(handrunShownTexts(chooser).contains("Long drive"));
+        const QStringList texts = handrunShownTexts(chooser);
+        QVERIFY2(texts.contains("Evening records") && texts.contains("Morning coffee"), qPrintable(texts.join(" | ")));
+        QVERIFY2(!texts.contains("Playlist 1"), qPrintable(texts.join(" | ")));
     }
 
     void anAlbumHeartIsReadAndKept()
