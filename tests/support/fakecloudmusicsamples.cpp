@@ -92,9 +92,10 @@ void servePlaylists(FakeCloud &p_cloud, const QString &p_token, const QJsonArray
         playlist.insert("totalcount", tracks.size());
         const int no = playlist.value("id").toInt();
         FakeCloudCollection::servePlaylistDetail(p_cloud, p_token, no, playlist, p_flagFriend);
+        // A friend's playlist takes the member's heart too; tracks are added to own ones only.
+        FakeCloudCollection::servePlaylistChanges(p_cloud, p_token, no);
         if (p_flagFriend)
             continue;
-        FakeCloudCollection::servePlaylistChanges(p_cloud, p_token, no);
         FakeCloudAddPlaylist::serveChange(p_cloud, FakeCloud::LegacyV3, QStringLiteral("/playlist/%1/track/add").arg(no),
                                           p_token, SUCCESS);
     }
