@@ -8,6 +8,7 @@
 #include "login/memberdialogframe.h"
 #include "widget/dialogconfirm.h"
 #include "widget/toastmsg.h"
+#include "widget/uiutil.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -27,8 +28,8 @@ QLineEdit *createJoinField(const QString &p_placeholder, int p_maxLength)
     field->setPlaceholderText(p_placeholder);
     field->setMaxLength(p_maxLength);
     field->setFixedHeight(50);
-    field->setStyleSheet(QStringLiteral("font-size:20px;color:#777777;background-color:#212121;border-radius:2px;"
-                                        "border:1px solid #4d4d4d;padding-left:23px;"));
+    UiUtil::styleInputField(field, QStringLiteral("font-size:20px;background-color:#212121;border-radius:2px;"
+                                                  "border:1px solid #4d4d4d;padding-left:23px;"));
     return field;
 }
 

@@ -11,6 +11,7 @@
 #include "core/sqlitehelper.h"
 #include "core/usertable.h"
 #include "fakecloud.h"
+#include "fakecloudcollection.h"
 #include "fakecloudmember.h"
 #include "fakedevice.h"
 #include "fakedevicemember.h"
@@ -24,10 +25,14 @@
 #include "music/musice_playlist.h"
 #include "music/musicmain.h"
 #include "widget/clickablelabel.h"
+#include "widget/dialog_playlist.h"
 #include "widget/framemyplaylist.h"
 #include "widget/imagelabel.h"
 
 #include <QImage>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -199,6 +204,33 @@ private slots:
         TestKit::buttonOf(page, "Play all")->click();
         QVERIFY(device->waitFor("music_network_play"));
         QTRY_VERIFY(handrunBarShows(bar, "Track 1"));
+    }
+
+    // The member's heart on a friend's playlist is taken and kept, as on an own one.
+    void aFriendsPlaylistTakesTheMembersHeart()
+    {
+        logInThroughTheDialog();
+        QNetworkAccessManager manager;
+        QNetworkRequest request(QUrl(global.api_legacyV3 + "/playlist/15/favorite"));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        request.setRawHeader("Authorization", "Bearer " + global.user.getAccessToken().toUtf8());
+        QNetworkReply *reply = manager.post(request, QJsonDocument(QJsonObject{{"favorite", true}}).toJson());
+        QTRY_VERIFY(reply->isFinished());
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        QVERIFY(FakeCloudCollection::storedPlaylist(*cloud, 15).value("isFavorite").toBool());
+        reply->deleteLater();
+    }
+
+    // The music chooser lists the member's music playlists, not the LirkTube ones.
+    void theMusicChooserListsMusicPlaylists()
+    {
+        logInThroughTheDialog();
+        Dialog::Dialog_Playlist chooser(1);
+        chooser.requestPlaylist();
+        QTRY_VERIFY(handrunShownTexts(chooser).contains("Long drive"));
+        const QStringList texts = handrunShownTexts(chooser);
+        QVERIFY2(texts.contains("Evening records") && texts.contains("Morning coffee"), qPrintable(texts.join(" | ")));
+        QVERIFY2(!texts.contains("Playlist 1"), qPrintable(texts.join(" | ")));
     }
 
     void anAlbumHeartIsReadAndKept()

@@ -57,6 +57,63 @@ QByteArray pictureBytes()
     return FakePng::filled(QSize(8, 8), pictureColour());
 }
 
+// The members signed up through "/v1/member", by e-mail: {username, pw,
+// no, accesskey}.
+QJsonObject signedUp(FakeCloud *p_cloud)
+{
+    return p_cloud->state().value("signedUp").toObject();
+}
+
+// A nickname a member already holds: the listed ones, the member's own and
+// those of the members signed up since.
+bool isNicknameTaken(FakeCloud *p_cloud, const QString &p_nickname)
+{
+    if (p_cloud->state().value("takenNicknames").toArray().contains(p_nickname)
+        || p_cloud->state().value("member").toObject().value("username").toString() == p_nickname
+        || p_cloud->state().value("login").toObject().value("userName").toString() == p_nickname)
+        return true;
+    for (const QJsonValue &member : signedUp(p_cloud))
+        if (member.toObject().value("username").toString() == p_nickname)
+            return true;
+    return false;
+}
+
+// The profile of the signed-up member a form request names, when it carries
+// that member's key; empty otherwise.
+QJsonObject signedUpProfile(FakeCloud *p_cloud, const Request &p_request)
+{
+    const QString userName = p_request.form().queryItemValue("username", QUrl::FullyDecoded);
+    const QJsonObject members = signedUp(p_cloud);
+    for (auto it = members.begin(); it != members.end(); ++it) {
+        const QJsonObject member = it.value().toObject();
+        if (member.value("username").toString() == userName
+            && p_request.header("Authorization") == "Bearer " + member.value("accesskey").toString().toUtf8())
+            return QJsonObject{{"username", userName}, {"email", it.key()}, {"no", member.value("no")}};
+    }
+    return QJsonObject();
+}
+
+// A new member, unless the e-mail or the nickname is already held. The
+// address is taken as confirmed: the member can log in at once.
+Reply signUp(FakeCloud *p_cloud, const QJsonObject &p_member)
+{
+    // The address as the login later sends it: without surrounding blanks.
+    const QString email = p_member.value("email").toString().trimmed();
+    const QString userName = p_member.value("username").toString();
+    QJsonObject members = signedUp(p_cloud);
+    if (members.contains(email) || p_cloud->state().value("login").toObject().value("email").toString() == email)
+        return Reply::json(QJsonObject{{"status", "DUPLICATE"}, {"msg", "This e-mail is already registered."}});
+    if (isNicknameTaken(p_cloud, userName))
+        return Reply::json(QJsonObject{{"status", "DUPLICATE"}, {"msg", "This nickname is already in use."}});
+    const int no = 1000 + members.size();
+    members.insert(email, QJsonObject{{"username", userName},
+                                      {"pw", p_member.value("pw")},
+                                      {"no", no},
+                                      {"accesskey", QStringLiteral("member-%1.key").arg(no)}});
+    p_cloud->state().insert("signedUp", members);
+    return Reply::json(QJsonObject{{"status", "OK"}});
+}
+
 // The nickname checks and the pictures: paths with a value at their end.
 Reply memberFallback(FakeCloud *p_cloud, const Request &p_request)
 {
@@ -67,8 +124,7 @@ Reply memberFallback(FakeCloud *p_cloud, const Request &p_request)
         seen.append(nickname);
         p_cloud->state().insert("checkedNicknames", seen);
         return overridable(p_cloud, memberPath("/v1/member/nickname"), [&] {
-            const bool taken = p_cloud->state().value("takenNicknames").toArray().contains(nickname);
-            return Reply::json(QJsonObject{{"status", taken ? "DUPLICATE" : "OK"}});
+            return Reply::json(QJsonObject{{"status", isNicknameTaken(p_cloud, nickname) ? "DUPLICATE" : "OK"}});
         });
     }
     if (p_request.path == PICTURE_PREFIX + "broken.png")
@@ -126,8 +182,9 @@ void installAccountRoutes(FakeCloud &p_cloud)
             return Reply::json(QJsonObject{{"status", "OK"}});
         });
     });
-    p_cloud.server().route("POST", memberPath("/v1/member"), [cloud](const Request &) {
-        return overridable(cloud, memberPath("/v1/member"), [] { return Reply::json(QJsonObject{{"status", "OK"}}); });
+    p_cloud.server().route("POST", memberPath("/v1/member"), [cloud](const Request &p_request) {
+        return overridable(cloud, memberPath("/v1/member"),
+                           [&] { return signUp(cloud, p_request.json().value("member").toObject()); });
     });
 }
 
@@ -170,12 +227,25 @@ FakeHttpServer::Handler playlistHandler(const QString &p_token, const QJsonArray
     });
 }
 
+// The login of p_body: the stored one, or that of a signed-up member.
+QJsonObject loginOf(const QJsonObject &p_state, const QJsonObject &p_body)
+{
+    const QString email = p_body.value("user_name").toString();
+    const QJsonObject member = p_state.value("signedUp").toObject().value(email).toObject();
+    if (member.isEmpty())
+        return p_state.value("login").toObject();
+    return QJsonObject{{"email", email},
+                       {"password", member.value("pw")},
+                       {"userName", member.value("username")},
+                       {"accesskey", member.value("accesskey")}};
+}
+
 // A canned answer ("loginReply") or status ("loginStatus") wins; else the
 // stored login is checked. "loginDelayMs" delays every answer.
 FakeHttpServer::Reply loginReply(const QJsonObject &p_state, const QJsonObject &p_body)
 {
     FakeHttpServer::Reply reply;
-    const QJsonObject login = p_state.value("login").toObject();
+    const QJsonObject login = loginOf(p_state, p_body);
     if (p_state.contains("loginStatus"))
         reply = FakeHttpServer::Reply::withStatus(p_state.value("loginStatus").toInt());
     else if (p_state.contains("loginReply"))
@@ -214,13 +284,19 @@ void install(FakeCloud &p_cloud)
 {
     FakeCloud *cloud = &p_cloud;
     p_cloud.route(FakeCloud::LegacyMod, "/user/get", [cloud](const FakeHttpServer::Request &p_request) {
-        if (!isMembersRequest(cloud, p_request))
+        // A new member's own profile, else the sample member's.
+        QJsonObject profile = signedUpProfile(cloud, p_request);
+        if (profile.isEmpty() && !isMembersRequest(cloud, p_request))
             return FakeCloud::refused();
-        QJsonObject reply = cloud->state().value("member").toObject();
-        reply.insert("member", cloud->state().value("member").toObject());
+        if (profile.isEmpty())
+            profile = cloud->state().value("member").toObject();
+        QJsonObject reply = profile;
+        reply.insert("member", profile);
         return delayed(FakeHttpServer::Reply::json(reply), cloud);
     });
     p_cloud.route(FakeCloud::LegacyMod, "/user/friend/fetch", [cloud](const FakeHttpServer::Request &p_request) {
+        if (!signedUpProfile(cloud, p_request).isEmpty())
+            return FakeHttpServer::Reply::json(QJsonArray()); // nobody befriended yet
         if (!isMembersRequest(cloud, p_request))
             return FakeCloud::refused();
         return delayed(FakeHttpServer::Reply::json(cloud->state().value("friends").toArray()), cloud);

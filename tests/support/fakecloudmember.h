@@ -15,9 +15,14 @@
 // "loginReply", "loginStatus", "loginDelayMs".
 //
 // My page and the sign-up (installMyPage):
-// - beta "/v1/member/nickname/<nickname>" (GET): {"status": "OK"} unless the
-//   nickname is one of "takenNicknames", then {"status": "DUPLICATE"};
-// - beta "/v1/member" (JSON POST): the sign-up, {"status": "OK"};
+// - beta "/v1/member/nickname/<nickname>" (GET): {"status": "OK"} unless a
+//   member holds the nickname (one of "takenNicknames", the member's or the
+//   login's, or a signed-up member's), then {"status": "DUPLICATE"};
+// - beta "/v1/member" (JSON POST): the sign-up, {"status": "OK"}; the new
+//   member ("signedUp", by e-mail) logs in at once through "/auth/login"
+//   with its own key, and "/user/get" and "/user/friend/fetch" answer it its
+//   profile and no friends; an e-mail or a nickname already held is
+//   refused with {"status": "DUPLICATE", "msg": ...};
 // - "/playlist?page=0&size=10" (legacy v3, JSON) and "/playlist/fetch"
 //   (legacy mod, form): the member's music ("myPageMusic") and LirkTube
 //   ("myPageTube") playlists, for the member's bearer only;

@@ -92,9 +92,10 @@ void servePlaylists(FakeCloud &p_cloud, const QString &p_token, const QJsonArray
         playlist.insert("totalcount", tracks.size());
         const int no = playlist.value("id").toInt();
         FakeCloudCollection::servePlaylistDetail(p_cloud, p_token, no, playlist, p_flagFriend);
+        // A friend's playlist takes the member's heart too; tracks are added to own ones only.
+        FakeCloudCollection::servePlaylistChanges(p_cloud, p_token, no);
         if (p_flagFriend)
             continue;
-        FakeCloudCollection::servePlaylistChanges(p_cloud, p_token, no);
         FakeCloudAddPlaylist::serveChange(p_cloud, FakeCloud::LegacyV3, QStringLiteral("/playlist/%1/track/add").arg(no),
                                           p_token, SUCCESS);
     }
@@ -104,7 +105,12 @@ void installCollection(FakeCloud &p_cloud, const QString &p_token, const QJsonAr
                        const QJsonArray &p_myLists, int p_friendNo, const QJsonArray &p_friendLists)
 {
     FakeCloudCollection::serveFavoriteTracks(p_cloud, p_token, p_favoriteTracks);
-    FakeCloudCollection::serveMyPlaylistsBeta(p_cloud, p_token, p_myLists, p_myLists.size());
+    // The music home's list holds the music playlists only.
+    QJsonArray music;
+    for (const QJsonValue &playlist : p_myLists)
+        if (playlist.toObject().value("type").toString() == QLatin1String("music"))
+            music.append(playlist);
+    FakeCloudCollection::serveMyPlaylistsBeta(p_cloud, p_token, music, music.size());
     FakeCloudMember::serveMyPlaylists(p_cloud, p_token, p_myLists);
     FakeCloudMember::serveFriendPlaylists(p_cloud, p_token, p_friendNo, p_friendLists);
     // After the playlists' changes: a row's heart is kept by its file, on both bases.

@@ -6,7 +6,8 @@
 // only (401 otherwise):
 // - "/playlist/<no>" and "/playlist/friend/<no>" (legacy v3): each listed
 //   playlist with its tracks, its heart and stars as last stored, with
-//   "/playlist/<no>/favorite" and "/playlist/star" storing them;
+//   "/playlist/<no>/favorite" (a friend's playlist too) and
+//   "/playlist/star" storing them;
 // - "/playlist" (legacy v3 beta): the member's playlists, as the music
 //   home asks them (legacy v3 is the LirkTube fake's, same list);
 // - "/playlist/0" (legacy v3 beta): the favourite tracks, paged;

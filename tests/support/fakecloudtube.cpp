@@ -144,8 +144,14 @@ void install(FakeCloud &p_cloud, const QString &p_token)
     const auto menu = [cloud](const Request &p_request) { return menuReply(cloud, p_request); };
     add(FakeCloud::LegacyMod, "/menu/get", false, menu);
     add(FakeCloud::LegacyModBeta, "/menu/get", false, menu);
-    add(FakeCloud::LegacyV3, "/playlist", true, [cloud](const Request &) {
-        const QJsonArray all = cloud->state().value(KEY_MY).toArray();
+    // The playlists of the type the body asks ("youtube" from LirkTube);
+    // the music pages ask without one and get the music playlists.
+    add(FakeCloud::LegacyV3, "/playlist", true, [cloud](const Request &p_request) {
+        const QString type = p_request.json().value("type").toString(QStringLiteral("music"));
+        QJsonArray all;
+        for (const QJsonValue &playlist : cloud->state().value(KEY_MY).toArray())
+            if (playlist.toObject().value("type").toString(QStringLiteral("music")) == type)
+                all.append(playlist);
         return listReply("playlists", all, all);
     });
     // The record needs no member; the list of the member's playlists does.

@@ -3,7 +3,8 @@
 // pages, answered from its state at request time:
 // - "/menu/get" (legacy mod and legacy mod beta, form): {"submenu": [...]}
 //   of the form's "submenu" when it has one, else of its "name";
-// - "/playlist" (legacy v3, JSON): the member's playlists, all of them;
+// - "/playlist" (legacy v3, JSON): the member's playlists of the body's
+//   "type" ("music" when it names none);
 // - "/playlist/fetch" (legacy mod, form): with "no" the playlist's record,
 //   without it the member's playlists in the URL's range (the chooser's
 //   list); on legacy mod beta always the member's playlists by range;
