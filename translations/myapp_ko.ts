@@ -1135,6 +1135,10 @@ These values apply only to MQA sound sources.</source>
         <source>Unable to change the Favorites setting.</source>
         <translation>즐겨찾기 설정을 변경할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>You cannot change the star rating.</source>
+        <translation>별점을 변경할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>FullScreenRelatedContent</name>
