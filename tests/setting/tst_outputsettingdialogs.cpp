@@ -222,7 +222,9 @@ private slots:
     {
         startAs("DV237");
         Dialog::dialogsetting_hdmi_237 dialog(page.get());
-        QCOMPARE(dialog.size(), QSize(800, 560));
+        // Its six 70-px rows, the title bar and the button row need 590, not
+        // the frame's 560: it grows to them instead of scrolling its buttons.
+        QCOMPARE(dialog.size(), QSize(800, 590));
         QVERIFY(!rowButton(&dialog, "Roon Volume Control"));
         for (QLabel *label : dialog.findChildren<QLabel *>())
             QVERIFY(label->text() != "Roon Volume Control");
