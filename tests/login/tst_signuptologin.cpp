@@ -11,6 +11,7 @@
 #include "core/sqlitehelper.h"
 #include "core/usertable.h"
 #include "fakecloud.h"
+#include "fakecloudcollection.h"
 #include "fakecloudfriends.h"
 #include "fakecloudmember.h"
 #include "fakedevice.h"
@@ -166,7 +167,9 @@ private slots:
     // lists none of the sample's friends and keeps the request it makes.
     void newMemberHasItsOwnEmptyLists()
     {
-        // The friend routes come after the member's, as in the program.
+        // The collection's and the friends' routes come after the member's,
+        // as in the program; the sample member holds playlists and friends.
+        FakeCloudCollection::serveMyPlaylists(*cloud, "sample-key", FakeCloudMember::makePlaylists(3), 3);
         FakeCloudFriends::install(*cloud);
         FakeCloudFriends::setList(*cloud, FakeCloudFriends::Friends, {FakeCloudFriends::person("Marta")});
         FakeCloudFriends::setList(*cloud, FakeCloudFriends::Suggested, {FakeCloudFriends::person("Theo")});

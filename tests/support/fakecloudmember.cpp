@@ -320,6 +320,21 @@ Caller callerOf(FakeCloud &p_cloud, const FakeHttpServer::Request &p_request, co
     return named(Caller::Sample, p_cloud.state().value("member").toObject().value("username").toString());
 }
 
+FakeHttpServer::Handler forMembers(FakeCloud &p_cloud, const QString &p_token, FakeHttpServer::Handler p_sample,
+                                   FakeHttpServer::Handler p_signedUp)
+{
+    FakeCloud *cloud = &p_cloud;
+    return [cloud, p_token, p_sample, p_signedUp](const FakeHttpServer::Request &p_request) {
+        // Only the sample's own key, as the route was given it.
+        const Caller caller = callerOf(*cloud, p_request, p_token.isEmpty() ? QStringLiteral("\n") : p_token);
+        if (caller.kind == Caller::SignedUp)
+            return p_signedUp(p_request);
+        if (caller.kind == Caller::Sample)
+            return p_sample(p_request);
+        return FakeCloud::refused();
+    };
+}
+
 Caller formCallerOf(FakeCloud &p_cloud, const FakeHttpServer::Request &p_request)
 {
     const Caller caller = callerOf(p_cloud, p_request, p_cloud.state().value("memberToken").toString());

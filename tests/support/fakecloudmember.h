@@ -62,6 +62,12 @@ Caller callerOf(FakeCloud &p_cloud, const FakeHttpServer::Request &p_request, co
 // "username".
 Caller formCallerOf(FakeCloud &p_cloud, const FakeHttpServer::Request &p_request);
 
+// A member route: p_sample answers the sample member holding p_token,
+// p_signedUp a member signed up since (what such a member holds: empty
+// lists at first); anybody else is refused.
+FakeHttpServer::Handler forMembers(FakeCloud &p_cloud, const QString &p_token, FakeHttpServer::Handler p_sample,
+                                   FakeHttpServer::Handler p_signedUp);
+
 // Installs the login, profile and friend routes (the playlist routes come
 // with their serve functions).
 void install(FakeCloud &p_cloud);
