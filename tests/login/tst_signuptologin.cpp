@@ -14,6 +14,7 @@
 #include "fakecloudcollection.h"
 #include "fakecloudfriends.h"
 #include "fakecloudmember.h"
+#include "fakecloudtube.h"
 #include "fakedevice.h"
 #include "fakedevicemember.h"
 #include "login/dialogjoin.h"
@@ -169,6 +170,8 @@ private slots:
     {
         // The collection's and the friends' routes come after the member's,
         // as in the program; the sample member holds playlists and friends.
+        FakeCloudTube::install(*cloud, "sample-key");
+        FakeCloudTube::setMyPlaylists(*cloud, FakeCloudMember::makePlaylists(2, "youtube"));
         FakeCloudCollection::serveMyPlaylists(*cloud, "sample-key", FakeCloudMember::makePlaylists(3), 3);
         FakeCloudFriends::install(*cloud);
         FakeCloudFriends::setList(*cloud, FakeCloudFriends::Friends, {FakeCloudFriends::person("Marta")});
