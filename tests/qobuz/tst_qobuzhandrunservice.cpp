@@ -105,7 +105,8 @@ private slots:
         QCOMPARE(pictureColour(image.value("small").toString()), large);
         QCOMPARE(pictureColour(image.value("thumbnail").toString()), large);
         const QJsonObject other = FakeQobuzCatalogue::item(Kind::Album, 2).value("image").toObject();
-        QVERIFY(pictureColour(other.value("large").toString()) != large);
+        const int apart = qAbs(pictureColour(other.value("large").toString()).hue() - large.hue());
+        QVERIFY2(qMin(apart, 360 - apart) >= 20, qPrintable(QString::number(apart)));
     }
 
 private:

@@ -13,10 +13,11 @@ namespace {
 const int QOBUZ_SERVICE_USER = 7;
 const char *const QOBUZ_SERVICE_TOKEN = "handrun-qobuz-token";
 
-// p_name's picture in the colour of p_item, so one item's sizes look alike.
+// p_name's picture in the colour of p_item, so one item's sizes look alike
+// and neighbours ("album1", "album2") differ.
 void routeQobuzCover(FakeQobuz &p_qobuz, const QString &p_name, const QString &p_item)
 {
-    const QColor color = QColor::fromHsv(int(qHash(p_item) % 360), 120, 200);
+    const QColor color = QColor::fromHsv(int((qHash(p_item) * 2654435761u) % 360), 120, 200);
     p_qobuz.server().route("/covers/" + p_name, FakeHttpServer::Reply::bytes(FakeTidal::coverPng(color, 320), "image/png"));
 }
 
