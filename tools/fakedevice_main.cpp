@@ -331,10 +331,7 @@ int main(int argc, char **argv)
     FakeDeviceNetworkShares::setRoots(device, {FakeDeviceNetworkShares::driveRecord("USB", "/storage")});
     FakeDeviceUsbFolders::addSampleTree(device);
     FakeDeviceRecentAlbums::install(device, FakeDeviceRecentAlbums::makeAlbums(12, spec.albums, spec.artists));
-    QStringList queue;
-    for (int i = 1; i <= qMin(spec.tracks, 20); ++i)
-        queue << MediaDbGenerator::trackTitle(i);
-    setQueueTitles(device, queue);
+    setSampleQueue(device, spec, 20);
     if (!setSampleNowPlaying(device, parser.value("play-type"))) {
         fprintf(stderr, "--play-type takes one of %s\n", qPrintable(samplePlayTypes().join(", ")));
         return 2;
@@ -348,6 +345,8 @@ int main(int argc, char **argv)
         return 1;
     }
     setSampleQueues(device, 12, fileServer.baseUrl());
+    // The music queue holds what the sample plays, the first entry current.
+    setQueue(device, "music", libraryQueue(spec, 20), 0);
 
     if (parser.isSet("services") && !startServices(services, address, parser))
         return 1;

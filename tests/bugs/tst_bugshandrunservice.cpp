@@ -1,6 +1,7 @@
 // The Bugs that the hand-run program serves, reached through the real
 // dialog and client: the web login page leads, through its form, to a code
-// the token endpoint takes once, and a PD album's track list holds tracks.
+// the token endpoint takes once, a PD album's track list holds tracks, and
+// a chart row names its album and artist as their pages do.
 #include "fakebugs.h"
 #include "fakeweblogin.h"
 #include "testregistry.h"
@@ -93,6 +94,31 @@ private slots:
             QVERIFY(!track.track_title.isEmpty());
         }
         QCOMPARE(toPlay.size(), tracks.size());
+    }
+
+    // A chart row names its album and artist as their own pages do.
+    void chartRowsNameWhatTheirPagesShow()
+    {
+        ProcBugsAPI api(nullptr);
+        QList<bugs::TrackItemData> tracks;
+        connect(&api, &ProcBugsAPI::completeReq_list_tracks, this,
+                [&](QList<bugs::TrackItemData> p_list, QJsonArray, bool) { tracks = p_list; });
+        api.request_getList_tracks("chart/track/realtime/20151", 5, 1);
+        QTRY_VERIFY(!tracks.isEmpty());
+        const bugs::TrackItemData track = tracks.first();
+        QVERIFY(!track.list_artist_id.isEmpty());
+
+        QString albumTitle;
+        QString artistName;
+        connect(&api, &ProcBugsAPI::completeReq_album, this,
+                [&](bugs::AlbumItemData p_album) { albumTitle = p_album.title; });
+        connect(&api, &ProcBugsAPI::completeReq_artist, this,
+                [&](bugs::ArtistItemData p_artist) { artistName = p_artist.artist_nm; });
+        api.request_getAlbumInfo(track.album_id);
+        api.request_getArtistInfo(track.list_artist_id.first());
+        QTRY_VERIFY(!albumTitle.isEmpty() && !artistName.isEmpty());
+        QCOMPARE(track.album_title, albumTitle);
+        QCOMPARE(track.list_artist_nm.first(), artistName);
     }
 
 private:

@@ -7,21 +7,30 @@
 #include "toastprobe.h"
 
 #include "core/global.h"
+#include "core/networkhttp.h"
 #include "core/sqlitehelper.h"
 #include "core/usertable.h"
 #include "fakecloud.h"
+#include "fakecloudcollection.h"
+#include "fakecloudfriends.h"
 #include "fakecloudmember.h"
+#include "fakecloudtube.h"
 #include "fakedevice.h"
 #include "fakedevicemember.h"
 #include "login/dialogjoin.h"
 #include "login/dialoglogin.h"
+#include "setting/friendprofileitem.h"
+#include "setting/settingfriendpage.h"
 #include "setting/settingmypage.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,6 +61,34 @@ private:
         field(join, "password")->setText("secret1");
         TestKit::buttonOf(join, "Duplicate check")->click();
         QTRY_VERIFY(ToastProbe::texts(join).contains(p_toast));
+    }
+
+    // The names the friends page's current tab shows, top first.
+    static QStringList shownFriends(SettingFriendPage &p_page)
+    {
+        QList<FriendProfileItem *> rows;
+        for (FriendProfileItem *row : p_page.findChild<QStackedWidget *>()->currentWidget()->findChildren<FriendProfileItem *>())
+            if (!row->isHidden())
+                rows << row;
+        std::sort(rows.begin(), rows.end(), [](FriendProfileItem *a, FriendProfileItem *b) { return a->y() < b->y(); });
+        QStringList names;
+        for (FriendProfileItem *row : rows)
+            names << row->getName();
+        return names;
+    }
+    // Signs up "Newbie" through the form and logs it in through the login dialog.
+    void signUpAndLogIn(QWidget *p_opener)
+    {
+        fillAndCheck(" new@member.invalid", "Newbie", "Availiable nickname.");
+        DialogHook::answerNext("Confirm");
+        TestKit::buttonOf(join, "Sign Up")->click();
+        QTRY_VERIFY(!join->isVisible());
+        auto *login = new Dialog::DialogLogin(p_opener);
+        login->show();
+        field(login, "ID")->setText("new@member.invalid");
+        field(login, "password")->setText("secret1 ");
+        login->findChild<QPushButton *>("btn_login")->click();
+        QTRY_VERIFY(global.user.isLogined());
     }
 
 private slots:
@@ -124,6 +161,46 @@ private slots:
         QTRY_COMPARE(page.findChild<QLabel *>("lb_nickname")->text(), QString("Newbie"));
         QCOMPARE(page.findChild<QLabel *>("lb_email")->text(), QString("new@member.invalid"));
         QVERIFY(page.findChild<QWidget *>("widget_loginAfter")->isVisible());
+    }
+
+    // A new member holds empty lists of its own, not a refusal nor the
+    // sample member's: My page says it has no playlists, the friends page
+    // lists none of the sample's friends and keeps the request it makes.
+    void newMemberHasItsOwnEmptyLists()
+    {
+        // The collection's and the friends' routes come after the member's,
+        // as in the program; the sample member holds playlists and friends.
+        FakeCloudTube::install(*cloud, "sample-key");
+        FakeCloudTube::setMyPlaylists(*cloud, FakeCloudMember::makePlaylists(2, "youtube"));
+        FakeCloudCollection::serveMyPlaylists(*cloud, "sample-key", FakeCloudMember::makePlaylists(3), 3);
+        FakeCloudFriends::install(*cloud);
+        FakeCloudFriends::setList(*cloud, FakeCloudFriends::Friends, {FakeCloudFriends::person("Marta")});
+        FakeCloudFriends::setList(*cloud, FakeCloudFriends::Suggested, {FakeCloudFriends::person("Theo")});
+        SettingMyPage page;
+        page.resize(1000, 900);
+        page.show();
+        page.refreshLoginState();
+        signUpAndLogIn(&page);
+        QTRY_VERIFY(TestKit::showsText(&page, "There is no music playlist."));
+        QTRY_VERIFY(TestKit::showsText(&page, "There is no LirkTube Playlist."));
+        QVERIFY(!TestKit::showsText(&page, "The music playlist information could not be verified."));
+
+        SettingFriendPage friends;
+        friends.resize(900, 700);
+        friends.show();
+        friends.setDataABSPage(QJsonObject{{"pageCode", "friend"}, {"contentStep", "find"}});
+        QTRY_COMPARE(shownFriends(friends), QStringList{"Theo"});
+        FriendProfileItem *theo = friends.findChild<FriendProfileItem *>();
+        TestKit::buttonOf(theo, "Request")->click();
+        QTRY_COMPARE(ToastProbe::texts(theo), QStringList{"Friend Request sent."});
+        friends.setDataABSPage(QJsonObject{{"pageCode", "friend"}, {"contentStep", "send"}});
+        QTRY_COMPARE(shownFriends(friends), QStringList{"Theo"});
+        friends.setDataABSPage(QJsonObject{{"pageCode", "friend"}});
+        QVERIFY(cloud->waitFor(FakeCloud::LegacyMod, "/user/friend/fetch"));
+        QTRY_VERIFY(friends.findChildren<NetworkHttp *>().isEmpty());
+        QCOMPARE(shownFriends(friends), QStringList());
+        // The sample member's lists are as they were.
+        QCOMPARE(FakeCloudFriends::names(*cloud, FakeCloudFriends::Sent), QStringList());
     }
 
     // What a member already holds is reported taken and refused.

@@ -1,6 +1,6 @@
 // The Qobuz that the hand-run program serves takes its demo account through
 // the login dialog, and takes it again after a logout; the device gets the
-// session each time.
+// session each time. An album's pictures share one colour.
 #include "fakeqobuzcatalogue.h"
 #include "fakeqobuzservice.h"
 #include "fakeweblogin.h"
@@ -11,7 +11,10 @@
 #include "qobuz/dialoglogin_forqobuz.h"
 #include "qobuz/proccommon.h"
 
+#include <QImage>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -30,6 +33,18 @@ bool logInThroughTheDialog(const FakeWebLogin::Account &p_account)
         QTest::keyClicks(field, field->echoMode() == QLineEdit::Password ? p_account.password : p_account.user);
     dialog.findChild<QPushButton *>("btn_login")->click();
     return success.wait();
+}
+
+// The colour of the picture at p_url (invalid when none came).
+QColor pictureColour(const QString &p_url)
+{
+    QNetworkAccessManager manager;
+    QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(p_url)));
+    if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000))
+        return QColor();
+    const QImage image = QImage::fromData(reply->readAll());
+    delete reply;
+    return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
 QString sentSessionEmail(FakeDevice &p_device)
@@ -78,6 +93,20 @@ private slots:
     {
         QVERIFY(!logInThroughTheDialog({FakeWebLogin::demoAccount().user, "other"}));
         QVERIFY(!global.user_forQobuz.isLogined());
+    }
+
+    // One album's pictures are the same picture at each size.
+    void anAlbumsPicturesLookAlike()
+    {
+        using FakeQobuzCatalogue::Kind;
+        const QJsonObject image = FakeQobuzCatalogue::item(Kind::Album, 1).value("image").toObject();
+        const QColor large = pictureColour(image.value("large").toString());
+        QVERIFY(large.isValid());
+        QCOMPARE(pictureColour(image.value("small").toString()), large);
+        QCOMPARE(pictureColour(image.value("thumbnail").toString()), large);
+        const QJsonObject other = FakeQobuzCatalogue::item(Kind::Album, 2).value("image").toObject();
+        const int apart = qAbs(pictureColour(other.value("large").toString()).hue() - large.hue());
+        QVERIFY2(qMin(apart, 360 - apart) >= 20, qPrintable(QString::number(apart)));
     }
 
 private:

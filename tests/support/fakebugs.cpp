@@ -20,6 +20,12 @@ QJsonArray artistsOf(const QStringList &p_names, int p_firstId)
     return artists;
 }
 
+// The sample catalogue names an artist as its own page does.
+QStringList sampleArtist(int p_artistId)
+{
+    return {QStringLiteral("Artist %1").arg(p_artistId)};
+}
+
 QJsonObject imageObject(const QString &p_base, const QString &p_path)
 {
     return QJsonObject{{"url", p_base}, {"path", p_base.isEmpty() ? QString() : p_path}};
@@ -51,7 +57,7 @@ FakeHttpServer::Reply sampleList(const QByteArray &p_method, const QString &p_ap
         QJsonArray tracks;
         for (int i = 1; i <= 12; ++i)
             tracks.append(FakeBugs::track(albumId * 100 + i, QStringLiteral("Album %1 track %2").arg(albumId).arg(i),
-                                          {"Artist"}, albumId, p_imageBase));
+                                          sampleArtist(100 + albumId), albumId, p_imageBase));
         return FakeHttpServer::Reply::json(FakeBugs::listReply(tracks, false));
     }
     // "album/3", "artist/3", "musicpd/album/3", "mv/3": the item itself.
@@ -64,7 +70,7 @@ FakeHttpServer::Reply sampleList(const QByteArray &p_method, const QString &p_ap
                 FakeBugs::pdAlbum(id, QStringLiteral("PD album %1").arg(id), "PD", p_imageBase)));
         if (kind == "album")
             return FakeHttpServer::Reply::json(FakeBugs::resultReply(
-                FakeBugs::album(id, QStringLiteral("Album %1").arg(id), {"Artist"}, p_imageBase)));
+                FakeBugs::album(id, QStringLiteral("Album %1").arg(id), sampleArtist(100 + id), p_imageBase)));
         if (kind == "artist")
             return FakeHttpServer::Reply::json(
                 FakeBugs::resultReply(FakeBugs::artist(id, QStringLiteral("Artist %1").arg(id), p_imageBase)));
@@ -85,9 +91,9 @@ FakeHttpServer::Reply sampleList(const QByteArray &p_method, const QString &p_ap
     else if (steps.contains("myalbum") && steps.last() != "track")
         many([&base](int i) { return FakeBugs::myAlbum(i, QStringLiteral("My album %1").arg(i), i, base); });
     else if (steps.last() == "track" || steps.contains("track"))
-        many([&base](int i) { return FakeBugs::track(i, QStringLiteral("Bugs track %1").arg(i), {"Artist"}, 0, base); });
+        many([&base](int i) { return FakeBugs::track(i, QStringLiteral("Bugs track %1").arg(i), sampleArtist(100 + i), 0, base); });
     else if (steps.contains("album"))
-        many([&base](int i) { return FakeBugs::album(i, QStringLiteral("Album %1").arg(i), {"Artist"}, base); });
+        many([&base](int i) { return FakeBugs::album(i, QStringLiteral("Album %1").arg(i), sampleArtist(100 + i), base); });
     else if (steps.contains("artist"))
         many([&base](int i) { return FakeBugs::artist(i, QStringLiteral("Artist %1").arg(i), base); });
     else if (steps.contains("mv"))
@@ -188,14 +194,16 @@ QJsonObject FakeBugs::resultReply(const QJsonObject &p_result)
 QJsonObject FakeBugs::track(int p_id, const QString &p_title, const QStringList &p_artists, int p_albumId,
                             const QString &p_imageBase)
 {
+    // The album as its own page names it.
+    const int albumId = p_albumId > 0 ? p_albumId : 700 + p_id;
     return QJsonObject{{"track_id", p_id},
                        {"track_title", p_title},
                        {"len", "03:45"},
                        {"adult_yn", false},
                        {"adhoc_attr", QJsonObject{{"likes_yn", p_id % 2 == 0}}},
                        {"rights", QJsonObject{{"streaming", QJsonObject{{"service_yn", true}}}}},
-                       {"album", QJsonObject{{"album_id", p_albumId > 0 ? p_albumId : 700 + p_id},
-                                             {"title", QStringLiteral("Album of %1").arg(p_title)},
+                       {"album", QJsonObject{{"album_id", albumId},
+                                             {"title", QStringLiteral("Album %1").arg(albumId)},
                                              {"image", imageObject(p_imageBase, QStringLiteral("/%1.png").arg(p_id))}}},
                        {"artists", artistsOf(p_artists, 100 + p_id)},
                        {"mvs", QJsonArray()}};
@@ -229,7 +237,7 @@ QJsonObject FakeBugs::video(int p_id, const QString &p_title, const QString &p_l
                        {"image", imageObject(p_imageBase, QStringLiteral("/mv/%1.png").arg(p_id))},
                        {"len", p_len},
                        {"track", QJsonObject{{"track_id", 500 + p_id}, {"album", QJsonObject{{"album_id", 700 + p_id}}}}},
-                       {"artists", artistsOf({"Artist"}, 100 + p_id)}};
+                       {"artists", artistsOf(sampleArtist(100 + p_id), 100 + p_id)}};
 }
 
 QJsonObject FakeBugs::pdAlbum(int p_id, const QString &p_title, const QString &p_nickname,

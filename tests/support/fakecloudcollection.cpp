@@ -1,5 +1,7 @@
 #include "fakecloudcollection.h"
 
+#include "fakecloudmember.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -17,6 +19,13 @@ FakeHttpServer::Handler collectionList(const QJsonValue &p_playlists, int p_tota
             reply.insert("playlists", p_playlists);
         return CollectionReply::json(reply);
     };
+}
+
+// The sample member's lists; a member signed up since holds none yet.
+FakeHttpServer::Handler ownLists(FakeCloud &p_cloud, const QString &p_token, const QJsonValue &p_playlists, int p_total)
+{
+    return FakeCloudMember::forMembers(p_cloud, p_token, collectionList(p_playlists, p_total),
+                                       collectionList(QJsonArray(), 0));
 }
 
 const QString COLLECTION_PLAYLISTS = QStringLiteral("collectionPlaylists");
@@ -129,8 +138,13 @@ bool isTrackFavorite(FakeCloud &p_cloud, int p_trackId)
 
 void serveFavoriteTracks(FakeCloud &p_cloud, const QString &p_token, const QJsonArray &p_tracks)
 {
+    // A new member has hearted nothing yet.
+    const FakeHttpServer::Handler none = [](const CollectionRequest &) {
+        return CollectionReply::json(
+            QJsonObject{{"playlist", QJsonObject{{"id", 0}, {"totalcount", 0}, {"tracks", QJsonArray()}}}});
+    };
     p_cloud.route(FakeCloud::LegacyV3Beta, "/playlist/0",
-                  FakeCloud::bearerOnly(p_token, [p_tracks](const CollectionRequest &p_request) {
+                  FakeCloudMember::forMembers(p_cloud, p_token, [p_tracks](const CollectionRequest &p_request) {
                       const int page = p_request.query.queryItemValue("page").toInt();
                       const int size = p_request.query.queryItemValue("size").toInt();
                       QJsonArray slice;
@@ -138,24 +152,22 @@ void serveFavoriteTracks(FakeCloud &p_cloud, const QString &p_token, const QJson
                           slice.append(p_tracks.at(i));
                       return CollectionReply::json(QJsonObject{
                           {"playlist", QJsonObject{{"id", 0}, {"totalcount", p_tracks.size()}, {"tracks", slice}}}});
-                  }));
+                  }, none));
 }
 
 void serveMyPlaylists(FakeCloud &p_cloud, const QString &p_token, const QJsonValue &p_playlists, int p_total)
 {
-    p_cloud.route(FakeCloud::LegacyV3, "/playlist", FakeCloud::bearerOnly(p_token, collectionList(p_playlists, p_total)));
+    p_cloud.route(FakeCloud::LegacyV3, "/playlist", ownLists(p_cloud, p_token, p_playlists, p_total));
 }
 
 void serveFriendPlaylists(FakeCloud &p_cloud, const QString &p_token, const QJsonValue &p_playlists, int p_total)
 {
-    p_cloud.route(FakeCloud::LegacyV3Beta, "/playlist/friend",
-                  FakeCloud::bearerOnly(p_token, collectionList(p_playlists, p_total)));
+    p_cloud.route(FakeCloud::LegacyV3Beta, "/playlist/friend", ownLists(p_cloud, p_token, p_playlists, p_total));
 }
 
 void serveMyPlaylistsBeta(FakeCloud &p_cloud, const QString &p_token, const QJsonValue &p_playlists, int p_total)
 {
-    p_cloud.route(FakeCloud::LegacyV3Beta, "/playlist",
-                  FakeCloud::bearerOnly(p_token, collectionList(p_playlists, p_total)));
+    p_cloud.route(FakeCloud::LegacyV3Beta, "/playlist", ownLists(p_cloud, p_token, p_playlists, p_total));
 }
 
 QJsonArray makeTracks(int p_count, const QStringList &p_paths, const QString &p_macAddress, const QString &p_coverBase)

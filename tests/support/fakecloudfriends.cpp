@@ -1,5 +1,6 @@
 #include "fakecloudfriends.h"
 
+#include "fakecloudmember.h"
 #include "fakepng.h"
 
 #include <QImage>
@@ -44,14 +45,22 @@ QString formValue(const Request &p_request, const QString &p_key)
     return p_request.form().queryItemValue(p_key, QUrl::FullyDecoded);
 }
 
-// The session FakeCloudMember keeps: its member's name, and its token when it holds one.
-bool isMembers(FakeCloud *p_cloud, const Request &p_request)
+// The lists of a member signed up since are its own, under its name; those
+// of the sample member (p_member empty) and the people known to all are not.
+QString keyOf(List p_list, const QString &p_member)
 {
-    const QString userName = p_cloud->state().value("member").toObject().value("username").toString();
-    const QString token = p_cloud->state().value("memberToken").toString();
-    const QByteArray sent = p_request.header("Authorization");
-    const bool flagAuthorized = token.isEmpty() ? !sent.isEmpty() : sent == "Bearer " + token.toUtf8();
-    return flagAuthorized && !userName.isEmpty() && formValue(p_request, "username") == userName;
+    const bool own = p_list == Friends || p_list == Received || p_list == Sent;
+    return own && !p_member.isEmpty() ? keyOf(p_list) + '/' + p_member : keyOf(p_list);
+}
+
+QJsonArray listOf(FakeCloud &p_cloud, List p_list, const QString &p_member)
+{
+    return p_cloud.state().value(keyOf(p_list, p_member)).toArray();
+}
+
+void setListOf(FakeCloud &p_cloud, List p_list, const QString &p_member, const QJsonArray &p_entries)
+{
+    p_cloud.state().insert(keyOf(p_list, p_member), p_entries);
 }
 
 QJsonArray withAddresses(FakeCloud *p_cloud, QJsonArray p_entries)
@@ -83,19 +92,19 @@ QJsonObject asFriend(const QJsonObject &p_entry, const QString &p_name)
     return entry;
 }
 
-// Takes p_name out of p_from, and puts it into the friends when p_flagBefriend.
-Reply change(FakeCloud &p_cloud, List p_from, const QString &p_name, bool p_flagBefriend)
+// Takes p_name out of p_member's p_from, and puts it into the friends when p_flagBefriend.
+Reply change(FakeCloud &p_cloud, const QString &p_member, List p_from, const QString &p_name, bool p_flagBefriend)
 {
-    QJsonArray from = list(p_cloud, p_from);
+    QJsonArray from = listOf(p_cloud, p_from, p_member);
     const int index = indexOfName(from, p_from, p_name);
     if (index < 0)
         return Reply::json(QJsonObject{{"status", "NOT_FOUND"}});
     const QJsonObject entry = from.takeAt(index).toObject();
-    setList(p_cloud, p_from, from);
+    setListOf(p_cloud, p_from, p_member, from);
     if (p_flagBefriend) {
-        QJsonArray friends = list(p_cloud, Friends);
+        QJsonArray friends = listOf(p_cloud, Friends, p_member);
         friends.append(asFriend(entry, p_name));
-        setList(p_cloud, Friends, friends);
+        setListOf(p_cloud, Friends, p_member, friends);
     }
     return Reply::json(QJsonObject{{"status", "OK"}});
 }
@@ -111,16 +120,19 @@ QJsonObject knownPerson(FakeCloud &p_cloud, const QString &p_name)
     return person(p_name);
 }
 
-Reply requestFriend(FakeCloud &p_cloud, const QString &p_name, const QString &p_member)
+// p_owner: the lists' owner (empty for the sample member); p_member: the
+// nickname the request names.
+Reply requestFriend(FakeCloud &p_cloud, const QString &p_owner, const QString &p_name, const QString &p_member)
 {
-    if (indexOfName(list(p_cloud, Sent), Sent, p_name) >= 0 || indexOfName(list(p_cloud, Friends), Friends, p_name) >= 0)
+    if (indexOfName(listOf(p_cloud, Sent, p_owner), Sent, p_name) >= 0
+        || indexOfName(listOf(p_cloud, Friends, p_owner), Friends, p_name) >= 0)
         return Reply::json(QJsonObject{{"msg", "You have already asked this person."}});
     QJsonObject entry = knownPerson(p_cloud, p_name);
     entry.insert("username", p_member);
     entry.insert("friendname", p_name);
-    QJsonArray sent = list(p_cloud, Sent);
+    QJsonArray sent = listOf(p_cloud, Sent, p_owner);
     sent.append(entry);
-    setList(p_cloud, Sent, sent);
+    setListOf(p_cloud, Sent, p_owner, sent);
     const QString message = p_cloud.state().value(KEY_REQUEST_MSG).toString();
     return Reply::json(message.isEmpty() ? QJsonObject() : QJsonObject{{"msg", message}});
 }
@@ -161,39 +173,44 @@ QByteArray portraitBytes(const QString &p_name)
 void install(FakeCloud &p_cloud)
 {
     FakeCloud *cloud = &p_cloud;
-    const auto add = [cloud](const QString &p_path, std::function<Reply(const Request &)> p_answer) {
+    // p_answer gets the owner of the caller's lists (empty: the sample member).
+    const auto add = [cloud](const QString &p_path, std::function<Reply(const Request &, const QString &)> p_answer) {
         cloud->route(FakeCloud::LegacyMod, p_path, [cloud, p_path, p_answer](const Request &p_request) {
-            if (!isMembers(cloud, p_request))
+            const FakeCloudMember::Caller caller = FakeCloudMember::formCallerOf(*cloud, p_request);
+            if (caller.kind == FakeCloudMember::Caller::Nobody)
                 return FakeCloud::refused();
+            const QString owner = caller.kind == FakeCloudMember::Caller::SignedUp ? caller.userName : QString();
             const QJsonObject answers = cloud->state().value(KEY_ANSWERS).toObject();
             Reply reply = answers.contains(p_path)
                               ? Reply::json(QJsonObject{{"status", answers.value(p_path).toString()}})
-                              : p_answer(p_request);
+                              : p_answer(p_request, owner);
             reply.delayMs = cloud->state().value(KEY_DELAYS).toObject().value(p_path).toInt();
             return reply;
         });
     };
     const auto listRoute = [cloud, add](const QString &p_path, List p_list) {
-        add(p_path, [cloud, p_list](const Request &) { return Reply::json(withAddresses(cloud, list(*cloud, p_list))); });
+        add(p_path, [cloud, p_list](const Request &, const QString &p_owner) {
+            return Reply::json(withAddresses(cloud, listOf(*cloud, p_list, p_owner)));
+        });
     };
     listRoute("/user/friend/fetch", Friends);
     listRoute("/user/friend/get_received_requests", Received);
     listRoute("/user/friend/get_sent_requests", Sent);
     listRoute("/user/friend/suggest", Suggested);
-    add("/user/friend/search", [cloud](const Request &p_request) {
+    add("/user/friend/search", [cloud](const Request &p_request, const QString &) {
         return Reply::json(withAddresses(cloud, searchResults(*cloud, formValue(p_request, "keyword"))));
     });
     const auto changeRoute = [cloud, add](const QString &p_path, List p_from, bool p_flagBefriend) {
-        add(p_path, [cloud, p_from, p_flagBefriend](const Request &p_request) {
-            return change(*cloud, p_from, formValue(p_request, "friendname"), p_flagBefriend);
+        add(p_path, [cloud, p_from, p_flagBefriend](const Request &p_request, const QString &p_owner) {
+            return change(*cloud, p_owner, p_from, formValue(p_request, "friendname"), p_flagBefriend);
         });
     };
     changeRoute("/user/friend/accept", Received, true);
     changeRoute("/user/friend/deny", Received, false);
     changeRoute("/user/friend/delete", Friends, false);
     changeRoute("/user/friend/request/cancle", Sent, false);
-    add("/user/friend/request", [cloud](const Request &p_request) {
-        return requestFriend(*cloud, formValue(p_request, "friendname"), formValue(p_request, "username"));
+    add("/user/friend/request", [cloud](const Request &p_request, const QString &p_owner) {
+        return requestFriend(*cloud, p_owner, formValue(p_request, "friendname"), formValue(p_request, "username"));
     });
 }
 

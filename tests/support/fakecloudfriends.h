@@ -15,7 +15,10 @@
 //   {} or {"msg": <setRequestMessage>}.
 // Every route answers 401 unless the form's "username" is the member's
 // (FakeCloudMember's "member") and an Authorization is sent, which must be
-// "Bearer <memberToken>" when FakeCloudMember holds a token. A picture that
+// "Bearer <memberToken>" when FakeCloudMember holds a token, or unless the
+// request is a signed-up member's (FakeCloudMember::formCallerOf): that
+// member has friends, received and sent requests of its own, empty at
+// first, and finds the same people. A picture that
 // starts with "/" is answered as an address on the fake itself, so sample
 // lists can be set before it listens; picture() serves one there.
 //

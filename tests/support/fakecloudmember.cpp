@@ -7,17 +7,6 @@ namespace FakeCloudMember {
 
 namespace {
 
-bool isMembersRequest(FakeCloud *p_cloud, const FakeHttpServer::Request &p_request)
-{
-    const QJsonObject member = p_cloud->state().value("member").toObject();
-    const QString token = p_cloud->state().value("memberToken").toString();
-    const QByteArray authorization = p_request.header("Authorization");
-    if (authorization.isEmpty() || (!token.isEmpty() && authorization != "Bearer " + token.toUtf8()))
-        return false;
-    return member.contains("username")
-           && p_request.form().queryItemValue("username", QUrl::FullyDecoded) == member.value("username").toString();
-}
-
 using Reply = FakeHttpServer::Reply;
 using Request = FakeHttpServer::Request;
 
@@ -46,12 +35,6 @@ void setInMap(FakeCloud &p_cloud, const QString &p_map, const QString &p_key, co
     p_cloud.state().insert(p_map, map);
 }
 
-bool hasBearer(const QString &p_token, const Request &p_request)
-{
-    const QByteArray authorization = p_request.header("Authorization");
-    return p_token.isEmpty() ? !authorization.trimmed().isEmpty() : authorization == "Bearer " + p_token.toUtf8();
-}
-
 QByteArray pictureBytes()
 {
     return FakePng::filled(QSize(8, 8), pictureColour());
@@ -78,19 +61,20 @@ bool isNicknameTaken(FakeCloud *p_cloud, const QString &p_nickname)
     return false;
 }
 
-// The profile of the signed-up member a form request names, when it carries
-// that member's key; empty otherwise.
-QJsonObject signedUpProfile(FakeCloud *p_cloud, const Request &p_request)
+// The sample member's request, as the routes installed with its token take it.
+bool isMembersRequest(FakeCloud *p_cloud, const Request &p_request)
 {
-    const QString userName = p_request.form().queryItemValue("username", QUrl::FullyDecoded);
+    return formCallerOf(*p_cloud, p_request).kind == Caller::Sample;
+}
+
+// The e-mail under which a signed-up member with p_userName is kept.
+QString signedUpEmail(FakeCloud *p_cloud, const QString &p_userName)
+{
     const QJsonObject members = signedUp(p_cloud);
-    for (auto it = members.begin(); it != members.end(); ++it) {
-        const QJsonObject member = it.value().toObject();
-        if (member.value("username").toString() == userName
-            && p_request.header("Authorization") == "Bearer " + member.value("accesskey").toString().toUtf8())
-            return QJsonObject{{"username", userName}, {"email", it.key()}, {"no", member.value("no")}};
-    }
-    return QJsonObject();
+    for (auto it = members.begin(); it != members.end(); ++it)
+        if (it.value().toObject().value("username").toString() == p_userName)
+            return it.key();
+    return QString();
 }
 
 // A new member, unless the e-mail or the nickname is already held. The
@@ -193,17 +177,22 @@ void installMyPagePlaylists(FakeCloud &p_cloud, const QString &p_token)
     FakeCloud *cloud = &p_cloud;
     p_cloud.route(FakeCloud::LegacyV3, "/playlist", [cloud, p_token](const Request &p_request) {
         return overridable(cloud, FakeCloud::path(FakeCloud::LegacyV3, "/playlist"), [&] {
-            if (!hasBearer(p_token, p_request))
+            const Caller caller = callerOf(*cloud, p_request, p_token);
+            if (caller.kind == Caller::Nobody)
                 return FakeCloud::refused();
-            const QJsonArray all = cloud->state().value("myPageMusic").toArray();
+            // A new member holds no playlists yet.
+            const QJsonArray all =
+                caller.kind == Caller::Sample ? cloud->state().value("myPageMusic").toArray() : QJsonArray();
             return Reply::json(QJsonObject{{"totalcount", all.size()}, {"playlists", all}});
         });
     });
     p_cloud.route(FakeCloud::LegacyMod, "/playlist/fetch", [cloud, p_token](const Request &p_request) {
         return overridable(cloud, FakeCloud::path(FakeCloud::LegacyMod, "/playlist/fetch"), [&] {
-            if (!hasBearer(p_token, p_request))
+            const Caller caller = callerOf(*cloud, p_request, p_token);
+            if (caller.kind == Caller::Nobody)
                 return FakeCloud::refused();
-            return Reply::json(QJsonObject{{"playlists", cloud->state().value("myPageTube").toArray()}});
+            return Reply::json(QJsonObject{
+                {"playlists", caller.kind == Caller::Sample ? cloud->state().value("myPageTube").toArray() : QJsonArray()}});
         });
     });
 }
@@ -285,25 +274,71 @@ void install(FakeCloud &p_cloud)
     FakeCloud *cloud = &p_cloud;
     p_cloud.route(FakeCloud::LegacyMod, "/user/get", [cloud](const FakeHttpServer::Request &p_request) {
         // A new member's own profile, else the sample member's.
-        QJsonObject profile = signedUpProfile(cloud, p_request);
-        if (profile.isEmpty() && !isMembersRequest(cloud, p_request))
+        const Caller caller = formCallerOf(*cloud, p_request);
+        if (caller.kind == Caller::Nobody)
             return FakeCloud::refused();
-        if (profile.isEmpty())
-            profile = cloud->state().value("member").toObject();
+        QJsonObject profile = cloud->state().value("member").toObject();
+        if (caller.kind == Caller::SignedUp) {
+            const QString email = signedUpEmail(cloud, caller.userName);
+            profile = QJsonObject{{"username", caller.userName},
+                                  {"email", email},
+                                  {"no", signedUp(cloud).value(email).toObject().value("no")}};
+        }
         QJsonObject reply = profile;
         reply.insert("member", profile);
         return delayed(FakeHttpServer::Reply::json(reply), cloud);
     });
     p_cloud.route(FakeCloud::LegacyMod, "/user/friend/fetch", [cloud](const FakeHttpServer::Request &p_request) {
-        if (!signedUpProfile(cloud, p_request).isEmpty())
+        const Caller caller = formCallerOf(*cloud, p_request);
+        if (caller.kind == Caller::SignedUp)
             return FakeHttpServer::Reply::json(QJsonArray()); // nobody befriended yet
-        if (!isMembersRequest(cloud, p_request))
+        if (caller.kind == Caller::Nobody)
             return FakeCloud::refused();
         return delayed(FakeHttpServer::Reply::json(cloud->state().value("friends").toArray()), cloud);
     });
     p_cloud.route(FakeCloud::LegacyV3, "/auth/login", [cloud](const FakeHttpServer::Request &p_request) {
         return loginReply(cloud->state(), p_request.json());
     });
+}
+
+Caller callerOf(FakeCloud &p_cloud, const FakeHttpServer::Request &p_request, const QString &p_token)
+{
+    const QByteArray authorization = p_request.header("Authorization");
+    const QUrlQuery form = p_request.form();
+    const auto named = [&](Caller::Kind p_kind, const QString &p_userName) {
+        if (form.hasQueryItem("username") && form.queryItemValue("username", QUrl::FullyDecoded) != p_userName)
+            return Caller();
+        return Caller{p_kind, p_userName};
+    };
+    if (authorization.trimmed().isEmpty())
+        return Caller();
+    for (const QJsonValue &member : signedUp(&p_cloud))
+        if (authorization == "Bearer " + member.toObject().value("accesskey").toString().toUtf8())
+            return named(Caller::SignedUp, member.toObject().value("username").toString());
+    if (!p_token.isEmpty() && authorization != "Bearer " + p_token.toUtf8())
+        return Caller();
+    return named(Caller::Sample, p_cloud.state().value("member").toObject().value("username").toString());
+}
+
+FakeHttpServer::Handler forMembers(FakeCloud &p_cloud, const QString &p_token, FakeHttpServer::Handler p_sample,
+                                   FakeHttpServer::Handler p_signedUp)
+{
+    FakeCloud *cloud = &p_cloud;
+    return [cloud, p_token, p_sample, p_signedUp](const FakeHttpServer::Request &p_request) {
+        // Only the sample's own key, as the route was given it.
+        const Caller caller = callerOf(*cloud, p_request, p_token.isEmpty() ? QStringLiteral("\n") : p_token);
+        if (caller.kind == Caller::SignedUp)
+            return p_signedUp(p_request);
+        if (caller.kind == Caller::Sample)
+            return p_sample(p_request);
+        return FakeCloud::refused();
+    };
+}
+
+Caller formCallerOf(FakeCloud &p_cloud, const FakeHttpServer::Request &p_request)
+{
+    const Caller caller = callerOf(p_cloud, p_request, p_cloud.state().value("memberToken").toString());
+    return caller.userName.isEmpty() || !p_request.form().hasQueryItem("username") ? Caller() : caller;
 }
 
 void setMember(FakeCloud &p_cloud, const QString &p_userName)

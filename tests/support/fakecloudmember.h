@@ -25,7 +25,8 @@
 //   refused with {"status": "DUPLICATE", "msg": ...};
 // - "/playlist?page=0&size=10" (legacy v3, JSON) and "/playlist/fetch"
 //   (legacy mod, form): the member's music ("myPageMusic") and LirkTube
-//   ("myPageTube") playlists, for the member's bearer only;
+//   ("myPageTube") playlists, for the member's bearer only; a signed-up
+//   member's key gets empty lists;
 // - "/user/updateproperty" (legacy mod, form): applies "username", "bio"
 //   and "pw" to the member; "/user/delete": forgets the member;
 // - beta PUT "/v1/file/profile/delete": drops the listed photos from the
@@ -44,6 +45,28 @@
 #include <QStringList>
 
 namespace FakeCloudMember {
+
+// Who sent a request to a member route.
+struct Caller {
+    enum Kind { Nobody, Sample, SignedUp };
+    Kind kind = Nobody;
+    QString userName; // the caller's nickname
+};
+// The caller by the key p_request carries: a member signed up since (its
+// own key), else the sample member ("member", holding p_token; any
+// Authorization when p_token is empty), else nobody. A request whose form names a "username" is the caller's
+// only when that name is the caller's.
+Caller callerOf(FakeCloud &p_cloud, const FakeHttpServer::Request &p_request, const QString &p_token = QString());
+// As callerOf with the sample member's "memberToken", for the form routes
+// that name their member: nobody unless the form gives the caller's
+// "username".
+Caller formCallerOf(FakeCloud &p_cloud, const FakeHttpServer::Request &p_request);
+
+// A member route: p_sample answers the sample member holding p_token,
+// p_signedUp a member signed up since (what such a member holds: empty
+// lists at first); anybody else is refused.
+FakeHttpServer::Handler forMembers(FakeCloud &p_cloud, const QString &p_token, FakeHttpServer::Handler p_sample,
+                                   FakeHttpServer::Handler p_signedUp);
 
 // Installs the login, profile and friend routes (the playlist routes come
 // with their serve functions).

@@ -1,5 +1,6 @@
 #include "fakecloudtube.h"
 
+#include "fakecloudmember.h"
 #include "fakecloudtubemember.h"
 #include "fakepng.h"
 
@@ -90,6 +91,8 @@ FakeHttpServer::Handler routeOf(FakeCloud *p_cloud, const QString &p_path, const
             reply = Reply::withStatus(500);
         else if (refusal == Declined)
             reply = Reply::json(QJsonObject{{"result", "fail"}, {"status", "fail"}, {"message", "declined"}});
+        else if (p_flagMember && FakeCloudMember::callerOf(*p_cloud, p_request).kind == FakeCloudMember::Caller::SignedUp)
+            reply = listReply("playlists", QJsonArray(), QJsonArray()); // a new member's lists are empty
         else if (p_flagMember && !isMember(p_token, p_request))
             reply = FakeCloud::refused();
         else

@@ -1,6 +1,7 @@
 #include "fakedeviceplay.h"
 
 #include "fakedeviceplaystate.h"
+#include "fakedevicequeue.h"
 
 #include <QJsonArray>
 
@@ -58,23 +59,6 @@ QJsonObject nowPlayingOf(const QString &p_endpoint, const QJsonObject &p_item)
     return playing;
 }
 
-// A streaming service's track as the queue commands carry it.
-QJsonObject nowPlayingOfServiceTrack(const QString &p_playType, const QJsonObject &p_track)
-{
-    const QJsonObject firstArtist = p_track.value("artists").toArray().at(0).toObject();
-    QString artist = firstText(p_track, {"artist", "artist_nm"});
-    if (artist.isEmpty())
-        artist = firstText(firstArtist, {"name", "artist_nm"});
-    if (artist.isEmpty())
-        artist = p_track.value("performer").toObject().value("name").toString();
-    const QJsonValue album = p_track.value("album");
-    return QJsonObject{{"playType", p_playType},
-                       {"titleName", firstText(p_track, {"title", "track_title"})},
-                       {"artistName", artist},
-                       {"albumName", album.isObject() ? album.toObject().value("title").toString() : album.toString()},
-                       {"thumbnail", QJsonArray()}};
-}
-
 void setPlaying(FakeDevice &p_device, const QJsonObject &p_first, const QStringList &p_titles)
 {
     QJsonObject playing = nowPlaying(p_device);
@@ -112,6 +96,15 @@ void playFirstItem(FakeDevice &p_device, const QString &p_endpoint, const QJsonO
     for (const QJsonValue &item : items)
         titles << nowPlayingOf(p_endpoint, item.toObject()).value("titleName").toString();
     setPlaying(p_device, nowPlayingOf(p_endpoint, items.first().toObject()), titles);
+    // The queue panel lists what plays now.
+    if (p_endpoint.startsWith(QLatin1String("youtubePlay"))) {
+        setQueue(p_device, "lirkTube", items, 0);
+    } else if (p_endpoint == QLatin1String("music_song") || p_endpoint == QLatin1String("music_network_play")) {
+        QJsonArray entries;
+        for (const QJsonValue &item : items)
+            entries.append(QJsonObject{{"isDirect", false}, {"mMusicSongInfo", item}});
+        setQueue(p_device, "music", entries, 0);
+    }
 }
 
 const QJsonObject PLAY_STATUS_OK{{"status", QJsonObject{{"code", "G0000"}}}};
@@ -175,8 +168,27 @@ void playServiceTracks(FakeDevice &p_device, const QString &p_playType, const QJ
         return;
     QStringList titles;
     for (const QJsonValue &track : p_tracks)
-        titles << nowPlayingOfServiceTrack(p_playType, track.toObject()).value("titleName").toString();
-    setPlaying(p_device, nowPlayingOfServiceTrack(p_playType, p_tracks.first().toObject()), titles);
+        titles << serviceTrackNowPlaying(p_playType, track.toObject()).value("titleName").toString();
+    setPlaying(p_device, serviceTrackNowPlaying(p_playType, p_tracks.first().toObject()), titles);
+    setQueue(p_device, queueSourceOf(p_playType), p_tracks, 0);
+}
+
+QJsonObject serviceTrackNowPlaying(const QString &p_playType, const QJsonObject &p_track)
+{
+    const QJsonObject firstArtist = p_track.value("artists").toArray().at(0).toObject();
+    const QJsonValue album = p_track.value("album");
+    QString artist = firstText(p_track, {"artist", "artist_nm"});
+    if (artist.isEmpty())
+        artist = firstText(firstArtist, {"name", "artist_nm"});
+    if (artist.isEmpty())
+        artist = p_track.value("performer").toObject().value("name").toString();
+    if (artist.isEmpty())
+        artist = album.toObject().value("artist").toObject().value("name").toString();
+    return QJsonObject{{"playType", p_playType},
+                       {"titleName", firstText(p_track, {"title", "track_title", "mv_title"})},
+                       {"artistName", artist},
+                       {"albumName", album.isObject() ? album.toObject().value("title").toString() : album.toString()},
+                       {"thumbnail", QJsonArray()}};
 }
 
 void setRating(FakeDevice &p_device, bool p_flagAlbum, int p_id, int p_rate)

@@ -3,7 +3,8 @@
 // "music_song", "music_network_play", "external_usb", "radioPlay",
 // "youtubePlay", "youtubePlay.playlist.add" (recorded and answered; one
 // that plays now or empties the queue first makes its first item what the
-// poll reports, and next and previous step through its items),
+// poll reports and, for tracks and LirkTube videos, what its queue holds,
+// and next and previous step through its items),
 // "/music.rate.get" and "/music.rate.set" (the ratings kept by album or
 // track id) and "set.radio.fav.url" (the last favourite change).
 //
@@ -25,11 +26,15 @@ void installPlayCommands(FakeDevice &p_device);
 FakeHttpServer::Reply answerPlay(FakeDevice &p_device, const QString &p_endpoint,
                                  const FakeHttpServer::Request &p_request);
 
-// A service's queue command (p_playType "TIDAL", "QOBUZ", "BUGS") that
-// plays now or empties the queue first (p_mode 15 or 12, or none) makes
-// its first track what the poll reports.
+// A service's queue command (p_playType "TIDAL", "TIDAL_VIDEO", "QOBUZ",
+// "QOBUZ_VIDEO", "BUGS", "BUGS_MV") that plays now or empties the queue
+// first (p_mode 15 or 12, or none) makes its first item what the poll
+// reports, and the items the service's queue, the first one current.
 void playServiceTracks(FakeDevice &p_device, const QString &p_playType, const QJsonValue &p_mode,
                        const QJsonArray &p_tracks);
+// What the poll reports while p_track of a service plays: "playType",
+// "titleName", "artistName", "albumName", "thumbnail".
+QJsonObject serviceTrackNowPlaying(const QString &p_playType, const QJsonObject &p_track);
 
 void setRating(FakeDevice &p_device, bool p_flagAlbum, int p_id, int p_rate);
 int rating(FakeDevice &p_device, bool p_flagAlbum, int p_id);

@@ -1,5 +1,6 @@
 #include "fakedeviceplaystate.h"
 
+#include "fakedevicequeue.h"
 #include "fakedeviceremote.h"
 
 #include <QJsonArray>
@@ -16,8 +17,12 @@ FakeHttpServer::Reply ok()
     return FakeHttpServer::Reply::json(QJsonObject{{"code", "G0000"}});
 }
 
+// Through the queue of what plays, where the device holds one; else
+// through the titles set alone.
 void stepQueue(FakeDevice &p_device, int p_step)
 {
+    if (stepPlayingQueue(p_device, p_step))
+        return;
     const QJsonArray titles = p_device.state().value(KEY_QUEUE).toArray();
     if (titles.isEmpty())
         return;

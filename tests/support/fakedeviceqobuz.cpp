@@ -37,8 +37,8 @@ void installQobuzSession(FakeDevice &p_device)
 void installQobuzPlay(FakeDevice &p_device)
 {
     FakeDevice *device = &p_device;
-    const auto queueHandler = [device](const QString &p_itemsKey) {
-        return [device, p_itemsKey](const FakeHttpServer::Request &p_request) {
+    const auto queueHandler = [device](const QString &p_itemsKey, const QString &p_playType) {
+        return [device, p_itemsKey, p_playType](const FakeHttpServer::Request &p_request) {
             const QJsonObject reply = qobuzDeviceAnswer(device);
             if (reply.value("code") != "G0000")
                 return FakeHttpServer::Reply::json(reply);
@@ -58,12 +58,12 @@ void installQobuzPlay(FakeDevice &p_device)
                 position = 0;
             }
             setQueue(*device, "qobuz", items, position);
-            playServiceTracks(*device, "QOBUZ", body.value("playType"), sent);
+            playServiceTracks(*device, p_playType, body.value("playType"), sent);
             return FakeHttpServer::Reply::json(reply);
         };
     };
-    device->route("qobuz_set_queue", queueHandler("tracks"));
-    device->route("qobuzPlay_set_queue.video", queueHandler("qobuzVedioItem"));
+    device->route("qobuz_set_queue", queueHandler("tracks", "QOBUZ"));
+    device->route("qobuzPlay_set_queue.video", queueHandler("qobuzVedioItem", "QOBUZ_VIDEO"));
 }
 
 void setQobuzSleep(FakeDevice &p_device, bool p_flagSleep)

@@ -1,5 +1,8 @@
 #include "fakedevicequeue.h"
 
+#include "fakedeviceplay.h"
+#include "fakedeviceplaystate.h"
+
 #include <algorithm>
 
 namespace {
@@ -68,9 +71,38 @@ void routePlayPosition(FakeDevice &p_device, const QString &p_endpoint, const QS
 {
     FakeDevice *device = &p_device;
     device->route(p_endpoint, [=](const FakeHttpServer::Request &p_request) {
-        setPosition(*device, p_source, p_request.json().value("currentPosition").toInt());
+        playQueueEntry(*device, p_source, p_request.json().value("currentPosition").toInt());
         return queueOk();
     });
+}
+
+// The play type the poll reports while an entry of p_source plays.
+QString playTypeOf(const QString &p_source, const QJsonObject &p_entry)
+{
+    if (p_source == QLatin1String("music"))
+        return QStringLiteral("MUSIC");
+    if (p_source == QLatin1String("lirkTube"))
+        return QStringLiteral("YOUTUBE");
+    if (p_source == QLatin1String("bugs"))
+        return p_entry.contains("mv_id") ? QStringLiteral("BUGS_MV") : QStringLiteral("BUGS");
+    return p_source.toUpper();
+}
+
+// What the poll reports while p_entry of p_source's queue plays.
+QJsonObject entryNowPlaying(const QString &p_source, const QJsonObject &p_entry)
+{
+    if (p_source == QLatin1String("lirkTube"))
+        return {{"playType", "YOUTUBE"},
+                {"titleName", p_entry.value("title")},
+                {"artistName", p_entry.value("channelName")}};
+    if (p_source == QLatin1String("music")) {
+        const QJsonObject song = p_entry.value("mMusicSongInfo").toObject();
+        const QJsonObject file = p_entry.value("mDirectFileInfo").toObject();
+        return {{"playType", "MUSIC"},
+                {"titleName", p_entry.value("isDirect").toBool() ? file.value("name") : song.value("title")},
+                {"artistName", song.value("artist").toString()}};
+    }
+    return serviceTrackNowPlaying(playTypeOf(p_source, p_entry), p_entry);
 }
 
 } // namespace
@@ -82,9 +114,45 @@ QStringList queueSources()
 
 void setQueue(FakeDevice &p_device, const QString &p_source, const QJsonArray &p_items, int p_position)
 {
+    if (p_source.isEmpty())
+        return;
     QJsonObject queues = p_device.state().value(KEY_QUEUES).toObject();
     queues.insert(p_source, QJsonObject{{"position", p_position}, {"items", p_items}});
     p_device.state().insert(KEY_QUEUES, queues);
+}
+
+QString queueSourceOf(const QString &p_playType)
+{
+    const QString type = p_playType.section(QLatin1Char('_'), 0, 0);
+    if (type == QLatin1String("MUSIC"))
+        return QStringLiteral("music");
+    if (type == QLatin1String("YOUTUBE"))
+        return QStringLiteral("lirkTube");
+    if (type == QLatin1String("TIDAL") || type == QLatin1String("BUGS") || type == QLatin1String("QOBUZ"))
+        return type.toLower();
+    return QString();
+}
+
+void playQueueEntry(FakeDevice &p_device, const QString &p_source, int p_position)
+{
+    const QJsonArray items = queueItems(p_device, p_source);
+    if (p_position < 0 || p_position >= items.size())
+        return;
+    setPosition(p_device, p_source, p_position);
+    const QJsonObject playing = entryNowPlaying(p_source, items.at(p_position).toObject());
+    for (auto it = playing.begin(); it != playing.end(); ++it)
+        setNowPlayingValue(p_device, it.key(), it.value());
+    setNowPlayingValue(p_device, "curPosition", "0");
+}
+
+bool stepPlayingQueue(FakeDevice &p_device, int p_step)
+{
+    const QString source = queueSourceOf(nowPlaying(p_device).value("playType").toString());
+    const int count = queueItems(p_device, source).size();
+    if (source.isEmpty() || count == 0)
+        return false;
+    playQueueEntry(p_device, source, ((qMax(0, queuePosition(p_device, source)) + p_step) % count + count) % count);
+    return true;
 }
 
 QJsonArray queueItems(FakeDevice &p_device, const QString &p_source)
@@ -112,7 +180,7 @@ void installQueues(FakeDevice &p_device)
         if (body.value("playType").toString() == "music_current_playlist_modify")
             setQueue(*device, "music", body.value("musicArr").toArray(), position);
         else
-            setPosition(*device, "music", position);
+            playQueueEntry(*device, "music", position);
         return queueOk();
     });
     // The LirkTube queue is always sent whole: to play from a position, or as what is left.
@@ -121,6 +189,8 @@ void installQueues(FakeDevice &p_device)
         const int position = body.contains("currentPosition") ? body.value("currentPosition").toInt()
                                                               : body.value("remotePositionPlay").toInt();
         setQueue(*device, "lirkTube", body.value("youtube").toArray(), position);
+        if (body.contains("currentPosition"))
+            playQueueEntry(*device, "lirkTube", position);
         return queueOk();
     });
     routePlayPosition(p_device, "tidalPlay_current_playlist", "tidal");
@@ -205,4 +275,17 @@ void setSampleQueues(FakeDevice &p_device, int p_count, const QString &p_fileBas
 {
     for (const QString &source : queueSources())
         setQueue(p_device, source, sampleQueue(source, p_count, p_fileBase), qMin(2, p_count - 1));
+}
+
+QJsonArray libraryQueue(const MediaDbSpec &p_spec, int p_count)
+{
+    QJsonArray items;
+    for (int id = 1; id <= qMin(p_count, p_spec.tracks); ++id) {
+        // As the generated library files its tracks.
+        const int album = (id - 1) % qMax(1, p_spec.albums) + 1;
+        const int artist = (album - 1) % qMax(1, p_spec.artists) + 1;
+        items.append(musicQueueEntry(MediaDbGenerator::trackTitle(id), MediaDbGenerator::artistName(artist), album,
+                                     QStringLiteral("/%1/album_%2.jpg").arg(p_spec.coverDir).arg(album)));
+    }
+    return items;
 }

@@ -11,8 +11,12 @@
 // ("tidalPlay_current_playlist_delete", "bugsPlay_current_playlist_delete",
 // "qobuzPlay_current_playlist_delete", by "deletePosition").
 //
+// Playing from a position (and next and previous, see stepPlayingQueue)
+// makes that entry what the poll reports.
+//
 // State key of the fake: "queues" (object: source to {"position", "items"}).
 #include "fakedevice.h"
+#include "mediadbgenerator.h"
 
 #include <QJsonArray>
 #include <QStringList>
@@ -24,6 +28,15 @@ void installQueues(FakeDevice &p_device);
 
 void setQueue(FakeDevice &p_device, const QString &p_source, const QJsonArray &p_items, int p_position);
 QJsonArray queueItems(FakeDevice &p_device, const QString &p_source);
+// The queue that holds what plays while the poll reports p_playType
+// ("TIDAL_VIDEO": "tidal"); empty for none (a radio channel).
+QString queueSourceOf(const QString &p_playType);
+// Plays the entry at p_position of p_source's queue: the position moves
+// there and the poll reports that entry. A position outside does nothing.
+void playQueueEntry(FakeDevice &p_device, const QString &p_source, int p_position);
+// Next (1) or previous (-1) in the queue of what plays, round at its ends;
+// false when that queue is empty.
+bool stepPlayingQueue(FakeDevice &p_device, int p_step);
 int queuePosition(FakeDevice &p_device, const QString &p_source);
 
 // Queue entries as the device holds them. p_cover is a path on the
@@ -42,6 +55,10 @@ QJsonObject qobuzQueueEntry(int p_id, const QString &p_title, const QString &p_a
 // covers from p_fileBase (the file server's address) where the source's
 // entries carry an address.
 QJsonArray sampleQueue(const QString &p_source, int p_count, const QString &p_fileBase);
+
+// The first p_count tracks of a library generated from p_spec as music
+// queue entries: titles, artists, albums and covers as the library has them.
+QJsonArray libraryQueue(const MediaDbSpec &p_spec, int p_count);
 
 // Fills every source's queue with a sample queue of p_count entries, the
 // third one playing.

@@ -1,6 +1,7 @@
 #include "fakedevicesamplenowplaying.h"
 
 #include "fakedeviceplaystate.h"
+#include "fakedevicequeue.h"
 #include "fakedevicevideooutput.h"
 #include "mediadbgenerator.h"
 
@@ -37,4 +38,14 @@ bool setSampleNowPlaying(FakeDevice &p_device, const QString &p_playType)
         setNowPlayingValue(p_device, "thumbnail", QJsonArray());
     }
     return true;
+}
+
+void setSampleQueue(FakeDevice &p_device, const MediaDbSpec &p_spec, int p_count)
+{
+    const QJsonArray entries = libraryQueue(p_spec, p_count);
+    QStringList titles;
+    for (const QJsonValue &entry : entries)
+        titles << entry.toObject().value("mMusicSongInfo").toObject().value("title").toString();
+    setQueueTitles(p_device, titles);
+    setQueue(p_device, "music", entries, 0);
 }

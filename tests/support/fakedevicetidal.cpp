@@ -30,9 +30,10 @@ void installTidalPlay(FakeDevice &p_device)
     for (const QString &endpoint : tidalPlayEndpoints())
         device->route(endpoint, [device, endpoint](const FakeHttpServer::Request &p_request) {
             const QJsonObject reply = answer(device);
-            if (endpoint == QLatin1String("tidalPlay_set_queue") && reply.value("code") == "G0000")
-                playServiceTracks(*device, "TIDAL", p_request.json().value("playType"),
-                                  p_request.json().value("tidalModeItem").toArray());
+            const bool flagVideo = endpoint == QLatin1String("tidalPlay_set_queue.video");
+            if ((flagVideo || endpoint == QLatin1String("tidalPlay_set_queue")) && reply.value("code") == "G0000")
+                playServiceTracks(*device, flagVideo ? "TIDAL_VIDEO" : "TIDAL", p_request.json().value("playType"),
+                                  p_request.json().value(flagVideo ? "tidalVedioItem" : "tidalModeItem").toArray());
             return FakeHttpServer::Reply::json(reply);
         });
     device->route("tidalPlay_set_session_info", [device](const FakeHttpServer::Request &p_request) {

@@ -13,9 +13,11 @@ namespace {
 const int QOBUZ_SERVICE_USER = 7;
 const char *const QOBUZ_SERVICE_TOKEN = "handrun-qobuz-token";
 
-void routeQobuzCover(FakeQobuz &p_qobuz, const QString &p_name)
+// p_name's picture in the colour of p_item, so one item's sizes look alike
+// and neighbours ("album1", "album2") differ.
+void routeQobuzCover(FakeQobuz &p_qobuz, const QString &p_name, const QString &p_item)
 {
-    const QColor color = QColor::fromHsv(int(qHash(p_name) % 360), 120, 200);
+    const QColor color = QColor::fromHsv(int((qHash(p_item) * 2654435761u) % 360), 120, 200);
     p_qobuz.server().route("/covers/" + p_name, FakeHttpServer::Reply::bytes(FakeTidal::coverPng(color, 320), "image/png"));
 }
 
@@ -44,11 +46,11 @@ void installQobuzService(FakeQobuz &p_qobuz)
     albums << "album99";
     for (const QString &album : albums)
         for (const QString &size : {"large", "small", "thumb"})
-            routeQobuzCover(p_qobuz, album + "-" + size + ".png");
+            routeQobuzCover(p_qobuz, album + "-" + size + ".png", album);
     for (int n = 1; n <= 40; ++n)
-        routeQobuzCover(p_qobuz, QStringLiteral("playlist%1.png").arg(n));
+        routeQobuzCover(p_qobuz, QStringLiteral("playlist%1.png").arg(n), QStringLiteral("playlist%1").arg(n));
     for (const QString &artist : {"al.png", "am.png", "as.png"})
-        routeQobuzCover(p_qobuz, artist);
+        routeQobuzCover(p_qobuz, artist, QStringLiteral("artist"));
 }
 
 void installQobuzServiceSession(FakeDevice &p_device)

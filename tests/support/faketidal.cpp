@@ -100,11 +100,17 @@ QJsonObject FakeTidal::track(int p_id, const QString &p_title)
     return QJsonObject{
         {"id", p_id},
         {"title", p_title.isEmpty() ? QStringLiteral("Track %1").arg(p_id) : p_title},
-        {"duration", 200 + p_id},
+        // A few minutes, the same for one id every time.
+        {"duration", 150 + (p_id * 37) % 150},
         {"audioQuality", "LOSSLESS"},
-        {"album", QJsonObject{{"id", 1000 + p_id}, {"title", "Album"}, {"cover", "ab-cd"}}},
-        {"artists", QJsonArray{QJsonObject{{"id", 50}, {"name", "Artist"}}}},
+        {"album", QJsonObject{{"id", 1000 + p_id}, {"title", QStringLiteral("Album %1").arg(1000 + p_id)}, {"cover", "ab-cd"}}},
+        {"artists", QJsonArray{artistRef()}},
     };
+}
+
+QJsonObject FakeTidal::artistRef(int p_id)
+{
+    return QJsonObject{{"id", p_id}, {"name", QStringLiteral("Artist %1").arg(p_id)}};
 }
 
 QByteArray FakeTidal::coverPng(const QColor &p_colour, int p_edge)

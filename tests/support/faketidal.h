@@ -42,6 +42,8 @@ public:
     static QJsonObject listReply(const QJsonArray &p_items, int p_offset, int p_limit, int p_total);
     // One API track object with its album and one artist.
     static QJsonObject track(int p_id, const QString &p_title = QString());
+    // An artist as lists name it ({"id", "name"}), named as its own page names it.
+    static QJsonObject artistRef(int p_id = 50);
     // A PNG picture of one colour, as the image server sends covers.
     static QByteArray coverPng(const QColor &p_colour, int p_edge = 40);
 

@@ -6,7 +6,7 @@ QJsonObject tidalAlbumJson(int p_id)
                        {"title", QStringLiteral("Album %1").arg(p_id)},
                        {"cover", QStringLiteral("al-%1").arg(p_id)},
                        {"numberOfTracks", 10},
-                       {"artists", QJsonArray{QJsonObject{{"id", 50}, {"name", "Artist"}}}}};
+                       {"artists", QJsonArray{FakeTidal::artistRef()}}};
 }
 
 QJsonObject tidalArtistJson(int p_id, const QString &p_name)
@@ -31,7 +31,7 @@ QJsonObject tidalVideoJson(int p_id)
                        {"title", QStringLiteral("Video %1").arg(p_id)},
                        {"imageId", QStringLiteral("vi-%1").arg(p_id)},
                        {"duration", 240},
-                       {"artists", QJsonArray{QJsonObject{{"id", 50}, {"name", "Artist"}}}}};
+                       {"artists", QJsonArray{FakeTidal::artistRef()}}};
 }
 
 void routeTidalPagedList(FakeTidal &p_tidal, const QString &p_path, int p_total, const TidalItemMaker &p_make,

@@ -1,6 +1,7 @@
 // The TIDAL that the hand-run program serves, reached through the real
 // pages and clients: an album page fills and plays whole although its track
-// request names no "limit", an artist's top tracks and related artists
+// request names no "limit", its tracks last minutes and name the artist as
+// the artist's page does, an artist's top tracks and related artists
 // come, and the web login page leads, through its form, to a code the token
 // endpoint takes once, then to a session and a subscription.
 #include "faketidalservice.h"
@@ -56,6 +57,31 @@ private slots:
         const QJsonArray queued = fixture.device().last("tidalPlay_set_queue").json().value("tidalModeItem").toArray();
         QCOMPARE(queued.size(), 10);
         QCOMPARE(queued.first().toObject().value("album").toObject().value("id").toInt(), 3);
+    }
+
+    // An album's tracks last a few minutes, and its artist is named as the
+    // artist's own page names it.
+    void albumTracksAndArtistAsTheirPages()
+    {
+        ProcCommon proc(nullptr);
+        QList<tidal::TrackItemData> tracks;
+        connect(&proc, &ProcCommon::completeReq_list_items_of_album, this,
+                [&](QList<tidal::TrackItemData> p_list, QJsonArray, bool) { tracks = p_list; });
+        proc.request_list_items_of_album(1001);
+        QTRY_VERIFY(!tracks.isEmpty());
+        for (const tidal::TrackItemData &track : tracks)
+            QVERIFY2(track.duration >= 60 && track.duration < 600, qPrintable(QString::number(track.duration)));
+        QString albumArtist;
+        QString artistPage;
+        connect(&proc, &ProcCommon::completeReq_album, this,
+                [&](tidal::AlbumItemData p_album) { albumArtist = p_album.list_artist_name.value(0); });
+        connect(&proc, &ProcCommon::completeReq_artist, this,
+                [&](tidal::ArtistItemData p_artist) { artistPage = p_artist.name; });
+        proc.request_album(1001);
+        QTRY_VERIFY(!albumArtist.isEmpty());
+        QCOMPARE(tracks.first().list_artist_name.value(0), albumArtist);
+        proc.request_artist(tracks.first().list_artist_id.value(0));
+        QTRY_COMPARE(artistPage, albumArtist);
     }
 
     void artistListsCome_data()
