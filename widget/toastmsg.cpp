@@ -15,9 +15,6 @@ namespace {
 
 const int kDefaultDuration = 2000;
 const int kBottomGap = 100;
-// Over a dialog the toast stands in that dialog's lower part, above its
-// bottom edge by this much: the main window's bottom may lie behind it.
-const int kDialogBottomGap = 40;
 
 QDialog *buildToast(QWidget *p_parent, const QString &p_message)
 {
@@ -89,10 +86,7 @@ void ToastMsg::showWithDuration(QWidget *p_parent, const QString &p_title, const
     toast->raise();
 
     // A top-level window: the main window's height is used as a screen y.
-    int y = global.windowGeometry.height - toast->height() - kBottomGap;
-    const QWidget *owner = p_parent ? p_parent->window() : nullptr;
-    if (qobject_cast<const QDialog *>(owner))
-        y = owner->frameGeometry().bottom() + 1 - toast->height() - kDialogBottomGap;
+    const int y = global.windowGeometry.height - toast->height() - kBottomGap;
     toast->move(insideScreen(toast, QPoint(toast->x(), y)));
 
     QTimer::singleShot(p_duration, Qt::PreciseTimer, toast, &QDialog::close);
