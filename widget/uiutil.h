@@ -73,14 +73,14 @@ QString scrollBarStyle();
 // Gives both scroll bars of p_area that look.
 void styleScrollBars(QAbstractScrollArea *p_area);
 
-// A text field in p_style whose typed text is white and whose empty field
-// shows its placeholder in grey, so the two are never mistaken.
 // What the screen of p_near (or the primary screen) leaves free of task
 // bars; empty without a screen.
 QRect freeAreaNear(const QWidget *p_near);
 // p_height, or less where that free area has less room, so that a dialog's
 // buttons stay within reach.
 int heightWithinScreen(const QWidget *p_near, int p_height);
+// A text field in p_style whose typed text is white and whose empty field
+// shows its placeholder in grey, so the two are never mistaken.
 void styleInputField(QLineEdit *p_field, const QString &p_style);
 
 QPixmap loadPixmap(const QString &p_path);
@@ -91,11 +91,11 @@ bool fileExists(const QString &p_path);
 
 // Sets the style sheet only when its text changes: each set repolishes.
 void setStyleSheetIfChanged(QWidget *p_widget, const QString &p_style);
-// States live as picture paths in the style sheet text: shows p_on there when
-// p_flagOn, else p_off.
 // A tile's hover layer: shown above the picture with a hand cursor, or
 // hidden.
 void showHoverLayer(QWidget *p_layer, bool p_flagShow);
+// States live as picture paths in the style sheet text: shows p_on there when
+// p_flagOn, else p_off.
 void swapStyleImage(QWidget *p_widget, bool p_flagOn, const QString &p_off, const QString &p_on);
 
 // What a finished download brought as a list row's thumbnail: p_size by
