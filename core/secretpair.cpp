@@ -44,8 +44,13 @@ void SecretPair::revealAsync(const QString &p_firstColumn, const QString &p_seco
 
 void SecretPair::removeAsync(const QString &p_firstName, const QString &p_secondName)
 {
+    removeAsync(QStringList{p_firstName, p_secondName});
+}
+
+void SecretPair::removeAsync(const QStringList &p_names)
+{
     const auto ignore = [](bool, const QString &) {};
-    for (const QString &name : {p_firstName, p_secondName})
+    for (const QString &name : p_names)
         SecretStore::protectAsync(name, QString(), QCoreApplication::instance(), ignore);
 }
 

@@ -5,6 +5,7 @@
 // wait for the store without an event loop and run its two answers one
 // after the other, so the row is written or read with both.
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -33,6 +34,8 @@ public:
                             RevealDone p_done);
     // Both stored secrets go, without a wait for the store's answers.
     static void removeAsync(const QString &p_firstName, const QString &p_secondName);
+    // The same for every name of p_names.
+    static void removeAsync(const QStringList &p_names);
     // A column written before the store: a secret in the clear.
     static bool isPlain(const QString &p_columnValue);
 

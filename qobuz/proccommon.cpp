@@ -10,7 +10,6 @@
 #include "qobuz/convertdata.h"
 #include "qobuz/proclirkplay_withqobuz.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QMetaEnum>
@@ -1016,12 +1015,6 @@ QStringList qobuzPasswordsToForget(const QobuzStoredRow &p_before, bool p_flagKe
     return names;
 }
 
-void forgetQobuzSecretsAsync(const QStringList &p_names)
-{
-    for (const QString &name : p_names)
-        SecretStore::protectAsync(name, QString(), QCoreApplication::instance(), [](bool, const QString &) {});
-}
-
 // The login of a row whose secrets have been read; a row without token
 // drops the table, and one that holds anything in its password column, or
 // its token in clear, is written again in the form of now.
@@ -1094,7 +1087,7 @@ void ProcCommon::saveLoginInfo_toDBAsync(const qobuz::UserLoginInfo &p_loginInfo
     SecretPair::protectAsync(qobuzPasswordName(p_loginInfo.email), p_loginInfo.password, kQobuzSecretToken,
                              p_loginInfo.token, [p_loginInfo, before](const QString &, const QString &p_token) {
                                  writeQobuzRow(p_loginInfo, p_token);
-                                 forgetQobuzSecretsAsync(qobuzPasswordsToForget(before, true, p_loginInfo.email));
+                                 SecretPair::removeAsync(qobuzPasswordsToForget(before, true, p_loginInfo.email));
                              });
 }
 
@@ -1111,7 +1104,7 @@ void ProcCommon::deleteLoginInfo_fromDBAsync()
 {
     const QobuzStoredRow before = readQobuzRow();
     deleteQobuzRow();
-    forgetQobuzSecretsAsync(QStringList{kQobuzSecretToken} + qobuzPasswordsToForget(before, false, QString()));
+    SecretPair::removeAsync(QStringList{kQobuzSecretToken} + qobuzPasswordsToForget(before, false, QString()));
 }
 
 } // namespace qobuz

@@ -82,6 +82,8 @@ void InputOutputLayout468::placeAmpCells(bool p_flagOneRow)
         p_cell->setParent(nullptr);
         ampGrid->addLayout(p_cell, p_row, p_column, p_rowSpan, 1, p_alignment);
     };
+    // Aligned cells leave a row free to take the box's height, so the
+    // outputs sit in its middle and the setting button at its top.
     place(ampSettingCell, 0, 0, p_flagOneRow ? 1 : 2, Qt::AlignTop);
     for (int k = 0; k < ampCells.size(); ++k)
         place(ampCells.at(k), p_flagOneRow ? 0 : k / 2, p_flagOneRow ? 1 + k : 1 + k % 2, 1, Qt::AlignVCenter);
@@ -140,7 +142,6 @@ QWidget *InputOutputLayout468::buildAmpBox()
     ampGrid->setContentsMargins(0, 0, 50, 0);
     ampGrid->setSpacing(0);
     ampSettingCell = ampCell468(setting, 0, Qt::AlignTop);
-    ampGrid->addLayout(ampSettingCell, 0, 0, Qt::AlignTop);
     ampCells = {ampCell468(addButton(31, tr468("PREAMP OUTL"), QSize(162, 120), ":/images/setting/inout_preout.png",
                                      ":/images/setting/inout_preout_gold_selected.png"), 0, Qt::AlignHCenter),
                 ampCell468(addButton(32, tr468("PREAMP OUTR"), QSize(162, 120), ":/images/setting/inout_preout.png",
@@ -149,10 +150,7 @@ QWidget *InputOutputLayout468::buildAmpBox()
                                      ":/images/setting/inout_amp_out2_gold_selected.png"), 0, Qt::AlignHCenter),
                 ampCell468(addButton(34, tr468("AMP OUTR"), QSize(182, 120), ":/images/setting/inout_amp_out2.png",
                                      ":/images/setting/inout_amp_out2_gold_selected.png"), 0, Qt::AlignHCenter)};
-    // Aligned cells leave a row free to take the box's height, so the
-    // outputs sit in its middle and the setting button at its top.
-    for (int k = 0; k < ampCells.size(); ++k)
-        ampGrid->addLayout(ampCells.at(k), 0, 1 + k, Qt::AlignVCenter);
+    placeAmpCells(true);
     return box;
 }
 

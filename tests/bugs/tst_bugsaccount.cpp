@@ -5,6 +5,7 @@
 #include "testregistry.h"
 #include "testscreen.h"
 #include "toastprobe.h"
+#include "webenginesandbox.h"
 
 #include "bugs/bugswebview.h"
 #include "bugs/dialoglogin_forbugs.h"
@@ -44,8 +45,7 @@ class TestBugsAccount : public QObject {
 private slots:
     void initTestCase()
     {
-        qputenv("QT_QUICK_BACKEND", "software");
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+        WebEngineSandbox::prepare();
     }
     void init()
     {

@@ -5,6 +5,7 @@
 #include "fakebugs.h"
 #include "fakeweblogin.h"
 #include "testregistry.h"
+#include "webenginesandbox.h"
 
 #include "bugs/bugswebview.h"
 #include "bugs/dialoglogin_forbugs.h"
@@ -27,8 +28,7 @@ class TestBugsHandrunService : public QObject {
 private slots:
     void initTestCase()
     {
-        qputenv("QT_QUICK_BACKEND", "software");
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+        WebEngineSandbox::prepare();
     }
     void init()
     {

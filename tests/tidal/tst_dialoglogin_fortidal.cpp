@@ -5,6 +5,7 @@
 #include "testregistry.h"
 #include "testscreen.h"
 #include "toastprobe.h"
+#include "webenginesandbox.h"
 
 #include "core/global.h"
 #include "login/dialoglogin_fortidal.h"
@@ -32,9 +33,7 @@ class TestTidalDialogLogin : public QObject {
 private slots:
     void initTestCase()
     {
-        // No OpenGL in the headless test session: the web view renders in software.
-        qputenv("QT_QUICK_BACKEND", "software");
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+        WebEngineSandbox::prepare();
     }
 
     void init()
