@@ -375,12 +375,13 @@ void NetworkHttp::addMemberAuthorization(QNetworkRequest &p_request, bool p_flag
 {
     if (!p_flagAuth)
         return;
-    // The member's token goes to the cloud service and to one device
-    // address, the member notice of the device the user chose (whose body
-    // hands it the same key); never to any other host, and never in clear
-    // over the network.
+    // The member's token goes to the cloud service, never in clear over the
+    // network, and to one device address: the member notice of the device
+    // the user chose. That device speaks plain http on the LAN, and the
+    // notice's body hands it the same key anyway. Never to any other host.
     const QUrl url = p_request.url();
-    if (!(CloudApi::isCloudUrl(url) || DeviceApi::isMemberNoticeUrl(url)) || !isSafeForMemberToken(url)) {
+    const bool flagCloud = CloudApi::isCloudUrl(url) && isSafeForMemberToken(url);
+    if (!flagCloud && !DeviceApi::isMemberNoticeUrl(url)) {
         qCWarning(lcHttp).noquote() << "member authorisation withheld from"
                                   << url.host() + QLatin1Char(':') + QString::number(url.port(url.scheme() == QLatin1String("https") ? 443 : 80));
         return;

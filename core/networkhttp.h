@@ -130,8 +130,9 @@ public:
     void setFormLiteral(const QString &p_key, const QByteArray &p_wireValue) { formLiterals.insert(p_key, p_wireValue); }
 
     // When p_flagAuth, adds the member's Authorization to a request for a
-    // cloud URL or for the chosen device's member notice, over https (or
-    // http to this machine); any other request is left without it.
+    // cloud URL over https (or http to this machine), or for the chosen
+    // device's member notice over the device's plain http; any other
+    // request is left without it.
     static void addMemberAuthorization(QNetworkRequest &p_request, bool p_flagAuth = true);
 
     // The User-Agent text of Bugs requests comes from the Bugs section,

@@ -415,6 +415,41 @@ private slots:
         }
     }
 
+    // A real device speaks plain http on its LAN address: its member notice
+    // still carries the Authorization, and nothing else there does. Checked
+    // on the request alone, so nothing is sent to the documentation address.
+    void memberNoticeOfADeviceOnTheLanCarriesTheAuthorization_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("the notice") << "http://192.0.2.10:9283/set_lirk_user_info" << true;
+        QTest::newRow("another endpoint") << "http://192.0.2.10:9283/get_lirk_user_info" << false;
+        QTest::newRow("the notice with a query") << "http://192.0.2.10:9283/set_lirk_user_info?x=1" << false;
+        QTest::newRow("the notice with user info") << "http://u@192.0.2.10:9283/set_lirk_user_info" << false;
+        QTest::newRow("the notice on the file port") << "http://192.0.2.10:8192/set_lirk_user_info" << false;
+        QTest::newRow("the notice at another address") << "http://192.0.2.11:9283/set_lirk_user_info" << false;
+        QTest::newRow("the notice over https") << "https://192.0.2.10:9283/set_lirk_user_info" << false;
+        QTest::newRow("the cloud over plain http") << "http://api-beta.lirk.invalid/legacy/v3/user/get" << false;
+    }
+    void memberNoticeOfADeviceOnTheLanCarriesTheAuthorization()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, sent);
+        const QString savedPort = global.port;
+        const QString savedBase = global.api_legacyV3;
+        const QString savedIP = global.device.getDeviceIP();
+        global.device.setData(QJsonObject{{"deviceIP", "192.0.2.10"}});
+        global.port = "9283";
+        global.api_legacyV3 = "http://api-beta.lirk.invalid/legacy/v3";
+        const lirktest::DeviceAuthWatch::Expected onPurpose;
+        QNetworkRequest request{QUrl(url)};
+        NetworkHttp::addMemberAuthorization(request, true);
+        global.port = savedPort;
+        global.api_legacyV3 = savedBase;
+        global.device.setData(QJsonObject{{"deviceIP", savedIP}});
+        QCOMPARE(request.rawHeader("Authorization"), sent ? QByteArray("Bearer member-token") : QByteArray());
+    }
+
     // A request to an address of no known scheme, dropped by its owner at
     // once, is not failed twice by Qt.
     void droppedRequestOfAnUnknownSchemeFailsOnce_data()
