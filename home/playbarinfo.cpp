@@ -46,7 +46,9 @@ void PlayBarInfo::show(const DataNowPlaying &p_now)
 {
     titleName = p_now.titleName;
     artistName = p_now.shownArtist();
-    lb_title->setText(titleName.isEmpty() ? QCoreApplication::translate("SectionBottom", "The selected playlist is empty.") : titleName);
+    lb_title->setText(titleName.isEmpty() ? QCoreApplication::translate("SectionBottom", "The selected playlist is empty.",
+                                                                        "the play queue is empty")
+                                          : titleName);
     lb_artist->setText(artistName);
 
     const QString icon = iconPath(p_now);

@@ -236,7 +236,8 @@ void OptionPopup::setUIControl()
 
     // The menu lives inside the frame; closing it in any way closes the popup.
     menu = PopupUtil::newEmbeddedMenu(MENU_WIDTH_FULL);
-    subMenu = new QMenu(tr("Add a Playlist"), menu);
+    // "Playlist" here is the device's play queue, as on the queue panel.
+    subMenu = new QMenu(tr("Add a Playlist", "sub-menu of the play queue actions"), menu);
     PopupUtil::styleQueueMenu(subMenu);
     connect(menu, &QMenu::aboutToHide, this, &OptionPopup::hide);
 

@@ -203,7 +203,8 @@ void OptMorePopup::setUIControl()
 
     menu = PopupUtil::newEmbeddedMenu(300);
     connect(menu, &QMenu::aboutToHide, this, [this] { done(0); });
-    subMenu = new QMenu(tr("Add Playlist"), menu);
+    // "Playlist" here is the device's play queue, as on the queue panel.
+    subMenu = new QMenu(tr("Add Playlist", "sub-menu of the play queue actions"), menu);
     PopupUtil::styleQueueMenu(subMenu);
 
     QVBoxLayout *vl_total = PopupUtil::newColumn();

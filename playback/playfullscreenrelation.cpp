@@ -285,7 +285,7 @@ void PlayFullScreenRelation::applyCurrentPlayUI()
 {
     const QString &playType = item.playType;
     updateHdmiIcon();
-    lb_title->setText(item.title.isEmpty() ? tr("The selected playlist is empty.") : item.title);
+    lb_title->setText(item.title.isEmpty() ? tr("The selected playlist is empty.", "the play queue is empty") : item.title);
     lb_artist->setText(item.artist);
 
     for (QWidget *widget : {static_cast<QWidget *>(btn_hdmi), static_cast<QWidget *>(btn_videoProp), widget_star,

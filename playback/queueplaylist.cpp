@@ -224,7 +224,7 @@ QWidget *QueuePlayList::createTitleBar()
     auto *widget_top = new QWidget(this);
     widget_top->setObjectName("widget_top");
     widget_top->setStyleSheet("#widget_top { border-bottom:1px solid #5A5A5A; }");
-    auto *label_title = new QLabel(tr("Playlist"), widget_top);
+    auto *label_title = new QLabel(tr("Playlist", "title of the play queue panel"), widget_top);
     label_title->setStyleSheet("font-size:20px;color:#FFFFFF;");
     btn_ok = roundTextButton(tr("Complete"), "btn_ok", widget_top);
     btn_edit = roundTextButton(tr("Edit"), "btn_edit", widget_top);

@@ -11,6 +11,7 @@
 #include "widget/clickablelabel.h"
 #include "widget/imagelabelradio.h"
 
+#include <QCoreApplication>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -23,6 +24,14 @@ const int COUNTRY_PANEL_X = 250;
 const int COUNTRY_PANEL_Y = 128;
 const int COUNTRY_PANEL_HEIGHT = 600;
 const int COUNTRY_TOP_CONTROL_Y = 71;
+
+// The catalogue's country names that have a text of their own.
+const char *const COUNTRY_NAMES[] = {
+    QT_TRANSLATE_NOOP("RadioCountry", "KOREA"),  QT_TRANSLATE_NOOP("RadioCountry", "USA"),
+    QT_TRANSLATE_NOOP("RadioCountry", "JAPAN"),  QT_TRANSLATE_NOOP("RadioCountry", "FRANCE"),
+    QT_TRANSLATE_NOOP("RadioCountry", "ITALY"),  QT_TRANSLATE_NOOP("RadioCountry", "CZECH"),
+    QT_TRANSLATE_NOOP("RadioCountry", "SLOVAKIA"),
+};
 
 QString countryLabelStyle(bool p_flagHighlighted)
 {
@@ -54,6 +63,14 @@ RadioCountry::RadioCountry(QWidget *parent)
     widget_combobox->hide();
     widget_comboBody = new QWidget();
 
+}
+
+QString RadioCountry::shownCountryName(const QString &p_name)
+{
+    for (const char *name : COUNTRY_NAMES)
+        if (p_name == QLatin1String(name))
+            return QCoreApplication::translate("RadioCountry", name);
+    return p_name;
 }
 
 void RadioCountry::requestData()
@@ -109,7 +126,7 @@ void RadioCountry::requestChannelList()
 {
     const int countryId = RadioRequests::storedCountryId();
     const QString countryName = RadioRequests::storedCountryName();
-    emit signal_changedCurrSubMenuName(QStringLiteral("%1▼").arg(countryName));
+    emit signal_changedCurrSubMenuName(QStringLiteral("%1▼").arg(shownCountryName(countryName)));
     clearChannelList();
     currentCountryId = countryId;
     currentCountryName = countryName;
@@ -156,7 +173,7 @@ void RadioCountry::setResultCountryList(const QJsonObject &p_jsonObject)
             highlightedIndex = i;
         auto *label = new ClickableLabel();
         label->setObjectName(QStringLiteral("lb_comboItem"));
-        label->setText(countries.at(i).name);
+        label->setText(shownCountryName(countries.at(i).name));
         label->setContentsMargins(25, 0, 0, 0);
         label->setFixedSize(200, 40);
         label->setProperty("countryId", countries.at(i).id);

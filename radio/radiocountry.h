@@ -22,6 +22,11 @@ public:
     // section), so that they lie over the page and the menu bar.
     explicit RadioCountry(QWidget *parent = nullptr);
 
+    // A country's name as the tab and the list show it: the catalogue's
+    // English name in the interface's language, so the tab reads the same
+    // before and after a choice. The stored name stays the catalogue's.
+    static QString shownCountryName(const QString &p_name);
+
     void requestData();
     void showTopControl();
     void hideTopControl();

@@ -72,7 +72,8 @@ void RadioMain::movePageOnly(QString pageCode, QJsonObject data)
     QJsonObject title = titleData();
     const QJsonArray subMenus{
         QJsonObject{{"name", tr("Favorites")}, {"code", PAGECODE_R_FAVORITE}},
-        QJsonObject{{"name", settings->value(AppSettings::key_countryName, tr("KOREA")).toString()},
+        QJsonObject{{"name", RadioCountry::shownCountryName(
+                                 settings->value(AppSettings::key_countryName, QStringLiteral("KOREA")).toString())},
                     {"code", PAGECODE_R_COUNTRY}},
         QJsonObject{{"name", tr("UserChannel")}, {"code", PAGECODE_R_USER}},
     };

@@ -22,7 +22,7 @@ QWidget *SettingLanguage::createLanguageRow(const QString &label)
     // The name the pages' style gives every settings combo.
     comboBox_language = SettingUi::createComboBox(QStringLiteral("comboBox_timer"));
     comboBox_language->addItem(tr("English"), 0);
-    comboBox_language->addItem(tr("Korea"), 1);
+    comboBox_language->addItem(tr("Korea", "the Korean language"), 1);
     connect(comboBox_language, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &SettingLanguage::slot_changedIndexLanguage);
     return SettingUi::createOptionRow(SettingUi::createRowLabel(label), comboBox_language);

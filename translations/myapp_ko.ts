@@ -1044,7 +1044,7 @@ These values apply only to MQA sound sources.</source>
     </message>
     <message>
         <source>Unable to change the Favorites setting.</source>
-        <translation>즐겨찾기 설정을 변경할 수 없습니다.</translation>
+        <translation>좋아요를 변경할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1133,7 +1133,7 @@ These values apply only to MQA sound sources.</source>
     <name>FullScreenItemState</name>
     <message>
         <source>Unable to change the Favorites setting.</source>
-        <translation>즐겨찾기 설정을 변경할 수 없습니다.</translation>
+        <translation>좋아요를 변경할 수 없습니다.</translation>
     </message>
     <message>
         <source>You cannot change the star rating.</source>
@@ -1160,7 +1160,7 @@ These values apply only to MQA sound sources.</source>
     </message>
     <message>
         <source>Unable to change the Favorites setting.</source>
-        <translation>즐겨찾기 설정을 변경할 수 없습니다.</translation>
+        <translation>좋아요를 변경할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1387,7 +1387,7 @@ These values apply only to MQA sound sources.</source>
     </message>
     <message>
         <source>No recently Played List</source>
-        <translation>최근 재생 목록이 없습니다</translation>
+        <translation>최근 재생한 항목이 없습니다</translation>
     </message>
     <message>
         <source>Unable to verify LirkTube Best Information.</source>
@@ -1558,7 +1558,7 @@ These values apply only to MQA sound sources.</source>
     </message>
     <message>
         <source>Unable to change the Favorites setting.</source>
-        <translation>즐겨찾기 설정을 변경할 수 없습니다.</translation>
+        <translation>좋아요를 변경할 수 없습니다.</translation>
     </message>
     <message>
         <source>Unable to change the score.</source>
@@ -2128,7 +2128,7 @@ These values apply only to MQA sound sources.</source>
     </message>
     <message>
         <source>You cannot change your favorite settings.</source>
-        <translation>좋아요 설정을 변경할 수 없습니다.</translation>
+        <translation>좋아요를 변경할 수 없습니다.</translation>
     </message>
     <message>
         <source>You cannot change your favorites.</source>
@@ -2261,11 +2261,11 @@ These values apply only to MQA sound sources.</source>
     <name>OptMorePopup</name>
     <message>
         <source>Play Now</source>
-        <translation>바로 듣기</translation>
+        <translation>바로 재생</translation>
     </message>
     <message>
         <source>Add to a Playlist</source>
-        <translation>플레이리스트에 담기</translation>
+        <translation>플레이리스트에 추가</translation>
     </message>
     <message>
         <source>Meta Info</source>
@@ -2317,15 +2317,15 @@ These values apply only to MQA sound sources.</source>
     </message>
     <message>
         <source>Add to end of Queue</source>
-        <translation>큐 끝에 추가</translation>
+        <translation>재생 대기열 끝에 추가</translation>
     </message>
     <message>
         <source>Empty Play Queue and Add a song</source>
-        <translation>큐 비우고 추가</translation>
+        <translation>재생 대기열을 비우고 추가</translation>
     </message>
     <message>
         <source>Add Next to be queued up after the current song</source>
-        <translation>현재 재생곡 다음 추가</translation>
+        <translation>현재 곡 다음에 추가</translation>
     </message>
     <message>
         <source>Play from here</source>
@@ -2333,34 +2333,35 @@ These values apply only to MQA sound sources.</source>
     </message>
     <message>
         <source>Empty Play Queue and Play from here</source>
-        <translation>큐 비우고 여기부터 재생</translation>
+        <translation>재생 대기열을 비우고 여기부터 재생</translation>
     </message>
     <message>
         <source>Add to end of Queue from here</source>
-        <translation>여기부터 큐 끝에 추가</translation>
+        <translation>여기부터 재생 대기열 끝에 추가</translation>
     </message>
     <message>
         <source>Add a song to end of Queue </source>
-        <translation>큐 끝에 곡 추가 </translation>
+        <translation>재생 대기열 끝에 곡 추가 </translation>
     </message>
     <message>
         <source>To start a Play Queue, add a track</source>
-        <translation>곡을 추가해 큐를 시작하세요</translation>
+        <translation>곡을 추가해 재생 대기열을 시작하세요</translation>
     </message>
     <message>
         <source>Add Playlist</source>
-        <translation>플레이리스트 추가</translation>
+        <comment>sub-menu of the play queue actions</comment>
+        <translation>재생 대기열에 추가</translation>
     </message>
 </context>
 <context>
     <name>OptionPopup</name>
     <message>
         <source>Play Now</source>
-        <translation>바로 듣기</translation>
+        <translation>바로 재생</translation>
     </message>
     <message>
         <source>Add to a Playlist</source>
-        <translation>플레이리스트에 담기</translation>
+        <translation>플레이리스트에 추가</translation>
     </message>
     <message>
         <source>Meta Info</source>
@@ -2388,15 +2389,15 @@ These values apply only to MQA sound sources.</source>
     </message>
     <message>
         <source>Add to end of Queue</source>
-        <translation>큐 끝에 추가</translation>
+        <translation>재생 대기열 끝에 추가</translation>
     </message>
     <message>
         <source>Empty Play Queue and Add a song</source>
-        <translation>큐 비우고 추가</translation>
+        <translation>재생 대기열을 비우고 추가</translation>
     </message>
     <message>
         <source>Add Next to be queued up after the current song</source>
-        <translation>현재 재생곡 다음 추가</translation>
+        <translation>현재 곡 다음에 추가</translation>
     </message>
     <message>
         <source>Play from here</source>
@@ -2404,47 +2405,48 @@ These values apply only to MQA sound sources.</source>
     </message>
     <message>
         <source>Empty Queue and Play from here</source>
-        <translation>큐 비우고 여기부터 재생</translation>
+        <translation>재생 대기열을 비우고 여기부터 재생</translation>
     </message>
     <message>
         <source>Add to end of Queue from here</source>
-        <translation>여기부터 큐 끝에 추가</translation>
-    </message>
-    <message>
-        <source>Add a Playlist</source>
-        <translation>플레이리스트 추가</translation>
+        <translation>여기부터 재생 대기열 끝에 추가</translation>
     </message>
     <message>
         <source>OptionPopup 의 [바로 듣기] 미구현... </source>
-        <translation>OptionPopup 의 [바로 듣기] 미구현... </translation>
+        <translation>이 항목은 [바로 재생]을 지원하지 않습니다.</translation>
     </message>
     <message>
         <source>OptionPopup 의 [큐 끝에 추가] 미구현...</source>
-        <translation>OptionPopup 의 [큐 끝에 추가] 미구현...</translation>
+        <translation>이 항목은 [재생 대기열 끝에 추가]를 지원하지 않습니다.</translation>
     </message>
     <message>
         <source>OptionPopup 의 [큐 비우고 추가] 미구현...</source>
-        <translation>OptionPopup 의 [큐 비우고 추가] 미구현...</translation>
+        <translation>이 항목은 [재생 대기열을 비우고 추가]를 지원하지 않습니다.</translation>
     </message>
     <message>
         <source>OptionPopup 의 [현재 재생곡 다음추가] 미구현...</source>
-        <translation>OptionPopup 의 [현재 재생곡 다음추가] 미구현...</translation>
+        <translation>이 항목은 [현재 곡 다음에 추가]를 지원하지 않습니다.</translation>
     </message>
     <message>
         <source>OptionPopup 의 [여기부터 재생] 미구현...</source>
-        <translation>OptionPopup 의 [여기부터 재생] 미구현...</translation>
+        <translation>이 항목은 [여기부터 재생]을 지원하지 않습니다.</translation>
     </message>
     <message>
         <source>OptionPopup 의 [큐 비우고 여기부터 재생] 미구현...</source>
-        <translation>OptionPopup 의 [큐 비우고 여기부터 재생] 미구현...</translation>
+        <translation>이 항목은 [재생 대기열을 비우고 여기부터 재생]을 지원하지 않습니다.</translation>
     </message>
     <message>
         <source>OptionPopup 의 [여기부터 큐 끝에 추가] 미구현...</source>
-        <translation>OptionPopup 의 [여기부터 큐 끝에 추가] 미구현...</translation>
+        <translation>이 항목은 [여기부터 재생 대기열 끝에 추가]를 지원하지 않습니다.</translation>
     </message>
     <message>
         <source>There are no tracks to play.</source>
         <translation>재생할 곡이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Add a Playlist</source>
+        <comment>sub-menu of the play queue actions</comment>
+        <translation>재생 대기열에 추가</translation>
     </message>
 </context>
 <context>
@@ -2474,7 +2476,8 @@ These values apply only to MQA sound sources.</source>
     </message>
     <message>
         <source>The selected playlist is empty.</source>
-        <translation>선택한 플레이리스트가 비어 있습니다.</translation>
+        <comment>the play queue is empty</comment>
+        <translation>재생 대기열이 비어 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -2628,10 +2631,6 @@ These values apply only to MQA sound sources.</source>
 <context>
     <name>QueuePlayList</name>
     <message>
-        <source>Playlist</source>
-        <translation>재생목록</translation>
-    </message>
-    <message>
         <source>Complete</source>
         <translation>완료</translation>
     </message>
@@ -2646,6 +2645,42 @@ These values apply only to MQA sound sources.</source>
     <message>
         <source>Delete</source>
         <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <comment>title of the play queue panel</comment>
+        <translation>재생 대기열</translation>
+    </message>
+</context>
+<context>
+    <name>RadioCountry</name>
+    <message>
+        <source>KOREA</source>
+        <translation>한국</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>미국</translation>
+    </message>
+    <message>
+        <source>JAPAN</source>
+        <translation>일본</translation>
+    </message>
+    <message>
+        <source>FRANCE</source>
+        <translation>프랑스</translation>
+    </message>
+    <message>
+        <source>ITALY</source>
+        <translation>이탈리아</translation>
+    </message>
+    <message>
+        <source>CZECH</source>
+        <translation>체코</translation>
+    </message>
+    <message>
+        <source>SLOVAKIA</source>
+        <translation>슬로바키아</translation>
     </message>
 </context>
 <context>
@@ -2683,11 +2718,7 @@ These values apply only to MQA sound sources.</source>
     </message>
     <message>
         <source>Favorites</source>
-        <translation>즐겨찾기</translation>
-    </message>
-    <message>
-        <source>KOREA</source>
-        <translation>한국</translation>
+        <translation>좋아요</translation>
     </message>
     <message>
         <source>UserChannel</source>
@@ -2702,7 +2733,7 @@ These values apply only to MQA sound sources.</source>
     <name>RadioPage</name>
     <message>
         <source>Unable to change the favourite channel.</source>
-        <translation>즐겨찾기 채널을 변경할 수 없습니다.</translation>
+        <translation>채널의 좋아요를 변경할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -2880,7 +2911,8 @@ These values apply only to MQA sound sources.</source>
     <name>SectionBottom</name>
     <message>
         <source>The selected playlist is empty.</source>
-        <translation>선택한 플레이리스트가 비어 있습니다.</translation>
+        <comment>the play queue is empty</comment>
+        <translation>재생 대기열이 비어 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -3143,10 +3175,6 @@ These values apply only to MQA sound sources.</source>
         <translation>영어</translation>
     </message>
     <message>
-        <source>Korea</source>
-        <translation>한국어</translation>
-    </message>
-    <message>
         <source>You have already selected the korean language mode.</source>
         <translation>이미 한국어 모드를 선택했습니다.</translation>
     </message>
@@ -3169,6 +3197,11 @@ These values apply only to MQA sound sources.</source>
     <message>
         <source>Run the program again to change to the selected english language mode.</source>
         <translation>프로그램을 다시 실행하면 영어 모드로 바뀝니다.</translation>
+    </message>
+    <message>
+        <source>Korea</source>
+        <comment>the Korean language</comment>
+        <translation>한국어</translation>
     </message>
 </context>
 <context>
@@ -3351,7 +3384,7 @@ Are you sure you want to delete it?</source>
     </message>
     <message>
         <source>VU option</source>
-        <translation>VU 옵션</translation>
+        <translation>VU 설정</translation>
     </message>
     <message>
         <source>Stay in VU Mode</source>
@@ -3646,7 +3679,7 @@ Do you want to change it?</source>
     <name>bugs::BugsMyCollection</name>
     <message>
         <source>Favorite music</source>
-        <translation>좋아한 음악</translation>
+        <translation>좋아요 한 음악</translation>
     </message>
     <message>
         <source>View All</source>
@@ -3669,7 +3702,7 @@ Do you want to change it?</source>
     <name>bugs::BugsMyLikeMusic</name>
     <message>
         <source>Favorite music</source>
-        <translation>좋아한 음악</translation>
+        <translation>좋아요 한 음악</translation>
     </message>
     <message>
         <source>track</source>
@@ -3905,7 +3938,7 @@ Do you want to change it?</source>
     </message>
     <message>
         <source>The favourite could not be changed.</source>
-        <translation>즐겨찾기를 변경하지 못했습니다.</translation>
+        <translation>좋아요를 변경하지 못했습니다.</translation>
     </message>
 </context>
 <context>
@@ -4066,7 +4099,7 @@ Do you want to change it?</source>
     <name>qobuz::QobuzMyFavorites</name>
     <message>
         <source>My Favorites</source>
-        <translation>내 즐겨찾기</translation>
+        <translation>내 좋아요</translation>
     </message>
     <message>
         <source>releases</source>
@@ -4078,11 +4111,11 @@ Do you want to change it?</source>
     </message>
     <message>
         <source>Favorite Artists</source>
-        <translation>즐겨찾는 아티스트</translation>
+        <translation>좋아요 한 아티스트</translation>
     </message>
     <message>
         <source>Favorite Tracks</source>
-        <translation>즐겨찾는 곡</translation>
+        <translation>좋아요 한 곡</translation>
     </message>
 </context>
 <context>
@@ -4133,7 +4166,7 @@ Do you want to change it?</source>
     </message>
     <message>
         <source>Favorites</source>
-        <translation>즐겨찾기</translation>
+        <translation>좋아요</translation>
     </message>
     <message>
         <source>My Purchases</source>
@@ -4188,7 +4221,7 @@ Do you want to change it?</source>
     </message>
     <message>
         <source>Playlist</source>
-        <translation>재생목록</translation>
+        <translation>플레이리스트</translation>
     </message>
     <message>
         <source>Search result</source>
@@ -4568,7 +4601,7 @@ Do you want to change it?</source>
     </message>
     <message>
         <source>Playlist</source>
-        <translation>재생목록</translation>
+        <translation>플레이리스트</translation>
     </message>
     <message>
         <source>Music Video</source>

@@ -35,6 +35,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -114,6 +115,28 @@ QStringList radioSectionFloating(RadioSection &p_section)
     if (p_section.user() && p_section.user()->topControl()->isVisible())
         shown << "user";
     return shown;
+}
+
+// Gives every text of every class a marked text of its own, as a loaded
+// translation does, so a name shown untranslated stands out.
+class MarkingTranslator : public QTranslator
+{
+public:
+    MarkingTranslator() { QCoreApplication::installTranslator(this); }
+    ~MarkingTranslator() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *p_source, const char *, int) const override
+    {
+        return QStringLiteral("ko:") + QString::fromUtf8(p_source);
+    }
+};
+
+QStringList radioSectionLabelTexts(RadioCountry *p_page)
+{
+    QStringList texts;
+    for (ClickableLabel *label : p_page->countryLabels())
+        texts << label->text();
+    return texts;
 }
 
 } // namespace
@@ -307,6 +330,35 @@ private slots:
         // Another page: the tab shows the stored name.
         section->openTab("favorite");
         QCOMPARE(section->tabText("country"), QString("JAPAN"));
+    }
+
+    void theCountryTabIsTranslatedBeforeAndAfterAChoice()
+    {
+        MarkingTranslator translator;
+        auto section = openSection();
+        QCOMPARE(section->tabText("country"), QString("ko:KOREA"));
+        section->openTab("country");
+        RadioCountry *page = section->country();
+        QTRY_COMPARE(page->channelGrid()->count(), 3);
+        QCOMPARE(section->tabText("country"), QString("ko:KOREA▼"));
+        QTRY_COMPARE(radioSectionLabelTexts(page), (QStringList{"ko:USA", "ko:KOREA", "ko:JAPAN"}));
+
+        // Choosing the country already shown, then another: the tab keeps
+        // the list's text, the settings keep the catalogue's name.
+        const QList<QPair<int, QString>> choices{{1, "KOREA"}, {2, "JAPAN"}};
+        for (const auto &choice : choices) {
+            const int channels = rest->count("IF_LIRKRADIO_001");
+            section->openTab("country");
+            QTest::mouseClick(page->countryLabels().at(choice.first), Qt::LeftButton);
+            QVERIFY(rest->waitFor("IF_LIRKRADIO_001", channels + 1));
+            QTRY_COMPARE(section->tabText("country"), "ko:" + choice.second + "▼");
+            QCOMPARE(QSettings(AppSettings::organizationName, AppSettings::applicationName)
+                         .value("settings/countryNAME")
+                         .toString(),
+                     choice.second);
+        }
+        section->openTab("favorite");
+        QCOMPARE(section->tabText("country"), QString("ko:JAPAN"));
     }
 
     void theCountryListIsMadeOnce()

@@ -4,6 +4,8 @@
 // the home page, the input/output page, an output dialog, My page and a
 // toast show Korean, with a glyph for every letter and nothing cut off;
 // their pictures are left in the temporary folder as lirk-korean-*.png.
+// The play queue, playlists, the heart and folder bookmarks each have one
+// Korean word.
 #include "outputdialogkit.h"
 #include "testregistry.h"
 
@@ -43,6 +45,7 @@ struct Entry {
     QString source;
     QString type;
     QStringList forms;
+    QString comment;
 };
 
 QList<Entry> readEntries(const QString &p_path)
@@ -62,10 +65,12 @@ QList<Entry> readEntries(const QString &p_path)
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
-            entry = Entry{context, QString(), QString(), QStringList()};
+            entry = Entry{context, QString(), QString(), QStringList(), QString()};
             numerus = xml.attributes().value("numerus") == QLatin1String("yes");
         } else if (xml.name() == QLatin1String("source")) {
             entry.source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("comment")) {
+            entry.comment = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             entry.type = xml.attributes().value("type").toString();
             if (!numerus)
@@ -214,6 +219,148 @@ private slots:
 };
 
 LIRK_TEST(TestTranslationFile)
+
+namespace {
+
+// What an entry names, read from its English and its translator's note.
+enum class Thing { Other, Queue, Playlist, Heart, FolderBookmark };
+
+Thing thingOf(const Entry &p_entry)
+{
+    static const QRegularExpression queue(QStringLiteral("\\bqueue\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression playlist(QStringLiteral("play ?list"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression heart(QStringLiteral("favou?rite|^the like\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QStringList folderPages{"Dialog::DialogAdd_FavoriteFolder", "MusicFolder_EditFavor"};
+    if (p_entry.comment.contains(QLatin1String("play queue")) || queue.match(p_entry.source).hasMatch()
+        || p_entry.source.contains(QStringLiteral("큐")))
+        return Thing::Queue;
+    if (playlist.match(p_entry.source).hasMatch())
+        return Thing::Playlist;
+    if (heart.match(p_entry.source).hasMatch()) {
+        const bool folder = folderPages.contains(p_entry.context)
+                            || (p_entry.context == "MusicMain" && p_entry.source == "Favorite Edit");
+        return folder ? Thing::FolderBookmark : Thing::Heart;
+    }
+    return Thing::Other;
+}
+
+} // namespace
+
+// One Korean word for one thing: the device's play queue, a saved playlist,
+// the heart and a folder bookmark each keep their own word wherever they
+// are named, and no word stands for two of them.
+class TestKoreanTerms : public QObject {
+    Q_OBJECT
+private:
+    QTranslator translator;
+    QList<Entry> entries;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(translator.load(QStringLiteral(LIRK_QM_FOLDER "/myapp_ko.qm")));
+        entries = readEntries(SOURCE_DIR + "/translations/myapp_ko.ts");
+        QVERIFY(entries.size() > 500);
+    }
+
+    void eachThingKeepsItsWord_data()
+    {
+        QTest::addColumn<int>("thing");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("play queue") << int(Thing::Queue) << QStringLiteral("재생 대기열");
+        QTest::newRow("playlist") << int(Thing::Playlist) << QStringLiteral("플레이리스트");
+        QTest::newRow("heart") << int(Thing::Heart) << QStringLiteral("좋아요");
+        QTest::newRow("folder bookmark") << int(Thing::FolderBookmark) << QStringLiteral("즐겨찾기");
+    }
+    void eachThingKeepsItsWord()
+    {
+        QFETCH(int, thing);
+        QFETCH(QString, word);
+        QStringList faults;
+        int named = 0;
+        for (const Entry &entry : entries) {
+            const bool ofThing = int(thingOf(entry)) == thing;
+            named += ofThing;
+            const bool hasWord = entry.forms.value(0).contains(word);
+            if (ofThing && !hasWord)
+                faults << "lacks the word: " + entry.context + ": \"" + entry.source + "\" = " + entry.forms.value(0);
+            if (!ofThing && hasWord)
+                faults << "names another thing: " + entry.context + ": \"" + entry.source + "\" = "
+                              + entry.forms.value(0);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QVERIFY(named >= 3);
+    }
+
+    void retiredWordsAreGone()
+    {
+        // "큐" and "재생목록" each stood for the queue in one place and
+        // something else in another.
+        QStringList faults;
+        for (const Entry &entry : entries)
+            for (const QString &word : {QStringLiteral("큐"), QStringLiteral("재생목록"), QStringLiteral("재생 목록")})
+                if (entry.forms.value(0).contains(word))
+                    faults << entry.context + ": \"" + entry.source + "\" = " + entry.forms.value(0);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    void theShownTexts_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QString>("korean");
+        const QString queueMenu = QStringLiteral("sub-menu of the play queue actions");
+        QTest::newRow("queue panel title")
+            << "QueuePlayList" << "Playlist" << "title of the play queue panel" << QStringLiteral("재생 대기열");
+        QTest::newRow("more menu queue sub-menu")
+            << "OptMorePopup" << "Add Playlist" << queueMenu << QStringLiteral("재생 대기열에 추가");
+        QTest::newRow("option popup queue sub-menu")
+            << "OptionPopup" << "Add a Playlist" << queueMenu << QStringLiteral("재생 대기열에 추가");
+        QTest::newRow("more menu queue entry")
+            << "OptMorePopup" << "Add to end of Queue" << QString() << QStringLiteral("재생 대기열 끝에 추가");
+        QTest::newRow("option popup queue entry")
+            << "OptionPopup" << "Add to end of Queue" << QString() << QStringLiteral("재생 대기열 끝에 추가");
+        QTest::newRow("empty now-playing bar") << "SectionBottom" << "The selected playlist is empty."
+                                               << "the play queue is empty" << QStringLiteral("재생 대기열이 비어 있습니다.");
+        QTest::newRow("more menu playlist entry")
+            << "OptMorePopup" << "Add to a Playlist" << QString() << QStringLiteral("플레이리스트에 추가");
+        QTest::newRow("playlist dialog")
+            << "Dialog::Dialog_Playlist" << "Add to playlist" << QString() << QStringLiteral("플레이리스트에 추가");
+        QTest::newRow("TIDAL search tab")
+            << "tidal::TidalSearchMain" << "Playlist" << QString() << QStringLiteral("플레이리스트");
+        QTest::newRow("Qobuz search tab")
+            << "qobuz::QobuzSearchMain" << "Playlist" << QString() << QStringLiteral("플레이리스트");
+        QTest::newRow("heart in the more menu")
+            << "OptMorePopup" << "Add to Favorites" << QString() << QStringLiteral("좋아요");
+        QTest::newRow("Qobuz collection row")
+            << "qobuz::QobuzMycollection" << "Favorites" << QString() << QStringLiteral("좋아요");
+        QTest::newRow("radio hearts tab") << "RadioMain" << "Favorites" << QString() << QStringLiteral("좋아요");
+        QTest::newRow("folder bookmark dialog")
+            << "Dialog::DialogAdd_FavoriteFolder" << "Add Favorites" << QString() << QStringLiteral("즐겨찾기 추가");
+        QTest::newRow("VU menu entry") << "LeftMenuBar" << "VU Option" << QString() << QStringLiteral("VU 설정");
+        QTest::newRow("VU page title") << "SettingVU" << "VU option" << QString() << QStringLiteral("VU 설정");
+        QTest::newRow("language list, Korean")
+            << "SettingLanguage" << "Korea" << "the Korean language" << QStringLiteral("한국어");
+        QTest::newRow("language list, English") << "SettingLanguage" << "English" << QString() << QStringLiteral("영어");
+        QTest::newRow("podcast country") << "SettingCountry" << "KOREA" << QString() << QStringLiteral("한국");
+        QTest::newRow("radio country") << "RadioCountry" << "KOREA" << QString() << QStringLiteral("한국");
+    }
+    void theShownTexts()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, comment);
+        QFETCH(QString, korean);
+        const QByteArray note = comment.toUtf8();
+        QCOMPARE(translator.translate(context.toUtf8().constData(), source.toUtf8().constData(),
+                                      comment.isEmpty() ? nullptr : note.constData()),
+                 korean);
+    }
+};
+
+LIRK_TEST(TestKoreanTerms)
 
 namespace {
 
