@@ -29,8 +29,9 @@ MusicAlbum::MusicAlbum(QWidget *parent)
     scrollArea->setWidgetResizable(true);
     scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     UiUtil::styleScrollBars(scrollArea);
-    new ViewportFiller(scrollArea, [this] { setDataFromDB(); });
     scrollArea->setWidget(container);
+    // Made once the grid is in place, so it watches the grid grow.
+    new ViewportFiller(scrollArea, [this] { setDataFromDB(); });
 
     auto *vl_page = new QVBoxLayout(this);
     vl_page->setContentsMargins(0, 0, 0, 0);

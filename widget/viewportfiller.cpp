@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QEvent>
+#include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -15,7 +16,8 @@ ViewportFiller::ViewportFiller(QAbstractScrollArea *p_area, std::function<void()
     area->installEventFilter(this);
     area->viewport()->installEventFilter(this);
     // Content that grows but still fits leaves the range at 0: its own
-    // layout and rows say that it grew.
+    // layout and rows say that it grew. Content set later is watched when
+    // it enters the viewport.
     if (auto *scroll = qobject_cast<QScrollArea *>(area); scroll && scroll->widget())
         scroll->widget()->installEventFilter(this);
     if (auto *view = qobject_cast<QAbstractItemView *>(area); view && view->model())
@@ -40,16 +42,46 @@ bool ViewportFiller::eventFilter(QObject *p_watched, QEvent *p_event)
     const QEvent::Type type = p_event->type();
     if (type == QEvent::Show || type == QEvent::Resize || type == QEvent::LayoutRequest)
         check();
+    if (type == QEvent::ChildAdded && p_watched == area->viewport()) {
+        QObject *child = static_cast<QChildEvent *>(p_event)->child();
+        if (child->isWidgetType())
+            child->installEventFilter(this);
+    }
     return QObject::eventFilter(p_watched, p_event);
 }
 
 void ViewportFiller::checkNow()
 {
     flagScheduled = false;
-    // A hidden page waits until it is shown.
-    if (!area->isVisible() || contentFillsView())
+    // A hidden page waits until it is shown. Tiles still to be shown take no
+    // room yet: their showing asks the content's layout again, and the look
+    // comes then, so a page that fills the view once shown reads no more.
+    if (!area->isVisible() || contentFillsView() || tilesAwaitShowing())
         return;
     requestMore();
+}
+
+bool ViewportFiller::tilesAwaitShowing() const
+{
+    auto *scroll = qobject_cast<QScrollArea *>(area);
+    return scroll && scroll->widget() && layoutAwaitsShowing(scroll->widget()->layout());
+}
+
+bool ViewportFiller::layoutAwaitsShowing(const QLayout *p_layout)
+{
+    if (!p_layout)
+        return false;
+    // A layout shows the widgets it takes into a shown parent one turn
+    // later; until then they are hidden without being hidden on purpose.
+    for (int i = p_layout->count() - 1; i >= 0; --i) {
+        QLayoutItem *item = p_layout->itemAt(i);
+        const QWidget *widget = item->widget();
+        if (widget && widget->isHidden() && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            return true;
+        if (layoutAwaitsShowing(item->layout()))
+            return true;
+    }
+    return false;
 }
 
 bool ViewportFiller::contentFillsView() const

@@ -7,12 +7,14 @@
 // whether there is more and whether one is already on its way; content that
 // does not grow asks nothing more, so the asking ends. Full means what the
 // content's layout asks for now, not the scroll range, which the area sets
-// only in a later layout pass of its own.
+// only in a later layout pass of its own; tiles the layout has taken but
+// not shown yet are waited for, since until then they take no room.
 #include <QObject>
 
 #include <functional>
 
 class QAbstractScrollArea;
+class QLayout;
 
 class ViewportFiller : public QObject
 {
@@ -30,6 +32,8 @@ protected:
 private:
     void checkNow();
     bool contentFillsView() const;
+    bool tilesAwaitShowing() const;
+    static bool layoutAwaitsShowing(const QLayout *p_layout);
 
     QAbstractScrollArea *area = nullptr;
     std::function<void()> requestMore;

@@ -57,6 +57,34 @@ private slots:
         QTRY_COMPARE(page.rows().size(), 2);
     }
 
+    // The page asks whoever is logged in; the cloud keeps a list for
+    // members only, so a guest's tab is empty.
+    void onlyAMemberHasSubscriptions_data()
+    {
+        QTest::addColumn<bool>("flagMember");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("member") << true << 2;
+        QTest::newRow("guest") << false << 0;
+    }
+    void onlyAMemberHasSubscriptions()
+    {
+        QFETCH(bool, flagMember);
+        QFETCH(int, rows);
+        if (!flagMember)
+            FakeCloudMember::logOut();
+        FakeCloudTube::setSubscriptions(cloud(), QJsonArray{channel("UC_a", "Alpha"), channel("UC_b", "Beta")});
+        LirkTube_Subscription page;
+        page.requestSubscriptions();
+        if (flagMember) {
+            QTRY_COMPARE(page.rows().size(), rows);
+            return;
+        }
+        // The list page is the one shown before any reply.
+        QTRY_VERIFY(!page.isShowingList());
+        QCOMPARE(page.message(), QString("No subscription list found."));
+        QCOMPARE(page.rows().size(), rows);
+    }
+
     void emptyAndFailedLists_data()
     {
         QTest::addColumn<bool>("failure");

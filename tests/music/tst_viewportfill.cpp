@@ -118,6 +118,44 @@ private slots:
         fillAndSettle(kind, spec, size, expected);
     }
 
+    // Each opening restarts the grid while the last one's look at the view
+    // may still be on its way: the new tiles are not shown yet then, and
+    // take no room. An opening reads more only when the shown tiles do not
+    // fill the view, and then it still does.
+    void reopeningReadsWhatFillsTheView_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("albums");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("one page fills") << QSize(1280, 800) << 200 << 30;
+        QTest::newRow("tall view") << QSize(2560, 1440) << 40 << 40;
+    }
+    void reopeningReadsWhatFillsTheView()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, albums);
+        QFETCH(int, expected);
+        MediaDbSpec spec;
+        spec.albums = albums;
+        spec.tracks = 2 * albums;
+        QString error;
+        QVERIFY2(LibraryDbFixture::install(spec, {}, &error), qPrintable(error));
+        MusicAlbum page;
+        page.resize(size);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        // Opened again and again, one turn of the event loop apart.
+        for (int opening = 1; opening <= 4; ++opening) {
+            page.setInitData();
+            QCoreApplication::processEvents();
+            QVERIFY2(page.tileCount() <= expected,
+                     qPrintable(QString("opening %1: %2 tiles").arg(opening).arg(page.tileCount())));
+        }
+        QTRY_COMPARE(page.tileCount(), expected);
+        QTest::qWait(200);
+        QCOMPARE(page.tileCount(), expected);
+    }
+
 private:
     void fillAndSettle(const QString &p_kind, const MediaDbSpec &p_spec, const QSize &p_size, int p_expected)
     {

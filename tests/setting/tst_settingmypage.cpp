@@ -15,6 +15,7 @@
 #include "fakecloudmember.h"
 #include "fakedevice.h"
 #include "fakedevicemember.h"
+#include "handrunservices.h"
 #include "home/deviceconnection.h"
 #include "setting/mypageeditform.h"
 #include "setting/mypageplaylistsection.h"
@@ -33,6 +34,8 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -73,6 +76,18 @@ bool showsPicture(const QLabel *p_label, const QString &p_path)
     return p_label->pixmap(Qt::ReturnByValue).toImage() == UiUtil::loadPixmap(p_path).toImage();
 }
 
+// My page's "Login" opens the login dialog; the member types and logs in.
+void logInThroughTheDialog(SettingMyPage *p_page, const QString &p_email, const QString &p_password)
+{
+    DialogHook::answerNext([p_email, p_password](QDialog *p_dialog) {
+        const QList<QLineEdit *> fields = p_dialog->findChildren<QLineEdit *>();
+        fields.at(0)->setText(p_email);
+        fields.at(1)->setText(p_password);
+        p_dialog->findChild<QPushButton *>("btn_login")->click();
+    });
+    TestKit::buttonOf(p_page, "Login")->click();
+}
+
 QJsonObject playlist(int p_no, const QString &p_type)
 {
     return QJsonObject{{"no", p_no}, {"title", QString("List %1").arg(p_no)}, {"type", p_type}, {"totalcount", 3}};
@@ -91,27 +106,34 @@ public:
 
     bool start(const QJsonObject &p_extraProfile = QJsonObject())
     {
+        return startWith([&p_extraProfile](FakeCloud &p_cloud) {
+            QJsonObject profile{{"email", MP_EMAIL},
+                                {"bio", "Hello there"},
+                                {"no", 7},
+                                {"main_profileimg", FakeCloudMember::pictureUrl(p_cloud, "main")},
+                                {"profileimgs", QJsonArray{FakeCloudMember::pictureUrl(p_cloud, "p1"),
+                                                           FakeCloudMember::brokenPictureUrl(p_cloud),
+                                                           FakeCloudMember::pictureUrl(p_cloud, "p3")}}};
+            for (auto it = p_extraProfile.begin(); it != p_extraProfile.end(); ++it)
+                profile.insert(it.key(), it.value());
+            FakeCloudMember::serveMember(p_cloud, MP_NAME, MP_TOKEN, profile, QJsonArray());
+            FakeCloudMember::installMyPage(p_cloud, MP_TOKEN,
+                                           QJsonArray{playlist(1, "music"), playlist(2, "music")},
+                                           QJsonArray{playlist(11, "youtube"), playlist(12, "music"),
+                                                      playlist(13, "youtube")});
+            FakeCloudMember::logIn(MP_NAME, MP_TOKEN);
+        });
+    }
+    // p_serve installs the cloud's member routes (it listens by then).
+    bool startWith(const std::function<void(FakeCloud &)> &p_serve)
+    {
         cloud = new FakeCloud;
         device = new FakeDevice;
         if (!cloud->start() || !device->start())
             return false;
         FakeDeviceMember::install(*device);
         device->pointGlobal();
-        QJsonObject profile{{"email", MP_EMAIL},
-                            {"bio", "Hello there"},
-                            {"no", 7},
-                            {"main_profileimg", FakeCloudMember::pictureUrl(*cloud, "main")},
-                            {"profileimgs", QJsonArray{FakeCloudMember::pictureUrl(*cloud, "p1"),
-                                                       FakeCloudMember::brokenPictureUrl(*cloud),
-                                                       FakeCloudMember::pictureUrl(*cloud, "p3")}}};
-        for (auto it = p_extraProfile.begin(); it != p_extraProfile.end(); ++it)
-            profile.insert(it.key(), it.value());
-        FakeCloudMember::serveMember(*cloud, MP_NAME, MP_TOKEN, profile, QJsonArray());
-        FakeCloudMember::installMyPage(*cloud, MP_TOKEN,
-                                       QJsonArray{playlist(1, "music"), playlist(2, "music")},
-                                       QJsonArray{playlist(11, "youtube"), playlist(12, "music"),
-                                                  playlist(13, "youtube")});
-        FakeCloudMember::logIn(MP_NAME, MP_TOKEN);
+        p_serve(*cloud);
         QDir().mkpath(SqliteHelper::configFolder());
         UserTable::clear();
         page = new SettingMyPage;
@@ -176,13 +198,7 @@ private slots:
         QVERIFY(fx.cloud->server().requests().isEmpty());
 
         FakeCloudMember::setLogin(*fx.cloud, MP_EMAIL, UserTable::passwordDigest("pass word"), MP_NAME, MP_TOKEN);
-        DialogHook::answerNext([](QDialog *p_dialog) {
-            const QList<QLineEdit *> fields = p_dialog->findChildren<QLineEdit *>();
-            fields.at(0)->setText(MP_EMAIL);
-            fields.at(1)->setText("pass word");
-            p_dialog->findChild<QPushButton *>("btn_login")->click();
-        });
-        TestKit::buttonOf(fx.page, "Login")->click();
+        logInThroughTheDialog(fx.page, MP_EMAIL, "pass word");
         QVERIFY(fx.waitForProfile());
         QVERIFY(fx.showsMember());
         QVERIFY(!fx.showsInvitation());
@@ -689,7 +705,42 @@ private slots:
     }
 };
 
+// The hand-run program's sample member, logged in as a person does it.
+class TestSettingMyPageSampleMember : public QObject {
+    Q_OBJECT
+private:
+    MyPageFixture fx;
+
+private slots:
+    void init()
+    {
+        QVERIFY(fx.startWith([](FakeCloud &p_cloud) {
+            HandrunServices::installCloud(p_cloud);
+            HandrunServices::installMemberSamples(p_cloud);
+        }));
+        FakeCloudMember::logOut();
+    }
+    void cleanup()
+    {
+        fx.stop();
+        if (keyringAvailable())
+            SecretStore::remove(UserTable::secretName);
+        TestKit::flushDeletes();
+    }
+
+    void theEditFormHoldsTheWholeNickname()
+    {
+        fx.page->refreshLoginState();
+        logInThroughTheDialog(fx.page, HandrunServices::memberEmail(), HandrunServices::memberPassword());
+        const QString nickname = HandrunServices::memberNickname();
+        QTRY_COMPARE(fx.child<QLabel>("lb_nickname")->text(), nickname);
+        TestKit::buttonOf(fx.page, "Edit")->click();
+        QTRY_COMPARE(fx.child<QLineEdit>("le_nickname")->text(), nickname);
+    }
+};
+
 LIRK_TEST(TestSettingMyPage)
 LIRK_TEST(TestSettingMyPageEdit)
+LIRK_TEST(TestSettingMyPageSampleMember)
 
 #include "tst_settingmypage.moc"

@@ -201,6 +201,9 @@ void installSubscriptions(FakeCloud &p_cloud)
         p_cloud.route(p_base, p_path, routeOf(cloud, p_path, QString(), false, std::move(p_answer)));
     };
     const auto list = [cloud](const Request &p_request) {
+        // No member goes without a name: a guest follows no channel.
+        if (form(p_request, "username").isEmpty())
+            return Reply::json(QJsonObject{{"array", QJsonArray()}});
         const QJsonArray all = subscriptions(*cloud);
         if (!hasForm(p_request, "channel_id"))
             return Reply::json(QJsonObject{{"array", all}});

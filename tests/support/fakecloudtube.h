@@ -20,7 +20,8 @@
 // - "/tube/thumb/<name>.png": a small picture for thumbnails and covers;
 // - with installSubscriptions: "/user/subscribe/get" (legacy mod beta,
 //   form): with "channel_id" {"array": [that channel]} or {"array": []},
-//   without it {"array": [every subscription]}; "/user/subscribe/new" and
+//   without it {"array": [every subscription]}; {"array": []} to a form
+//   without "username" (a guest); "/user/subscribe/new" and
 //   "/user/subscribe/cancel" (legacy mod, form) add or drop the form's
 //   channel_id and answer {"result": "success"}; all three refusable.
 // Lists carry "totalcount". The member's routes ("/playlist",

@@ -27,6 +27,12 @@ QString memberPassword()
     return QStringLiteral("handrun-pass");
 }
 
+QString memberNickname()
+{
+    // Short enough for the ten characters My page's edit form holds.
+    return QStringLiteral("Handrunner");
+}
+
 namespace {
 
 const int HANDRUN_RECENT_PLAYLIST = 900;
@@ -82,8 +88,8 @@ void installCloud(FakeCloud &p_cloud)
     // The login dialog sends the typed password's digest, never the password.
     // A login hands out the key every member route takes, the one the device keeps.
     FakeCloudMember::setLogin(p_cloud, memberEmail(), UserTable::passwordDigest(memberPassword()),
-                              QStringLiteral("HandrunMember"), memberSessionKey());
-    FakeCloudMember::setMember(p_cloud, QStringLiteral("HandrunMember"));
+                              memberNickname(), memberSessionKey());
+    FakeCloudMember::setMember(p_cloud, memberNickname());
     p_cloud.state().insert("memberToken", memberSessionKey());
     FakeCloudMember::installAccount(p_cloud);
     installFriendSamples(p_cloud);
@@ -94,7 +100,7 @@ void installMemberSamples(FakeCloud &p_cloud)
     QJsonArray photos;
     for (int i = 1; i <= 4; ++i)
         photos.append(FakeCloudMember::pictureUrl(p_cloud, QStringLiteral("photo%1").arg(i)));
-    p_cloud.state().insert("member", QJsonObject{{"username", "HandrunMember"},
+    p_cloud.state().insert("member", QJsonObject{{"username", memberNickname()},
                                                  {"email", memberEmail()},
                                                  {"no", 1},
                                                  {"bio", "Listening to records on a rainy evening, all day long."},
@@ -138,12 +144,11 @@ QJsonArray handrunPlaylists(FakeCloud &p_cloud, int p_count, int p_firstNo, cons
     return playlists;
 }
 
-const QString HANDRUN_MEMBER = QStringLiteral("HandrunMember");
 const QString HANDRUN_FRIEND = QStringLiteral("FriendOne");
 
 QJsonArray myTubePlaylists(FakeCloud &p_cloud)
 {
-    return handrunPlaylists(p_cloud, 5, 1, HANDRUN_MEMBER);
+    return handrunPlaylists(p_cloud, 5, 1, memberNickname());
 }
 
 QJsonArray friendTubePlaylists(FakeCloud &p_cloud)
@@ -213,7 +218,7 @@ void installTubeSamples(FakeCloud &p_cloud)
 void installMusicSamples(FakeCloud &p_cloud, const MediaDbSpec &p_spec, const QString &p_deviceId)
 {
     const QString token = memberSessionKey();
-    const QJsonArray myMusic = musicPlaylists(p_cloud, HANDRUN_MEMBER,
+    const QJsonArray myMusic = musicPlaylists(p_cloud, memberNickname(),
                                               {{6, "Evening records", 1, 12}, {7, "Morning coffee", 13, 8},
                                                {8, "Long drive", 21, 25}});
     const QJsonArray friendMusic = musicPlaylists(p_cloud, HANDRUN_FRIEND, {{15, "FriendOne's picks", 50, 11}});
@@ -249,7 +254,7 @@ void installSearchSamples(FakeNewpipe &p_newpipe, FakeCloud &p_pictures)
 
 void storeMemberSession(FakeDevice &p_device)
 {
-    FakeDeviceMember::setMember(p_device, memberEmail(), QStringLiteral("HandrunMember"), memberSessionKey());
+    FakeDeviceMember::setMember(p_device, memberEmail(), memberNickname(), memberSessionKey());
 }
 
 void installRest(FakeRest &p_rest)

@@ -16,6 +16,8 @@ namespace HandrunServices {
 // The sample member's login: the e-mail and password typed by hand.
 QString memberEmail();
 QString memberPassword();
+// The sample member's nickname, as the cloud and the device name it.
+QString memberNickname();
 
 // Installs every cloud route a hand run can reach.
 void installCloud(FakeCloud &p_cloud);
