@@ -21,6 +21,7 @@
 
 #include <QMenu>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <functional>
@@ -38,12 +39,20 @@ QWidget *webLoginDialog(QWidget *p_parent)
     return dialog;
 }
 
-// The frame alone, as tall as a dialog with a body.
+// The frame with a body below its title row, as every dialog has.
+class DialogWithBody : public Dialog::AbstractDialog
+{
+public:
+    explicit DialogWithBody(QWidget *p_parent)
+        : AbstractDialog(p_parent)
+    {
+        contentLayout()->addSpacing(200);
+    }
+};
+
 QWidget *dialogBase(QWidget *p_parent)
 {
-    auto *dialog = new Dialog::AbstractDialog(p_parent);
-    dialog->setFixedHeight(300);
-    return dialog;
+    return new DialogWithBody(p_parent);
 }
 
 QWidget *queueMenu(QWidget *p_parent)
