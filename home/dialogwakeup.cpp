@@ -4,6 +4,7 @@
 #include "core/global.h"
 #include "core/linker.h"
 #include "core/networkhttp.h"
+#include "widget/translucencyutil.h"
 #include "widget/uiutil.h"
 
 #include <QGridLayout>
@@ -34,7 +35,7 @@ DialogWakeUp::DialogWakeUp(QWidget *parent, int p_type)
 {
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    TranslucencyUtil::setGround(this);
     setFixedSize(600, 600);
     setStyleSheet("background-color:transparent;");
 

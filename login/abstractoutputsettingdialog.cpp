@@ -7,6 +7,7 @@
 #include "widget/onoffwidget.h"
 #include "widget/remotebtnitem.h"
 #include "widget/toastmsg.h"
+#include "widget/translucencyutil.h"
 #include "widget/uiutil.h"
 #include "widget/verticalscrollarea.h"
 
@@ -74,6 +75,7 @@ AbstractOutputSettingDialog::AbstractOutputSettingDialog(QWidget *parent, int p_
     // Not see-through: the lists of a see-through dialog open as black boxes
     // on X11 without a compositor.
     setStyleSheet(QStringLiteral("background-color:transparent;"));
+    TranslucencyUtil::paintGround(this);
     // On a screen lower than the dialog its body scrolls, so that Apply
     // and Cancel stay within reach.
     setFixedSize(DIALOG_WIDTH, UiUtil::heightWithinScreen(parent, p_height));

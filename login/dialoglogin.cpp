@@ -31,8 +31,8 @@ QLineEdit *createLoginField(const QString &p_placeholder)
     field->setPlaceholderText(p_placeholder);
     field->setFixedHeight(50);
     field->setTextMargins(23, 0, 23, 0);
-    field->setStyleSheet(QStringLiteral(
-        "font-size:20px;color:#FFFFFF;background-color:#212121;border-radius:2px;border:1px solid #4D4D4D;"));
+    UiUtil::styleInputField(
+        field, QStringLiteral("font-size:20px;background-color:#212121;border-radius:2px;border:1px solid #4D4D4D;"));
     return field;
 }
 

@@ -1,5 +1,6 @@
 #include "login/memberdialogframe.h"
 
+#include "widget/translucencyutil.h"
 #include "widget/uiutil.h"
 
 #include <QDialog>
@@ -40,7 +41,7 @@ QWidget *createTitleBar(QDialog *p_dialog, const QString &p_title)
 QVBoxLayout *create(QDialog *p_dialog, const QString &p_title, const QSize &p_size)
 {
     p_dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    p_dialog->setAttribute(Qt::WA_TranslucentBackground);
+    TranslucencyUtil::setGround(p_dialog);
     p_dialog->setModal(true);
     p_dialog->setFixedSize(p_size);
     p_dialog->setStyleSheet(QStringLiteral("background-color:transparent;"));

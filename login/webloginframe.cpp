@@ -1,5 +1,6 @@
 #include "login/webloginframe.h"
 
+#include "widget/translucencyutil.h"
 #include "widget/uiutil.h"
 
 #include <QDialog>
@@ -16,7 +17,7 @@ QVBoxLayout *build(QDialog *p_dialog, const QSize &p_size, const QString &p_titl
     // On a lower screen the page gets less room, never the buttons.
     p_dialog->setFixedSize(p_size.width(), UiUtil::heightWithinScreen(p_dialog->parentWidget(), p_size.height()));
     p_dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    p_dialog->setAttribute(Qt::WA_TranslucentBackground);
+    TranslucencyUtil::setGround(p_dialog);
     p_dialog->setStyleSheet("background-color:transparent;");
 
     auto *widget_total = new QWidget(p_dialog);

@@ -13,6 +13,7 @@
 #include "playback/popuputil.h"
 #include "widget/starpointwidget.h"
 #include "widget/toastmsg.h"
+#include "widget/translucencyutil.h"
 #include "widget/uiutil.h"
 
 #include <QAction>
@@ -173,7 +174,7 @@ OptionPopup::OptionPopup(QWidget *parent)
     , linker(Linker::getInstance())
 {
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    TranslucencyUtil::setGround(this);
     setUIControl();
     hide();
 }

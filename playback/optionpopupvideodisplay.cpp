@@ -3,6 +3,7 @@
 #include "core/deviceapi.h"
 #include "core/global.h"
 #include "core/networkhttp.h"
+#include "widget/translucencyutil.h"
 
 #include <QAction>
 #include <QMenu>
@@ -25,7 +26,7 @@ OptionPopupVideoDisplay::OptionPopupVideoDisplay(QWidget *parent)
     : QDialog(parent)
 {
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    TranslucencyUtil::setGround(this);
 
     menu = new QMenu();
     menu->setFixedWidth(180);

@@ -6,6 +6,7 @@
 #include "playback/popuputil.h"
 #include "widget/procstardata.h"
 #include "widget/starpointwidget.h"
+#include "widget/translucencyutil.h"
 #include "widget/uiutil.h"
 
 #include <QAction>
@@ -116,7 +117,7 @@ OptMorePopup::OptMorePopup(QWidget *parent)
     : QDialog(parent)
 {
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    TranslucencyUtil::setGround(this);
     setUIControl();
     hide();
 }

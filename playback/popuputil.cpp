@@ -1,6 +1,7 @@
 #include "playback/popuputil.h"
 
 #include "core/global.h"
+#include "widget/translucencyutil.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -145,7 +146,7 @@ void styleQueueMenu(QMenu *p_menu)
     p_menu->setFixedWidth(388);
     p_menu->setContentsMargins(0, 0, 0, 0);
     p_menu->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
-    p_menu->setAttribute(Qt::WA_TranslucentBackground);
+    TranslucencyUtil::setGround(p_menu);
     p_menu->setObjectName(QStringLiteral("menu_subAddPlayList"));
     p_menu->setStyleSheet(
         QStringLiteral("#menu_subAddPlayList { background-color:#333333;border-radius:5px;border:1px solid #4D4D4D; } ")

@@ -3,6 +3,7 @@
 #include "qobuz/proccommon.h"
 #include "widget/onoffwidget.h"
 #include "widget/toastmsg.h"
+#include "widget/translucencyutil.h"
 #include "widget/uiutil.h"
 
 #include <QHBoxLayout>
@@ -36,7 +37,7 @@ DialogLogin_forQobuz::DialogLogin_forQobuz(QWidget *parent)
 {
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    TranslucencyUtil::setGround(this);
     setWindowTitle(tr("Qobuz Login"));
     setFixedSize(kQobuzLoginWidth, kQobuzLoginHeight);
     setStyleSheet("background-color:transparent;");

@@ -1,5 +1,6 @@
 #include "widget/abstractdialog.h"
 
+#include "widget/translucencyutil.h"
 #include "widget/uiutil.h"
 
 #include <QHBoxLayout>
@@ -32,7 +33,7 @@ AbstractDialog::AbstractDialog(QWidget *parent, bool p_flagIgnoreReturn)
 {
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    TranslucencyUtil::setGround(this);
     setStyleSheet(QStringLiteral("background-color:transparent;"));
     setFixedWidth(DIALOG_WIDTH);
 

@@ -1,5 +1,6 @@
 #include "widget/dialogconfirm.h"
 
+#include "widget/translucencyutil.h"
 #include "widget/uiutil.h"
 
 #include <QGridLayout>
@@ -10,12 +11,13 @@
 
 namespace {
 
-QVBoxLayout *topAlignedColumn(QWidget *p_owner)
+// Not aligned: an aligned layout is given the height of its preferred
+// size, which for the wrapped text is that of a wider, lower box.
+QVBoxLayout *plainColumn(QWidget *p_owner)
 {
     auto *column = new QVBoxLayout(p_owner);
     column->setSpacing(0);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setAlignment(Qt::AlignTop);
     return column;
 }
 
@@ -26,7 +28,7 @@ DialogConfirm::DialogConfirm(QWidget *parent, int p_kind)
 {
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    TranslucencyUtil::setGround(this);
     setFixedWidth(600);
     setStyleSheet("background-color:transparent;");
 
@@ -42,14 +44,13 @@ DialogConfirm::DialogConfirm(QWidget *parent, int p_kind)
     auto *body = new QVBoxLayout;
     body->setSpacing(0);
     body->setContentsMargins(25, 25, 25, 30);
-    body->setAlignment(Qt::AlignTop);
     body->addWidget(m_text);
     body->addLayout(createButtonRow());
 
     auto *total = new QWidget;
     total->setObjectName("wg_total");
     total->setStyleSheet("#wg_total { background-color:#333333;border-radius:4px;border:1px solid #4D4D4D; }");
-    QVBoxLayout *totalColumn = topAlignedColumn(total);
+    QVBoxLayout *totalColumn = plainColumn(total);
     totalColumn->addWidget(createTopBar());
     totalColumn->addLayout(body);
 
@@ -99,6 +100,11 @@ QLayout *DialogConfirm::createButtonRow()
     }
     row->addStretch(1);
     return row;
+}
+
+QSize DialogConfirm::sizeHint() const
+{
+    return QSize(minimumWidth(), heightForWidth(minimumWidth()));
 }
 
 void DialogConfirm::setTitle(const QString &p_title)

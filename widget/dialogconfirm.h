@@ -16,6 +16,10 @@ public:
     // A question without "Cancel": "Confirm" and the close button remain.
     void hideCancelButton();
 
+    // As wide as the dialog is fixed, as tall as its wrapped text needs at
+    // that width: the text label alone would ask for a wider, lower box.
+    QSize sizeHint() const override;
+
 private:
     QWidget *createTopBar();
     QLayout *createButtonRow();

@@ -1,6 +1,7 @@
 #include "widget/toastmsg.h"
 
 #include "core/global.h"
+#include "widget/translucencyutil.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -15,6 +16,11 @@ namespace {
 
 const int kDefaultDuration = 2000;
 const int kBottomGap = 100;
+// Over a dialog the toast stands in that dialog's lower part, above its
+// bottom edge by this much: the main window's bottom may lie behind it.
+const int kDialogBottomGap = 40;
+// The box's colour: the ground where the toast cannot be see-through.
+const QColor kToastGround(0xB1, 0x86, 0x58);
 
 QDialog *buildToast(QWidget *p_parent, const QString &p_message)
 {
@@ -36,7 +42,7 @@ QDialog *buildToast(QWidget *p_parent, const QString &p_message)
     // types in, during the notice and after it.
     toast->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
     toast->setAttribute(Qt::WA_ShowWithoutActivating);
-    toast->setAttribute(Qt::WA_TranslucentBackground);
+    TranslucencyUtil::setGround(toast, kToastGround);
     // Closed by its timer, it goes: a hidden one would stay a top-level
     // window of its parent for good.
     toast->setAttribute(Qt::WA_DeleteOnClose);
@@ -86,7 +92,10 @@ void ToastMsg::showWithDuration(QWidget *p_parent, const QString &p_title, const
     toast->raise();
 
     // A top-level window: the main window's height is used as a screen y.
-    const int y = global.windowGeometry.height - toast->height() - kBottomGap;
+    int y = global.windowGeometry.height - toast->height() - kBottomGap;
+    const QWidget *owner = p_parent ? p_parent->window() : nullptr;
+    if (qobject_cast<const QDialog *>(owner))
+        y = owner->frameGeometry().bottom() + 1 - toast->height() - kDialogBottomGap;
     toast->move(insideScreen(toast, QPoint(toast->x(), y)));
 
     QTimer::singleShot(p_duration, Qt::PreciseTimer, toast, &QDialog::close);

@@ -109,6 +109,16 @@ private slots:
         TestKit::flushDeletes();
     }
 
+    // The placeholders "ID" and "password" are grey, what is typed white.
+    void placeholdersAreGreyTypedTextWhite()
+    {
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(field(i)->palette().color(QPalette::Text), QColor("#777777"));
+        type(MEMBER_EMAIL, MEMBER_PASSWORD);
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(field(i)->palette().color(QPalette::Text), QColor(Qt::white));
+    }
+
     void goodLoginTellsTheDeviceAndCloses()
     {
         QVERIFY(dialog->findChild<OnOffWidget *>()->getCurrentValue());

@@ -1,7 +1,7 @@
 // The output setting dialogs as the user sees them: an open drop-down list
-// is painted (grey ground, light entries), never a black box; on a screen
-// lower than the dialog, the dialog stays on the screen and Apply and
-// Cancel can be scrolled to.
+// is painted (grey ground, light entries), never a black box; a notice
+// shows every line of its text; on a screen lower than the dialog, the
+// dialog stays on the screen and Apply and Cancel can be scrolled to.
 #include "outputdialogkit.h"
 #include "testregistry.h"
 #include "testscreen.h"
@@ -16,8 +16,10 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTranslator>
 
 #include <functional>
 
@@ -63,6 +65,40 @@ QString passThroughKey(const QString &p_kind)
 {
     return p_kind == "digital237" || p_kind.startsWith("hdmi") ? QStringLiteral("isHdmiPassThrough")
                                                                : QStringLiteral("isOptPassThrough");
+}
+
+// The opener of a notice: "?N" the dialog's N-th question icon from the top,
+// else the button showing that text as translated in p_context.
+QPushButton *noticeOpener(QWidget *p_dialog, const QString &p_opener, const char *p_context)
+{
+    if (p_opener.startsWith('?'))
+        return OutputDialogKit::noticeIcons(p_dialog).value(p_opener.mid(1).toInt());
+    return TestKit::buttonOf(p_dialog, QCoreApplication::translate(p_context, qPrintable(p_opener)));
+}
+
+// What a notice shows of its word-wrapped text: the label's height against
+// what its text needs at its width, and whether the label lies inside.
+struct NoticeFit {
+    bool flagSeen = false;
+    QString text;
+    int height = 0;
+    int needed = 0;
+    bool flagInside = false;
+};
+
+NoticeFit measureNotice(QDialog *p_notice)
+{
+    NoticeFit fit;
+    for (QLabel *label : p_notice->findChildren<QLabel *>()) {
+        if (!label->wordWrap())
+            continue;
+        fit.flagSeen = true;
+        fit.text = label->text();
+        fit.height = label->height();
+        fit.needed = label->heightForWidth(label->width());
+        fit.flagInside = p_notice->rect().contains(QRect(label->mapTo(p_notice, QPoint()), label->size()));
+    }
+    return fit;
 }
 
 } // namespace
@@ -168,6 +204,70 @@ private slots:
                                 .arg(dialog->height())));
         const QRect apply(output->applyButton()->mapTo(dialog.get(), QPoint(0, 0)), output->applyButton()->size());
         QVERIFY2(apply.bottom() + 30 < dialog->height(), qPrintable(QString("Apply ends at y %1").arg(apply.bottom())));
+    }
+
+    // A notice is as tall as its text: every line shows, in English and in
+    // Korean, on a large and on a small screen.
+    void noticesShowTheirWholeText_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<bool>("flagKorean");
+        QTest::addColumn<QSize>("screen");
+        const QList<QStringList> notices{
+            {"DV468", "analog", "?0", ""},
+            {"DV468", "analog", "?1", ""},
+            {"DV468", "analog", "?2", ""},
+            {"DV237", "analog237", "?0", ""},
+            {"DV468", "hdmi", "HDMI Passthrough", "Dialog::dialogsetting_hdmi"},
+            {"DV468", "hdmi", "MQA Replay Gain", "Dialog::dialogsetting_hdmi"},
+            {"DV468", "hdmi", "Output Gain", "Dialog::dialogsetting_hdmi"},
+            {"DV237", "digital237", "MQA Replay Gain", "Dialog::dialogsetting_interoutput_237"},
+        };
+        for (const QSize &screen : {QSize(1600, 1000), QSize(1024, 768)})
+            for (bool flagKorean : {false, true})
+                for (const QStringList &notice : notices)
+                    QTest::addRow("%s %s %s %s %dx%d", qPrintable(notice.at(0)), qPrintable(notice.at(1)),
+                                  qPrintable(notice.at(2)), flagKorean ? "ko" : "en", screen.width(), screen.height())
+                        << notice.at(0) << notice.at(1) << notice.at(2) << notice.at(3) << flagKorean << screen;
+    }
+    void noticesShowTheirWholeText()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, kind);
+        QFETCH(QString, opener);
+        QFETCH(QString, context);
+        QFETCH(bool, flagKorean);
+        QFETCH(QSize, screen);
+        TestScreen::setPrimaryGeometry(QRect(QPoint(0, 0), screen));
+        QTranslator korean;
+        if (flagKorean) {
+            QVERIFY(korean.load(QStringLiteral(LIRK_QM_FOLDER "/myapp_ko.qm")));
+            QCoreApplication::installTranslator(&korean);
+        }
+        std::unique_ptr<QDialog> dialog = openDialog(type, kind);
+        QPushButton *button = dialog ? noticeOpener(dialog.get(), opener, qPrintable(context)) : nullptr;
+        QCoreApplication::removeTranslator(&korean);
+        QVERIFY(button);
+
+        // The first answer is the shown dialog's, modal itself; the notice
+        // opens over it.
+        NoticeFit fit;
+        DialogHook::answerNext([&fit, button](QDialog *p_shown) {
+            DialogHook::answerNext([&fit](QDialog *p_notice) {
+                fit = measureNotice(p_notice);
+                p_notice->reject();
+            });
+            button->click();
+            QTRY_VERIFY(fit.flagSeen);
+            p_shown->reject();
+        });
+        QTRY_VERIFY(fit.flagSeen);
+        QVERIFY2(fit.height >= fit.needed && fit.flagInside,
+                 qPrintable(QString("%1 high of %2 (inside: %3): %4")
+                                .arg(fit.height).arg(fit.needed).arg(fit.flagInside).arg(fit.text)));
     }
 
     void tallDialogsFitALowScreen_data()

@@ -82,6 +82,25 @@ private slots:
         QCOMPARE(texts, QStringList{"Added to playlist."});
     }
 
+    // A dialog's toast shows over that dialog, not at the main window's
+    // bottom behind it.
+    void standsOverTheDialogItCameFrom()
+    {
+        QDialog dialog(m_window.data());
+        dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        dialog.setGeometry(400, 150, 700, 500);
+        auto *field = new QLineEdit(&dialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        ToastMsg::show(field, QString(), "Availiable nickname.");
+        QDialog *toast = ToastProbe::toasts(field).value(0);
+        QVERIFY(toast && toast->isVisible());
+        QVERIFY2(dialog.frameGeometry().contains(toast->frameGeometry()),
+                 qPrintable(QString("toast at y %1").arg(toast->y())));
+        QVERIFY(toast->y() > dialog.geometry().center().y());
+        QVERIFY(qAbs(toast->geometry().center().x() - dialog.geometry().center().x()) <= 3);
+    }
+
     void staysInsideScreen_data()
     {
         QTest::addColumn<int>("windowHeight");
