@@ -40,7 +40,8 @@ QDialog *buildToast(QWidget *p_parent, const QString &p_message)
     toast->setStyleSheet("background-color:#55FF0000;border-radius:20px;");
     // A notice, not a popup: the keyboard stays with the field the user
     // types in, during the notice and after it.
-    toast->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    // Clicks pass through it: over a dialog it may lie on its buttons.
+    toast->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
     toast->setAttribute(Qt::WA_ShowWithoutActivating);
     TranslucencyUtil::setGround(toast, kToastGround);
     // Closed by its timer, it goes: a hidden one would stay a top-level
