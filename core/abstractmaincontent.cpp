@@ -6,11 +6,8 @@
 #include "core/jsonutil.h"
 #include "core/linker.h"
 #include "core/networkhttp.h"
+#include "core/pixmapblur.h"
 
-#include <QGraphicsBlurEffect>
-#include <QGraphicsPixmapItem>
-#include <QGraphicsScene>
-#include <QPainter>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -37,18 +34,9 @@ QPixmap blurredBackdrop(const QPixmap &p_pixmap, const QSize &p_size)
     const QSize small = (p_size / BACKDROP_SHRINK).expandedTo(QSize(1, 1));
     const QPixmap scaled = p_pixmap.scaled(small, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     const QPoint topLeft((scaled.width() - small.width()) / 2, (scaled.height() - small.height()) / 2);
-    QGraphicsScene scene;
-    QGraphicsPixmapItem *item = scene.addPixmap(scaled.copy(QRect(topLeft, small)));
-    auto *blur = new QGraphicsBlurEffect;
-    blur->setBlurRadius(qreal(BACKDROP_BLUR_RADIUS) / BACKDROP_SHRINK);
-    blur->setBlurHints(QGraphicsBlurEffect::QualityHint);
-    item->setGraphicsEffect(blur);
-    QImage image(small, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    scene.render(&painter, QRectF(QPointF(0, 0), QSizeF(small)), QRectF(QPointF(0, 0), QSizeF(small)));
-    painter.end();
-    return QPixmap::fromImage(image).scaled(p_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QPixmap blurred =
+        PixmapBlur::blurred(scaled.copy(QRect(topLeft, small)), qreal(BACKDROP_BLUR_RADIUS) / BACKDROP_SHRINK);
+    return blurred.scaled(p_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace

@@ -3,11 +3,11 @@
 #include "core/datanowplaying.h"
 #include "core/deviceapi.h"
 #include "core/filedownloader.h"
+#include "core/pixmapblur.h"
 #include "home/playbarinfo.h"
 #include "widget/clickablelabel.h"
 #include "widget/uiutil.h"
 
-#include <QGraphicsBlurEffect>
 #include <QLabel>
 #include <QPainter>
 
@@ -15,6 +15,9 @@ namespace {
 
 const int BAR_COVER_SIZE = 79;
 const int BAR_BG_HEIGHT = 95;
+const int BAR_PICTURE_HEIGHT = 1000; // the cover behind the bar is this high at least
+const int BAR_BLUR_RADIUS = 50;      // at that height
+const int BAR_BLUR_SHRINK = 4;       // the blur runs on a smaller copy: the same look at a fraction of the cost
 const QString IMG_BAR_DEF_COVER = ":/images/def_mus_75.png";
 const QString IMG_BAR_RADIO_COVER = ":/images/radio_thumd_play_75.png";
 
@@ -42,6 +45,15 @@ QPixmap barRoundedCover(const QPixmap &p_pixmap)
     return rounded;
 }
 
+// The cover blurred once, at a fraction of the height it is shown at; a
+// resize only scales it.
+QPixmap barBlurredCover(const QPixmap &p_pixmap)
+{
+    const int side = BAR_PICTURE_HEIGHT / BAR_BLUR_SHRINK;
+    const QPixmap small = p_pixmap.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    return PixmapBlur::blurred(small, qreal(BAR_BLUR_RADIUS) / BAR_BLUR_SHRINK);
+}
+
 } // namespace
 
 PlayBarCover::PlayBarCover(QWidget *p_background, QObject *p_receiver)
@@ -49,10 +61,9 @@ PlayBarCover::PlayBarCover(QWidget *p_background, QObject *p_receiver)
     , widget_bg(p_background)
     , receiver(p_receiver)
 {
+    // A picture, not a live blur effect: the effect blurred again on its own
+    // each strip that a changed icon or text line uncovered.
     lb_blurBg = new QLabel(widget_bg);
-    auto *blur = new QGraphicsBlurEffect(lb_blurBg);
-    blur->setBlurRadius(50);
-    lb_blurBg->setGraphicsEffect(blur);
     lb_blurBg->show();
     lb_darkOverlay = new ClickableLabel(widget_bg);
     lb_darkOverlay->setStyleSheet("background-color: rgba(0,0,0,180);");
@@ -124,7 +135,7 @@ void PlayBarCover::showDefault(const QString &p_path)
 void PlayBarCover::showPicture(const QPixmap &p_picture, const QPixmap &p_shown)
 {
     shownDefaultCover.clear();
-    pixmap_cover = p_picture;
+    pixmap_blurred = barBlurredCover(p_picture);
     lb_cover->setPixmap(p_shown);
     refreshBackground(widget_bg->width());
 }
@@ -168,10 +179,10 @@ void PlayBarCover::loadImage(FileDownloader *p_downloader)
 
 void PlayBarCover::refreshBackground(int p_width)
 {
-    if (pixmap_cover.isNull())
+    if (pixmap_blurred.isNull())
         return;
-    lb_blurBg->setPixmap(
-        pixmap_cover.scaled(p_width, 1000, Qt::KeepAspectRatioByExpanding, Qt::FastTransformation));
+    lb_blurBg->setPixmap(pixmap_blurred.scaled(p_width, BAR_PICTURE_HEIGHT, Qt::KeepAspectRatioByExpanding,
+                                               Qt::SmoothTransformation));
     lb_blurBg->setGeometry(0, 0, p_width, BAR_BG_HEIGHT);
     lb_darkOverlay->setGeometry(0, 0, p_width, BAR_BG_HEIGHT);
 }

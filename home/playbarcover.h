@@ -48,7 +48,7 @@ private:
     ClickableLabel *lb_darkOverlay = nullptr;
     ClickableLabel *lb_cover = nullptr;
     QLabel *lb_coverText = nullptr;
-    QPixmap pixmap_cover;
+    QPixmap pixmap_blurred; // the cover blurred, made once per cover
     QUrl rememberedCoverUrl;
     QString shownDefaultCover; // the default picture up, empty once a cover shows
     QPointer<FileDownloader> fileDownloader; // the cover being fetched

@@ -168,18 +168,27 @@ void SectionLeft::setWideMode()
 {
     lb_myPlayList->setText(tr("My Playlist"));
     lb_friendPlayList->setText(tr("Friend Playlist"));
+    flagWide = true;
     setTextInfoVisible(true);
 }
 
+// The icon column has no room for a header in any language: no word of it
+// shows, the lines still set the member's and the friends' panels apart.
 void SectionLeft::setNarrowMode()
 {
-    lb_myPlayList->setText(tr("My"));
-    lb_friendPlayList->setText(tr("friend"));
+    flagWide = false;
     setTextInfoVisible(false);
+}
+
+void SectionLeft::showHeaders()
+{
+    lb_myPlayList->setVisible(flagWide && !line_myPlayList->isHidden());
+    lb_friendPlayList->setVisible(flagWide && !line_friendPlayList->isHidden());
 }
 
 void SectionLeft::setTextInfoVisible(bool p_flagVisible)
 {
+    showHeaders();
     for (MenuItem *item : qAsConst(list_menuItem))
         item->setNameVisible(p_flagVisible);
     const QList<ProfilePlayListWidget *> panels = list_myPlayList + list_friendPlayList;
@@ -195,10 +204,9 @@ void SectionLeft::requestProfilePlayList()
 {
     replyGuard.dropAll();
     if (!global.user.isLogined()) {
-        lb_myPlayList->hide();
-        lb_friendPlayList->hide();
         line_myPlayList->hide();
         line_friendPlayList->hide();
+        showHeaders();
         clearMyPlayList();
         clearFriendPlayList();
         return;
@@ -251,7 +259,7 @@ void SectionLeft::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
         clearMyPlayList();
         if (!p_jsonObject.isEmpty() && JsonUtil::getInt(p_jsonObject, "no", 0) > 0) {
             line_myPlayList->show();
-            lb_myPlayList->show();
+            showHeaders();
             ProfilePlayListWidget *panel = createPlayListWidget(ProfilePlayListWidget::Own, p_jsonObject);
             list_myPlayList.append(panel);
             vl_myPlayList->addWidget(panel);
@@ -261,7 +269,7 @@ void SectionLeft::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
         if (p_jsonObject.contains("array")) {
             const QJsonArray friends = JsonUtil::getJsonArray(p_jsonObject, "array");
             line_friendPlayList->setVisible(!friends.isEmpty());
-            lb_friendPlayList->setVisible(!friends.isEmpty());
+            showHeaders();
             for (const QJsonValue &value : friends) {
                 ProfilePlayListWidget *panel = createPlayListWidget(ProfilePlayListWidget::Friend, value.toObject());
                 list_friendPlayList.append(panel);

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -36,6 +37,9 @@ AbstractItemImage::AbstractItemImage(QWidget *parent)
     : QWidget(parent)
     , covers(new CoverFetcher(this))
 {
+    // Moves over the part bring back an overlay that a click put away
+    // while the pointer stayed on the tile.
+    setMouseTracking(true);
 }
 
 QSize AbstractItemImage::sizeHint() const
@@ -57,6 +61,8 @@ void AbstractItemImage::setUIControl()
     label_image->setFixedSize(image_width, image_height);
     label_image->setScaledContents(true);
     label_image->setAlignment(Qt::AlignCenter);
+    // Its moves reach the part, whose tracking brings a put-away overlay back.
+    label_image->setMouseTracking(true);
 
     label_imageBG = new QLabel;
     label_imageBG->setPixmap(QPixmap(":/images/playlist_bg.png"));
@@ -188,6 +194,18 @@ void AbstractItemImage::setUsePlaylistBackground(bool flagUse)
 void AbstractItemImage::enterEvent(QEvent *event)
 {
     QWidget::enterEvent(event);
+    showHover();
+}
+
+void AbstractItemImage::mouseMoveEvent(QMouseEvent *event)
+{
+    QWidget::mouseMoveEvent(event);
+    if (widget_hover && widget_hover->isHidden() && rect().contains(event->pos()))
+        showHover();
+}
+
+void AbstractItemImage::showHover()
+{
     if (!flagUseHover)
         return;
     widget_hover->show();
@@ -215,8 +233,10 @@ void AbstractItemImage::slot_clickedBtnItem()
     const auto mode = static_cast<BtnClickMode>(button->property("mode").toInt());
     if (mode == Favorite_toAdd || mode == Favorite_toDelete)
         showFavoriteButton(mode == Favorite_toAdd); // the page confirms with setFavorite
-    else
-        hideHover();
+    else if (mode != Play_RightNow)
+        hideHover(); // a popup or another page takes the pointer
+    // After play the pointer stays on the tile, and so does the overlay: a
+    // click on the picture opens the tile at once.
     emit signal_clickedBtn(mode);
 }
 

@@ -58,6 +58,7 @@ protected:
 
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
     int image_width = 200;
     int image_height = 200;
@@ -85,6 +86,7 @@ private:
     QPushButton *createHoverButton(int p_position, BtnClickMode p_mode, const QString &p_icon,
                                    const QString &p_iconPressed);
     void setPixmapRounded(const QImage &p_image);
+    void showHover();
     void hideHover();
     void showFavoriteButton(bool flagOn);
 };

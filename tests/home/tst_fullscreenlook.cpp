@@ -16,6 +16,7 @@
 #include "home/remotewidget.h"
 #include "home/searchremotebar.h"
 #include "home/sectionbottom.h"
+#include "home/sectionleft.h"
 #include "home/volumncontrol.h"
 #include "loopbackbases.h"
 #include "playback/playfullscreenrelation.h"
@@ -161,6 +162,33 @@ private slots:
         QCOMPARE(page()->findChild<TextLongAnimation *>()->text(), kTitle);
         QCOMPARE(page()->findChild<QLabel *>("lb_artist")->text(), kArtist);
         checkDrawn(onScreen(home), pageParts());
+    }
+
+    // In a window too narrow for the wide menu the view starts right beside
+    // the icon column, as the section's pages do, also when it was opened
+    // while the window was wide.
+    void viewStartsBesideTheNarrowMenu_data()
+    {
+        QTest::addColumn<bool>("flagOpenedWide");
+        QTest::newRow("opened narrow") << false;
+        QTest::newRow("opened wide") << true;
+    }
+    void viewStartsBesideTheNarrowMenu()
+    {
+        QFETCH(bool, flagOpenedWide);
+        home->resizeForWindow(1600);
+        if (flagOpenedWide)
+            openFromBar();
+        home->resize(1024, 768);
+        home->resizeForWindow(1024);
+        if (!flagOpenedWide)
+            openFromBar();
+        auto *left = home->findChild<SectionLeft *>();
+        QTRY_COMPARE(left->width(), left->minimumWidth());
+        const QImage shown = onScreen(home);
+        shown.save(QDir::temp().filePath(QString("lirk-fullscreen-1024-%1.png").arg(flagOpenedWide)));
+        QCOMPARE(page()->mapTo(home, QPoint(0, 0)).x(), left->geometry().right() + 1);
+        QCOMPARE(page()->width(), home->width() - left->width());
     }
 
     void remotePanelOverTheViewIsWhole()

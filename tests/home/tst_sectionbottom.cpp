@@ -15,10 +15,14 @@
 #include "widget/clickablelabel.h"
 #include "widget/uiutil.h"
 
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QJsonArray>
+#include <QGraphicsEffect>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QtTest>
 
@@ -91,6 +95,23 @@ private:
     QPixmap coverPixmap() const { return cover()->pixmap(Qt::ReturnByValue); }
 
     QSlider *slider() const { return bar->findChild<QSlider *>(); }
+
+    // The blurred copy of the cover behind the row: the one plain label
+    // placed by hand on the row's background.
+    QLabel *blurredBackground() const
+    {
+        for (QLabel *lb : bar->findChild<QWidget *>("sectionBottom")->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+            if (!qobject_cast<ClickableLabel *>(lb))
+                return lb;
+        return nullptr;
+    }
+
+    // The bar as the screen shows it: what its backing store holds.
+    QImage onScreen() const
+    {
+        QTest::qWait(150);
+        return bar->screen()->grabWindow(bar->winId()).toImage().convertToFormat(QImage::Format_ARGB32);
+    }
 
     bool coverShows(const QString &p_resource) const
     {
@@ -327,6 +348,60 @@ private slots:
         } else {
             QTRY_VERIFY(coverShows(":/images/def_mus_75.png"));
         }
+    }
+
+    // The background is the cover blurred once into a picture: a new cover
+    // makes one, a change of the row's icon or texts none. Redrawn in part
+    // after such a change, the bar looks as when drawn whole.
+    void backgroundIsBlurredOncePerCover()
+    {
+        QPixmap halves(40, 40);
+        halves.fill(QColor(120, 40, 160));
+        QPainter(&halves).fillRect(20, 0, 20, 40, Qt::yellow);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        halves.save(&buffer, "PNG");
+        device->server().route("/a/one.png", FakeHttpServer::Reply::bytes(png, "image/png"));
+        device->server().route("/a/two.png", FakeHttpServer::Reply::bytes(pictureBytes(QSize(20, 20), Qt::green), "image/png"));
+
+        QJsonObject track = musicTrack("Song A");
+        track["thumbnail"] = QJsonArray{"/a/one.png"};
+        setNowPlaying(*device, track);
+        makeBar();
+        bar->resize(1024, 100);
+        bar->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bar));
+        QTRY_VERIFY(label("Song A"));
+        QTRY_VERIFY(!coverShows(":/images/def_mus_75.png"));
+        for (QWidget *widget : bar->findChildren<QWidget *>())
+            QVERIFY2(!widget->graphicsEffect(), qPrintable(widget->metaObject()->className()));
+        QLabel *background = blurredBackground();
+        QVERIFY(background);
+        QCOMPARE(background->geometry(), QRect(0, 0, 1024, 95));
+        const qint64 firstCover = background->pixmap(Qt::ReturnByValue).cacheKey();
+        {
+            // Blurred: the sharp edge between the halves arrives softened.
+            const QImage shown = background->pixmap(Qt::ReturnByValue).toImage();
+            const QColor middle = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+            QVERIFY2(middle.green() > 60 && middle.green() < 220, qPrintable(middle.name()));
+        }
+
+        // A file without an artist: the artist line goes, the icon moves.
+        track.remove("artistName");
+        setNowPlaying(*device, track);
+        QTRY_VERIFY(!label("Artist") || !label("Artist")->isVisible());
+        const QImage inPart = onScreen();
+        QCOMPARE(background->pixmap(Qt::ReturnByValue).cacheKey(), firstCover);
+        bar->repaint();
+        QCOMPARE(inPart, onScreen());
+
+        track["thumbnail"] = QJsonArray{"/a/two.png"};
+        setNowPlaying(*device, track);
+        QTRY_VERIFY(background->pixmap(Qt::ReturnByValue).cacheKey() != firstCover);
+        const qint64 secondCover = background->pixmap(Qt::ReturnByValue).cacheKey();
+        QVERIFY(waitPolls(3));
+        QCOMPARE(background->pixmap(Qt::ReturnByValue).cacheKey(), secondCover);
     }
 
     void standbyOpensTheNoticeOnce()

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -170,6 +171,70 @@ private slots:
         image->setUseHover(false);
         QApplication::sendEvent(image, &enter);
         QVERIFY(overlay->isHidden());
+    }
+
+    // Pointer clicks on a shown tile: after its play button the pointer is
+    // still over the tile, so the overlay stays and a click on the picture
+    // opens the tile; after the more button it comes back with the next move.
+    void clickAfterPlayOpensTheTile_data()
+    {
+        QTest::addColumn<bool>("flagPlaylist");
+        QTest::newRow("album") << false;
+        QTest::newRow("playlist") << true;
+    }
+    void clickAfterPlayOpensTheTile()
+    {
+        QFETCH(bool, flagPlaylist);
+        QWidget window;
+        QScopedPointer<AbstractItem> tile;
+        if (flagPlaylist)
+            tile.reset(new tidal::ItemPlaylist(0, 0, AbstractItem::Square_200x200, &window));
+        else
+            tile.reset(new tidal::ItemAlbum(0, 0, AbstractItem::Square_200x200, &window));
+        window.resize(300, 350);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *overlay = tile->findChild<QPushButton *>("btn_allBox");
+        QWidget *play = hoverButton(tile.data(), 2);
+        QWidget *more = hoverButton(tile.data(), 3);
+        const auto at = [&window](QWidget *p_widget, QPoint p_pos) { return p_widget->mapTo(&window, p_pos); };
+        // A corner of the picture, away from the buttons.
+        const QPoint pictureAt = at(overlay, QPoint(10, 10));
+        QWindow *handle = window.windowHandle();
+        QSignalSpy clicked(tile.data(), &AbstractItem::signal_clicked);
+
+        // From beside the tile onto it, as a pointer comes.
+        const QPoint besideAt(window.width() - 2, window.height() - 2);
+        QTest::mouseMove(handle, besideAt);
+        QTest::mouseMove(handle, pictureAt);
+        QTRY_VERIFY(overlay->isVisible());
+        // The buttons are placed once the overlay shows.
+        const QPoint playAt = at(play, play->rect().center());
+        QTest::mouseMove(handle, playAt);
+        QTest::mouseClick(handle, Qt::LeftButton, {}, playAt);
+        QTRY_COMPARE(clicked.size(), 1);
+        QCOMPARE(clicked.last().at(0).value<AbstractItem::ClickMode>(), AbstractItem::PlayBtn);
+        QVERIFY(overlay->isVisible());
+
+        QTest::mouseClick(handle, Qt::LeftButton, {}, pictureAt);
+        QTRY_COMPARE(clicked.size(), 2);
+        QCOMPARE(clicked.last().at(0).value<AbstractItem::ClickMode>(), AbstractItem::AllBox);
+
+        const QPoint moreAt = at(more, more->rect().center());
+        QTest::mouseMove(handle, moreAt);
+        QTest::mouseClick(handle, Qt::LeftButton, {}, moreAt);
+        QTRY_COMPARE(clicked.size(), 3);
+        QCOMPARE(clicked.last().at(0).value<AbstractItem::ClickMode>(), AbstractItem::MoreBtn);
+        QVERIFY(!overlay->isVisible());
+        QTest::mouseMove(handle, pictureAt);
+        QTRY_VERIFY(overlay->isVisible());
+        QTest::mouseClick(handle, Qt::LeftButton, {}, pictureAt);
+        QTRY_COMPARE(clicked.size(), 4);
+        QCOMPARE(clicked.last().at(0).value<AbstractItem::ClickMode>(), AbstractItem::AllBox);
+
+        // Out of the tile the overlay goes.
+        QTest::mouseMove(handle, besideAt);
+        QTRY_VERIFY(!overlay->isVisible());
     }
 
     void artistsHaveNoPlayButton()
