@@ -168,27 +168,18 @@ void SectionLeft::setWideMode()
 {
     lb_myPlayList->setText(tr("My Playlist"));
     lb_friendPlayList->setText(tr("Friend Playlist"));
-    flagWide = true;
     setTextInfoVisible(true);
 }
 
-// The icon column has no room for a header in any language: no word of it
-// shows, the lines still set the member's and the friends' panels apart.
 void SectionLeft::setNarrowMode()
 {
-    flagWide = false;
+    lb_myPlayList->setText(tr("My"));
+    lb_friendPlayList->setText(tr("friend"));
     setTextInfoVisible(false);
-}
-
-void SectionLeft::showHeaders()
-{
-    lb_myPlayList->setVisible(flagWide && !line_myPlayList->isHidden());
-    lb_friendPlayList->setVisible(flagWide && !line_friendPlayList->isHidden());
 }
 
 void SectionLeft::setTextInfoVisible(bool p_flagVisible)
 {
-    showHeaders();
     for (MenuItem *item : qAsConst(list_menuItem))
         item->setNameVisible(p_flagVisible);
     const QList<ProfilePlayListWidget *> panels = list_myPlayList + list_friendPlayList;
@@ -204,9 +195,10 @@ void SectionLeft::requestProfilePlayList()
 {
     replyGuard.dropAll();
     if (!global.user.isLogined()) {
+        lb_myPlayList->hide();
+        lb_friendPlayList->hide();
         line_myPlayList->hide();
         line_friendPlayList->hide();
-        showHeaders();
         clearMyPlayList();
         clearFriendPlayList();
         return;
@@ -259,7 +251,7 @@ void SectionLeft::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
         clearMyPlayList();
         if (!p_jsonObject.isEmpty() && JsonUtil::getInt(p_jsonObject, "no", 0) > 0) {
             line_myPlayList->show();
-            showHeaders();
+            lb_myPlayList->show();
             ProfilePlayListWidget *panel = createPlayListWidget(ProfilePlayListWidget::Own, p_jsonObject);
             list_myPlayList.append(panel);
             vl_myPlayList->addWidget(panel);
@@ -269,7 +261,7 @@ void SectionLeft::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
         if (p_jsonObject.contains("array")) {
             const QJsonArray friends = JsonUtil::getJsonArray(p_jsonObject, "array");
             line_friendPlayList->setVisible(!friends.isEmpty());
-            showHeaders();
+            lb_friendPlayList->setVisible(!friends.isEmpty());
             for (const QJsonValue &value : friends) {
                 ProfilePlayListWidget *panel = createPlayListWidget(ProfilePlayListWidget::Friend, value.toObject());
                 list_friendPlayList.append(panel);

@@ -42,8 +42,6 @@ public slots:
 private:
     void setupUi();
     void setTextInfoVisible(bool p_flagVisible);
-    // A header shows over its panels, in the wide form only.
-    void showHeaders();
     void clearMyPlayList();
     void clearFriendPlayList();
     ProfilePlayListWidget *createPlayListWidget(int p_type, const QJsonObject &p_profile);
@@ -61,7 +59,6 @@ private:
     QWidget *line_myPlayList = nullptr;
     QWidget *line_friendPlayList = nullptr;
     QMutex mutex;
-    bool flagWide = true;
     // Replies to an earlier reload (or one made before a logout) are dropped.
     StaleReplyGuard replyGuard;
 };

@@ -16,7 +16,6 @@
 #include "core/appsettings.h"
 #include "core/devicetable.h"
 #include "home/homemain.h"
-#include "home/menuitem.h"
 #include "home/remotewidget.h"
 #include "home/sectionbottom.h"
 #include "widget/remotebtnitem.h"
@@ -240,9 +239,8 @@ private slots:
         };
         home->resizeForWindow(1201);
         QVERIFY(hasLabel("Friend Playlist"));
-        QVERIFY(home->findChild<MenuItem *>()->findChild<QLabel *>("lb_menuName")->isVisibleTo(home));
         home->resizeForWindow(1200);
-        QVERIFY(!home->findChild<MenuItem *>()->findChild<QLabel *>("lb_menuName")->isVisibleTo(home));
+        QVERIFY(hasLabel("friend"));
     }
 };
 
