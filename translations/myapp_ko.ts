@@ -2975,7 +2975,7 @@ These values apply only to MQA sound sources.</source>
     </message>
     <message>
         <source>My</source>
-        <translation>내</translation>
+        <translation>MY</translation>
     </message>
     <message>
         <source>friend</source>

@@ -346,6 +346,10 @@ private slots:
         QTest::newRow("language list, English") << "SettingLanguage" << "English" << QString() << QStringLiteral("영어");
         QTest::newRow("podcast country") << "SettingCountry" << "KOREA" << QString() << QStringLiteral("한국");
         QTest::newRow("radio country") << "RadioCountry" << "KOREA" << QString() << QStringLiteral("한국");
+        // The narrow menu's header is a whole word of its own, not a cut
+        // "내 플레이리스트".
+        QTest::newRow("narrow menu, own playlists") << "SectionLeft" << "My" << QString() << QStringLiteral("MY");
+        QTest::newRow("narrow menu, friends' playlists") << "SectionLeft" << "friend" << QString() << QStringLiteral("친구");
     }
     void theShownTexts()
     {
