@@ -24,6 +24,9 @@ enum SectionLeftRequestId {
     HTTP_USER_GET = 99,
 };
 
+// The column's widths: the wide form with the entry names, the icons alone.
+constexpr int kWideWidth = 240;
+constexpr int kNarrowWidth = 80;
 
 QString leftMenuCode(int p_number)
 {
@@ -65,8 +68,8 @@ SectionLeft::SectionLeft(QWidget *parent)
 
 void SectionLeft::setupUi()
 {
-    setMaximumWidth(240);
-    setMinimumWidth(80);
+    setMaximumWidth(kWideWidth);
+    setMinimumWidth(kNarrowWidth);
 
     vl_menu = createColumn();
     vl_myPlayList = createColumn();
@@ -164,8 +167,12 @@ void SectionLeft::clickedMenu(QString p_menuCode)
     }
 }
 
+// The narrow form keeps to its icon column: a section whose page asks for
+// less room (the settings' full-screen view) would otherwise let it grow to
+// the wide form's width, with only black beside the icons.
 void SectionLeft::setWideMode()
 {
+    setMaximumWidth(kWideWidth);
     lb_myPlayList->setText(tr("My Playlist"));
     lb_friendPlayList->setText(tr("Friend Playlist"));
     setTextInfoVisible(true);
@@ -173,6 +180,7 @@ void SectionLeft::setWideMode()
 
 void SectionLeft::setNarrowMode()
 {
+    setMaximumWidth(kNarrowWidth);
     lb_myPlayList->setText(tr("My"));
     lb_friendPlayList->setText(tr("friend"));
     setTextInfoVisible(false);

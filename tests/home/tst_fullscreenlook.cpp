@@ -170,12 +170,18 @@ private slots:
     void viewStartsBesideTheNarrowMenu_data()
     {
         QTest::addColumn<bool>("flagOpenedWide");
-        QTest::newRow("opened narrow") << false;
-        QTest::newRow("opened wide") << true;
+        QTest::addColumn<int>("section");
+        QTest::newRow("opened narrow") << false << 1;
+        QTest::newRow("opened wide") << true << 1;
+        // The settings' pages ask for less room than the other sections'.
+        QTest::newRow("opened narrow in the settings") << false << 13;
+        QTest::newRow("opened wide in the settings") << true << 13;
     }
     void viewStartsBesideTheNarrowMenu()
     {
         QFETCH(bool, flagOpenedWide);
+        QFETCH(int, section);
+        home->changedLeftMainMenu(QString(QChar(section)));
         home->resizeForWindow(1600);
         if (flagOpenedWide)
             openFromBar();
@@ -186,7 +192,7 @@ private slots:
         auto *left = home->findChild<SectionLeft *>();
         QTRY_COMPARE(left->width(), left->minimumWidth());
         const QImage shown = onScreen(home);
-        shown.save(QDir::temp().filePath(QString("lirk-fullscreen-1024-%1.png").arg(flagOpenedWide)));
+        shown.save(QDir::temp().filePath(QString("lirk-fullscreen-1024-%1-%2.png").arg(flagOpenedWide).arg(section)));
         QCOMPARE(page()->mapTo(home, QPoint(0, 0)).x(), left->geometry().right() + 1);
         QCOMPARE(page()->width(), home->width() - left->width());
     }
