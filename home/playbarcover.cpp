@@ -181,8 +181,10 @@ void PlayBarCover::refreshBackground(int p_width)
 {
     if (pixmap_blurred.isNull())
         return;
-    lb_blurBg->setPixmap(pixmap_blurred.scaled(p_width, BAR_PICTURE_HEIGHT, Qt::KeepAspectRatioByExpanding,
-                                               Qt::SmoothTransformation));
+    // Only the bar's strip of it, from the middle of the cover.
+    const QPixmap scaled = pixmap_blurred.scaled(p_width, BAR_PICTURE_HEIGHT, Qt::KeepAspectRatioByExpanding,
+                                                 Qt::SmoothTransformation);
+    lb_blurBg->setPixmap(scaled.copy(0, (scaled.height() - BAR_BG_HEIGHT) / 2, p_width, BAR_BG_HEIGHT));
     lb_blurBg->setGeometry(0, 0, p_width, BAR_BG_HEIGHT);
     lb_darkOverlay->setGeometry(0, 0, p_width, BAR_BG_HEIGHT);
 }
