@@ -1,11 +1,22 @@
-# shellcheck shell=bash disable=SC2034 # the *_pid results are read by the sourcing script
+# shellcheck shell=bash
 # Sourced by scripts/run and scripts/handrun: a throwaway profile in which
 # the application finds the fake device program already chosen and every
 # outside service pointed at the fake of it that the program serves, all on
 # loopback. Nothing here touches the user's own configuration.
 
+# What the trial started (the sourcing script adds its own), ended with the
+# profile's folder by trial_cleanup.
+trial_pids=()
+trial_home_dir=
+trial_cleanup() {
+  local pid
+  for pid in "${trial_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  [ -z "$trial_home_dir" ] || rm -rf "$trial_home_dir"
+}
+
 # trial_home DIR: the profile's home, configuration, data and runtime
-# folders, under DIR. What the user's own session needs to reach its screen
+# folders, under DIR, which trial_cleanup removes. What the user's own session needs to reach its screen
 # is kept first: the X authority file lives in the real home, a Wayland
 # socket in the real runtime folder.
 trial_home() {
@@ -13,6 +24,7 @@ trial_home() {
   if [ -n "${WAYLAND_DISPLAY:-}" ] && [ "${WAYLAND_DISPLAY#/}" = "$WAYLAND_DISPLAY" ] && [ -n "${XDG_RUNTIME_DIR:-}" ]; then
     export WAYLAND_DISPLAY=$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY
   fi
+  trial_home_dir=$1
   export HOME="$1" XDG_CONFIG_HOME="$1/config" XDG_DATA_HOME="$1/data" XDG_CACHE_HOME="$1/cache"
   export XDG_RUNTIME_DIR="$1/run"
   mkdir -p "$XDG_CONFIG_HOME/PELNOR" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
@@ -92,7 +104,6 @@ EOF
 #   unlocked  a keyring unlocked with a throwaway password
 #   prompting a locked keyring whose password prompt nobody answers
 #   failing   a locked keyring that cannot prompt, so every use fails
-# Sets trial_keyring_pid.
 trial_keyring() {
   case $1 in
     unlocked)
@@ -104,17 +115,19 @@ trial_keyring() {
       eval "$(gnome-keyring-daemon --start --components=secrets)" ;;
     *) echo "keyring: unlocked, prompting or failing" >&2; return 2 ;;
   esac
-  trial_keyring_pid=${GNOME_KEYRING_PID:-}
+  [ -z "${GNOME_KEYRING_PID:-}" ] || trial_pids+=("$GNOME_KEYRING_PID")
 }
 
-# trial_fake_device LOG TYPE [ARGS...]: starts the fake device program with
-# its services on 127.0.0.2 and waits until it serves. Sets
-# trial_fake_pid.
+# The fake device program with its services, where the settings point.
+trial_fake_args=(--address 127.0.0.2 --services)
+
+# trial_fake_device LOG TYPE [ARGS...]: starts the fake device program and
+# waits until it serves.
 trial_fake_device() {
   local log=$1 type=$2
   shift 2
-  "$BUILD_DIR/tools/lirk-fake-device" --address 127.0.0.2 --services --device-type "$type" "$@" >"$log" 2>&1 &
-  trial_fake_pid=$!
+  "$BUILD_DIR/tools/lirk-fake-device" "${trial_fake_args[@]}" --device-type "$type" "$@" >"$log" 2>&1 &
+  trial_pids+=($!)
   local _
   for _ in $(seq 100); do grep -q '^fake device' "$log" && break; sleep 0.1; done
 }

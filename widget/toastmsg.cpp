@@ -19,7 +19,7 @@ const int kBottomGap = 100;
 // Over a dialog the toast stands in that dialog's lower part, above its
 // bottom edge by this much: the main window's bottom may lie behind it.
 const int kDialogBottomGap = 40;
-// The box's colour: the ground where the toast cannot be see-through.
+// The box's colour, and the ground where the toast cannot be see-through.
 const QColor kToastGround(0xB1, 0x86, 0x58);
 
 QDialog *buildToast(QWidget *p_parent, const QString &p_message)
@@ -28,7 +28,8 @@ QDialog *buildToast(QWidget *p_parent, const QString &p_message)
     label->setAlignment(Qt::AlignCenter);
 
     auto *box = new QWidget;
-    box->setStyleSheet("background-color:#B18658;color:#FFFFFF;font-size:20px;border-radius:5px;");
+    box->setStyleSheet(QStringLiteral("background-color:%1;color:#FFFFFF;font-size:20px;border-radius:5px;")
+                           .arg(kToastGround.name()));
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(35, 20, 35, 15);
     row->setSpacing(0);
