@@ -29,6 +29,10 @@ FileDownloader::~FileDownloader()
         m_reply->deleteLater();
     }
     m_DownloadedData.clear();
+    if (m_file.isOpen()) {
+        m_file.close();
+        m_file.remove();
+    }
 }
 
 QByteArray FileDownloader::downloadedData() const
@@ -49,31 +53,64 @@ void FileDownloader::setImageURL(QUrl p_imageUrl)
     const QString scheme = p_imageUrl.scheme();
     if (!p_imageUrl.isValid() || p_imageUrl.host().isEmpty()
         || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        QMetaObject::invokeMethod(this, [this] {
-            m_DownloadedData.clear();
-            m_statusCode = 0;
-            m_flagError = true;
-            emit downloaded();
-        }, Qt::QueuedConnection);
+        failAtOnce();
         return;
+    }
+    m_DownloadedData.clear();
+    m_received = 0;
+    if (!m_targetPath.isEmpty()) {
+        m_file.close();
+        m_file.setFileName(m_targetPath);
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            failAtOnce();
+            return;
+        }
     }
     QNetworkRequest request(p_imageUrl);
     QNetworkReply *reply = NetworkAccess::manager()->get(request);
     m_reply = reply;
     NetworkAccess::bound(reply, m_timeoutMs, m_maxBytes, NetworkAccess::Timeout::Inactivity);
+    NetworkAccess::readAsItComes(reply, m_maxBytes, this, [this](const QByteArray &p_piece) { return take(p_piece); });
     connect(reply, &QNetworkReply::downloadProgress, this, &FileDownloader::signal_downloading);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { fileDownloaded(reply); });
 }
 
+// A refused address still ends in downloaded(), later, as every fetch does.
+void FileDownloader::failAtOnce()
+{
+    QMetaObject::invokeMethod(this, [this] {
+        m_DownloadedData.clear();
+        m_statusCode = 0;
+        m_flagError = true;
+        emit downloaded();
+    }, Qt::QueuedConnection);
+}
+
+bool FileDownloader::take(const QByteArray &p_piece)
+{
+    m_received += p_piece.size();
+    if (!m_file.isOpen()) {
+        m_DownloadedData += p_piece;
+        return true;
+    }
+    return m_file.write(p_piece) == p_piece.size();
+}
+
 void FileDownloader::fileDownloaded(QNetworkReply *pReply)
 {
-    m_flagError = pReply->error() != QNetworkReply::NoError;
-    m_DownloadedData = m_flagError ? QByteArray() : pReply->readAll();
+    m_flagError = pReply->error() != QNetworkReply::NoError || NetworkAccess::exceededBounds(pReply);
     // A connection closed before the announced length is a cut-off file, even
     // where the network layer reports no error for it.
     const QVariant length = pReply->header(QNetworkRequest::ContentLengthHeader);
-    if (!m_flagError && length.isValid() && m_DownloadedData.size() < length.toLongLong())
+    if (!m_flagError && length.isValid() && m_received < length.toLongLong())
         m_flagError = true;
+    if (m_file.isOpen()) {
+        m_flagError = !m_file.flush() || m_flagError;
+        m_file.close();
+        // A cut-off or refused file is never left for a reader to take.
+        if (m_flagError || pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+            m_file.remove();
+    }
     // A reply cut off by its bounds keeps nothing of what arrived.
     if (m_flagError)
         m_DownloadedData.clear();

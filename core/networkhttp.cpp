@@ -402,8 +402,15 @@ void NetworkHttp::send(QNetworkRequest &p_request, const QByteArray &p_verb, con
     else
         reply = manager->deleteResource(p_request);
     QNetworkReply *sent = reply;
-    connect(sent, &QNetworkReply::finished, this, [this, sent] { replyFinished(sent); });
+    buffer.clear();
     NetworkAccess::bound(sent, timeoutFor(p_request.url()), global.http_maxReplyBytes);
+    // The body is kept as it comes, never past the cap; whether it is used
+    // is known at the end.
+    NetworkAccess::readAsItComes(sent, global.http_maxReplyBytes, this, [this](const QByteArray &p_piece) {
+        buffer += p_piece;
+        return true;
+    });
+    connect(sent, &QNetworkReply::finished, this, [this, sent] { replyFinished(sent); });
     // The shared manager outlives this object: a request dropped by its
     // owner ends with it, and its connection closes.
     // (Its signals are cut first: this object is half gone by then.)
@@ -456,10 +463,10 @@ void NetworkHttp::slotSslErrors(QList<QSslError>)
 
 void NetworkHttp::replyFinished(QNetworkReply *reply)
 {
-    if (reply->error() != QNetworkReply::NoError)
+    if (reply->error() != QNetworkReply::NoError || NetworkAccess::exceededBounds(reply))
         flagOk = false;
-    if (flagReadBody)
-        buffer = reply->readAll();
+    if (!flagReadBody)
+        buffer.clear();
     if (flagTidalFailure && !flagOk && !isTidalFailureWithBody(buffer))
         buffer.clear();
     httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

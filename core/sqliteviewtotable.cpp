@@ -140,6 +140,14 @@ void SqliteViewToTable::setSourceData(const QByteArray &p_data)
 {
     m_sourceData = p_data;
     m_flagHasSource = true;
+    m_flagSourceInFile = false;
+}
+
+void SqliteViewToTable::setSourceInFile()
+{
+    m_sourceData.clear();
+    m_flagHasSource = true;
+    m_flagSourceInFile = true;
 }
 
 void SqliteViewToTable::stopAndWait()
@@ -190,8 +198,12 @@ bool SqliteViewToTable::writeAndCheckSource()
 {
     const QString path = SqliteHelper::pathLirk_tmp();
     QFile file(path);
-    const bool written = m_sourceData.startsWith(SQLITE_HEADER) && file.open(QIODevice::WriteOnly)
-        && file.write(m_sourceData) == m_sourceData.size() && file.flush();
+    bool written = false;
+    if (m_flagSourceInFile)
+        written = file.open(QIODevice::ReadOnly) && file.read(SQLITE_HEADER.size()) == SQLITE_HEADER;
+    else
+        written = m_sourceData.startsWith(SQLITE_HEADER) && file.open(QIODevice::WriteOnly)
+            && file.write(m_sourceData) == m_sourceData.size() && file.flush();
     file.close();
     m_sourceData.clear();
     return written && passesQuickCheck(path);

@@ -35,6 +35,9 @@ public:
     // integrity) before it converts; set before `signal_viewToTable`. Without
     // them the file already there is converted.
     void setSourceData(const QByteArray &p_data);
+    // Or: the bytes are in "tmp_lirk.db" already (downloaded there as they
+    // came); the worker checks that file the same way before it converts.
+    void setSourceInFile();
 
     // From the owner's thread: ends a running conversion at its next
     // statement (rolled back) and waits for the worker thread to end.
@@ -55,6 +58,7 @@ private:
     QThread *m_ownerThread = nullptr;
     QByteArray m_sourceData;
     bool m_flagHasSource = false;
+    bool m_flagSourceInFile = false;
     bool m_succeeded = false;
     std::atomic<bool> m_flagStop{false};
 };

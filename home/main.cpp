@@ -1,13 +1,13 @@
 #include "core/appsettings.h"
 #include "core/apptranslation.h"
 #include "core/global.h"
+#include "core/webenginestart.h"
 #include "home/mainwindow.h"
 #include "widget/uiutil.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <QTranslator>
-#include <QtWebEngine/QtWebEngine>
 
 #include <iostream>
 
@@ -65,9 +65,8 @@ int main(int argc, char *argv[])
     // The web engine's storage and the standard paths follow this name.
     QCoreApplication::setOrganizationName(QStringLiteral("ZizuderOroVara"));
 
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QtWebEngine::initialize();
+    WebEngineStart::initialize();
 
     QApplication app(argc, argv);
     // Lists and grids the makers did not style get the same bars.

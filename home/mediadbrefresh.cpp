@@ -16,17 +16,6 @@
 #include <windows.h>
 #endif
 
-namespace {
-
-const QByteArray SQLITE_HEADER("SQLite format 3\0", 16);
-
-bool isUsable(const FileDownloader *p_downloader)
-{
-    return p_downloader && p_downloader->isSucceeded() && p_downloader->downloadedData().startsWith(SQLITE_HEADER);
-}
-
-} // namespace
-
 MediaDbRefresh::MediaDbRefresh(QObject *parent)
     : QObject(parent)
 {
@@ -70,6 +59,8 @@ bool MediaDbRefresh::start(qint64 p_deviceDbFileSize)
 
     auto *downloader = new FileDownloader(this);
     downloader->setLimits(global.mediaDb_timeoutMs, global.mediaDb_maxBytes);
+    // Written as it comes: a large library is never held whole in memory.
+    downloader->setTargetFile(SqliteHelper::pathLirk_tmp());
     connect(downloader, &FileDownloader::signal_downloading, this, &MediaDbRefresh::signal_downloading);
     connect(downloader, &FileDownloader::downloaded, this, &MediaDbRefresh::downloadedDB);
     downloader->setImageURL(DeviceApi::mediaDbUrl());
@@ -83,14 +74,14 @@ void MediaDbRefresh::downloadedDB()
         downloader->deleteLater();
     qDebug() << "media database folder" << SqliteHelper::configFolder();
 
-    if (!isUsable(downloader)) {
+    if (!downloader || !downloader->isSucceeded()) {
         fail();
         return;
     }
-    // Writing, checking and converting the file all run on the converter's
-    // thread, so a large library does not freeze the window.
+    // Checking and converting the file run on the converter's thread, so a
+    // large library does not freeze the window.
     viewToTable = new SqliteViewToTable();
-    viewToTable->setSourceData(downloader->downloadedData());
+    viewToTable->setSourceInFile();
     connect(viewToTable, &SqliteViewToTable::signal_finished, this, &MediaDbRefresh::completedViewToTable);
     emit viewToTable->signal_viewToTable();
 }

@@ -2,7 +2,8 @@
 // against servers that stall, stream without end, send a huge body, close
 // mid-body or answer garbage; memory stays near the byte cap, other requests
 // keep being answered meanwhile, and a burst of requests starts no burst of
-// threads.
+// threads. A download into a file (the media database) is written as it
+// comes, never held whole, and leaves no file when it fails.
 #include "fakehttpserver.h"
 #include "hostileserver.h"
 #include "testregistry.h"
@@ -16,6 +17,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -40,6 +44,51 @@ int threadCount()
 {
     return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
 }
+
+// Answers every request with p_size bytes under their announced length,
+// each piece written once the client has taken the last, so the server
+// itself holds little.
+class LengthServer {
+public:
+    explicit LengthServer(qint64 p_size)
+        : m_size(p_size)
+    {
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection())
+                serve(socket);
+        });
+    }
+    bool listen() { return m_server.listen(QHostAddress::LocalHost, 0); }
+    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+
+private:
+    void serve(QTcpSocket *p_socket)
+    {
+        auto sent = std::make_shared<qint64>(0);
+        const auto feed = [this, p_socket, sent] {
+            static const QByteArray piece(64 * 1024, '5');
+            if (p_socket->bytesToWrite() > piece.size() || *sent >= m_size)
+                return;
+            const QByteArray next = piece.left(int(qMin<qint64>(piece.size(), m_size - *sent)));
+            p_socket->write(next);
+            *sent += next.size();
+        };
+        QObject::connect(p_socket, &QTcpSocket::readyRead, p_socket, [p_socket, feed, this] {
+            p_socket->readAll();
+            if (p_socket->property("started").toBool())
+                return;
+            p_socket->setProperty("started", true);
+            p_socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: "
+                            + QByteArray::number(m_size) + "\r\n\r\n");
+            feed();
+        });
+        QObject::connect(p_socket, &QTcpSocket::bytesWritten, p_socket, feed);
+        QObject::connect(p_socket, &QTcpSocket::disconnected, p_socket, &QObject::deleteLater);
+    }
+
+    QTcpServer m_server;
+    qint64 m_size;
+};
 
 // One request of either client to p_url; true when it reported success.
 struct Outcome {
@@ -139,6 +188,57 @@ private slots:
         // What arrived past the cap was not kept.
         QVERIFY2(residentKiB() - before < 64 * 1024, qPrintable(QString::number(residentKiB() - before)));
         QVERIFY(server.bytesSent() < 256 * CAP);
+    }
+
+    void downloadIntoFileIsWrittenAsItComes()
+    {
+        const qint64 size = 128LL << 20;
+        LengthServer server(size);
+        QVERIFY(server.listen());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("lirk.db");
+        FileDownloader downloader;
+        downloader.setLimits(30000, size);
+        downloader.setTargetFile(path);
+
+        // The most memory held at any moment of the download.
+        const qint64 before = residentKiB();
+        qint64 peak = 0;
+        connect(&downloader, &FileDownloader::signal_downloading, this,
+                [&] { peak = qMax(peak, residentKiB() - before); });
+        QSignalSpy done(&downloader, &FileDownloader::downloaded);
+        downloader.setImageURL(QUrl(server.baseUrl() + "/media.provider.get"));
+        QVERIFY(done.wait(60000));
+        QVERIFY(downloader.isSucceeded());
+        QCOMPARE(QFileInfo(path).size(), size);
+        QVERIFY(downloader.downloadedData().isEmpty());
+        QVERIFY2(peak < 64 * 1024, qPrintable(QString::number(peak)));
+    }
+
+    void failedDownloadIntoFileLeavesNone_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("past the cap") << int(HostileServer::Mode::Endless);
+        QTest::newRow("cut off") << int(HostileServer::Mode::CloseMidBody);
+        QTest::newRow("no HTTP") << int(HostileServer::Mode::Garbage);
+    }
+    void failedDownloadIntoFileLeavesNone()
+    {
+        QFETCH(int, mode);
+        HostileServer server{HostileServer::Mode(mode)};
+        QVERIFY(server.listen());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("lirk.db");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+        FileDownloader downloader;
+        downloader.setTargetFile(path);
+        QSignalSpy done(&downloader, &FileDownloader::downloaded);
+        downloader.setImageURL(QUrl(server.baseUrl() + "/media.provider.get"));
+        QVERIFY(done.wait(10000));
+        QVERIFY(!downloader.isSucceeded());
+        QVERIFY(!QFile::exists(path));
     }
 
     void otherRequestsGoOnAndThreadsStayFew()
