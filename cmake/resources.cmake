@@ -6,7 +6,12 @@ file(GLOB_RECURSE LIRK_IMAGE_FILES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/resources/images/*.jpg
      ${CMAKE_SOURCE_DIR}/resources/images/*.svg)
 file(GLOB LIRK_TEXT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*.txt)
-set(LIRK_JQUERY ${CMAKE_SOURCE_DIR}/third_party/node/node_modules/jquery/dist/jquery.min.js)
+set(LIRK_JQUERY ${CMAKE_SOURCE_DIR}/third_party/node/node_modules/jquery/dist/jquery.min.js
+    CACHE FILEPATH "jQuery 3.5.1, as scripts/setup installs it")
+# The channel crawler's page cannot run without it.
+if(NOT EXISTS ${LIRK_JQUERY})
+  message(FATAL_ERROR "jQuery is missing (${LIRK_JQUERY}): run scripts/setup")
+endif()
 
 set(qrc "<RCC>\n  <qresource prefix=\"/\">\n")
 foreach(f ${LIRK_IMAGE_FILES})
@@ -33,11 +38,7 @@ set_target_properties(lirkres PROPERTIES AUTOMOC OFF AUTORCC OFF)
 # jQuery is a bundle of its own inside the application library: the channel
 # crawler registers it (Q_INIT_RESOURCE(lirk_jquery)) where it reads it.
 set(jquery_qrc "<RCC>\n  <qresource prefix=\"/\">\n")
-if(EXISTS ${LIRK_JQUERY})
-  string(APPEND jquery_qrc "    <file alias=\"js_v2/jquery-3.5.1.min.js\">${LIRK_JQUERY}</file>\n")
-else()
-  message(WARNING "jQuery is missing: run scripts/setup")
-endif()
+string(APPEND jquery_qrc "    <file alias=\"js_v2/jquery-3.5.1.min.js\">${LIRK_JQUERY}</file>\n")
 string(APPEND jquery_qrc "  </qresource>\n</RCC>\n")
 set(LIRK_JQUERY_QRC ${CMAKE_BINARY_DIR}/lirk_jquery.qrc)
 file(WRITE ${LIRK_JQUERY_QRC}.in "${jquery_qrc}")

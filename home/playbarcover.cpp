@@ -181,10 +181,40 @@ void PlayBarCover::refreshBackground(int p_width)
 {
     if (pixmap_blurred.isNull())
         return;
-    // Only the bar's strip of it, from the middle of the cover.
-    const QPixmap scaled = pixmap_blurred.scaled(p_width, BAR_PICTURE_HEIGHT, Qt::KeepAspectRatioByExpanding,
-                                                 Qt::SmoothTransformation);
-    lb_blurBg->setPixmap(scaled.copy(0, (scaled.height() - BAR_BG_HEIGHT) / 2, p_width, BAR_BG_HEIGHT));
+    lb_blurBg->setPixmap(backgroundStrip(pixmap_blurred, p_width));
     lb_blurBg->setGeometry(0, 0, p_width, BAR_BG_HEIGHT);
     lb_darkOverlay->setGeometry(0, 0, p_width, BAR_BG_HEIGHT);
+}
+
+QRectF PlayBarCover::stripSource(const QSize &p_picture, int p_width)
+{
+    // The picture fills the bar's width and at least BAR_PICTURE_HEIGHT;
+    // the bar shows its middle rows from its left edge.
+    const QSize shown = p_picture.scaled(p_width, BAR_PICTURE_HEIGHT, Qt::KeepAspectRatioByExpanding);
+    if (shown.isEmpty())
+        return QRectF();
+    const qreal scaleX = qreal(shown.width()) / p_picture.width();
+    const qreal scaleY = qreal(shown.height()) / p_picture.height();
+    const int top = (shown.height() - BAR_BG_HEIGHT) / 2;
+    return QRectF(0, top / scaleY, p_width / scaleX, BAR_BG_HEIGHT / scaleY);
+}
+
+QPixmap PlayBarCover::backgroundStrip(const QPixmap &p_blurred, int p_width)
+{
+    // Only the strip is scaled: the whole picture at a wide bar's scale is
+    // several times the screen and took longer than a frame on each resize.
+    const QRectF source = stripSource(p_blurred.size(), p_width);
+    if (source.isEmpty())
+        return QPixmap();
+    QPixmap strip(p_width, BAR_BG_HEIGHT);
+    strip.fill(Qt::transparent);
+    // The whole picture under the strip's scale, so that the strip's edges
+    // blend with the rows beyond them as the whole scaled picture did; only
+    // the strip's pixels are drawn.
+    QPainter painter(&strip);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(p_width / source.width(), BAR_BG_HEIGHT / source.height());
+    painter.translate(-source.topLeft());
+    painter.drawPixmap(0, 0, p_blurred);
+    return strip;
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
+#include <QRectF>
 #include <QUrl>
 
 class ClickableLabel;
@@ -32,6 +33,10 @@ public:
     void show(const DataNowPlaying &p_now);
     // The background over p_width, after a resize or a new cover.
     void refreshBackground(int p_width);
+    // The bar's strip of the blurred cover p_blurred at p_width, and the
+    // part of p_blurred it shows, in p_blurred's own pixels.
+    static QPixmap backgroundStrip(const QPixmap &p_blurred, int p_width);
+    static QRectF stripSource(const QSize &p_picture, int p_width);
 
     // The bytes of a finished download; an earlier one is ignored.
     void loadImage(FileDownloader *p_downloader);
