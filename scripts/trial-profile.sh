@@ -292,9 +292,11 @@ trial_keyring() {
 }
 
 # trial_screen SIZE LOG: a virtual screen of SIZE (WxH) on a free display,
-# which becomes DISPLAY.
+# which becomes DISPLAY. It listens on its network namespace's abstract
+# socket alone: a socket file in /tmp/.X11-unix would be shared by screens
+# of other namespaces, a real one among them, which may hold its number.
 trial_screen() {
-  trial_start --log "$2" Xvfb -displayfd 1 -screen 0 "${1}x24" -nolisten tcp
+  trial_start --log "$2" Xvfb -displayfd 1 -screen 0 "${1}x24" -nolisten tcp -nolisten unix
   trial_until "the virtual screen (Xvfb, see $2)" grep -qx '[0-9][0-9]*' "$2" || return 1
   [ -n "$trial_print" ] || DISPLAY=:$(grep -m 1 -x '[0-9][0-9]*' "$2")
   export DISPLAY

@@ -96,7 +96,8 @@ run -u DISPLAY -- --real-network || status=$?
 said 'DISPLAY.*WAYLAND_DISPLAY' "the real-network way without a screen does not name what is missing"
 run -u DISPLAY
 said 'virtual screen' "the trial without a screen does not say where it runs"
-has "^Xvfb .*-nolisten tcp >$profile/xvfb.log 2>&1 &$" "the trial without a screen starts no virtual screen"
+has "^Xvfb .*>$profile/xvfb.log 2>&1 &$" "the trial without a screen starts no virtual screen"
+has "^Xvfb .*-nolisten tcp -nolisten unix " "the trial's virtual screen listens beyond its namespace"
 before ^Xvfb /lirk-desktop "the application starts before its virtual screen"
 [ ! -e "$tmp/build" ] || fail "printing the commands built something"
 
