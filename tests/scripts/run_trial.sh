@@ -1,0 +1,182 @@
+#!/usr/bin/env bash
+# scripts/run's trial started for real, on a virtual screen, with the
+# built application and fake device program, the build itself left to a
+# stand-in cmake: what it starts has the throwaway profile's environment,
+# the bus first of all; Ctrl+C, SIGTERM and SIGHUP, to the script or to its
+# process group, end all it started and remove the profile; a keyring
+# that does not start stops it; two trials at once both run; --help starts
+# nothing.
+#
+#   run_trial.sh SOURCE_DIR APP FAKE
+set -euo pipefail
+src=$1 app=$2 fake=$3
+tmp=$(mktemp -d)
+log=$tmp/out
+running=()
+# At the end, and after a failure, all that is left: the trials' process
+# groups, then whatever has its home or temporary folder under $tmp.
+finish() {
+  local pid p var _
+  for pid in "${running[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || true; done
+  for _ in 1 2 3; do
+    sleep 1
+    for p in /proc/[0-9]*; do
+      while IFS= read -r -d '' var; do
+        case $var in "HOME=$tmp/"* | "TMPDIR=$tmp/"*) kill -KILL "${p#/proc/}" 2>/dev/null || true ;; esac
+      done 2>/dev/null <"$p/environ" || true
+    done
+  done
+  wait 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap finish EXIT
+fail() { echo "FAIL: $*"; echo "--- output:"; cat "$log" 2>/dev/null; exit 1; }
+
+# The scripts as they are, beside a setup and a cmake that only note that
+# they ran (a cmake at work notes a second one beside it).
+mkdir -p "$tmp/root/scripts" "$tmp/bin"
+cp "$src/scripts/run" "$src/scripts/trial-profile.sh" "$tmp/root/scripts/"
+printf '#!/bin/sh\necho setup >>"%s/built"\n' "$tmp" >"$tmp/root/scripts/setup"
+cat >"$tmp/bin/cmake" <<EOF
+#!/bin/sh
+echo "cmake \$*" >>"$tmp/built"
+mkdir "$tmp/cmake.busy" 2>/dev/null || { echo "CMake Error: another cmake works in this build folder" >&2; exit 1; }
+sleep 0.5
+rmdir "$tmp/cmake.busy"
+EOF
+chmod +x "$tmp/bin/cmake"
+# A build with the real programs, and one whose application ends at once.
+mkdir -p "$tmp/build/tools" "$tmp/quick/tools"
+ln -s "$app" "$tmp/build/lirk-desktop"
+ln -s "$fake" "$tmp/build/tools/lirk-fake-device"
+ln -s "$fake" "$tmp/quick/tools/lirk-fake-device"
+printf '#!/bin/sh\necho "application ran, HOME=$HOME"\n' >"$tmp/quick/lirk-desktop"
+chmod +x "$tmp/quick/lirk-desktop"
+
+# start NAME BUILD [VAR=VALUE...]: a trial in a session of its own (so its
+# process group is its pid), without a screen, with SIGINT not ignored as
+# it would be in a background job; its temporary folders under $tmp/t/NAME.
+start() {
+  local name=$1 build=$2
+  shift 2
+  mkdir -p "$tmp/t/$name"
+  PATH="$tmp/bin:$PATH" setsid env --default-signal=INT \
+    -u DISPLAY -u WAYLAND_DISPLAY -u LIRK_REAL_NETWORK -u LIRK_IN_SANDBOX -u LIRK_SCAN_ADDRESSES \
+    TMPDIR="$tmp/t/$name" LIRK_BUILD_DIR="$build" "$@" \
+    bash "$tmp/root/scripts/run" >"$tmp/$name.out" 2>&1 &
+  pid=$!
+  running+=("$pid")
+}
+
+alive() {
+  local stat
+  read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
+  stat=${stat##*) }
+  [ "${stat%% *}" != Z ]
+}
+
+# in_profile DIR: "PID NAME" of each process with DIR as its HOME.
+in_profile() {
+  local p var
+  for p in /proc/[0-9]*; do
+    while IFS= read -r -d '' var; do
+      [ "$var" = "HOME=$1" ] || continue
+      echo "${p#/proc/} $(cat "$p/comm" 2>/dev/null)"
+      break
+    done 2>/dev/null <"$p/environ" || true
+  done
+}
+
+# ended PID SECONDS: PID ends within SECONDS; its status in $status.
+ended() {
+  local _
+  for _ in $(seq $(($2 * 10))); do
+    if ! alive "$1"; then
+      status=0
+      wait "$1" || status=$?
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+
+# The signals, each to the script and to its process group, while the
+# application runs.
+for signal in INT TERM HUP; do
+  for target in pid group; do
+    name=$signal-$target
+    log=$tmp/$name.out
+    start "$name" "$tmp/build"
+    profile='' procs=''
+    for _ in $(seq 450); do
+      profile=$(ls -d "$tmp/t/$name"/*/config/PELNOR 2>/dev/null | head -n 1 || true)
+      profile=${profile%/config/PELNOR}
+      if [ -n "$profile" ]; then
+        procs=$(in_profile "$profile")
+        ! grep -q ' lirk-desktop$' <<<"$procs" || break
+      fi
+      alive "$pid" || fail "$name: the trial ended before the application started"
+      sleep 0.2
+    done
+    grep -q ' lirk-desktop$' <<<"$procs" || fail "$name: the application did not start"
+    for program in dbus-daemon gnome-keyring-d Xvfb lirk-fake-devic; do
+      grep -q " $program\$" <<<"$procs" || fail "$name: no $program runs with the profile as its HOME: $procs"
+    done
+    sleep 1
+    if [ $target = pid ]; then kill -s "$signal" "$pid"; else kill -s "$signal" -- "-$pid"; fi
+    ended "$pid" 60 || fail "$name: the trial did not end"
+    want=$((128 + $(kill -l "$signal")))
+    [ "$status" -eq "$want" ] || fail "$name: the trial ended with $status, not $want"
+    while read -r p program; do
+      ! alive "$p" || fail "$name: $program ($p) still runs"
+    done <<<"$procs"
+    left=$(in_profile "$profile")
+    [ -z "$left" ] || fail "$name: left running in the profile: $left"
+    [ ! -e "$profile" ] || fail "$name: the profile $profile is left behind"
+    [ -z "$(ls -A "$tmp/t/$name")" ] || fail "$name: temporary files left behind: $(ls -A "$tmp/t/$name")"
+    running=()
+  done
+done
+
+# A keyring that does not start stops the trial before the application.
+log=$tmp/keyring.out
+mkdir -p "$tmp/nokeyring"
+printf '#!/bin/sh\necho "keyring: cannot start" >&2\nexit 1\n' >"$tmp/nokeyring/gnome-keyring-daemon"
+chmod +x "$tmp/nokeyring/gnome-keyring-daemon"
+start keyring "$tmp/quick" PATH="$tmp/nokeyring:$tmp/bin:$PATH"
+ended "$pid" 60 || fail "the trial without a keyring did not end"
+[ "$status" -ne 0 ] || fail "the trial without a keyring ended well"
+grep -q "keyring.*did not start" "$log" || fail "the trial without a keyring does not say so"
+! grep -q 'application ran' "$log" || fail "the application started without the trial's keyring"
+[ -z "$(ls -A "$tmp/t/keyring")" ] || fail "the trial without a keyring left $(ls -A "$tmp/t/keyring")"
+running=()
+
+# Two trials at once: one builds, the other waits for it, and both run.
+rm -f "$tmp/built"
+start first "$tmp/quick"
+first=$pid
+start second "$tmp/quick"
+second=$pid
+for name in first second; do
+  log=$tmp/$name.out
+  if [ $name = first ]; then p=$first; else p=$second; fi
+  ended "$p" 90 || fail "the $name of two trials at once did not end"
+  [ "$status" -eq 0 ] || fail "the $name of two trials at once ended with $status"
+  grep -q "application ran, HOME=$tmp/t/$name/" "$log" || fail "the $name of two trials at once did not run in its profile"
+  [ -z "$(ls -A "$tmp/t/$name")" ] || fail "the $name of two trials at once left $(ls -A "$tmp/t/$name")"
+done
+log=$tmp/both.out
+cat "$tmp/first.out" "$tmp/second.out" >"$log"
+grep -q 'a build is running' "$log" || fail "neither of two trials at once waited for the other's build"
+[ "$(grep -c '^cmake --build' "$tmp/built")" -eq 2 ] || fail "two trials at once did not both build"
+running=()
+
+# Help starts and builds nothing.
+rm -f "$tmp/built"
+log=$tmp/help.out
+PATH="$tmp/bin:$PATH" bash "$tmp/root/scripts/run" --help >"$log" 2>&1 || fail "--help fails"
+grep -q 'scripts/run \[--real-network\]' "$log" || fail "--help prints no usage"
+[ ! -e "$tmp/built" ] || fail "--help built: $(cat "$tmp/built")"
+
+echo "scripts/run trials as expected"
