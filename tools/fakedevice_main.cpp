@@ -360,6 +360,8 @@ int main(int argc, char **argv)
         return 1;
     }
     setSampleQueues(device, 12, fileServer.baseUrl());
+    // The related videos' pictures come from the file server, which draws any path.
+    FakeDeviceTrackDetails::setRelatedVideos(device, FakeDeviceTrackDetails::sampleRelatedVideos(fileServer.baseUrl()));
     // The music queue holds what the sample plays, the first entry current.
     setQueue(device, "music", libraryQueue(spec, 20), 0);
     if (!parser.isSet("still-position"))
