@@ -237,7 +237,7 @@ qobuz_api=$qobuz/api.json/0.2
 bugs_secureUrl=$services
 bugs_redirectUrl=$services/service/application/login?app=bugs/callback
 bugs_api=$services/open
-api_suggestion=$closed/suggest
+api_suggestion=http://127.0.0.2:9310
 youtube_watchUrl=$closed/watch?v=
 youtube_siteUrl=$youtube
 youtube_thumbnailUrl=$youtube

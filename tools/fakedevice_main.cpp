@@ -6,8 +6,8 @@
 //                    [--services [--tidal-port 9301] [--bugs-port 9302] [--qobuz-port 9303]
 //                                [--cloud-port 9304] [--itunes-port 9305] [--rest-port 9306]
 //                                [--newpipe-port 9307] [--youtube-port 9308]
-//                                [--member-session]]
-//                    [--device-type DV237|DV468|DV689|DV794]
+//                                [--suggestion-port 9310] [--member-session]]
+//                    [--device-type DV237|DV468|DV689|DV794] [--still-position]
 //
 // Serves the control endpoints, the media database and cover pictures on
 // those ports of that address (0: any free port; the ready line names the
@@ -23,9 +23,12 @@
 // --itunes-port, the maker's REST catalogue below "/rest" (podcast and radio
 // channels, episodes and their pictures) on --rest-port, the video search
 // service on --newpipe-port, the YouTube channel pages with their pictures
-// on --youtube-port. --member-session makes the device hold the
+// on --youtube-port, the search suggestions below "/complete/search" on
+// --suggestion-port. --member-session makes the device hold the
 // sample member's session. --device-type chooses the model the connection
 // reports, with that model's inputs and outputs. Port 9309 is kept for another service's fake.
+// What plays moves on with the wall clock, on to the queue's next entry at
+// its end; --still-position holds the position where it is.
 #include "fakebugs.h"
 #include "fakebugsmine.h"
 #include "fakecloud.h"
@@ -41,6 +44,7 @@
 #include "fakedevicemember.h"
 #include "fakenewpipe.h"
 #include "fakedeviceplay.h"
+#include "fakedeviceplayclock.h"
 #include "fakedeviceplaystate.h"
 #include "fakedevicequeue.h"
 #include "fakedevicerecentalbums.h"
@@ -58,6 +62,7 @@
 #include "fakedevicenetworkshares.h"
 #include "fakeqobuzservice.h"
 #include "fakedevicepodcast.h"
+#include "fakesuggestions.h"
 #include "faketidalservice.h"
 #include "fakeyoutubesite.h"
 #include "handrunservices.h"
@@ -135,6 +140,7 @@ struct ServiceFakes {
     FakeYoutubeSite youtube;
     FakeRest rest;
     FakeItunes itunes;
+    FakeSuggestions suggestions;
     // The device's generated library, whose files the cloud's tracks name.
     MediaDbSpec librarySpec;
 
@@ -146,7 +152,11 @@ struct ServiceFakes {
         return {
             {"TIDAL", "tidal-port", "With --services, port of the fake TIDAL.", 9301, &tidal.server(),
              [this](Address a, quint16 p) { return startTidalService(tidal, a, p); },
-             [&p_device] { installTidalServiceSession(p_device); },
+             [this, &p_device] {
+                 installTidalServiceSession(p_device);
+                 // The device builds TIDAL covers on the fake's image server.
+                 setTidalImageBase(p_device, tidal.baseUrl(FakeTidal::Image) + '/');
+             },
              [this] { return "fake TIDAL on " + tidal.server().baseUrl(); }},
             {"Bugs", "bugs-port", "With --services, port of the fake Bugs API.", 9302, &bugs.server(),
              [this](Address a, quint16 p) {
@@ -195,6 +205,7 @@ struct ServiceFakes {
              [this, &p_device] {
                  HandrunServices::installRest(rest);
                  HandrunServices::subscribePodcasts(p_device, rest);
+                 HandrunServices::shareEpisodes(p_device, rest);
              },
              nullptr},
             {"REST or iTunes", "itunes-port", "With --services, port of the fake iTunes search.", 9305,
@@ -203,6 +214,9 @@ struct ServiceFakes {
              [this] {
                  return QString("fake REST catalogue on %1, iTunes search on %2").arg(rest.baseUrl(), itunes.baseUrl());
              }},
+            {"suggestion", "suggestion-port", "With --services, port of the fake search suggestions.", 9310,
+             &suggestions.server(), [this](Address a, quint16 p) { return suggestions.listen(a, p); }, nullptr,
+             [this] { return "fake search suggestions on " + suggestions.baseUrl(); }},
         };
     }
 };
@@ -252,6 +266,7 @@ int main(int argc, char **argv)
         parser.addOption({service.portOption, service.help, "port", QString::number(service.defaultPort)});
     parser.addOption({"member-session", "With --services, the device holds the sample member's session."});
     parser.addOption({"device-type", "The model: DV237, DV468, DV689 or DV794.", "type", "DV468"});
+    parser.addOption({"still-position", "What plays keeps its position (no play clock)."});
     parser.process(app);
 
     const QHostAddress address(parser.value("address"));
@@ -345,8 +360,12 @@ int main(int argc, char **argv)
         return 1;
     }
     setSampleQueues(device, 12, fileServer.baseUrl());
+    // The related videos' pictures come from the file server, which draws any path.
+    FakeDeviceTrackDetails::setRelatedVideos(device, FakeDeviceTrackDetails::sampleRelatedVideos(fileServer.baseUrl()));
     // The music queue holds what the sample plays, the first entry current.
     setQueue(device, "music", libraryQueue(spec, 20), 0);
+    if (!parser.isSet("still-position"))
+        startPlayClock(device);
 
     if (parser.isSet("services") && !startServices(services, address, parser))
         return 1;

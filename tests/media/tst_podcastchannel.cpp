@@ -3,6 +3,8 @@
 #include "testregistry.h"
 
 #include "core/linker.h"
+#include "fakedeviceplaystate.h"
+#include "handrunservices.h"
 #include "podcast/podcast_channel.h"
 #include "podcastfixture.h"
 #include "toastprobe.h"
@@ -239,6 +241,34 @@ private slots:
         QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, third.center());
         QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, third.center());
         QTRY_COMPARE(ToastProbe::texts(page), QStringList{"Content cannot be played."});
+    }
+
+    // The hand-run device finds the catalogue's episodes: the one clicked is
+    // what it then plays, with the channel's name and artwork.
+    void theHandRunDevicePlaysTheEpisodeClicked()
+    {
+        FakeRestPodcast::setEpisodes(fx->rest, "7",
+                                     QJsonArray{FakeRestPodcast::episode(1, "60", "2020.12.01"),
+                                                FakeRestPodcast::episode(2, "01:02:05", "2020.12.01")});
+        HandrunServices::shareEpisodes(fx->device, fx->rest);
+        setNowPlaying(fx->device, QJsonObject{{"playType", "MUSIC"}, {"titleName", "Track 1"}, {"isPlaying", true}});
+        // Its artwork on a closed port: only its address matters here.
+        const QJsonObject channel = FakeRestPodcast::channel(7, "http://127.0.0.1:9");
+        page->setData(channel);
+        QTRY_COMPARE(episodeList()->count(), 2);
+        QListWidget *list = episodeList();
+        const QRect second = list->visualItemRect(list->item(1));
+        QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+        QVERIFY(fx->device.waitFor(FakeDevicePodcast::play));
+        const QJsonObject playing = nowPlaying(fx->device);
+        QCOMPARE(playing.value("playType").toString(), QString("POD"));
+        QCOMPARE(playing.value("titleName").toString(), QString("Episode 2"));
+        QCOMPARE(playing.value("artistName").toString(), channel.value("collectionName").toString());
+        QCOMPARE(playing.value("thumbnail").toArray().at(0).toString(),
+                 channel.value("artworkUrl600").toString());
+        QCOMPARE(playing.value("duration").toString(), QString("3725000"));
+        QCOMPARE(playing.value("curPosition").toString(), QString("0"));
     }
 
     void anotherChannelHidesTheButtonAndDropsTheOldAnswers()

@@ -2,6 +2,7 @@
 // load asks for and in which order, the track rows, the favourite mark
 // following Qobuz's answers, the header's buttons and its menu, and replies
 // of an album opened before dropped.
+#include "fakedeviceplaystate.h"
 #include "fakedeviceqobuz.h"
 #include "fakeqobuzcatalogue.h"
 #include "moremenuspy.h"
@@ -151,6 +152,13 @@ private slots:
         const QJsonObject body = fixture.device().last("qobuz_set_queue").json();
         QCOMPARE(body.value("tracks").toArray().size(), 12);
         QCOMPARE(body.value("tracks").toArray().first().toObject().value("id").toInt(), 1);
+        // The album's tracks name no artist of their own: the device plays
+        // them with the album's artist and cover, as the page shows them.
+        const QJsonObject playing = nowPlaying(fixture.device());
+        QCOMPARE(playing.value("playType").toString(), QString("QOBUZ"));
+        QCOMPARE(playing.value("artistName").toString(), QString("Album artist"));
+        QVERIFY2(playing.value("thumbnail").toArray().at(0).toString().endsWith("album1-thumb.png"),
+                 qPrintable(playing.value("thumbnail").toArray().at(0).toString()));
     }
 
     void theHeaderMenuHasNoFavourites()

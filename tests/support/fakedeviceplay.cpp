@@ -4,6 +4,7 @@
 #include "fakedevicequeue.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 namespace {
 
@@ -29,18 +30,35 @@ QString fileNameOf(const QString &p_path)
     return p_path.section(QLatin1Char('/'), -1);
 }
 
+// A library or file item's length as the device reports it: milliseconds
+// as digits; none when the item gives none.
+QJsonValue durationOf(const QJsonObject &p_item)
+{
+    const qint64 ms = p_item.value("duration").toVariant().toLongLong();
+    return ms > 0 ? QJsonValue(QString::number(ms)) : QJsonValue(QJsonValue::Undefined);
+}
+
+// A file entry of a folder listing (not a library track).
+bool isFileEntry(const QJsonObject &p_item)
+{
+    return p_item.value("isFile").toBool() && !p_item.contains("title");
+}
+
 // What the poll reports for the first item of a play command.
 QJsonObject nowPlayingOf(const QString &p_endpoint, const QJsonObject &p_item)
 {
+    if (p_endpoint.startsWith(QLatin1String("youtubePlay")))
+        return lirkTubeNowPlaying(p_item);
     QJsonObject playing;
     QString playType = QStringLiteral("MUSIC");
     QString cover = firstText(p_item, {"album_art", "thumbnail", "thumbnailUrl", "radio_thumbnail_url"});
     QString title = firstText(p_item, {"title", "radio_nm", "name"});
     QString artist = firstText(p_item, {"artist", "channelName"});
+    QJsonValue duration = durationOf(p_item);
     if (p_endpoint == QLatin1String("radioPlay")) {
         playType = QStringLiteral("RADIO");
-    } else if (p_endpoint.startsWith(QLatin1String("youtubePlay"))) {
-        playType = QStringLiteral("YOUTUBE");
+        // A stream has no end.
+        duration = QStringLiteral("0");
     } else if (p_endpoint == QLatin1String("external_usb")) {
         const QString path = firstText(p_item, {"path", "filePath", "data"});
         if (title.isEmpty())
@@ -52,6 +70,8 @@ QJsonObject nowPlayingOf(const QString &p_endpoint, const QJsonObject &p_item)
     playing.insert("titleName", title);
     playing.insert("artistName", artist);
     playing.insert("albumName", p_item.value("album").toString());
+    if (!duration.isUndefined())
+        playing.insert("duration", duration);
     // Cover path, -, shared-file marker, -, library id: as the device sends it.
     playing.insert("thumbnail", cover.isEmpty() ? QJsonArray()
                                                 : QJsonArray{cover, QString(), "isShareFile:false", QString(),
@@ -62,11 +82,11 @@ QJsonObject nowPlayingOf(const QString &p_endpoint, const QJsonObject &p_item)
 void setPlaying(FakeDevice &p_device, const QJsonObject &p_first, const QStringList &p_titles)
 {
     QJsonObject playing = nowPlaying(p_device);
+    playing.insert("subAppCurrentData", QString());
     for (auto it = p_first.begin(); it != p_first.end(); ++it)
         playing.insert(it.key(), it.value());
     playing.insert("curPosition", "0");
     playing.insert("isPlaying", true);
-    playing.insert("subAppCurrentData", QString());
     setNowPlaying(p_device, playing);
     // Next and previous step through what was sent.
     setQueueTitles(p_device, p_titles);
@@ -85,10 +105,26 @@ QJsonArray playedItems(const QString &p_endpoint, const QJsonObject &p_body, QJs
     return p_body.value("music").toArray();
 }
 
+// The music queue's entry of a played item: a file of a folder is held as
+// the file itself, a library track as its song.
+QJsonObject musicEntryOf(const QJsonObject &p_item)
+{
+    if (!isFileEntry(p_item))
+        return QJsonObject{{"isDirect", false}, {"mMusicSongInfo", p_item}};
+    QJsonObject entry = directFileQueueEntry(p_item.value("name").toString(), p_item.value("ip").toString(),
+                                             p_item.value("smbParamPath").toString(),
+                                             p_item.value("thumbnail").toString());
+    QJsonObject file = entry.value("mDirectFileInfo").toObject();
+    file.insert("path", p_item.value("path"));
+    entry.insert("mDirectFileInfo", file);
+    return entry;
+}
+
 // The device plays the first item sent, unless the command only queues.
 void playFirstItem(FakeDevice &p_device, const QString &p_endpoint, const QJsonObject &p_body)
 {
-    QJsonValue mode;
+    // No mode at all (a radio channel) plays now.
+    QJsonValue mode(QJsonValue::Undefined);
     const QJsonArray items = playedItems(p_endpoint, p_body, &mode);
     if (items.isEmpty() || !replacesCurrent(mode))
         return;
@@ -102,7 +138,7 @@ void playFirstItem(FakeDevice &p_device, const QString &p_endpoint, const QJsonO
     } else if (p_endpoint == QLatin1String("music_song") || p_endpoint == QLatin1String("music_network_play")) {
         QJsonArray entries;
         for (const QJsonValue &item : items)
-            entries.append(QJsonObject{{"isDirect", false}, {"mMusicSongInfo", item}});
+            entries.append(musicEntryOf(item.toObject()));
         setQueue(p_device, "music", entries, 0);
     }
 }
@@ -155,6 +191,11 @@ void installPlayCommands(FakeDevice &p_device)
     });
 }
 
+void playNow(FakeDevice &p_device, const QJsonObject &p_playing)
+{
+    setPlaying(p_device, p_playing, {p_playing.value("titleName").toString()});
+}
+
 FakeHttpServer::Reply answerPlay(FakeDevice &p_device, const QString &p_endpoint, const FakeHttpServer::Request &p_request)
 {
     playFirstItem(p_device, p_endpoint, p_request.json());
@@ -169,26 +210,98 @@ void playServiceTracks(FakeDevice &p_device, const QString &p_playType, const QJ
     QStringList titles;
     for (const QJsonValue &track : p_tracks)
         titles << serviceTrackNowPlaying(p_playType, track.toObject()).value("titleName").toString();
-    setPlaying(p_device, serviceTrackNowPlaying(p_playType, p_tracks.first().toObject()), titles);
+    setPlaying(p_device, serviceTrackNowPlaying(p_playType, p_tracks.first().toObject(), tidalImageBase(p_device)),
+               titles);
     setQueue(p_device, queueSourceOf(p_playType), p_tracks, 0);
 }
 
-QJsonObject serviceTrackNowPlaying(const QString &p_playType, const QJsonObject &p_track)
+namespace {
+
+QString serviceArtist(const QJsonObject &p_track)
 {
-    const QJsonObject firstArtist = p_track.value("artists").toArray().at(0).toObject();
+    const QJsonObject album = p_track.value("album").toObject();
+    const QJsonValue artist = p_track.value("artist");
+    const QString names[] = {
+        firstText(p_track, {"artist", "artist_nm"}),
+        firstText(p_track.value("artists").toArray().at(0).toObject(), {"name", "artist_nm"}),
+        p_track.value("performer").toObject().value("name").toString(),
+        // A Qobuz track as the application sends it: the artist lists.
+        artist.toObject().value("list_artist_name").toArray().at(0).toString(),
+        album.value("artist").toObject().value("name").toString(),
+    };
+    for (const QString &name : names)
+        if (!name.isEmpty())
+            return name;
+    return QString();
+}
+
+// The cover's address: Qobuz names its pictures, TIDAL gives the album's
+// picture id below its image server.
+QString serviceCover(const QJsonObject &p_track, const QString &p_tidalImageBase)
+{
+    const QJsonObject album = p_track.value("album").toObject();
+    const QString named = firstText(album.value("image").toObject(), {"thumbnail", "small", "large"});
+    if (!named.isEmpty())
+        return named;
+    const QString pictureId = firstText(album, {"cover"});
+    if (pictureId.isEmpty() || p_tidalImageBase.isEmpty())
+        return QString();
+    QString base = p_tidalImageBase;
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    return base + QString(pictureId).replace(QLatin1Char('-'), QLatin1Char('/')) + QStringLiteral("/320x320.jpg");
+}
+
+// The services give seconds ("duration") or "mm:ss" ("len").
+qint64 serviceDurationMs(const QJsonObject &p_track)
+{
+    const QString length = p_track.value("len").toString();
+    if (length.contains(QLatin1Char(':')))
+        return (length.section(QLatin1Char(':'), 0, 0).toLongLong() * 60 + length.section(QLatin1Char(':'), 1).toLongLong())
+               * 1000;
+    return static_cast<qint64>(p_track.value("duration").toDouble()) * 1000;
+}
+
+} // namespace
+
+QJsonObject serviceTrackNowPlaying(const QString &p_playType, const QJsonObject &p_track,
+                                   const QString &p_tidalImageBase)
+{
     const QJsonValue album = p_track.value("album");
-    QString artist = firstText(p_track, {"artist", "artist_nm"});
-    if (artist.isEmpty())
-        artist = firstText(firstArtist, {"name", "artist_nm"});
-    if (artist.isEmpty())
-        artist = p_track.value("performer").toObject().value("name").toString();
-    if (artist.isEmpty())
-        artist = album.toObject().value("artist").toObject().value("name").toString();
-    return QJsonObject{{"playType", p_playType},
-                       {"titleName", firstText(p_track, {"title", "track_title", "mv_title"})},
-                       {"artistName", artist},
-                       {"albumName", album.isObject() ? album.toObject().value("title").toString() : album.toString()},
-                       {"thumbnail", QJsonArray()}};
+    const QString cover = serviceCover(p_track, p_tidalImageBase);
+    QJsonObject playing{{"playType", p_playType},
+                        {"titleName", firstText(p_track, {"title", "track_title", "mv_title"})},
+                        {"artistName", serviceArtist(p_track)},
+                        {"albumName", album.isObject() ? album.toObject().value("title").toString() : album.toString()},
+                        {"thumbnail", cover.isEmpty() ? QJsonArray() : QJsonArray{cover}},
+                        // The service's own record of what plays.
+                        {"subAppCurrentData",
+                         QString::fromUtf8(QJsonDocument(p_track).toJson(QJsonDocument::Compact))}};
+    const qint64 duration = serviceDurationMs(p_track);
+    if (duration > 0)
+        playing.insert("duration", QString::number(duration));
+    return playing;
+}
+
+QJsonObject lirkTubeNowPlaying(const QJsonObject &p_video)
+{
+    // The device names the video by its id and the channel by its id.
+    const QString cover = firstText(p_video, {"thumbnailUrl", "thumbnail"});
+    return QJsonObject{{"playType", "YOUTUBE"},
+                       {"titleName", p_video.value("title").toString()},
+                       {"albumName", p_video.value("id").toString()},
+                       {"artistName", firstText(p_video, {"channelId", "channelName"})},
+                       {"thumbnail", cover.isEmpty() ? QJsonArray() : QJsonArray{cover}}};
+}
+
+void setTidalImageBase(FakeDevice &p_device, const QString &p_base)
+{
+    p_device.state().insert("tidalImageBase", p_base);
+}
+
+QString tidalImageBase(FakeDevice &p_device)
+{
+    return p_device.state().value("tidalImageBase").toString();
 }
 
 void setRating(FakeDevice &p_device, bool p_flagAlbum, int p_id, int p_rate)

@@ -105,6 +105,20 @@ void setQueueTitles(FakeDevice &p_device, const QStringList &p_titles)
         setNowPlayingValue(p_device, "titleName", p_titles.first());
 }
 
+void stopPlaying(FakeDevice &p_device)
+{
+    QJsonObject playing = nowPlaying(p_device);
+    for (const char *key : {"titleName", "artistName", "albumName", "subAppCurrentData"})
+        playing.insert(key, QString());
+    playing.insert("thumbnail", QJsonArray());
+    playing.insert("curPosition", "0");
+    playing.insert("duration", "0");
+    playing.insert("isPlaying", false);
+    setNowPlaying(p_device, playing);
+    p_device.state()[KEY_QUEUE] = QJsonArray();
+    p_device.state()[KEY_QUEUE_INDEX] = 0;
+}
+
 void setAsleep(FakeDevice &p_device, bool p_flagAsleep)
 {
     p_device.state()[KEY_ASLEEP] = p_flagAsleep;

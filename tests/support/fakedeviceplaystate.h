@@ -22,5 +22,7 @@ void setNowPlayingValue(FakeDevice &p_device, const QString &p_key, const QJsonV
 
 // Titles of the queue; the first one plays.
 void setQueueTitles(FakeDevice &p_device, const QStringList &p_titles);
+// Nothing plays: no title, no cover, not playing (an emptied queue).
+void stopPlaying(FakeDevice &p_device);
 void setAsleep(FakeDevice &p_device, bool p_flagAsleep);
 bool isAsleep(FakeDevice &p_device);

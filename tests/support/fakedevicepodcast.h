@@ -7,10 +7,13 @@
 //     channel from the kept list and false adds it (once, by "collectionId");
 //     answers {"status": {"outs": "OK"}};
 //   "podcastPlay" {"channel", "currentPosition", "lirkToken"}: keeps the
-//     request under "podcastPlaying" and answers {"status": {"outs": "OK"}};
-//     without the device's token 401.
+//     request under "podcastPlaying", plays the channel's episode at that
+//     position (play type "POD", the episode's title, the channel's name
+//     and artwork) and answers {"status": {"outs": "OK"}}; without the
+//     device's token 401.
 //
-// State keys: "podcastSubscriptions" [channels], "podcastPlaying" {body}.
+// State keys: "podcastSubscriptions" [channels], "podcastPlaying" {body},
+// "podcastEpisodes" {collectionId: [episodes as the catalogue sends them]}.
 #include "fakedevice.h"
 
 #include <QJsonArray>
@@ -24,5 +27,7 @@ const QString play = QStringLiteral("podcastPlay");
 void install(FakeDevice &p_device);
 void setSubscriptions(FakeDevice &p_device, const QJsonArray &p_channels);
 QJsonArray subscriptions(FakeDevice &p_device);
+// The episodes the device finds for each channel, by "collectionId".
+void setEpisodes(FakeDevice &p_device, const QJsonObject &p_episodesByChannel);
 
 } // namespace FakeDevicePodcast

@@ -24,6 +24,39 @@ void setPosition(FakeDevice &p_device, const QString &p_source, int p_position)
     setQueue(p_device, p_source, queueItems(p_device, p_source), p_position);
 }
 
+// The source's queue is what plays.
+bool playsFrom(FakeDevice &p_device, const QString &p_source)
+{
+    return !p_source.isEmpty() && queueSourceOf(nowPlaying(p_device).value("playType").toString()) == p_source;
+}
+
+QJsonValue currentEntry(FakeDevice &p_device, const QString &p_source)
+{
+    return queueItems(p_device, p_source).at(queuePosition(p_device, p_source));
+}
+
+// After an edit of the queue that plays: an emptied queue stops the device,
+// and when the entry that played is gone, the one now at the position plays.
+void followEdit(FakeDevice &p_device, const QString &p_source, const QJsonValue &p_playedEntry)
+{
+    if (!playsFrom(p_device, p_source))
+        return;
+    if (queueItems(p_device, p_source).isEmpty()) {
+        stopPlaying(p_device);
+        return;
+    }
+    if (currentEntry(p_device, p_source) != p_playedEntry)
+        playQueueEntry(p_device, p_source, queuePosition(p_device, p_source));
+}
+
+// Replaces the source's queue as an edit that keeps p_position playing.
+void editQueue(FakeDevice &p_device, const QString &p_source, const QJsonArray &p_items, int p_position)
+{
+    const QJsonValue played = currentEntry(p_device, p_source);
+    setQueue(p_device, p_source, p_items, p_items.isEmpty() ? -1 : p_position);
+    followEdit(p_device, p_source, played);
+}
+
 // The get request of a source: its position and entries under the source's keys.
 void routeGet(FakeDevice &p_device, const QString &p_endpoint, const QString &p_source, const QString &p_positionKey,
               const QString &p_listKey)
@@ -55,7 +88,7 @@ void deleteEntries(FakeDevice &p_device, const QString &p_source, const QJsonArr
     }
     if (position >= items.size())
         position = items.isEmpty() ? -1 : 0;
-    setQueue(p_device, p_source, items, position);
+    editQueue(p_device, p_source, items, position);
 }
 
 void routeServiceDelete(FakeDevice &p_device, const QString &p_endpoint, const QString &p_source)
@@ -89,20 +122,22 @@ QString playTypeOf(const QString &p_source, const QJsonObject &p_entry)
 }
 
 // What the poll reports while p_entry of p_source's queue plays.
-QJsonObject entryNowPlaying(const QString &p_source, const QJsonObject &p_entry)
+QJsonObject entryNowPlaying(FakeDevice &p_device, const QString &p_source, const QJsonObject &p_entry)
 {
     if (p_source == QLatin1String("lirkTube"))
-        return {{"playType", "YOUTUBE"},
-                {"titleName", p_entry.value("title")},
-                {"artistName", p_entry.value("channelName")}};
+        return lirkTubeNowPlaying(p_entry);
     if (p_source == QLatin1String("music")) {
         const QJsonObject song = p_entry.value("mMusicSongInfo").toObject();
         const QJsonObject file = p_entry.value("mDirectFileInfo").toObject();
-        return {{"playType", "MUSIC"},
-                {"titleName", p_entry.value("isDirect").toBool() ? file.value("name") : song.value("title")},
-                {"artistName", song.value("artist").toString()}};
+        QJsonObject playing{{"playType", "MUSIC"},
+                            {"titleName", p_entry.value("isDirect").toBool() ? file.value("name") : song.value("title")},
+                            {"artistName", song.value("artist").toString()}};
+        const qint64 duration = song.value("duration").toVariant().toLongLong();
+        if (duration > 0)
+            playing.insert("duration", QString::number(duration));
+        return playing;
     }
-    return serviceTrackNowPlaying(playTypeOf(p_source, p_entry), p_entry);
+    return serviceTrackNowPlaying(playTypeOf(p_source, p_entry), p_entry, tidalImageBase(p_device));
 }
 
 } // namespace
@@ -139,7 +174,7 @@ void playQueueEntry(FakeDevice &p_device, const QString &p_source, int p_positio
     if (p_position < 0 || p_position >= items.size())
         return;
     setPosition(p_device, p_source, p_position);
-    const QJsonObject playing = entryNowPlaying(p_source, items.at(p_position).toObject());
+    const QJsonObject playing = entryNowPlaying(p_device, p_source, items.at(p_position).toObject());
     for (auto it = playing.begin(); it != playing.end(); ++it)
         setNowPlayingValue(p_device, it.key(), it.value());
     setNowPlayingValue(p_device, "curPosition", "0");
@@ -178,7 +213,7 @@ void installQueues(FakeDevice &p_device)
         const QJsonObject body = p_request.json();
         const int position = body.value("remotePositionPlay").toInt();
         if (body.value("playType").toString() == "music_current_playlist_modify")
-            setQueue(*device, "music", body.value("musicArr").toArray(), position);
+            editQueue(*device, "music", body.value("musicArr").toArray(), position);
         else
             playQueueEntry(*device, "music", position);
         return queueOk();
@@ -188,9 +223,12 @@ void installQueues(FakeDevice &p_device)
         const QJsonObject body = p_request.json();
         const int position = body.contains("currentPosition") ? body.value("currentPosition").toInt()
                                                               : body.value("remotePositionPlay").toInt();
-        setQueue(*device, "lirkTube", body.value("youtube").toArray(), position);
-        if (body.contains("currentPosition"))
+        if (body.contains("currentPosition")) {
+            setQueue(*device, "lirkTube", body.value("youtube").toArray(), position);
             playQueueEntry(*device, "lirkTube", position);
+        } else {
+            editQueue(*device, "lirkTube", body.value("youtube").toArray(), position);
+        }
         return queueOk();
     });
     routePlayPosition(p_device, "tidalPlay_current_playlist", "tidal");
@@ -218,9 +256,13 @@ QJsonObject directFileQueueEntry(const QString &p_name, const QString &p_host, c
                                             {"thumbnail", p_cover}}}};
 }
 
-QJsonObject lirkTubeQueueEntry(const QString &p_title, const QString &p_channel, const QString &p_cover)
+QJsonObject lirkTubeQueueEntry(const QString &p_title, const QString &p_channel, const QString &p_cover,
+                               const QString &p_videoId)
 {
-    return {{"title", p_title}, {"channelName", p_channel}, {"thumbnailUrl", p_cover}};
+    QJsonObject entry{{"title", p_title}, {"channelName", p_channel}, {"thumbnailUrl", p_cover}};
+    if (!p_videoId.isEmpty())
+        entry.insert("id", p_videoId);
+    return entry;
 }
 
 QJsonObject tidalQueueEntry(int p_id, const QString &p_title, const QStringList &p_artists)
@@ -260,7 +302,7 @@ QJsonArray sampleQueue(const QString &p_source, int p_count, const QString &p_fi
         if (p_source == "music")
             items.append(musicQueueEntry("Song " + number, "Artist " + number, i, cover));
         else if (p_source == "lirkTube")
-            items.append(lirkTubeQueueEntry("Video " + number, "Channel " + number, p_fileBase + cover));
+            items.append(lirkTubeQueueEntry("Video " + number, "Channel " + number, p_fileBase + cover, "video" + number));
         else if (p_source == "tidal")
             items.append(tidalQueueEntry(i, "TIDAL track " + number, {"Artist A", "Artist B"}));
         else if (p_source == "bugs")

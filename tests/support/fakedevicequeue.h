@@ -12,7 +12,9 @@
 // "qobuzPlay_current_playlist_delete", by "deletePosition").
 //
 // Playing from a position (and next and previous, see stepPlayingQueue)
-// makes that entry what the poll reports.
+// makes that entry what the poll reports. An edit of the queue that plays
+// which removes the entry playing makes the one at the new position play;
+// one that empties it stops the device.
 //
 // State key of the fake: "queues" (object: source to {"position", "items"}).
 #include "fakedevice.h"
@@ -45,7 +47,9 @@ QJsonObject musicQueueEntry(const QString &p_title, const QString &p_artist, int
                             const QString &p_cover);
 QJsonObject directFileQueueEntry(const QString &p_name, const QString &p_host, const QString &p_smbParamPath,
                                  const QString &p_cover);
-QJsonObject lirkTubeQueueEntry(const QString &p_title, const QString &p_channel, const QString &p_cover);
+// p_videoId empty: an entry without "id".
+QJsonObject lirkTubeQueueEntry(const QString &p_title, const QString &p_channel, const QString &p_cover,
+                               const QString &p_videoId = QString());
 QJsonObject tidalQueueEntry(int p_id, const QString &p_title, const QStringList &p_artists);
 QJsonObject bugsQueueEntry(int p_id, const QString &p_title, const QStringList &p_artists,
                            const QString &p_imageUrl, const QString &p_imagePath);

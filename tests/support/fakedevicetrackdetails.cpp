@@ -33,13 +33,8 @@ namespace FakeDeviceTrackDetails {
 
 void install(FakeDevice &p_device)
 {
-    if (!p_device.state().contains(KEY_RELATED)) {
-        QJsonArray samples;
-        for (int i = 1; i <= 5; ++i)
-            samples.append(relatedVideo(QString("sample%1").arg(i), "http://127.0.0.1:1", "hqdefault.jpg",
-                                        QString::number(i * 1000)));
-        setRelatedVideos(p_device, samples);
-    }
+    if (!p_device.state().contains(KEY_RELATED))
+        setRelatedVideos(p_device, sampleRelatedVideos("http://127.0.0.1:1"));
     if (!p_device.state().contains(KEY_META))
         p_device.state()[KEY_META] = QJsonObject();
     p_device.route("youtube.current.play.relate.list",
@@ -47,6 +42,14 @@ void install(FakeDevice &p_device)
     p_device.route("meta_info_get", [&p_device](const FakeHttpServer::Request &p_request) {
         return answerMetaInfo(p_device, p_request);
     });
+}
+
+QJsonArray sampleRelatedVideos(const QString &p_thumbBase)
+{
+    QJsonArray samples;
+    for (int i = 1; i <= 5; ++i)
+        samples.append(relatedVideo(QString("sample%1").arg(i), p_thumbBase, "hqdefault.jpg", QString::number(i * 1000)));
+    return samples;
 }
 
 void setRelatedVideos(FakeDevice &p_device, const QJsonArray &p_videos)

@@ -20,6 +20,8 @@ namespace FakeDeviceTrackDetails {
 void install(FakeDevice &p_device);
 
 void setRelatedVideos(FakeDevice &p_device, const QJsonArray &p_videos);
+// Five sample related videos ("sample1" ...), thumbnails below p_thumbBase.
+QJsonArray sampleRelatedVideos(const QString &p_thumbBase);
 // A related-video object; the thumbnail is "<p_thumbBase>/vi/<id>/<p_file>".
 QJsonObject relatedVideo(const QString &p_id, const QString &p_thumbBase, const QString &p_file = "hqdefault.jpg",
                          const QString &p_viewsCount = "1234");

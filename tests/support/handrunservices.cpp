@@ -277,6 +277,12 @@ void subscribePodcasts(FakeDevice &p_device, FakeRest &p_rest)
     FakeDevicePodcast::setSubscriptions(p_device, kept);
 }
 
+void shareEpisodes(FakeDevice &p_device, FakeRest &p_rest)
+{
+    // The catalogue keeps them by channel under this key of its state.
+    FakeDevicePodcast::setEpisodes(p_device, p_rest.state().value("podcastEpisodes").toObject());
+}
+
 void installItunes(FakeItunes &p_itunes, const QString &p_artBase)
 {
     p_itunes.setChannels(FakeRestPodcast::searchSample(p_artBase));

@@ -44,6 +44,9 @@ void storeMemberSession(FakeDevice &p_device);
 void installRest(FakeRest &p_rest);
 // The device keeps a few of the catalogue's popular podcasts as subscribed.
 void subscribePodcasts(FakeDevice &p_device, FakeRest &p_rest);
+// The device finds the catalogue's episodes of every channel, so an episode
+// played shows on the bar (after installRest).
+void shareEpisodes(FakeDevice &p_device, FakeRest &p_rest);
 // The podcast channels the iTunes search finds.
 void installItunes(FakeItunes &p_itunes, const QString &p_artBase);
 
