@@ -172,6 +172,33 @@ private slots:
         QTRY_COMPARE(litStars(page), 2);
     }
 
+    // The album's and its rows' favourites are the member's: a guest's page
+    // asks the cloud nothing, a member's asks by the album and each path.
+    void favouriteChecksAreTheMembers_data()
+    {
+        QTest::addColumn<bool>("flagMember");
+        QTest::newRow("member") << true;
+        QTest::newRow("guest") << false;
+    }
+    void favouriteChecksAreTheMembers()
+    {
+        QFETCH(bool, flagMember);
+        if (!flagMember)
+            FakeCloudMember::logOut();
+        AlbumDetail page;
+        page.setDataABSPage(albumMessage(3));
+        QVERIFY(device->waitFor("/music.rate.get"));
+        QStringList asked;
+        if (flagMember)
+            QVERIFY(cloud->waitFor(FakeCloud::LegacyV3Beta, "/track/isfavorite", 2));
+        else
+            QTest::qWait(200);
+        for (const FakeHttpServer::Request &request : cloud->requests(FakeCloud::LegacyV3Beta, "/track/isfavorite"))
+            asked << request.json().value("url").toString();
+        QCOMPARE(asked, flagMember ? albumDataPathsOf(page) : QStringList());
+        QCOMPARE(cloud->requests(FakeCloud::LegacyV3Beta, "/album/isfavorite").size(), flagMember ? 1 : 0);
+    }
+
     // Stars and favourite show what the device or the cloud accepted, never
     // a change it refused.
     void starsAndFavouriteShowOnlyAcceptedChanges()
