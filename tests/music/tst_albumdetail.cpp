@@ -188,14 +188,19 @@ private slots:
         AlbumDetail page;
         page.setDataABSPage(albumMessage(3));
         QVERIFY(device->waitFor("/music.rate.get"));
-        QStringList asked;
-        if (flagMember)
+        if (flagMember) {
             QVERIFY(cloud->waitFor(FakeCloud::LegacyV3Beta, "/track/isfavorite", 2));
-        else
-            QTest::qWait(200);
+            QVERIFY(cloud->waitFor(FakeCloud::LegacyV3Beta, "/album/isfavorite"));
+        }
+        QTest::qWait(200);
+        // The rows ask side by side: their order on the wire is not theirs.
+        QStringList asked;
         for (const FakeHttpServer::Request &request : cloud->requests(FakeCloud::LegacyV3Beta, "/track/isfavorite"))
             asked << request.json().value("url").toString();
-        QCOMPARE(asked, flagMember ? albumDataPathsOf(page) : QStringList());
+        QStringList expected = flagMember ? albumDataPathsOf(page) : QStringList();
+        asked.sort();
+        expected.sort();
+        QCOMPARE(asked, expected);
         QCOMPARE(cloud->requests(FakeCloud::LegacyV3Beta, "/album/isfavorite").size(), flagMember ? 1 : 0);
     }
 
