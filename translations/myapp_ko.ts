@@ -4100,6 +4100,7 @@ Do you want to change it?</source>
     </message>
     <message>
         <source>My Artists</source>
+        <comment>the artists the member marked as favourites</comment>
         <translation>좋아요 한 아티스트</translation>
     </message>
 </context>
@@ -4167,6 +4168,7 @@ Do you want to change it?</source>
     </message>
     <message>
         <source>My Tracks</source>
+        <comment>the tracks the member marked as favourites</comment>
         <translation>좋아요 한 곡</translation>
     </message>
 </context>
