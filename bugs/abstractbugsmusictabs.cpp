@@ -11,7 +11,7 @@ namespace bugs {
 
 namespace {
 const int TABS_SECTION_VIDEO = 3;
-const int TABS_DEFAULT_GENRE = 20151; // all genres, when no genre list came
+const int TABS_ALL_GENRES = 20151; // the lists of every genre
 
 ConvertGenreCode_BugsAPI::ContentType tabsContentType(int p_section)
 {
@@ -33,8 +33,19 @@ AbstractBugsMusicTabs::AbstractBugsMusicTabs(const Design &p_design, QWidget *pa
 
 void AbstractBugsMusicTabs::resetFilter()
 {
-    const QList<FilterOptData> &genres = DataCommon_Bugs::instance()->list_genre_all;
-    selected_genreCode = genres.isEmpty() ? QVariant(TABS_DEFAULT_GENRE) : genres.first().opt_code;
+    // The page opens on every genre, as its first chip says.
+    selected_genreCode = TABS_ALL_GENRES;
+}
+
+QList<FilterOptData> AbstractBugsMusicTabs::allColumnChoices() const
+{
+    // Every genre leads the column under the first chip's name, whether or
+    // not the service's list holds it, so a genre choice can be undone.
+    QList<FilterOptData> choices{{TABS_ALL_GENRES, design.firstChipText}};
+    for (const FilterOptData &genre : DataCommon_Bugs::instance()->list_genre_all)
+        if (genre.opt_code.toInt() != TABS_ALL_GENRES)
+            choices.append(genre);
+    return choices;
 }
 
 void AbstractBugsMusicTabs::setUIControl()
@@ -94,7 +105,7 @@ void AbstractBugsMusicTabs::slot_filterClicked()
 {
     toggleFilterOverlay([this](BugsChooseFilterOpt *p_overlay) {
         const DataCommon_Bugs *common = DataCommon_Bugs::instance();
-        p_overlay->addFilterOptColumn(tr("All"), common->list_genre_all, selected_genreCode);
+        p_overlay->addFilterOptColumn(tr("All"), allColumnChoices(), selected_genreCode);
         p_overlay->addFilterOptColumn(tr("K-POP"), common->list_genre_kpop, selected_genreCode);
         p_overlay->addFilterOptColumn(tr("POP"), common->list_genre_pop, selected_genreCode);
         p_overlay->addFilterOptColumn(tr("Others"), common->list_genre_etc, selected_genreCode);

@@ -7,6 +7,7 @@
 // load are dropped.
 #include "bugs/abstractbugstrackalbumtabs.h"
 #include "bugs/convertgenrecode_bugsapi.h"
+#include "widget/filteroptdata.h"
 
 #include <QVariant>
 
@@ -49,6 +50,9 @@ protected:
     void clearRecords() override;
 
 private:
+    // The "All" column of the filter: every genre first, then the service's.
+    QList<FilterOptData> allColumnChoices() const;
+
     Design design;
     QVariant selected_genreCode;
 

@@ -3,6 +3,7 @@
 #include "core/sqlitehelper.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTranslator>
 
 namespace {
@@ -11,6 +12,13 @@ QString &shippedFolder()
 {
     static QString folder;
     return folder;
+}
+
+// The translator install() put in place; gone with it.
+QPointer<QTranslator> &installedTranslator()
+{
+    static QPointer<QTranslator> translator;
+    return translator;
 }
 
 } // namespace
@@ -33,7 +41,13 @@ void AppTranslation::setShippedFolder(const QString &p_folder)
 
 bool AppTranslation::install(QCoreApplication *p_app, QTranslator *p_translator)
 {
-    if (!p_translator->load(installedPath()))
+    if (!p_translator->load(installedPath()) || !p_app->installTranslator(p_translator))
         return false;
-    return p_app->installTranslator(p_translator);
+    installedTranslator() = p_translator;
+    return true;
+}
+
+bool AppTranslation::isKoreanInForce()
+{
+    return !installedTranslator().isNull();
 }

@@ -20,6 +20,9 @@ public:
     // Loads the installed copy into p_translator and installs it on p_app
     // when the file loads; true when it did.
     static bool install(QCoreApplication *p_app, QTranslator *p_translator);
+    // The texts speak Korean: a translator that install() put in place
+    // still exists. A choice made since takes effect at the next start.
+    static bool isKoreanInForce();
 
     AppTranslation() = delete;
 };

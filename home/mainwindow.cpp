@@ -10,8 +10,10 @@
 #include "intro/introregister.h"
 #include "intro/introwelcome.h"
 #include "intro/introwifi.h"
+#include "login/dialoglogin.h"
 #include "music/proc_mediafiletreeservices.h"
 #include "music/proc_uploadthumbnail.h"
+#include "widget/abstractproc_addinplaylist.h"
 #include "widget/abstracttrackrow.h"
 #include "widget/uiutil.h"
 
@@ -29,9 +31,11 @@ namespace {
 
 // The track rows live below the music section, so the section hands them
 // its uploader; each upload deletes itself once it has ended.
-void registerThumbnailUploader()
+void registerLowerLayerServices()
 {
     AbstractTrackRow::setThumbnailUploader(&Proc_UploadThumbnail::uploadSingleOnce);
+    // The playlist adders below the sections ask a guest to log in first.
+    AbstractProc_AddInPlayList::setMemberLogin(&Dialog::DialogLogin::askMember);
 }
 
 const QSize kMinimumSize(1024, 800);
@@ -54,7 +58,7 @@ MainWindow::MainWindow(QWidget *parent)
     setApplicationFont();
     settings = new QSettings(AppSettings::organizationName, AppSettings::applicationName, this);
     QDir().mkpath(SqliteHelper::configFolder());
-    registerThumbnailUploader();
+    registerLowerLayerServices();
     MainContentParts::install();
     Proc_MediaFileTreeServices::install();
 

@@ -141,6 +141,15 @@ QLayout *DialogLogin::createLowerBlock()
     return vl_lower;
 }
 
+bool DialogLogin::askMember(QWidget *p_parent)
+{
+    if (global.user.getAccessToken().isEmpty()) {
+        DialogLogin dialog(p_parent);
+        dialog.exec();
+    }
+    return !global.user.getAccessToken().isEmpty();
+}
+
 void DialogLogin::reject()
 {
     flagClosed = true;

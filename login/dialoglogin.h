@@ -20,6 +20,10 @@ class DialogLogin : public QDialog
 public:
     explicit DialogLogin(QWidget *parent = nullptr);
 
+    // For an action that needs a member: nobody logged in, the login opens
+    // over p_parent. True when a member session is there afterwards.
+    static bool askMember(QWidget *p_parent);
+
 public slots:
     void reject() override;
 

@@ -333,7 +333,8 @@ void AlbumDetail::requestGetStarRate()
 
 void AlbumDetail::requestGetAlbumFavorites()
 {
-    if (global.device.getDeviceIP().isEmpty())
+    // A guest has no favourites to ask about.
+    if (global.device.getDeviceIP().isEmpty() || global.user.getAccessToken().isEmpty())
         return;
     send(HTTP_FAVORITE_GET, CloudApi::url(global.api_legacyV3_beta, global.cloudPaths.album_isFavorite),
          QJsonObject{{"album_key", album_key}});

@@ -38,6 +38,11 @@ bool isDeviceAccepted(const QJsonObject &p_reply)
     return JsonUtil::isFlagOk(p_reply) && p_reply.contains("status");
 }
 
+bool hasMemberSession()
+{
+    return !global.user.getAccessToken().isEmpty();
+}
+
 bool isTrackService(FullScreenServices::Service p_service)
 {
     return (p_service == FullScreenServices::Service::Tidal || p_service == FullScreenServices::Service::Qobuz)
@@ -111,14 +116,15 @@ void FullScreenItemState::requestState()
     }
 
     if (m_item.isMusic()) {
-        postJson(Http_FavoriteGet, global.api_legacyV3 + global.cloudPaths.track_isFavorite,
-                 QJsonObject{{"local_ip", global.device.getDeviceIP()},
-                             {"mac_address", global.device.getDeviceID()},
-                             {"url", m_item.path}},
-                 true, [this](const QJsonObject &p_reply) {
-                     if (p_reply.contains("favorite"))
-                         setFavorite(JsonUtil::getBool(p_reply, "favorite"));
-                 });
+        if (hasMusicFavoriteKey())
+            postJson(Http_FavoriteGet, global.api_legacyV3 + global.cloudPaths.track_isFavorite,
+                     QJsonObject{{"local_ip", global.device.getDeviceIP()},
+                                 {"mac_address", global.device.getDeviceID()},
+                                 {"url", m_item.path}},
+                     true, [this](const QJsonObject &p_reply) {
+                         if (p_reply.contains("favorite"))
+                             setFavorite(JsonUtil::getBool(p_reply, "favorite"));
+                     });
     } else if (tubeMember) {
         postForm(Http_TubeFavoriteGet, trackGetUrl, {{"playurl", m_item.watchUrl()}, {"username", member}},
                  [this](const QJsonObject &p_reply) {
@@ -171,8 +177,8 @@ void FullScreenItemState::toggleMusicFavorite()
 {
     if (!hasDevice())
         return;
-    // The cloud keeps no hearts for a guest.
-    if (global.user.getAccessToken().isEmpty()) {
+    // The cloud keeps no hearts for a guest, nor for a track without a path.
+    if (!hasMusicFavoriteKey()) {
         emit signal_changeRefused(favoriteFailure());
         return;
     }
@@ -215,6 +221,13 @@ void FullScreenItemState::toggleServiceFavorite()
                                                       && p_flagFavOn == before)
                                                       emit signal_changeRefused(favoriteFailure());
                                               });
+}
+
+bool FullScreenItemState::hasMusicFavoriteKey() const
+{
+    // The cloud knows a library track's heart by the member and the path
+    // the device reports for it.
+    return hasMemberSession() && !m_item.path.isEmpty();
 }
 
 QString FullScreenItemState::favoriteFailure()

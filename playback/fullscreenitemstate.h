@@ -52,6 +52,7 @@ private:
     void toggleMusicFavorite();
     void toggleTubeFavorite();
     void toggleServiceFavorite();
+    bool hasMusicFavoriteKey() const;
     static QString favoriteFailure();
 
     void setStars(int p_count);

@@ -1,6 +1,7 @@
 #include "qobuz/abstractqobuzlistall.h"
 
 #include "core/jsonutil.h"
+#include "service/tidalsearchtext.h"
 #include "widget/flowlayout.h"
 #include "widget/uiutil.h"
 
@@ -76,10 +77,10 @@ bool AbstractQobuzListAll::notePageArrived(bool p_lastPage)
 }
 
 QString AbstractQobuzListAll::readSearchWord(const QJsonObject &p_data, QString &p_title, const QString &p_titleWord,
-                                            const QString &p_suffix)
+                                            const QString &p_kind)
 {
     searchWord = JsonUtil::getString(p_data, "search_word", "");
-    p_title = QStringLiteral("'%1' ").arg(searchWord) + p_titleWord + p_suffix;
+    p_title = tidal::searchTitle(searchWord, p_titleWord, tidal::searchKindSuffix(p_kind));
     return searchWord;
 }
 

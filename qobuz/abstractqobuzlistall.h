@@ -41,9 +41,9 @@ protected:
     virtual void clearHeld() = 0;
 
     // For the search result lists: keeps "search_word" and answers it;
-    // p_title gets "'<word>' " with p_titleWord and p_suffix.
+    // p_title gets "'<word>' " with p_titleWord, " - " and p_kind.
     QString readSearchWord(const QJsonObject &p_data, QString &p_title, const QString &p_titleWord,
-                           const QString &p_suffix);
+                           const QString &p_kind);
     QString searchWord;
 
     bool flagReqMore = false;

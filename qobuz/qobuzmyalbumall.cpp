@@ -9,7 +9,7 @@ const int MYALBUM_SECTION = 1;
 } // namespace
 
 QobuzMyAlbumAll::QobuzMyAlbumAll(QWidget *parent)
-    : AbstractQobuzMyListAll("releases", tr("sort"), Tiles, parent)
+    : AbstractQobuzMyListAll(tr("releases"), tr("sort"), Tiles, parent)
 {
 }
 

@@ -9,7 +9,7 @@ const int MYARTIST_SECTION = 0;
 } // namespace
 
 QobuzMyArtistAll::QobuzMyArtistAll(QWidget *parent)
-    : AbstractQobuzMyListAll("My Artists", tr("sort"), Tiles, parent)
+    : AbstractQobuzMyListAll(tr("My Artists", "the artists the member marked as favourites"), tr("sort"), Tiles, parent)
 {
 }
 

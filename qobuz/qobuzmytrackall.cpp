@@ -16,7 +16,7 @@ const int MYTRACK_EMPTY_LIST_HEIGHT = 350;
 } // namespace
 
 QobuzMyTrackAll::QobuzMyTrackAll(QWidget *parent)
-    : AbstractQobuzMyListAll("My Tracks", tr("Sort"), Rows, parent)
+    : AbstractQobuzMyListAll(tr("My Tracks", "the tracks the member marked as favourites"), tr("Sort"), Rows, parent)
 {
     auto *delegate = new QobuzTrackDelegate(MYTRACK_SECTION, MYTRACK_ROW_OPTIONS, this);
     connect(delegate, &tidal::AbstractTidalTrackDelegate::clicked, this,

@@ -11,7 +11,7 @@ QobuzSearchAlbumAll::QobuzSearchAlbumAll(QWidget *parent)
 
 QString QobuzSearchAlbumAll::readData(const QJsonObject &p_data, QString &p_title)
 {
-    return readSearchWord(p_data, p_title, tr("Search result"), " - Albums");
+    return readSearchWord(p_data, p_title, tr("Search result"), tr("Albums"));
 }
 
 void QobuzSearchAlbumAll::requestPage(ProcCommon *p_proc, int p_offset)

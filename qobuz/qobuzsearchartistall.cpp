@@ -11,7 +11,7 @@ QobuzSearchArtistAll::QobuzSearchArtistAll(QWidget *parent)
 
 QString QobuzSearchArtistAll::readData(const QJsonObject &p_data, QString &p_title)
 {
-    return readSearchWord(p_data, p_title, tr("Search result"), " - Artists");
+    return readSearchWord(p_data, p_title, tr("Search result"), tr("Artists"));
 }
 
 void QobuzSearchArtistAll::requestPage(ProcCommon *p_proc, int p_offset)

@@ -11,7 +11,7 @@ QobuzSearchPlaylistAll::QobuzSearchPlaylistAll(QWidget *parent)
 
 QString QobuzSearchPlaylistAll::readData(const QJsonObject &p_data, QString &p_title)
 {
-    return readSearchWord(p_data, p_title, tr("Search Result"), " - Playlists");
+    return readSearchWord(p_data, p_title, tr("Search Result"), tr("Playlists"));
 }
 
 void QobuzSearchPlaylistAll::requestPage(ProcCommon *p_proc, int p_offset)

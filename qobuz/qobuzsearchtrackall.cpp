@@ -11,7 +11,7 @@ QobuzSearchTrackAll::QobuzSearchTrackAll(QWidget *parent)
 
 QString QobuzSearchTrackAll::readData(const QJsonObject &p_data, QString &p_title)
 {
-    return readSearchWord(p_data, p_title, tr("Search Result"), " - Tracks");
+    return readSearchWord(p_data, p_title, tr("Search Result"), tr("Tracks"));
 }
 
 void QobuzSearchTrackAll::requestPage(ProcCommon *p_proc, int p_offset)

@@ -10,9 +10,12 @@ namespace tidal {
 // "'%1' " with the text, then the title word, then the suffix (" - Albums").
 QString searchTitle(const QString &p_text, const QString &p_titleWord, const QString &p_suffix = QString());
 
-// {"api_subPath": text, "pathTitle": the title} from the page data
+// " - " and the kind of a search view-all page (" - Albums").
+QString searchKindSuffix(const QString &p_kind);
+
+// {"api_subPath": text, "pathTitle": the title, ending in p_kind's suffix} from the page data
 // {"search_word": text}; data without a text gives an empty key, with
 // which a page that has shown nothing yet asks for nothing.
-QJsonObject searchListAllData(const QJsonObject &p_searchData, const QString &p_titleWord, const QString &p_suffix);
+QJsonObject searchListAllData(const QJsonObject &p_searchData, const QString &p_titleWord, const QString &p_kind);
 
 } // namespace tidal

@@ -23,6 +23,8 @@ QWidget *SettingLanguage::createLanguageRow(const QString &label)
     comboBox_language = SettingUi::createComboBox(QStringLiteral("comboBox_timer"));
     comboBox_language->addItem(tr("English"), 0);
     comboBox_language->addItem(tr("Korea", "the Korean language"), 1);
+    // The language the texts speak, set before the choice is listened to.
+    comboBox_language->setCurrentIndex(AppTranslation::isKoreanInForce() ? 1 : 0);
     connect(comboBox_language, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &SettingLanguage::slot_changedIndexLanguage);
     return SettingUi::createOptionRow(SettingUi::createRowLabel(label), comboBox_language);

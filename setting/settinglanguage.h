@@ -1,7 +1,7 @@
 #pragma once
 // The interface language of the next start: "Korea" copies the shipped
 // Korean translation into the configuration folder, "English" removes the
-// copy. The combo always starts at "English".
+// copy. The combo starts at the language the texts speak now.
 #include <QWidget>
 
 class QComboBox;

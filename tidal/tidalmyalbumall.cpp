@@ -9,7 +9,7 @@ const int MYALBUMALL_SECTION = 1;
 } // namespace
 
 TidalMyAlbumAll::TidalMyAlbumAll(QWidget *parent)
-    : AbstractTidalMyListAll("My Albums", tr("sort"), Tiles, parent)
+    : AbstractTidalMyListAll(tr("My Albums"), tr("sort"), Tiles, parent)
 {
 }
 

@@ -9,7 +9,7 @@ const int MYARTISTALL_SECTION = 0;
 } // namespace
 
 TidalMyArtistAll::TidalMyArtistAll(QWidget *parent)
-    : AbstractTidalMyListAll("My Artists", tr("sort"), Tiles, parent)
+    : AbstractTidalMyListAll(tr("My Artists"), tr("sort"), Tiles, parent)
 {
 }
 

@@ -16,7 +16,7 @@ const int MYTRACKALL_EMPTY_LIST_HEIGHT = 350;
 } // namespace
 
 TidalMyTrackAll::TidalMyTrackAll(QWidget *parent)
-    : AbstractTidalMyListAll("My Tracks", tr("Sort"), Rows, parent)
+    : AbstractTidalMyListAll(tr("My Tracks"), tr("Sort"), Rows, parent)
 {
     delegate = new TidalTrackDelegate(MYTRACKALL_SECTION, MYTRACKALL_DELEGATE_OPTIONS, this);
     connect(delegate, &AbstractTidalTrackDelegate::clicked, this, &TidalMyTrackAll::slot_clickedItemTrack_inList);

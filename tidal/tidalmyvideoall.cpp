@@ -9,7 +9,7 @@ const int MYVIDEOALL_SECTION = 1;
 } // namespace
 
 TidalMyVideoAll::TidalMyVideoAll(QWidget *parent)
-    : AbstractTidalMyListAll("My Videos", tr("sort"), Tiles, parent)
+    : AbstractTidalMyListAll(tr("My Videos"), tr("sort"), Tiles, parent)
 {
 }
 

@@ -12,7 +12,7 @@ TidalSearchAlbumAll::TidalSearchAlbumAll(QWidget *parent)
 
 void TidalSearchAlbumAll::setJsonObject_forData(const QJsonObject &p_jsonObj)
 {
-    TidalAlbumListAll::setJsonObject_forData(searchListAllData(p_jsonObj, tr("Search result"), " - Albums"));
+    TidalAlbumListAll::setJsonObject_forData(searchListAllData(p_jsonObj, tr("Search result"), tr("Albums")));
 }
 
 void TidalSearchAlbumAll::requestPage(ProcCommon *p_proc, const QString &p_text, int p_limit, int p_offset)

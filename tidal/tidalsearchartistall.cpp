@@ -12,7 +12,7 @@ TidalSearchArtistAll::TidalSearchArtistAll(QWidget *parent)
 
 void TidalSearchArtistAll::setJsonObject_forData(const QJsonObject &p_jsonObj)
 {
-    TidalArtistListAll::setJsonObject_forData(searchListAllData(p_jsonObj, tr("Search result"), " - Artists"));
+    TidalArtistListAll::setJsonObject_forData(searchListAllData(p_jsonObj, tr("Search result"), tr("Artists")));
 }
 
 void TidalSearchArtistAll::requestPage(ProcCommon *p_proc, const QString &p_text, int p_limit, int p_offset)

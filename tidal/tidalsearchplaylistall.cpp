@@ -12,7 +12,7 @@ TidalSearchPlaylistAll::TidalSearchPlaylistAll(QWidget *parent)
 
 void TidalSearchPlaylistAll::setJsonObject_forData(const QJsonObject &p_jsonObj)
 {
-    TidalPlaylistAll::setJsonObject_forData(searchListAllData(p_jsonObj, tr("Search Result"), " - Playlists"));
+    TidalPlaylistAll::setJsonObject_forData(searchListAllData(p_jsonObj, tr("Search Result"), tr("Playlists")));
 }
 
 void TidalSearchPlaylistAll::requestPage(ProcCommon *p_proc, const QString &p_text, int p_limit, int p_offset)

@@ -12,7 +12,7 @@ TidalSearchTrackAll::TidalSearchTrackAll(QWidget *parent)
 
 void TidalSearchTrackAll::setJsonObject_forData(const QJsonObject &p_jsonObj)
 {
-    TidalTracksListAll::setJsonObject_forData(searchListAllData(p_jsonObj, tr("Search Result"), " - Tracks"));
+    TidalTracksListAll::setJsonObject_forData(searchListAllData(p_jsonObj, tr("Search Result"), tr("Tracks")));
 }
 
 void TidalSearchTrackAll::requestPage(ProcCommon *p_proc, const QString &p_text, int p_limit, int p_offset)

@@ -12,7 +12,7 @@ TidalSearchVidelAll::TidalSearchVidelAll(QWidget *parent)
 
 void TidalSearchVidelAll::setJsonObject_forData(const QJsonObject &p_jsonObj)
 {
-    TidalVideoListAll::setJsonObject_forData(searchListAllData(p_jsonObj, tr("Search result"), " - Videos"));
+    TidalVideoListAll::setJsonObject_forData(searchListAllData(p_jsonObj, tr("Search result"), tr("Videos")));
 }
 
 void TidalSearchVidelAll::requestPage(ProcCommon *p_proc, const QString &p_text, int p_limit, int p_offset)

@@ -4087,12 +4087,21 @@ Do you want to change it?</source>
         <source>sort</source>
         <translation>정렬</translation>
     </message>
+    <message>
+        <source>releases</source>
+        <translation>앨범</translation>
+    </message>
 </context>
 <context>
     <name>qobuz::QobuzMyArtistAll</name>
     <message>
         <source>sort</source>
         <translation>정렬</translation>
+    </message>
+    <message>
+        <source>My Artists</source>
+        <comment>the artists the member marked as favourites</comment>
+        <translation>좋아요 한 아티스트</translation>
     </message>
 </context>
 <context>
@@ -4157,6 +4166,11 @@ Do you want to change it?</source>
         <source>Sort</source>
         <translation>정렬</translation>
     </message>
+    <message>
+        <source>My Tracks</source>
+        <comment>the tracks the member marked as favourites</comment>
+        <translation>좋아요 한 곡</translation>
+    </message>
 </context>
 <context>
     <name>qobuz::QobuzMycollection</name>
@@ -4193,12 +4207,20 @@ Do you want to change it?</source>
         <source>Search result</source>
         <translation>검색 결과</translation>
     </message>
+    <message>
+        <source>Albums</source>
+        <translation>앨범</translation>
+    </message>
 </context>
 <context>
     <name>qobuz::QobuzSearchArtistAll</name>
     <message>
         <source>Search result</source>
         <translation>검색 결과</translation>
+    </message>
+    <message>
+        <source>Artists</source>
+        <translation>아티스트</translation>
     </message>
 </context>
 <context>
@@ -4234,12 +4256,20 @@ Do you want to change it?</source>
         <source>Search Result</source>
         <translation>검색 결과</translation>
     </message>
+    <message>
+        <source>Playlists</source>
+        <translation>플레이리스트</translation>
+    </message>
 </context>
 <context>
     <name>qobuz::QobuzSearchTrackAll</name>
     <message>
         <source>Search Result</source>
         <translation>검색 결과</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>곡</translation>
     </message>
 </context>
 <context>
@@ -4467,12 +4497,20 @@ Do you want to change it?</source>
         <source>sort</source>
         <translation>정렬</translation>
     </message>
+    <message>
+        <source>My Albums</source>
+        <translation>내 앨범</translation>
+    </message>
 </context>
 <context>
     <name>tidal::TidalMyArtistAll</name>
     <message>
         <source>sort</source>
         <translation>정렬</translation>
+    </message>
+    <message>
+        <source>My Artists</source>
+        <translation>내 아티스트</translation>
     </message>
 </context>
 <context>
@@ -4521,12 +4559,20 @@ Do you want to change it?</source>
         <source>Sort</source>
         <translation>정렬</translation>
     </message>
+    <message>
+        <source>My Tracks</source>
+        <translation>내 곡</translation>
+    </message>
 </context>
 <context>
     <name>tidal::TidalMyVideoAll</name>
     <message>
         <source>sort</source>
         <translation>정렬</translation>
+    </message>
+    <message>
+        <source>My Videos</source>
+        <translation>내 비디오</translation>
     </message>
 </context>
 <context>
@@ -4577,12 +4623,20 @@ Do you want to change it?</source>
         <source>Search result</source>
         <translation>검색 결과</translation>
     </message>
+    <message>
+        <source>Albums</source>
+        <translation>앨범</translation>
+    </message>
 </context>
 <context>
     <name>tidal::TidalSearchArtistAll</name>
     <message>
         <source>Search result</source>
         <translation>검색 결과</translation>
+    </message>
+    <message>
+        <source>Artists</source>
+        <translation>아티스트</translation>
     </message>
 </context>
 <context>
@@ -4622,6 +4676,10 @@ Do you want to change it?</source>
         <source>Search Result</source>
         <translation>검색 결과</translation>
     </message>
+    <message>
+        <source>Playlists</source>
+        <translation>플레이리스트</translation>
+    </message>
 </context>
 <context>
     <name>tidal::TidalSearchTrackAll</name>
@@ -4629,12 +4687,20 @@ Do you want to change it?</source>
         <source>Search Result</source>
         <translation>검색 결과</translation>
     </message>
+    <message>
+        <source>Tracks</source>
+        <translation>곡</translation>
+    </message>
 </context>
 <context>
     <name>tidal::TidalSearchVidelAll</name>
     <message>
         <source>Search result</source>
         <translation>검색 결과</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>뮤직비디오</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,24 @@
 #include "widget/abstractproc_addinplaylist.h"
 
+#include "core/global.h"
 #include "core/linker.h"
 #include "widget/dialog_newplaylist.h"
 #include "widget/dialog_playlist.h"
+
+namespace {
+
+AbstractProc_AddInPlayList::MemberLogin &memberLogin()
+{
+    static AbstractProc_AddInPlayList::MemberLogin login;
+    return login;
+}
+
+} // namespace
+
+void AbstractProc_AddInPlayList::setMemberLogin(MemberLogin p_login)
+{
+    memberLogin() = std::move(p_login);
+}
 
 AbstractProc_AddInPlayList::AbstractProc_AddInPlayList(int p_kind, QWidget *parent)
     : QWidget(parent)
@@ -15,14 +31,25 @@ AbstractProc_AddInPlayList::AbstractProc_AddInPlayList(int p_kind, QWidget *pare
             &AbstractProc_AddInPlayList::signal_playlistClicked);
 }
 
+bool AbstractProc_AddInPlayList::hasMemberOrLogsIn()
+{
+    if (!global.user.getAccessToken().isEmpty())
+        return true;
+    return memberLogin() && memberLogin()(parentWidget());
+}
+
 void AbstractProc_AddInPlayList::showDlgOfPlaylist()
 {
+    if (!hasMemberOrLogsIn())
+        return;
     dlg_playlist->requestPlaylist();
     dlg_playlist->show();
 }
 
 void AbstractProc_AddInPlayList::showDlgOfNewPlaylist()
 {
+    if (!hasMemberOrLogsIn())
+        return;
     QString name;
     if (Dialog::Dialog_NewPlaylist::askName(this, name))
         emit signal_newPlaylistNameEdited(name);

@@ -2,9 +2,13 @@
 // What the music and LirkTube playlist adders share: a hidden holder of
 // the member's playlist chooser of one kind and of the name dialog. The
 // owner connects the two signals and answers them (a number above 0 adds,
-// any other number asks for a name, a name creates).
+// any other number asks for a name, a name creates). The playlists are
+// the member's: without a member session both first ask the user to log in,
+// through the login the shell registers, and go on only once one did.
 #include <QString>
 #include <QWidget>
+
+#include <functional>
 
 class Linker;
 
@@ -16,6 +20,11 @@ class AbstractProc_AddInPlayList : public QWidget
 {
     Q_OBJECT
 public:
+    // Opens the member login over p_parent; true when a member session is
+    // there afterwards. The login lives above this layer.
+    using MemberLogin = std::function<bool(QWidget *p_parent)>;
+    static void setMemberLogin(MemberLogin p_login);
+
     void showDlgOfPlaylist();
     void showDlgOfNewPlaylist();
 
@@ -31,5 +40,8 @@ protected:
     Linker *linker = nullptr;
 
 private:
+    // A member session, or the user logged in when asked.
+    bool hasMemberOrLogsIn();
+
     Dialog::Dialog_Playlist *dlg_playlist = nullptr;
 };

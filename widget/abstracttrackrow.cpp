@@ -142,7 +142,8 @@ NetworkHttp *AbstractTrackRow::send(int p_id, const QString &p_path, const QJson
 
 void AbstractTrackRow::requestFavoriteCheck()
 {
-    if (global.device.getDeviceIP().isEmpty())
+    // A guest has no favourites to ask about.
+    if (global.device.getDeviceIP().isEmpty() || global.user.getAccessToken().isEmpty())
         return;
     QJsonObject body = CloudApi::deviceIdentity();
     body.insert(QStringLiteral("url"), track->getData());

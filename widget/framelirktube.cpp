@@ -163,6 +163,9 @@ void FrameLirkTube::slot_clickedItem()
 
 void FrameLirkTube::requestTrackInfo()
 {
+    // The record holds the member's own mark: a guest has none to ask for.
+    if (global.user.getAccessToken().isEmpty())
+        return;
     if (pendingTrackInfo)
         pendingTrackInfo->deleteLater();
     pendingTrackInfo = NetworkHttp::create(this, &FrameLirkTube::slot_responseHttp);

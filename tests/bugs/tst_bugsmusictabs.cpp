@@ -21,6 +21,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QtTest>
 
 #include <memory>
@@ -79,15 +80,80 @@ private slots:
         QFETCH(int, genre);
         QFETCH(int, tab);
         QFETCH(QString, path);
-        bugsSetGenres({genre, 7});
+        bugsSetGenres({20151, genre, 7});
         FakeBugsLists::route(*fake, path, tab == 0 ? Lists::Track : tab == 1 ? Lists::Album : Lists::Video, 3, "x");
         auto page = bugsTabsPage(chart);
         page->setActivePage();
+        emit page->findChild<bugs::BugsChooseFilterOpt *>()->signal_clicked_filterOpt(genre, "G");
         QCOMPARE(page->selectedGenreCode().toInt(), genre);
         emit page->findChild<SegmentTabWidget *>()->signal_clicked(tab);
         QVERIFY(fake->waitFor(path));
         QCOMPARE(FakeBugsLists::lastQuery(*fake, path, "size"), QString("30"));
         QCOMPARE(FakeBugsLists::lastQuery(*fake, path, "page"), QString("1"));
+    }
+
+    // All genres are a choice of the "All" column, named as the first chip
+    // is, even where the service's list does not hold it: the popup marks
+    // the genre in force, and all genres come back after another genre.
+    void filterGoesBackToAllGenres_data()
+    {
+        QTest::addColumn<bool>("chart");
+        QTest::addColumn<QString>("allName");
+        QTest::addColumn<QString>("allPath");
+        QTest::addColumn<QString>("rockPath");
+        QTest::newRow("chart") << true << "all Genre" << "chart/track/realtime/20151" << "chart/track/day/3";
+        QTest::newRow("new music") << false << QString::fromUtf8("전체 장르") << "genre/track/total/all"
+                                   << "genre/track/3";
+    }
+    void filterGoesBackToAllGenres()
+    {
+        QFETCH(bool, chart);
+        QFETCH(QString, allName);
+        QFETCH(QString, allPath);
+        QFETCH(QString, rockPath);
+        bugs::DataCommon_Bugs *common = bugs::DataCommon_Bugs::instance();
+        common->list_genre_all = {{1, "Ballad"}};
+        common->list_genre_kpop = {{2, "K-Pop"}};
+        common->list_genre_pop = {{3, "Rock"}};
+        common->list_genre_etc = {{4, "Jazz"}};
+        FakeBugsLists::route(*fake, allPath, Lists::Track, 3, "A");
+        FakeBugsLists::route(*fake, rockPath, Lists::Track, 2, "R");
+        auto page = bugsTabsPage(chart);
+        page->resize(1200, 800);
+        page->show();
+        page->setActivePage();
+        QVERIFY(fake->waitFor(allPath));
+        auto *filter = page->findChild<FilterWidget *>();
+        auto *overlay = page->findChild<bugs::BugsChooseFilterOpt *>();
+        const auto open = [&] {
+            emit filter->signal_clickedFilter();
+            TestKit::flushDeletes();
+            QStringList marked;
+            for (QPushButton *button : overlay->findChildren<QPushButton *>())
+                if (button->styleSheet().startsWith(".QPushButton{ background:#BE905F;"))
+                    marked << button->text();
+            return marked;
+        };
+        const auto choose = [&](const QString &p_name) {
+            for (QPushButton *button : overlay->findChildren<QPushButton *>())
+                if (button->text() == p_name)
+                    return button->click(), true;
+            return false;
+        };
+
+        QCOMPARE(open(), QStringList{allName});
+        QVERIFY(choose("Rock"));
+        QVERIFY(fake->waitFor(rockPath));
+        QVERIFY(bugsPageShows(page.get(), "Rock"));
+        QCOMPARE(open(), QStringList{"Rock"});
+        QVERIFY(choose(allName));
+        QVERIFY(fake->waitFor(allPath, 2));
+        QCOMPARE(page->selectedGenreCode().toInt(), 20151);
+        QVERIFY(bugsPageShows(page.get(), allName));
+        QCOMPARE(open(), QStringList{allName});
+        // Ballad is a genre of its own, no longer taken for all of them.
+        QVERIFY(choose("Ballad"));
+        QVERIFY(fake->waitFor(chart ? "chart/track/day/1" : "genre/track/1"));
     }
 
     void noGenreListFallsBackToAll()

@@ -123,9 +123,27 @@ private slots:
         QCOMPARE(recommended->tileCount(), recommendedTiles);
         if (recommendedTiles == 0)
             QCOMPARE(recommended->message(), recommendedMessage);
-        // The best tiles ask for their own record.
-        if (bestTiles > 0)
-            QVERIFY(cloud().waitFor(FakeCloud::LegacyMod, "/playlist/track/get", bestTiles));
+        // The best tiles' own records are the member's: a guest asks none.
+        QVERIFY(cloud().requests(FakeCloud::LegacyMod, "/playlist/track/get").isEmpty());
+    }
+
+    // A member's best tiles ask for their own record, one each.
+    void aMembersBestTilesAskTheirRecord()
+    {
+        LirkTubeFixture::logIn();
+        const QJsonArray videos = FakeCloudTube::videos(3);
+        menuOf(QJsonArray{menuEntry(BEST, QJsonArray{QJsonObject{{"no", 41}, {"tracks", videos}}})});
+        LirkTubeHome page;
+        QVERIFY(cloud().waitFor(FakeCloud::LegacyMod, "/playlist/track/get", 3));
+        QStringList asked;
+        for (const FakeHttpServer::Request &request : cloud().requests(FakeCloud::LegacyMod, "/playlist/track/get"))
+            asked << FakeCloudTubeMember::formValue(request, "playurl");
+        QStringList expected;
+        for (const QJsonValue &video : videos)
+            expected << video.toObject().value("playurl").toString();
+        asked.sort();
+        expected.sort();
+        QCOMPARE(asked, expected);
     }
 
     void aMemberGetsTheMemberRows()

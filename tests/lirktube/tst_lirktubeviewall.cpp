@@ -215,8 +215,8 @@ private slots:
         if (type == "explore" && tiles > 0) {
             QCOMPARE(qobject_cast<FrameLirkTube *>(page.tiles().at(0))->getData().value("title").toString(),
                      QString("Video 10"));
-            // Those tiles ask for their own record.
-            QVERIFY(cloud().waitFor(FakeCloud::LegacyMod, "/playlist/track/get", 2));
+            // Their own records are the member's: a guest's tiles ask none.
+            QVERIFY(cloud().requests(FakeCloud::LegacyMod, "/playlist/track/get").isEmpty());
         }
     }
 

@@ -172,6 +172,38 @@ private slots:
         QTRY_COMPARE(litStars(page), 2);
     }
 
+    // The album's and its rows' favourites are the member's: a guest's page
+    // asks the cloud nothing, a member's asks by the album and each path.
+    void favouriteChecksAreTheMembers_data()
+    {
+        QTest::addColumn<bool>("flagMember");
+        QTest::newRow("member") << true;
+        QTest::newRow("guest") << false;
+    }
+    void favouriteChecksAreTheMembers()
+    {
+        QFETCH(bool, flagMember);
+        if (!flagMember)
+            FakeCloudMember::logOut();
+        AlbumDetail page;
+        page.setDataABSPage(albumMessage(3));
+        QVERIFY(device->waitFor("/music.rate.get"));
+        if (flagMember) {
+            QVERIFY(cloud->waitFor(FakeCloud::LegacyV3Beta, "/track/isfavorite", 2));
+            QVERIFY(cloud->waitFor(FakeCloud::LegacyV3Beta, "/album/isfavorite"));
+        }
+        QTest::qWait(200);
+        // The rows ask side by side: their order on the wire is not theirs.
+        QStringList asked;
+        for (const FakeHttpServer::Request &request : cloud->requests(FakeCloud::LegacyV3Beta, "/track/isfavorite"))
+            asked << request.json().value("url").toString();
+        QStringList expected = flagMember ? albumDataPathsOf(page) : QStringList();
+        asked.sort();
+        expected.sort();
+        QCOMPARE(asked, expected);
+        QCOMPARE(cloud->requests(FakeCloud::LegacyV3Beta, "/album/isfavorite").size(), flagMember ? 1 : 0);
+    }
+
     // Stars and favourite show what the device or the cloud accepted, never
     // a change it refused.
     void starsAndFavouriteShowOnlyAcceptedChanges()

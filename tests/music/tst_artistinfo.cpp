@@ -99,6 +99,28 @@ private slots:
         TestKit::flushDeletes();
     }
 
+    // A row's favourite is the member's: a guest's artist page asks the
+    // cloud about none of its rows, a member's about each.
+    void rowFavouriteChecksAreTheMembers_data()
+    {
+        QTest::addColumn<bool>("flagMember");
+        QTest::newRow("member") << true;
+        QTest::newRow("guest") << false;
+    }
+    void rowFavouriteChecksAreTheMembers()
+    {
+        QFETCH(bool, flagMember);
+        if (!flagMember)
+            FakeCloudMember::logOut();
+        ArtistInfo page;
+        page.setData(artistMessage("Artist 1"));
+        QCOMPARE(artistRowMenus(page).size(), 10);
+        if (flagMember)
+            QVERIFY(cloud->waitFor(FakeCloud::LegacyV3Beta, "/track/isfavorite", 10));
+        QTest::qWait(200);
+        QCOMPARE(cloud->requests(FakeCloud::LegacyV3Beta, "/track/isfavorite").size(), flagMember ? 10 : 0);
+    }
+
     void artistListsTracksInTrackOrderAndAlbumsByName()
     {
         ArtistInfo page;

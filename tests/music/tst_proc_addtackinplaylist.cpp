@@ -15,6 +15,7 @@
 #include "fakedevice.h"
 #include "fakedevicefiles.h"
 #include "lirktube/proc_addlirktubeinplaylist.h"
+#include "login/dialoglogin.h"
 #include "widget/dialog_newplaylist.h"
 #include "widget/dialog_playlist.h"
 #include "music/proc_addtackinplaylist.h"
@@ -143,8 +144,66 @@ class TestProcAddTrackInPlaylist : public AdderFixture
 {
     Q_OBJECT
 private slots:
+    // As the shell registers it.
+    void initTestCase() { AbstractProc_AddInPlayList::setMemberLogin(&Dialog::DialogLogin::askMember); }
+    void cleanupTestCase() { AbstractProc_AddInPlayList::setMemberLogin(nullptr); }
     void init() { startFakes(); }
     void cleanup() { stopFakes(); }
+
+    // The playlists are the member's: a guest who asks for the chooser or a
+    // new playlist from a track's menu gets the member login first, and
+    // nothing goes to the cloud unless the login succeeded.
+    void aGuestIsAskedToLogInFirst_data()
+    {
+        QTest::addColumn<bool>("flagNewPlaylist");
+        QTest::addColumn<bool>("flagLogsIn");
+        QTest::newRow("chooser, login closed") << false << false;
+        QTest::newRow("chooser, logged in") << false << true;
+        QTest::newRow("new playlist, login closed") << true << false;
+        QTest::newRow("new playlist, logged in") << true << true;
+    }
+    void aGuestIsAskedToLogInFirst()
+    {
+        QFETCH(bool, flagNewPlaylist);
+        QFETCH(bool, flagLogsIn);
+        FakeCloudAddPlaylist::serveMusicPlaylists(*cloud, ADDER_TOKEN, QJsonArray());
+        FakeCloudMember::logOut();
+        AdderSection section(1);
+        Proc_AddTackInPlayList *adder = section.musicAdder();
+        adder->setTrackJsonArray(QJsonArray{deviceTrack("/mnt/usb/a.flac", QJsonArray())});
+        DialogHook::answerNext([flagLogsIn](QDialog *p_login) {
+            if (!flagLogsIn) {
+                p_login->reject();
+                return;
+            }
+            FakeCloudMember::logIn(MEMBER, ADDER_TOKEN);
+            p_login->accept();
+        });
+        if (flagNewPlaylist) {
+            if (flagLogsIn)
+                answerName("Evening");
+            emit adder->signal_playlistClicked(-1);
+        } else {
+            emit Linker::getInstance()->signal_clickedHoverItem(
+                "addPlayList", QJsonObject{{"op_type", 11}, {"op_data", QJsonArray()},
+                                           {"music_plylist_add", QJsonArray{deviceTrack("/mnt/usb/a.flac", QJsonArray())}}});
+        }
+        QCOMPARE(DialogHook::seen().value(0).className, QString("Dialog::DialogLogin"));
+        if (!flagLogsIn) {
+            QTest::qWait(100);
+            QCOMPARE(DialogHook::seen().size(), 1);
+            QVERIFY(!chooserOf(adder)->isVisible());
+            QVERIFY(cloud->server().requests().isEmpty());
+            return;
+        }
+        if (flagNewPlaylist) {
+            QCOMPARE(DialogHook::seen().value(1).className, QString("Dialog::Dialog_NewPlaylist"));
+            QVERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/playlist/create"));
+        } else {
+            QVERIFY(chooserOf(adder)->isVisible());
+            QVERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/playlist"));
+        }
+    }
 
     void chooserListsTheMembersPlaylists()
     {

@@ -388,6 +388,45 @@ private slots:
         QCOMPARE(ToastProbe::texts(page), toasts);
     }
 
+    // The heart of a library track is asked for by the path the device
+    // reports it plays; without a path or a member nothing is asked.
+    void musicFavouriteIsAskedByThePlayingPath_data()
+    {
+        QTest::addColumn<bool>("flagMember");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("flagAsked");
+        QTest::newRow("member, path") << true << "/storage/music/b.flac" << true;
+        QTest::newRow("member, no path") << true << "" << false;
+        QTest::newRow("guest, path") << false << "/storage/music/b.flac" << false;
+    }
+    void musicFavouriteIsAskedByThePlayingPath()
+    {
+        QFETCH(bool, flagMember);
+        QFETCH(QString, path);
+        QFETCH(bool, flagAsked);
+        if (!flagMember)
+            global.user.setData(QJsonObject());
+        QJsonObject data = musicData("7", path);
+        if (path.isEmpty())
+            data.remove("path");
+        page->setDataPlayFullScreen(poll(data));
+        QVERIFY(device->waitFor("/music.rate.get")); // the state requests went out
+        QVERIFY(QTest::qWaitFor([this] { return idle(); }, 5000));
+        const QList<FakeHttpServer::Request> asked = cloud->requests(FakeCloud::LegacyV3, "/track/isfavorite");
+        QCOMPARE(asked.size(), flagAsked ? 1 : 0);
+        QCOMPARE(page->isFavorite(), flagAsked);
+        if (flagAsked)
+            QCOMPARE(asked.first().json().value("url").toString(), path);
+
+        // Nor is a heart changed for a track without its path.
+        button("btn_list_fav_icon")->click();
+        QTest::qWait(100);
+        if (!flagAsked) {
+            QCOMPARE(ToastProbe::texts(page), QStringList{"Unable to change the Favorites setting."});
+            QVERIFY(cloud->requests(FakeCloud::LegacyV3Beta, "/track/favorite/add").isEmpty());
+        }
+    }
+
     void musicFavouriteOfAGuestSaysSoAndSendsNothing()
     {
         cloud->route(FakeCloud::LegacyV3, "/track/isfavorite", FakeHttpServer::Reply::json(QJsonObject{{"favorite", true}}));

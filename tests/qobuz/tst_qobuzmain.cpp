@@ -6,6 +6,7 @@
 #include "fakeqobuzcatalogue.h"
 #include "qobuzfixture.h"
 #include "sectionprobe.h"
+#include "koreanui.h"
 #include "testkit.h"
 #include "testregistry.h"
 
@@ -120,6 +121,37 @@ private slots:
         section.goToBackPage();
         QCOMPARE(section.currentClass(), QString("qobuz::QobuzHome"));
         QVERIFY(section.bar()->isVisibleTo(&section));
+    }
+
+    // The view-all titles in both languages: the English as it always read,
+    // the Korean as the sections that lead to them read.
+    void viewAllTitlesSpeakTheLanguage_data()
+    {
+        const QString search = QString::fromUtf8("'love' 검색 결과 - ");
+        const QList<QStringList> table{
+            {"QOBUZ___SEARCH_PLAYLIST_ALL_VIEW", "'love' Search Result - Playlists", search + QString::fromUtf8("플레이리스트")},
+            {"QOBUZ___SEARCH_TRACK_ALL_VIEW", "'love' Search Result - Tracks", search + QString::fromUtf8("곡")},
+            {"QOBUZ___SEARCH_ARTIST_ALL_VIEW", "'love' Search result - Artists", search + QString::fromUtf8("아티스트")},
+            {"QOBUZ___SEARCH_ALBUM_ALL_VIEW", "'love' Search result - Albums", search + QString::fromUtf8("앨범")},
+            {"Q_MY_COLLECTION_ALBUM_ALL_LIST", "releases", QString::fromUtf8("앨범")},
+            {"Q_MY_COLLECTION_ARTIST_ALL_LIST", "My Artists", QString::fromUtf8("좋아요 한 아티스트")},
+            {"Q_MY_COLLECTION_TRACK_ALL_LIST", "My Tracks", QString::fromUtf8("좋아요 한 곡")},
+        };
+        KoreanUi::addRows(table);
+    }
+    void viewAllTitlesSpeakTheLanguage()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, flagKorean);
+        QFETCH(QString, text);
+        fixture.login();
+        KoreanUi korean(flagKorean);
+        QCOMPARE(korean.isInstalled(), flagKorean);
+        QobuzSectionProbe section;
+        section.open(key, QJsonObject{{"search_word", "love"}});
+        const QString shown = TestKit::pageTitleOf(section.currentPage());
+        korean.end();
+        QCOMPARE(shown, text);
     }
 
     // Genre and album view-all codes share a class, not a page object.

@@ -226,6 +226,38 @@ private slots:
         QCOMPARE(ToastProbe::texts(&third).last(), QString("You have already selected the English mode."));
     }
 
+    // The drop-down names the language the texts speak, not the one chosen
+    // for the next start; showing it says nothing.
+    void languageShowsTheLanguageInForce_data()
+    {
+        QTest::addColumn<bool>("flagChosen");
+        QTest::addColumn<bool>("flagLoaded");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("korean in force") << true << true << 1 << QString::fromUtf8("한국어");
+        QTest::newRow("english") << false << false << 0 << "English";
+        QTest::newRow("korean chosen, not yet started") << true << false << 0 << "English";
+    }
+    void languageShowsTheLanguageInForce()
+    {
+        QFETCH(bool, flagChosen);
+        QFETCH(bool, flagLoaded);
+        QFETCH(int, index);
+        QFETCH(QString, text);
+        QDir().mkpath(QFileInfo(AppTranslation::installedPath()).absolutePath());
+        if (flagChosen)
+            QVERIFY(QFile::copy(AppTranslation::shippedPath(), AppTranslation::installedPath()));
+        QTranslator translator;
+        if (flagLoaded)
+            QVERIFY(AppTranslation::install(qApp, &translator));
+        SettingLanguage page;
+        qApp->removeTranslator(&translator);
+        QCOMPARE(page.comboBox()->currentIndex(), index);
+        QCOMPARE(page.comboBox()->currentText(), text);
+        QVERIFY(ToastProbe::texts(&page).isEmpty());
+        QCOMPARE(QFile::exists(AppTranslation::installedPath()), flagChosen);
+    }
+
     void languageTellsAFailedCopy()
     {
         AppTranslation::setShippedFolder(QDir::tempPath() + "/no-such-folder");

@@ -237,7 +237,7 @@ Thing thingOf(const Entry &p_entry)
         return Thing::Queue;
     if (playlist.match(p_entry.source).hasMatch())
         return Thing::Playlist;
-    if (heart.match(p_entry.source).hasMatch()) {
+    if (heart.match(p_entry.source).hasMatch() || heart.match(p_entry.comment).hasMatch()) {
         const bool folder = folderPages.contains(p_entry.context)
                             || (p_entry.context == "MusicMain" && p_entry.source == "Favorite Edit");
         return folder ? Thing::FolderBookmark : Thing::Heart;

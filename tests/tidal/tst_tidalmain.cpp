@@ -5,6 +5,7 @@
 #include "faketidalcatalogue.h"
 #include "fakedevicetidal.h"
 #include "sqliteprobe.h"
+#include "koreanui.h"
 #include "testkit.h"
 #include "testregistry.h"
 #include "tidalfixture.h"
@@ -184,6 +185,38 @@ private slots:
             limits << req.query.queryItemValue("limit");
         limits.sort();
         QCOMPARE(limits, (QStringList{"10", "30"}));
+    }
+
+    // The view-all titles in both languages: the English as it always read,
+    // the Korean as the sections that lead to them read.
+    void viewAllTitlesSpeakTheLanguage_data()
+    {
+        const QString search = QString::fromUtf8("'love' 검색 결과 - ");
+        const QList<QStringList> table{
+            {"TIDAL___SEARCH_PLAYLIST_ALL_VIEW", "'love' Search Result - Playlists", search + QString::fromUtf8("플레이리스트")},
+            {"TIDAL___SEARCH_TRACK_ALL_VIEW", "'love' Search Result - Tracks", search + QString::fromUtf8("곡")},
+            {"TIDAL___SEARCH_ARTIST_ALL_VIEW", "'love' Search result - Artists", search + QString::fromUtf8("아티스트")},
+            {"TIDAL___SEARCH_ALBUM_ALL_VIEW", "'love' Search result - Albums", search + QString::fromUtf8("앨범")},
+            {"TIDAL___SEARCH_VIDEO_ALL_VIEW", "'love' Search result - Videos", search + QString::fromUtf8("뮤직비디오")},
+            {"T_MY_COLLECTION_ALBUM_ALL_LIST", "My Albums", QString::fromUtf8("내 앨범")},
+            {"T_MY_COLLECTION_TRACK_ALL_LIST", "My Tracks", QString::fromUtf8("내 곡")},
+            {"T_MY_COLLECTION_ARTIST_ALL_LIST", "My Artists", QString::fromUtf8("내 아티스트")},
+            {"T_MY_COLLECTION_VIDEO_ALL_LIST", "My Videos", QString::fromUtf8("내 비디오")},
+        };
+        KoreanUi::addRows(table);
+    }
+    void viewAllTitlesSpeakTheLanguage()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, flagKorean);
+        QFETCH(QString, text);
+        KoreanUi korean(flagKorean);
+        QCOMPARE(korean.isInstalled(), flagKorean);
+        TidalSectionProbe section;
+        section.open(key, QJsonObject{{"search_word", "love"}});
+        const QString shown = TestKit::pageTitleOf(section.currentPage());
+        korean.end();
+        QCOMPARE(shown, text);
     }
 
     void searchReachesTheSearchPageAgainOnBackAndForward()

@@ -132,6 +132,7 @@ private slots:
         QCOMPARE(ToastProbe::texts(&row), QStringList{"You cannot change your favorites."});
         QTest::qWait(100);
         QVERIFY(cloud->requests(FakeCloud::LegacyV3Beta, "/track/favorite/add").isEmpty());
+        QVERIFY(cloud->requests(FakeCloud::LegacyV3Beta, "/track/isfavorite").isEmpty());
         QVERIFY(uploads().isEmpty());
         QVERIFY(!heartOn(&row));
     }
