@@ -17,6 +17,7 @@
 #include "fakedevicesamplenowplaying.h"
 #include "fakedevicetidal.h"
 #include "fakesuggestions.h"
+#include "mediadbgenerator.h"
 #include "home/searchremotebar.h"
 #include "home/sectionbottom.h"
 #include "widget/customlineedit.h"
@@ -241,6 +242,25 @@ private slots:
         QTest::qWait(300);
         QTRY_COMPARE(handrunBar().titleName, titleAfter);
         QCOMPARE(handrunBar().flagPlaying, !titleAfter.isEmpty());
+    }
+
+    // The device names the file that plays, by which the full-screen heart
+    // is asked: the sample queue's, the queue's next entry's, a played
+    // track's; a stream has none.
+    void theBarKnowsTheFileThatPlays()
+    {
+        QCOMPARE(handrunBar().path, MediaDbGenerator::trackPath(MediaDbSpec(), 1));
+        QVERIFY(fx->post("music_current_playlist_play", QJsonObject{{"remotePositionPlay", 1}}));
+        QTRY_COMPARE(handrunBar().titleName, QString("Track 2"));
+        QCOMPARE(handrunBar().path, MediaDbGenerator::trackPath(MediaDbSpec(), 2));
+        const QJsonObject track{{"id", "7"}, {"title", "Song"}, {"data", "/storage/music/Album 2/Song.flac"}};
+        QVERIFY(fx->post("music_song", QJsonObject{{"musicPlayType", 15}, {"music", QJsonArray{track}}}));
+        QTRY_COMPARE(handrunBar().titleName, QString("Song"));
+        QCOMPARE(handrunBar().path, QString("/storage/music/Album 2/Song.flac"));
+        const QJsonObject radio{{"radio_nm", "Station"}, {"radio_url", "http://127.0.0.1:9/stream"}};
+        QVERIFY(fx->post("radioPlay", QJsonObject{{"radio", QJsonArray{radio}}}));
+        QTRY_COMPARE(handrunBar().titleName, QString("Station"));
+        QCOMPARE(handrunBar().path, QString());
     }
 
     // A service queue emptied entry by entry stops it too; removing the

@@ -70,6 +70,9 @@ QJsonObject nowPlayingOf(const QString &p_endpoint, const QJsonObject &p_item)
     playing.insert("titleName", title);
     playing.insert("artistName", artist);
     playing.insert("albumName", p_item.value("album").toString());
+    // The file or address that plays; a stream or a service track has none.
+    playing.insert("path", playType == QLatin1String("RADIO") ? QString()
+                                                                : firstText(p_item, {"data", "filePath", "path"}));
     if (!duration.isUndefined())
         playing.insert("duration", duration);
     // Cover path, -, shared-file marker, -, library id: as the device sends it.
@@ -274,6 +277,7 @@ QJsonObject serviceTrackNowPlaying(const QString &p_playType, const QJsonObject 
                         {"artistName", serviceArtist(p_track)},
                         {"albumName", album.isObject() ? album.toObject().value("title").toString() : album.toString()},
                         {"thumbnail", cover.isEmpty() ? QJsonArray() : QJsonArray{cover}},
+                        {"path", QString()},
                         // The service's own record of what plays.
                         {"subAppCurrentData",
                          QString::fromUtf8(QJsonDocument(p_track).toJson(QJsonDocument::Compact))}};
@@ -291,6 +295,7 @@ QJsonObject lirkTubeNowPlaying(const QJsonObject &p_video)
                        {"titleName", p_video.value("title").toString()},
                        {"albumName", p_video.value("id").toString()},
                        {"artistName", firstText(p_video, {"channelId", "channelName"})},
+                       {"path", QString()},
                        {"thumbnail", cover.isEmpty() ? QJsonArray() : QJsonArray{cover}}};
 }
 

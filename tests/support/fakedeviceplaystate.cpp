@@ -108,7 +108,7 @@ void setQueueTitles(FakeDevice &p_device, const QStringList &p_titles)
 void stopPlaying(FakeDevice &p_device)
 {
     QJsonObject playing = nowPlaying(p_device);
-    for (const char *key : {"titleName", "artistName", "albumName", "subAppCurrentData"})
+    for (const char *key : {"titleName", "artistName", "albumName", "path", "subAppCurrentData"})
         playing.insert(key, QString());
     playing.insert("thumbnail", QJsonArray());
     playing.insert("curPosition", "0");

@@ -67,6 +67,7 @@ void playEpisode(FakeDevice &p_device, const QJsonObject &p_body)
                         {"titleName", title.isEmpty() ? channelName : title},
                         {"artistName", channelName},
                         {"albumName", channelName},
+                        {"path", episode.value("preview_url").toString()},
                         {"thumbnail", cover.isEmpty() ? QJsonArray() : QJsonArray{cover}}};
     const qint64 duration = episodeMs(episode.value("duration").toString());
     playing.insert("duration", QString::number(duration));

@@ -131,7 +131,10 @@ QJsonObject entryNowPlaying(FakeDevice &p_device, const QString &p_source, const
         const QJsonObject file = p_entry.value("mDirectFileInfo").toObject();
         QJsonObject playing{{"playType", "MUSIC"},
                             {"titleName", p_entry.value("isDirect").toBool() ? file.value("name") : song.value("title")},
-                            {"artistName", song.value("artist").toString()}};
+                            {"artistName", song.value("artist").toString()},
+                            // The file that plays, by which the cloud knows its heart.
+                            {"path", p_entry.value("isDirect").toBool() ? file.value("path").toString()
+                                                                        : song.value("data").toString()}};
         const qint64 duration = song.value("duration").toVariant().toLongLong();
         if (duration > 0)
             playing.insert("duration", QString::number(duration));
@@ -326,8 +329,12 @@ QJsonArray libraryQueue(const MediaDbSpec &p_spec, int p_count)
         // As the generated library files its tracks.
         const int album = (id - 1) % qMax(1, p_spec.albums) + 1;
         const int artist = (album - 1) % qMax(1, p_spec.artists) + 1;
-        items.append(musicQueueEntry(MediaDbGenerator::trackTitle(id), MediaDbGenerator::artistName(artist), album,
-                                     QStringLiteral("/%1/album_%2.jpg").arg(p_spec.coverDir).arg(album)));
+        QJsonObject entry = musicQueueEntry(MediaDbGenerator::trackTitle(id), MediaDbGenerator::artistName(artist),
+                                            album, QStringLiteral("/%1/album_%2.jpg").arg(p_spec.coverDir).arg(album));
+        QJsonObject song = entry.value("mMusicSongInfo").toObject();
+        song.insert("data", MediaDbGenerator::trackPath(p_spec, id));
+        entry.insert("mMusicSongInfo", song);
+        items.append(entry);
     }
     return items;
 }

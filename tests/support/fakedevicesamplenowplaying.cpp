@@ -29,11 +29,13 @@ bool setSampleNowPlaying(FakeDevice &p_device, const QString &p_playType)
         // A video file played by the device's own player, whose display size can be set.
         setVideoIsVLC(p_device, true);
         setNowPlayingValue(p_device, "titleName", QStringLiteral("Holiday film"));
+        setNowPlayingValue(p_device, "path", QStringLiteral("/storage/video/holiday.mp4"));
         setNowPlayingValue(p_device, "artistName", QString());
         setNowPlayingValue(p_device, "thumbnail", QJsonArray());
     } else {
         // A channel without a picture: the page shows its name over the radio picture.
         setNowPlayingValue(p_device, "titleName", QStringLiteral("My_Radio"));
+        setNowPlayingValue(p_device, "path", QString());
         setNowPlayingValue(p_device, "artistName", QString());
         setNowPlayingValue(p_device, "thumbnail", QJsonArray());
     }
@@ -48,4 +50,5 @@ void setSampleQueue(FakeDevice &p_device, const MediaDbSpec &p_spec, int p_count
         titles << entry.toObject().value("mMusicSongInfo").toObject().value("title").toString();
     setQueueTitles(p_device, titles);
     setQueue(p_device, "music", entries, 0);
+    setNowPlayingValue(p_device, "path", MediaDbGenerator::trackPath(p_spec, 1));
 }

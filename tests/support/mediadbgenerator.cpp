@@ -171,10 +171,8 @@ bool MediaDbGenerator::write(const QString &path, const MediaDbSpec &spec, QStri
                 const int album = (i - 1) % albums + 1;
                 const int artist = (album - 1) % artists + 1;
                 const QString title = isVideo ? QString("Video %1").arg(i - spec.tracks) : trackTitle(i);
-                QString file = isVideo ? QString("/storage/video/video_%1.mp4").arg(i - spec.tracks)
-                                       : QString("/storage/music/%1/%2.flac").arg(albumName(album)).arg(title);
-                if (!isVideo && i <= spec.trackPaths.size())
-                    file = spec.trackPaths.at(i - 1);
+                const QString file = isVideo ? QString("/storage/video/video_%1.mp4").arg(i - spec.tracks)
+                                             : trackPath(spec, i);
                 c[0] << i;
                 c[1] << file;
                 c[2] << file.section('/', -1);
@@ -218,4 +216,12 @@ bool MediaDbGenerator::write(const QString &path, const MediaDbSpec &spec, QStri
     }
     QSqlDatabase::removeDatabase(name);
     return ok;
+}
+
+QString MediaDbGenerator::trackPath(const MediaDbSpec &spec, int id)
+{
+    if (id >= 1 && id <= spec.trackPaths.size())
+        return spec.trackPaths.at(id - 1);
+    const int album = (id - 1) % qMax(1, spec.albums) + 1;
+    return QString("/storage/music/%1/%2.flac").arg(albumName(album)).arg(trackTitle(id));
 }

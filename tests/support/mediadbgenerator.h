@@ -29,6 +29,8 @@ public:
     // The names of the views the generated file holds, in creation order.
     static QStringList viewNames();
     static QString trackTitle(int id) { return QStringLiteral("Track %1").arg(id); }
+    // The file of track `id` (1-based), as the generated library files it.
+    static QString trackPath(const MediaDbSpec &spec, int id);
     static QString albumName(int id) { return QStringLiteral("Album %1").arg(id); }
     static QString artistName(int id) { return QStringLiteral("Artist %1").arg(id); }
     static QString composerName(int id) { return QStringLiteral("Composer %1").arg(id); }
