@@ -30,7 +30,9 @@ const QColor kToastGround(0xB1, 0x86, 0x58);
 QWidget *hostFor(QWidget *p_parent)
 {
     QWidget *host = p_parent ? p_parent->window() : nullptr;
-    while (host && host->windowType() == Qt::Popup && host->parentWidget())
+    // A closed window shows it in the one beneath; with none, it stays up in
+    // its own, to be seen when that shows.
+    while (host && (host->windowType() == Qt::Popup || !host->isVisible()) && host->parentWidget())
         host = host->parentWidget()->window();
     QWidget *modal = QApplication::activeModalWidget();
     if (modal && modal->isVisible() && (!host || (modal != host && !modal->isAncestorOf(host))))
@@ -111,7 +113,7 @@ private:
     {
         QWidget *from = toast->parentWidget();
         QWidget *next = from->parentWidget() ? hostFor(from->parentWidget()) : nullptr;
-        if (!next || next == from || !next->isVisible())
+        if (!next || next == from)
             return;
         from->removeEventFilter(this);
         toast->setParent(next);

@@ -11,7 +11,7 @@ QList<QWidget *> toasts(QWidget *p_parent)
     QList<QWidget *> result;
     for (QWidget *window : QApplication::topLevelWidgets())
         for (QWidget *toast : window->findChildren<QWidget *>(QStringLiteral("toastMsg")))
-            if (toast->isVisible() && toast->property("toastFor").value<QObject *>() == p_parent)
+            if (!toast->isHidden() && toast->property("toastFor").value<QObject *>() == p_parent)
                 result << toast;
     return result;
 }

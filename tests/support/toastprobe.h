@@ -8,7 +8,7 @@ class QWidget;
 namespace ToastProbe {
 
 // The toasts showing for p_parent (the widget ToastMsg was given), oldest
-// first, wherever they are painted.
+// first, wherever they are painted (up, though their window may be hidden).
 QList<QWidget *> toasts(QWidget *p_parent);
 // Their texts.
 QStringList texts(QWidget *p_parent);
