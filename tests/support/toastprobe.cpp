@@ -9,9 +9,11 @@ namespace ToastProbe {
 QList<QWidget *> toasts(QWidget *p_parent)
 {
     QList<QWidget *> result;
+    // A dialog's widgets are also its parent window's children: each toast
+    // is counted in its own window only.
     for (QWidget *window : QApplication::topLevelWidgets())
         for (QWidget *toast : window->findChildren<QWidget *>(QStringLiteral("toastMsg")))
-            if (!toast->isHidden() && toast->property("toastFor").value<QObject *>() == p_parent)
+            if (toast->window() == window && !toast->isHidden() && toast->property("toastFor").value<QObject *>() == p_parent)
                 result << toast;
     return result;
 }
