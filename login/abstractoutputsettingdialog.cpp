@@ -3,6 +3,7 @@
 #include "core/deviceapi.h"
 #include "core/global.h"
 #include "core/networkhttp.h"
+#include "widget/comboboxstyle.h"
 #include "widget/dialogconfirm.h"
 #include "widget/onoffwidget.h"
 #include "widget/remotebtnitem.h"
@@ -180,10 +181,8 @@ QComboBox *AbstractOutputSettingDialog::createListBox(const QStringList &p_entri
     auto *box = new QComboBox;
     box->setObjectName(p_objectName);
     box->setCursor(Qt::PointingHandCursor);
-    box->setStyleSheet(QStringLiteral(
-        "QComboBox { background-color:#333333;color:#FFFFFF;font-size:18px;border:1px solid #4D4D4D;border-radius:3px;"
-        "padding-left:10px; } QComboBox QAbstractItemView { background-color:#333333;color:#FFFFFF;"
-        "selection-background-color:#B18658; }"));
+    ComboBoxStyle::setDark(box, QStringLiteral("QComboBox { background-color:#333333;color:#FFFFFF;font-size:18px;"
+                                               "border:1px solid #4D4D4D;border-radius:3px;padding-left:10px; }"));
     for (int i = 0; i < p_entries.size(); ++i)
         box->addItem(p_entries.at(i), p_firstValue + i);
     box->setProperty(kBtnNo, list_boxes.size());

@@ -8,12 +8,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString EDIT_DEFAULT_IMAGE = QStringLiteral(":/images/setting/profile_def.png");
 const int EDIT_IMAGE_SIZE = 270;
+// Margins, picture, gap and fields of 560 pixels (ten wide letters beside
+// "Check duplicates", sixty of the introduction).
+const int EDIT_BESIDE_WIDTH = 73 + EDIT_IMAGE_SIZE + 40 + 560 + 77;
 
 QLineEdit *createEditField(int p_maxLength, int p_height)
 {
@@ -87,17 +91,58 @@ QWidget *MyPageEditForm::createPanel()
     panel->setObjectName(QStringLiteral("widget_myInfoEdit"));
     panel->setStyleSheet(QStringLiteral("#widget_myInfoEdit { background-color:qlineargradient(x1:0, y1:0, x2:0, "
                                         "y2:1, stop:0 #222222, stop:1 #464646); }"));
-    auto *grid = new QGridLayout(panel);
-    grid->setContentsMargins(73, 30, 77, 40);
-    grid->setSpacing(0);
-    grid->addWidget(lb_title, 0, 0, Qt::AlignTop);
-    grid->addLayout(hl_buttons, 0, 1, Qt::AlignRight);
-    grid->addWidget(lb_image, 1, 0, 2, 1);
-    grid->addWidget(lb_email, 3, 0);
-    grid->addWidget(createNicknameCell(), 1, 1, Qt::AlignBottom);
-    grid->addWidget(createIntroCell(), 2, 1, Qt::AlignTop);
-    grid->setColumnStretch(1, 1);
+    auto *hl_top = new QHBoxLayout();
+    hl_top->setContentsMargins(0, 0, 0, 0);
+    hl_top->addWidget(lb_title, 0, Qt::AlignTop);
+    hl_top->addStretch(1);
+    hl_top->addLayout(hl_buttons);
+
+    auto *vl_picture = new QVBoxLayout();
+    vl_picture->setSpacing(0);
+    vl_picture->addWidget(lb_image, 0, Qt::AlignHCenter);
+    vl_picture->addWidget(lb_email);
+    vl_picture->addStretch(1);
+    auto *vl_fields = new QVBoxLayout();
+    vl_fields->setSpacing(0);
+    cell_nickname = createNicknameCell();
+    cell_intro = createIntroCell();
+    // Clear of the picture beside them; resizeEvent takes this off below it.
+    cell_nickname->setContentsMargins(40, 0, 0, 0);
+    cell_intro->setContentsMargins(40, 0, 0, 0);
+    vl_fields->addWidget(cell_nickname);
+    vl_fields->addWidget(cell_intro);
+    vl_fields->addStretch(1);
+    bl_body = new QBoxLayout(QBoxLayout::LeftToRight);
+    bl_body->setSpacing(0);
+    bl_body->addLayout(vl_picture);
+    bl_body->addLayout(vl_fields, 1);
+
+    vl_panel = new QVBoxLayout(panel);
+    vl_panel->setContentsMargins(73, 30, 77, 40);
+    vl_panel->setSpacing(30);
+    vl_panel->addLayout(hl_top);
+    vl_panel->addLayout(bl_body);
     return panel;
+}
+
+void MyPageEditForm::resizeEvent(QResizeEvent *p_event)
+{
+    QWidget::resizeEvent(p_event);
+    // The fields beside the picture while they keep room for a nickname and
+    // an introduction of their full length; below it on a narrower page.
+    const bool flagBeside = width() >= EDIT_BESIDE_WIDTH;
+    if (flagBeside == (bl_body->direction() == QBoxLayout::LeftToRight))
+        return;
+    bl_body->setDirection(flagBeside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    bl_body->setSpacing(flagBeside ? 0 : 30);
+    const int fieldsLeft = flagBeside ? 40 : 0;
+    vl_panel->setContentsMargins(flagBeside ? 73 : 43, 30, flagBeside ? 77 : 43, 40);
+    QMargins margins = cell_nickname->contentsMargins();
+    margins.setLeft(fieldsLeft);
+    cell_nickname->setContentsMargins(margins);
+    margins = cell_intro->contentsMargins();
+    margins.setLeft(fieldsLeft);
+    cell_intro->setContentsMargins(margins);
 }
 
 QWidget *MyPageEditForm::createNicknameCell()
@@ -112,7 +157,7 @@ QWidget *MyPageEditForm::createNicknameCell()
         "font-size:18px;color:#B18658;background-color:transparent;border:0px;padding-right:15px;"));
     auto *cell = new QWidget();
     auto *grid = new QGridLayout(cell);
-    grid->setContentsMargins(40, 0, 0, 30);
+    grid->setContentsMargins(0, 0, 0, 30);
     grid->setSpacing(0);
     grid->addWidget(createEditLabel(tr("Change your nickname (Upto 10 Characters)")), 0, 0);
     grid->addWidget(le_nickname, 1, 0);
@@ -129,7 +174,7 @@ QWidget *MyPageEditForm::createIntroCell()
     le_intro->setTextMargins(15, 15, 15, 15);
     auto *cell = new QWidget();
     auto *vl_cell = new QVBoxLayout(cell);
-    vl_cell->setContentsMargins(40, 0, 0, 0);
+    vl_cell->setContentsMargins(0, 0, 0, 0);
     vl_cell->setSpacing(10);
     vl_cell->addWidget(createEditLabel(tr("Change Introduction (Upto 60 Characters)")));
     vl_cell->addWidget(le_intro);

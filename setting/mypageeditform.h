@@ -9,10 +9,12 @@
 
 class FlowLayout;
 class MyPhotoEdit;
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPixmap;
 class QPushButton;
+class QVBoxLayout;
 
 class MyPageEditForm : public QWidget
 {
@@ -46,6 +48,9 @@ public:
     QList<MyPhotoEdit *> photos() const { return list_photos; }
     bool isPhotoAreaShown() const;
 
+protected:
+    void resizeEvent(QResizeEvent *p_event) override;
+
 private:
     QWidget *createPanel();
     QWidget *createLowerBlock();
@@ -65,4 +70,8 @@ private:
     QWidget *widget_photos = nullptr;
     FlowLayout *flow_photos = nullptr;
     QList<MyPhotoEdit *> list_photos;
+    QWidget *cell_nickname = nullptr;
+    QWidget *cell_intro = nullptr;
+    QBoxLayout *bl_body = nullptr;
+    QVBoxLayout *vl_panel = nullptr;
 };

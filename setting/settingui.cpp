@@ -1,5 +1,6 @@
 #include "setting/settingui.h"
 
+#include "widget/comboboxstyle.h"
 #include "widget/uiutil.h"
 
 #include <QComboBox>
@@ -64,11 +65,8 @@ QComboBox *createComboBox(const QString &p_objectName)
     comboBox->setCursor(Qt::PointingHandCursor);
     // A list view of its own, so that the style sheet reaches the entries.
     comboBox->setView(new QListView(comboBox));
-    comboBox->setStyleSheet(QStringLiteral(
-        "QComboBox { font-size:18px;color:#FFFFFF; background-color:#333333; padding:5px;  } "
-        "QComboBox QListView { font-size:18px;color:#FFFFFF; background-color:#333333; } "
-        "QComboBox QAbstractItemView { selection-color:#FFFFFF; selection-background-color:#B18658; "
-        "border: 1px solid #B18658;   } "));
+    ComboBoxStyle::setDark(comboBox, QStringLiteral(
+        "QComboBox { font-size:18px;color:#FFFFFF; background-color:#333333; padding:5px; }"));
     return comboBox;
 }
 

@@ -110,11 +110,27 @@ QSize DialogConfirm::sizeHint() const
 void DialogConfirm::setTitle(const QString &p_title)
 {
     m_title->setText(p_title);
+    fitToText();
 }
 
 void DialogConfirm::setText(const QString &p_text)
 {
     m_text->setText(p_text);
+    fitToText();
+}
+
+void DialogConfirm::fitToText()
+{
+    // A hidden dialog's layouts wait to be shown before they read a new
+    // text, and its own would give the size of the text it had before:
+    // one dialog that shows one notice after another would keep the first
+    // one's height.
+    if (QLayout *inner = m_text->parentWidget()->layout())
+        inner->activate();
+    if (layout())
+        layout()->invalidate();
+    if (testAttribute(Qt::WA_Resized))
+        adjustSize();
 }
 
 void DialogConfirm::hideCancelButton()

@@ -23,6 +23,8 @@ public:
 private:
     QWidget *createTopBar();
     QLayout *createButtonRow();
+    // Sized anew for a changed text, once the dialog has a size at all.
+    void fitToText();
 
     int m_kind;
     QLabel *m_title;

@@ -18,8 +18,10 @@ MyPhotoEdit::MyPhotoEdit(QWidget *parent)
 
     auto *btn_delete = new QPushButton(tr("Delete"));
     btn_delete->setFixedSize(photoSize, 40);
+    // With no border of its own the style would draw a native bevel, opaque
+    // black, in place of the see-through fill.
     btn_delete->setStyleSheet("color:#FFFFFF;font-size:18px;text-align:bottom;padding-bottom:10px;"
-                              "background-color:#77000000;");
+                              "background-color:#77000000;border:0px;");
     btn_delete->setContentsMargins(0, 100, 0, 0);
     btn_delete->setCursor(Qt::PointingHandCursor);
     connect(btn_delete, &QPushButton::clicked, this, &MyPhotoEdit::slot_deletePhoto);

@@ -1,74 +1,155 @@
 #include "widget/toastmsg.h"
 
-#include "core/global.h"
-#include "widget/translucencyutil.h"
-
+#include <QApplication>
+#include <QCursor>
 #include <QDialog>
-#include <QGuiApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
 const int kDefaultDuration = 2000;
+// Over the main window the toast stands this far above its bottom edge.
 const int kBottomGap = 100;
-// Over a dialog the toast stands in that dialog's lower part, above its
-// bottom edge by this much: the main window's bottom may lie behind it.
-const int kDialogBottomGap = 40;
-// The box's colour, and the ground where the toast cannot be see-through.
+// Over a dialog it stands this far from the dialog's top edge, clear of the
+// buttons below; or as far from its bottom when the pointer is up there.
+const int kDialogGap = 30;
+// Kept from the window's sides when the text is wrapped.
+const int kSideGap = 20;
 const QColor kToastGround(0xB1, 0x86, 0x58);
 
-QDialog *buildToast(QWidget *p_parent, const QString &p_message)
+// The window a toast for p_parent shows in: a popup closes at once, and a
+// window behind an open modal dialog would hide it.
+QWidget *hostFor(QWidget *p_parent)
 {
-    auto *label = new QLabel(p_message);
-    label->setAlignment(Qt::AlignCenter);
-
-    auto *box = new QWidget;
-    box->setStyleSheet(QStringLiteral("background-color:%1;color:#FFFFFF;font-size:20px;border-radius:5px;")
-                           .arg(kToastGround.name()));
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(35, 20, 35, 15);
-    row->setSpacing(0);
-    row->addStretch(1);
-    row->addWidget(label);
-    row->addStretch(1);
-
-    auto *toast = new QDialog(p_parent);
-    toast->setStyleSheet("background-color:#55FF0000;border-radius:20px;");
-    // A notice, not a popup: the keyboard stays with the field the user
-    // types in, during the notice and after it.
-    // Clicks pass through it: over a dialog it may lie on its buttons.
-    toast->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
-    toast->setAttribute(Qt::WA_ShowWithoutActivating);
-    TranslucencyUtil::setGround(toast, kToastGround);
-    // Closed by its timer, it goes: a hidden one would stay a top-level
-    // window of its parent for good.
-    toast->setAttribute(Qt::WA_DeleteOnClose);
-    auto *column = new QVBoxLayout(toast);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(box, 0, Qt::AlignCenter);
-    return toast;
+    QWidget *host = p_parent ? p_parent->window() : nullptr;
+    // A closed window shows it in the one beneath; with none, it stays up in
+    // its own, to be seen when that shows.
+    while (host && (host->windowType() == Qt::Popup || !host->isVisible()) && host->parentWidget())
+        host = host->parentWidget()->window();
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal->isVisible() && (!host || (modal != host && !modal->isAncestorOf(host))))
+        return modal;
+    if (host)
+        return host;
+    return QApplication::activeWindow();
 }
 
-// The main window may be taller than the screen's free area or not sized
-// yet; the toast must still be seen.
-QPoint insideScreen(const QWidget *p_toast, QPoint p_topLeft)
+bool isOver(const QRect &p_rect, const QWidget *p_host)
 {
-    const QScreen *screen = QGuiApplication::screenAt(p_toast->geometry().center());
-    if (!screen)
-        screen = p_toast->screen();
-    if (!screen)
-        return p_topLeft;
-    const QRect area = screen->availableGeometry();
-    const QSize size = p_toast->frameGeometry().size();
-    const int x = qMax(area.left(), qMin(p_topLeft.x(), area.right() + 1 - size.width()));
-    const int y = qMax(area.top(), qMin(p_topLeft.y(), area.bottom() + 1 - size.height()));
-    return QPoint(x, y);
+    return p_rect.contains(p_host->mapFromGlobal(QCursor::pos()));
+}
+
+// Centred; near the main window's bottom; near a dialog's top, away from
+// the button just pressed; wholly inside the window and the visible screen.
+void place(QWidget *p_toast)
+{
+    const QWidget *host = p_toast->parentWidget();
+    QRect at(QPoint(0, 0), p_toast->size());
+    at.moveLeft((host->width() - at.width()) / 2);
+    if (qobject_cast<const QDialog *>(host)) {
+        at.moveTop(kDialogGap);
+        if (isOver(at, host))
+            at.moveBottom(host->height() - 1 - kDialogGap);
+    } else {
+        at.moveTop(host->height() - at.height() - kBottomGap);
+    }
+    QRect bounds = host->rect();
+    if (const QScreen *screen = host->screen()) {
+        const QRect area = screen->availableGeometry();
+        bounds &= QRect(host->mapFromGlobal(area.topLeft()), area.size());
+    }
+    at.moveLeft(qMax(bounds.left(), qMin(at.left(), bounds.right() + 1 - at.width())));
+    at.moveTop(qMax(bounds.top(), qMin(at.top(), bounds.bottom() + 1 - at.height())));
+    p_toast->move(at.topLeft());
+}
+
+// As wide as its text, wrapped where the window is narrower.
+void fitText(QWidget *p_toast, QLabel *p_label)
+{
+    const int room = p_toast->parentWidget()->width() - 2 * kSideGap;
+    p_toast->adjustSize();
+    if (p_toast->width() <= room || room <= 0)
+        return;
+    p_label->setWordWrap(true);
+    p_toast->resize(room, p_toast->heightForWidth(room));
+}
+
+// Keeps the toast placed as its window changes size, and hands it to the
+// window beneath when its own hides (a dialog that closes after its notice).
+class ToastKeeper : public QObject
+{
+public:
+    explicit ToastKeeper(QWidget *p_toast)
+        : QObject(p_toast)
+        , toast(p_toast)
+    {
+        watch(toast->parentWidget());
+    }
+
+protected:
+    bool eventFilter(QObject *p_watched, QEvent *p_event) override
+    {
+        if (p_watched != toast->parentWidget())
+            return false;
+        if (p_event->type() == QEvent::Resize)
+            place(toast);
+        else if (p_event->type() == QEvent::Hide && !p_event->spontaneous())
+            handOver();
+        return false;
+    }
+
+private:
+    void watch(QWidget *p_host) { p_host->installEventFilter(this); }
+
+    void handOver()
+    {
+        QWidget *from = toast->parentWidget();
+        QWidget *next = from->parentWidget() ? hostFor(from->parentWidget()) : nullptr;
+        if (!next || next == from)
+            return;
+        from->removeEventFilter(this);
+        toast->setParent(next);
+        watch(next);
+        place(toast);
+        toast->show();
+        toast->raise();
+    }
+
+    QWidget *toast;
+};
+
+QWidget *buildToast(QWidget *p_host, QWidget *p_requester, const QString &p_message)
+{
+    auto *toast = new QFrame(p_host);
+    toast->setObjectName(QStringLiteral("toastMsg"));
+    toast->setProperty("toastFor", QVariant::fromValue<QObject *>(p_requester));
+    // The widget asked for may go first; the toast stays its time.
+    if (p_requester)
+        QObject::connect(p_requester, &QObject::destroyed, toast,
+                         [toast] { toast->setProperty("toastFor", QVariant::fromValue<QObject *>(nullptr)); });
+    toast->setAttribute(Qt::WA_TransparentForMouseEvents);
+    toast->setFocusPolicy(Qt::NoFocus);
+    toast->setStyleSheet(QStringLiteral("#toastMsg { background-color:%1;border-radius:5px; } "
+                                        "QLabel { color:#FFFFFF;font-size:20px;background-color:transparent; }")
+                             .arg(kToastGround.name()));
+    auto *label = new QLabel(p_message);
+    label->setAlignment(Qt::AlignCenter);
+    auto *row = new QHBoxLayout(toast);
+    row->setContentsMargins(35, 20, 35, 15);
+    row->setSpacing(0);
+    row->addWidget(label);
+    // Closed by its timer, it goes.
+    toast->setAttribute(Qt::WA_DeleteOnClose);
+    fitText(toast, label);
+    return toast;
 }
 
 } // namespace
@@ -82,23 +163,23 @@ void ToastMsg::showWithDuration(QWidget *p_parent, const QString &p_title, const
                                 int p_duration)
 {
     Q_UNUSED(p_title)
-    QDialog *toast = buildToast(p_parent, p_message);
+    QWidget *host = hostFor(p_parent);
+    if (!host)
+        return;
+    QWidget *toast = buildToast(host, p_parent, p_message);
 
-    auto *fade = new QPropertyAnimation(toast, "windowOpacity", toast);
+    auto *effect = new QGraphicsOpacityEffect(toast);
+    toast->setGraphicsEffect(effect);
+    auto *fade = new QPropertyAnimation(effect, "opacity", toast);
     fade->setDuration(p_duration);
     fade->setStartValue(1.0);
     fade->setEndValue(0.3);
     fade->start(QAbstractAnimation::DeleteWhenStopped);
 
+    place(toast);
+    new ToastKeeper(toast);
     toast->show();
     toast->raise();
 
-    // A top-level window: the main window's height is used as a screen y.
-    int y = global.windowGeometry.height - toast->height() - kBottomGap;
-    const QWidget *owner = p_parent ? p_parent->window() : nullptr;
-    if (qobject_cast<const QDialog *>(owner))
-        y = owner->frameGeometry().bottom() + 1 - toast->height() - kDialogBottomGap;
-    toast->move(insideScreen(toast, QPoint(toast->x(), y)));
-
-    QTimer::singleShot(p_duration, Qt::PreciseTimer, toast, &QDialog::close);
+    QTimer::singleShot(p_duration, Qt::PreciseTimer, toast, &QWidget::close);
 }

@@ -361,6 +361,8 @@ private slots:
         }
         QSqlDatabase::removeDatabase("lirk_desktop");
 
+        // The notice is painted inside the main window, which the user sees.
+        home->show();
         home->connectDevice(fx->device.ip());
         QVERIFY(fx->cloud.waitFor(FakeCloud::LegacyMod, "/user/get"));
         QTRY_VERIFY(showsText(home, "Your account information has been changed.\nPlease log in again"));

@@ -270,6 +270,74 @@ private slots:
                                 .arg(fit.height).arg(fit.needed).arg(fit.flagInside).arg(fit.text)));
     }
 
+    // The dialog keeps one notice for all its "?": each opening is as tall
+    // as its own text and keeps a title row of its own height, whatever
+    // notice was open before it. Down the openers and back up, so each one
+    // follows a different one, both ways.
+    void noticesInTurnFitTheirOwnText_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("openers");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<bool>("flagKorean");
+        const QList<QStringList> dialogs{
+            {"DV468", "analog", "", "?0", "?1", "?2"},
+            {"DV468", "hdmi", "Dialog::dialogsetting_hdmi", "HDMI Passthrough", "MQA Replay Gain", "Output Gain"},
+            {"DV237", "hdmi237", "Dialog::dialogsetting_hdmi", "MQA Replay Gain", "Output Gain"},
+        };
+        for (bool flagKorean : {false, true})
+            for (const QStringList &dialog : dialogs)
+                QTest::addRow("%s %s %s", qPrintable(dialog.at(0)), qPrintable(dialog.at(1)), flagKorean ? "ko" : "en")
+                    << dialog.at(0) << dialog.at(1) << QStringList(dialog.mid(3)) << dialog.at(2) << flagKorean;
+    }
+    void noticesInTurnFitTheirOwnText()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, kind);
+        QFETCH(QStringList, openers);
+        QFETCH(QString, context);
+        QFETCH(bool, flagKorean);
+        TestScreen::setPrimaryGeometry(QRect(0, 0, 1600, 1000));
+        QTranslator korean;
+        if (flagKorean) {
+            QVERIFY(korean.load(QStringLiteral(LIRK_QM_FOLDER "/myapp_ko.qm")));
+            QCoreApplication::installTranslator(&korean);
+        }
+        std::unique_ptr<QDialog> dialog = openDialog(type, kind);
+        QList<QPushButton *> buttons;
+        for (const QString &opener : openers)
+            buttons << (dialog ? noticeOpener(dialog.get(), opener, qPrintable(context)) : nullptr);
+        QCoreApplication::removeTranslator(&korean);
+        QVERIFY(!buttons.contains(nullptr));
+        QList<QPushButton *> turns = buttons;
+        for (int i = buttons.size() - 2; i >= 0; --i)
+            turns << buttons.at(i);
+
+        QStringList faults;
+        int opened = 0;
+        for (QPushButton *button : turns) {
+            // The shown dialog is modal itself: each turn answers it first,
+            // so that the notice's answer goes to the notice.
+            DialogHook::answerNext([&, button](QDialog *) {
+                DialogHook::answerNext([&](QDialog *p_notice) {
+                    const NoticeFit fit = measureNotice(p_notice);
+                    const auto *top = p_notice->findChild<QWidget *>(QStringLiteral("wg_top"));
+                    if (fit.height < fit.needed || !fit.flagInside || !top || top->height() > 70)
+                        faults << QString("notice %1: text %2 high of %3, title row %4: %5")
+                                      .arg(opened + 1).arg(fit.height).arg(fit.needed)
+                                      .arg(top ? top->height() : -1).arg(fit.text.left(40));
+                    ++opened;
+                    p_notice->reject();
+                });
+                button->click();
+            });
+            const int before = opened;
+            QTRY_COMPARE_WITH_TIMEOUT(opened, before + 1, 10000);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
     void tallDialogsFitALowScreen_data()
     {
         QTest::addColumn<QString>("type");

@@ -8,6 +8,7 @@
 // Korean word.
 #include "outputdialogkit.h"
 #include "testregistry.h"
+#include "toastprobe.h"
 
 #include "core/global.h"
 #include "core/sqlitehelper.h"
@@ -526,7 +527,7 @@ private slots:
         look(&stage, "inputoutput", 3);
         ToastMsg::show(&stage, QString(),
                        QCoreApplication::translate("SettingInputOutput", "The device did not take the USB DAC."));
-        const QList<QDialog *> toasts = stage.findChildren<QDialog *>();
+        const QList<QWidget *> toasts = ToastProbe::toasts(&stage);
         QCOMPARE(toasts.size(), 1);
         look(toasts.first(), "toast", 1);
     }

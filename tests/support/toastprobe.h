@@ -1,16 +1,15 @@
 #pragma once
-// Reads the toast messages (ToastMsg) open over a widget.
+// Reads the toast messages (ToastMsg) open for a widget.
 #include <QList>
 #include <QStringList>
 
-class QDialog;
 class QWidget;
 
 namespace ToastProbe {
 
-// The toasts showing over p_parent, oldest first: its visible child
-// dialogs of the plain class (other dialogs, subclasses, are no toasts).
-QList<QDialog *> toasts(QWidget *p_parent);
+// The toasts showing for p_parent (the widget ToastMsg was given), oldest
+// first, wherever they are painted (up, though their window may be hidden).
+QList<QWidget *> toasts(QWidget *p_parent);
 // Their texts.
 QStringList texts(QWidget *p_parent);
 

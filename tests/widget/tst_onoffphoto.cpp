@@ -148,6 +148,27 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(image->pixmap(Qt::ReturnByValue).toImage(), shown);
     }
+
+    // The "Delete" strip darkens the photo beneath it and lets it show.
+    void deleteStripIsSeeThrough()
+    {
+        FakeHttpServer server;
+        QVERIFY(server.listen());
+        server.route("/me.png", FakeHttpServer::Reply::bytes(pngOf(Qt::red), "image/png"));
+        MyPhotoEdit photo;
+        QLabel *image = photo.findChild<QLabel *>();
+        photo.setImageUrl(server.baseUrl() + "/me.png");
+        QTRY_VERIFY(!image->pixmap(Qt::ReturnByValue).isNull());
+        photo.show();
+        const QImage shot = photo.grab().toImage();
+        QCOMPARE(shot.pixelColor(100, 50), QColor(Qt::red));
+        // Beside the strip's text, near its bottom corner and its middle.
+        for (const QPoint &at : {QPoint(4, 196), QPoint(10, 170), QPoint(190, 180)}) {
+            const QColor strip = shot.pixelColor(at);
+            QVERIFY2(strip.red() > 0x60 && strip.red() < 0xC0 && strip.green() < 0x20 && strip.blue() < 0x20,
+                     qPrintable(strip.name()));
+        }
+    }
 };
 
 LIRK_TEST(TestOnOffWidget)

@@ -6,6 +6,9 @@
 #include "widget/toastmsg.h"
 
 #include <QDialog>
+#include <QGraphicsOpacityEffect>
+#include <QPushButton>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QApplication>
 #include <QLabel>
@@ -68,13 +71,16 @@ private slots:
     {
         ToastMsg::show(m_window.data(), "Some title", "Added to playlist.");
         ToastMsg::show(m_window.data(), QString(), "Second");
-        const QList<QDialog *> toasts = ToastProbe::toasts(m_window.data());
+        const QList<QWidget *> toasts = ToastProbe::toasts(m_window.data());
         QCOMPARE(toasts.size(), 2);
-        for (QDialog *toast : toasts) {
+        for (QWidget *toast : toasts) {
             QVERIFY(toast->isVisible());
+            // Painted in the window, no window of its own.
+            QVERIFY(!toast->isWindow());
+            QCOMPARE(toast->window(), m_window.data());
             // Top edge at window height - own height - 100 (825 for a 75-px toast).
             QCOMPARE(toast->y(), 1000 - toast->height() - 100);
-            QVERIFY(qAbs(toast->geometry().center().x() - m_window->geometry().center().x()) <= 3);
+            QVERIFY(qAbs(toast->geometry().center().x() - m_window->rect().center().x()) <= 3);
         }
         QStringList texts;
         for (QLabel *label : toasts.first()->findChildren<QLabel *>())
@@ -83,39 +89,103 @@ private slots:
     }
 
     // A dialog's toast shows over that dialog, not at the main window's
-    // bottom behind it.
-    void standsOverTheDialogItCameFrom()
+    // bottom behind it, and never over the button just pressed: at the
+    // dialog's top, or at its bottom when the press was up there.
+    void standsOverTheDialogClearOfThePressedButton_data()
     {
+        QTest::addColumn<bool>("flagButtonAtTop");
+        QTest::newRow("Login at the bottom") << false;
+        QTest::newRow("button at the top") << true;
+    }
+    void standsOverTheDialogClearOfThePressedButton()
+    {
+        QFETCH(bool, flagButtonAtTop);
         QDialog dialog(m_window.data());
         dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
         dialog.setGeometry(400, 150, 700, 500);
-        auto *field = new QLineEdit(&dialog);
+        auto *login = new QPushButton("Login", &dialog);
+        login->setGeometry(250, flagButtonAtTop ? 20 : 410, 200, 60);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        ToastMsg::show(field, QString(), "Availiable nickname.");
-        QDialog *toast = ToastProbe::toasts(field).value(0);
+        QCursor::setPos(login->mapToGlobal(login->rect().center()));
+        QTest::mouseClick(login, Qt::LeftButton);
+        ToastMsg::show(login, QString(), "Your email or password is wrong.");
+        QWidget *toast = ToastProbe::toasts(login).value(0);
         QVERIFY(toast && toast->isVisible());
-        QVERIFY2(dialog.frameGeometry().contains(toast->frameGeometry()),
-                 qPrintable(QString("toast at y %1").arg(toast->y())));
-        QVERIFY(toast->y() > dialog.geometry().center().y());
-        QVERIFY(qAbs(toast->geometry().center().x() - dialog.geometry().center().x()) <= 3);
+        QCOMPARE(toast->window(), &dialog);
+        QVERIFY2(dialog.rect().contains(toast->geometry()), qPrintable(QString("toast at y %1").arg(toast->y())));
+        QVERIFY2(!toast->geometry().intersects(login->geometry()),
+                 qPrintable(QString("toast at y %1 over the button at y %2").arg(toast->y()).arg(login->y())));
+        QVERIFY(qAbs(toast->geometry().center().x() - dialog.rect().center().x()) <= 3);
+    }
+
+    // Mouse events pass through the toast to what lies beneath it.
+    void clickUnderTheToastReachesTheButton()
+    {
+        auto *button = new QPushButton("Cancel", m_window.data());
+        button->setGeometry(m_window->rect());
+        button->show();
+        int clicks = 0;
+        connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+        ToastMsg::show(button, QString(), "Failed to modify settings.");
+        QWidget *toast = ToastProbe::toasts(button).value(0);
+        QVERIFY(toast);
+        const QPoint centre = toast->geometry().center();
+        QCOMPARE(m_window->childAt(centre), button);
+        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+        QCOMPARE(clicks, 1);
+    }
+
+    // A dialog that closes right after its toast hands it to the window
+    // beneath, where it stays its time.
+    void outlivesTheDialogThatCloses()
+    {
+        auto *dialog = new QDialog(m_window.data());
+        dialog->setGeometry(400, 150, 700, 500);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        ToastMsg::show(dialog, QString(), "Added to playlist.");
+        dialog->accept();
+        QWidget *toast = ToastProbe::toasts(dialog).value(0);
+        QVERIFY(toast && toast->isVisible());
+        QCOMPARE(toast->window(), m_window.data());
+        QCOMPARE(toast->y(), 1000 - toast->height() - 100);
+        delete dialog;
+        QVERIFY(ToastProbe::texts(nullptr).contains("Added to playlist."));
+    }
+
+    // A toast for the main window while a modal dialog is up shows in that
+    // dialog, where it is seen.
+    void showsInTheModalDialogOverItsWindow()
+    {
+        QDialog dialog(m_window.data());
+        dialog.setGeometry(400, 150, 700, 500);
+        bool flagSeen = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            ToastMsg::show(m_window.data(), QString(), "Please wait.");
+            QWidget *toast = ToastProbe::toasts(m_window.data()).value(0);
+            flagSeen = toast && toast->window() == &dialog && toast->isVisible();
+            dialog.reject();
+        });
+        dialog.exec();
+        QVERIFY(flagSeen);
     }
 
     void staysInsideScreen_data()
     {
-        QTest::addColumn<int>("windowHeight");
-        QTest::newRow("window not sized yet") << 0;
-        QTest::newRow("taller than the screen") << 5000;
+        QTest::addColumn<QRect>("window");
+        QTest::newRow("taller than the screen") << QRect(100, 0, 1200, 5000);
+        QTest::newRow("its lower part off the screen") << QRect(100, 600, 1200, 1000);
     }
     void staysInsideScreen()
     {
-        QFETCH(int, windowHeight);
-        global.windowGeometry.height = windowHeight;
+        QFETCH(QRect, window);
+        m_window->setGeometry(window);
         ToastMsg::show(m_window.data(), QString(), "Failed to connect.");
-        QDialog *toast = ToastProbe::toasts(m_window.data()).value(0);
+        QWidget *toast = ToastProbe::toasts(m_window.data()).value(0);
         QVERIFY(toast);
-        QVERIFY2(kFreeArea.contains(toast->frameGeometry()),
-                 qPrintable(QString("toast at y %1").arg(toast->y())));
+        const QRect shown(toast->mapToGlobal(QPoint(0, 0)), toast->size());
+        QVERIFY2(kFreeArea.contains(shown), qPrintable(QString("toast at y %1").arg(shown.y())));
     }
 
     void fadesAndHidesAfterItsTime()
@@ -123,15 +193,17 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         ToastMsg::showWithDuration(m_window.data(), QString(), "Please wait.", 4000);
-        QPointer<QDialog> toast = ToastProbe::toasts(m_window.data()).value(0);
+        QPointer<QWidget> toast = ToastProbe::toasts(m_window.data()).value(0);
         QVERIFY(toast && toast->isVisible());
         QCOMPARE(toast->parent(), m_window.data());
         auto *fade = toast->findChild<QPropertyAnimation *>();
         QVERIFY(fade);
-        QCOMPARE(fade->propertyName(), QByteArray("windowOpacity"));
+        QCOMPARE(fade->targetObject(), toast->graphicsEffect());
+        QVERIFY(qobject_cast<QGraphicsOpacityEffect *>(fade->targetObject()));
+        QCOMPARE(fade->propertyName(), QByteArray("opacity"));
         QCOMPARE(fade->duration(), 4000);
         QCOMPARE(fade->endValue().toDouble(), 0.3);
-        // Closed after its time, it is gone with its fade: no hidden window stays.
+        // Closed after its time, it is gone with its fade: nothing hidden stays.
         QTRY_VERIFY_WITH_TIMEOUT(!toast || !toast->isVisible(), 6000);
         QVERIFY(clock.elapsed() >= 4000);
         QTRY_VERIFY(!toast);

@@ -3,7 +3,6 @@
 // pixel painted, the corners in the panel's colour rather than left clear
 // (which a plain X11 screen shows black).
 #include "testregistry.h"
-#include "toastprobe.h"
 
 #include "core/global.h"
 #include "home/dialogwakeup.h"
@@ -16,7 +15,6 @@
 #include "qobuz/dialoglogin_forqobuz.h"
 #include "widget/abstractdialog.h"
 #include "widget/dialogconfirm.h"
-#include "widget/toastmsg.h"
 #include "widget/translucencyutil.h"
 
 #include <QMenu>
@@ -63,12 +61,6 @@ QWidget *queueMenu(QWidget *p_parent)
     return menu;
 }
 
-QWidget *toast(QWidget *p_parent)
-{
-    ToastMsg::showWithDuration(p_parent, QString(), QStringLiteral("Added to playlist."), 60000);
-    return ToastProbe::toasts(p_parent).value(0);
-}
-
 // The corners and the middle of the left edge.
 QList<QPoint> edgePoints(const QImage &p_image)
 {
@@ -107,7 +99,6 @@ private:
         const QColor panel("#333333");
         QTest::newRow("confirm") << WindowMaker([](QWidget *p) { return new DialogConfirm(p, 0); }) << panel;
         QTest::newRow("dialog base") << WindowMaker(dialogBase) << panel;
-        QTest::newRow("toast") << WindowMaker(toast) << QColor("#B18658");
         QTest::newRow("member login") << WindowMaker([](QWidget *p) { return new Dialog::DialogLogin(p); }) << panel;
         QTest::newRow("web login") << WindowMaker(webLoginDialog) << panel;
         QTest::newRow("wake up") << WindowMaker([](QWidget *p) { return new DialogWakeUp(p, 0); }) << panel;
