@@ -51,8 +51,9 @@ DataNowPlaying DataNowPlaying::fromPollReply(const QJsonObject &p_reply)
 DataNowPlaying DataNowPlaying::fromPollReply(const QJsonObject &p_reply, const DataNowPlaying &p_before,
                                              bool *p_flagOtherItem)
 {
+    // Read every second: the keys are literals, not texts converted each time.
     DataNowPlaying now;
-    now.code = JsonUtil::getString(p_reply, "code");
+    now.code = JsonUtil::getString(p_reply, QStringLiteral("code"));
     // Kept unless the reply says otherwise.
     now.playType = p_before.playType;
     now.titleName = p_before.titleName;
@@ -64,51 +65,53 @@ DataNowPlaying DataNowPlaying::fromPollReply(const QJsonObject &p_reply, const D
     now.albumId = p_before.albumId;
     bool flagOther = false;
 
-    const QJsonValue dataValue = p_reply.value("data");
+    const QJsonValue dataValue = p_reply.value(QStringLiteral("data"));
     now.flagHasData = dataValue.isObject();
     if (now.flagHasData) {
         const QJsonObject data = dataValue.toObject();
-        now.flagHasPlayType = data.contains("playType");
-        now.playType = JsonUtil::getString(data, "playType");
+        now.flagHasPlayType = data.contains(QStringLiteral("playType"));
+        now.playType = JsonUtil::getString(data, QStringLiteral("playType"));
         flagOther |= now.flagHasPlayType && changedFromKnown(p_before.playType, now.playType);
 
         // The bar tells YOUTUBE items apart by their album (the video id).
         const QString albumBefore = p_before.isYoutube() ? p_before.albumName : QString();
-        now.albumName = JsonUtil::getString(data, "albumName");
-        flagOther |= now.isYoutube() && data.contains("albumName") && changedFromKnown(albumBefore, now.albumName);
+        now.albumName = JsonUtil::getString(data, QStringLiteral("albumName"));
+        flagOther |= now.isYoutube() && data.contains(QStringLiteral("albumName"))
+                     && changedFromKnown(albumBefore, now.albumName);
 
-        now.titleName = JsonUtil::getString(data, "titleName");
-        flagOther |= data.contains("titleName") && changedFromKnown(p_before.titleName, now.titleName);
+        now.titleName = JsonUtil::getString(data, QStringLiteral("titleName"));
+        flagOther |= data.contains(QStringLiteral("titleName")) && changedFromKnown(p_before.titleName, now.titleName);
 
-        now.artistName = JsonUtil::getString(data, "artistName");
-        now.path = JsonUtil::getString(data, "path");
-        now.trackInfo = JsonUtil::getString(data, "trackInfo");
-        now.flagFavorite = JsonUtil::getBool(data, "isFavorite");
-        now.duration = JsonUtil::getString(data, "duration").toInt();
-        now.curPosition = JsonUtil::getString(data, "curPosition").toInt();
-        now.flagPlaying = JsonUtil::getBool(data, "isPlaying");
-        now.flagServer = JsonUtil::getBool(data, "isServer");
-        now.repeatMode = JsonUtil::getInt(data, "repeatMode");
-        now.shuffleMode = JsonUtil::getInt(data, "shuffleMode");
+        now.artistName = JsonUtil::getString(data, QStringLiteral("artistName"));
+        now.path = JsonUtil::getString(data, QStringLiteral("path"));
+        now.trackInfo = JsonUtil::getString(data, QStringLiteral("trackInfo"));
+        now.flagFavorite = JsonUtil::getBool(data, QStringLiteral("isFavorite"));
+        now.duration = JsonUtil::getString(data, QStringLiteral("duration")).toInt();
+        now.curPosition = JsonUtil::getString(data, QStringLiteral("curPosition")).toInt();
+        now.flagPlaying = JsonUtil::getBool(data, QStringLiteral("isPlaying"));
+        now.flagServer = JsonUtil::getBool(data, QStringLiteral("isServer"));
+        now.repeatMode = JsonUtil::getInt(data, QStringLiteral("repeatMode"));
+        now.shuffleMode = JsonUtil::getInt(data, QStringLiteral("shuffleMode"));
 
-        if (data.contains("isHdmiOn")) {
-            now.flagHdmiOn = JsonUtil::getBool(data, "isHdmiOn");
+        if (data.contains(QStringLiteral("isHdmiOn"))) {
+            now.flagHdmiOn = JsonUtil::getBool(data, QStringLiteral("isHdmiOn"));
             flagOther |= now.flagHdmiOn != p_before.flagHdmiOn;
         }
 
-        if (data.contains("subAppCurrentData")) {
-            const QString text = JsonUtil::getString(data, "subAppCurrentData");
+        if (data.contains(QStringLiteral("subAppCurrentData"))) {
+            const QString text = JsonUtil::getString(data, QStringLiteral("subAppCurrentData"));
             // The same text every second: parsed only when it changes.
             if (text != p_before.serviceItemText || text.isEmpty()) {
                 now.serviceItemText = text;
                 now.serviceItem = QJsonDocument::fromJson(text.toUtf8()).object();
-                now.albumId = JsonUtil::getInt(JsonUtil::getJsonObject(now.serviceItem, "mMusicSongInfo"), "album_id");
+                now.albumId = JsonUtil::getInt(JsonUtil::getJsonObject(now.serviceItem, QStringLiteral("mMusicSongInfo")),
+                                               QStringLiteral("album_id"));
             }
             flagOther |= otherServiceItem(now.playType, p_before.serviceItem, now.serviceItem);
         }
 
-        if (data.contains("thumbnail")) {
-            const QJsonArray parts = JsonUtil::getJsonArray(data, "thumbnail");
+        if (data.contains(QStringLiteral("thumbnail"))) {
+            const QJsonArray parts = JsonUtil::getJsonArray(data, QStringLiteral("thumbnail"));
             if (!parts.isEmpty())
                 now.thumbnail = parts.at(0).toString();
             if (parts.size() > 2) {
