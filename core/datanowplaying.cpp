@@ -7,6 +7,24 @@
 
 namespace {
 
+// The poll reply's fields by Latin-1 key: what JsonUtil gives (the value,
+// or the empty default where there is none), without building a QString
+// key for each of them every second.
+QString textOf(const QJsonObject &p_json, QLatin1String p_key)
+{
+    return p_json.value(p_key).toString();
+}
+
+bool flagOf(const QJsonObject &p_json, QLatin1String p_key)
+{
+    return p_json.value(p_key).toBool();
+}
+
+int numberOf(const QJsonObject &p_json, QLatin1String p_key)
+{
+    return p_json.value(p_key).toInt();
+}
+
 DataNowPlaying::ServiceItemIdReader &idReader()
 {
     static DataNowPlaying::ServiceItemIdReader reader;
@@ -51,9 +69,9 @@ DataNowPlaying DataNowPlaying::fromPollReply(const QJsonObject &p_reply)
 DataNowPlaying DataNowPlaying::fromPollReply(const QJsonObject &p_reply, const DataNowPlaying &p_before,
                                              bool *p_flagOtherItem)
 {
-    // Read every second: the keys are literals, not texts converted each time.
+    // Read every second: looked up by Latin-1 key, no key made into a text.
     DataNowPlaying now;
-    now.code = JsonUtil::getString(p_reply, QStringLiteral("code"));
+    now.code = textOf(p_reply, QLatin1String("code"));
     // Kept unless the reply says otherwise.
     now.playType = p_before.playType;
     now.titleName = p_before.titleName;
@@ -65,41 +83,41 @@ DataNowPlaying DataNowPlaying::fromPollReply(const QJsonObject &p_reply, const D
     now.albumId = p_before.albumId;
     bool flagOther = false;
 
-    const QJsonValue dataValue = p_reply.value(QStringLiteral("data"));
+    const QJsonValue dataValue = p_reply.value(QLatin1String("data"));
     now.flagHasData = dataValue.isObject();
     if (now.flagHasData) {
         const QJsonObject data = dataValue.toObject();
-        now.flagHasPlayType = data.contains(QStringLiteral("playType"));
-        now.playType = JsonUtil::getString(data, QStringLiteral("playType"));
+        now.flagHasPlayType = data.contains(QLatin1String("playType"));
+        now.playType = textOf(data, QLatin1String("playType"));
         flagOther |= now.flagHasPlayType && changedFromKnown(p_before.playType, now.playType);
 
         // The bar tells YOUTUBE items apart by their album (the video id).
         const QString albumBefore = p_before.isYoutube() ? p_before.albumName : QString();
-        now.albumName = JsonUtil::getString(data, QStringLiteral("albumName"));
-        flagOther |= now.isYoutube() && data.contains(QStringLiteral("albumName"))
+        now.albumName = textOf(data, QLatin1String("albumName"));
+        flagOther |= now.isYoutube() && data.contains(QLatin1String("albumName"))
                      && changedFromKnown(albumBefore, now.albumName);
 
-        now.titleName = JsonUtil::getString(data, QStringLiteral("titleName"));
-        flagOther |= data.contains(QStringLiteral("titleName")) && changedFromKnown(p_before.titleName, now.titleName);
+        now.titleName = textOf(data, QLatin1String("titleName"));
+        flagOther |= data.contains(QLatin1String("titleName")) && changedFromKnown(p_before.titleName, now.titleName);
 
-        now.artistName = JsonUtil::getString(data, QStringLiteral("artistName"));
-        now.path = JsonUtil::getString(data, QStringLiteral("path"));
-        now.trackInfo = JsonUtil::getString(data, QStringLiteral("trackInfo"));
-        now.flagFavorite = JsonUtil::getBool(data, QStringLiteral("isFavorite"));
-        now.duration = JsonUtil::getString(data, QStringLiteral("duration")).toInt();
-        now.curPosition = JsonUtil::getString(data, QStringLiteral("curPosition")).toInt();
-        now.flagPlaying = JsonUtil::getBool(data, QStringLiteral("isPlaying"));
-        now.flagServer = JsonUtil::getBool(data, QStringLiteral("isServer"));
-        now.repeatMode = JsonUtil::getInt(data, QStringLiteral("repeatMode"));
-        now.shuffleMode = JsonUtil::getInt(data, QStringLiteral("shuffleMode"));
+        now.artistName = textOf(data, QLatin1String("artistName"));
+        now.path = textOf(data, QLatin1String("path"));
+        now.trackInfo = textOf(data, QLatin1String("trackInfo"));
+        now.flagFavorite = flagOf(data, QLatin1String("isFavorite"));
+        now.duration = textOf(data, QLatin1String("duration")).toInt();
+        now.curPosition = textOf(data, QLatin1String("curPosition")).toInt();
+        now.flagPlaying = flagOf(data, QLatin1String("isPlaying"));
+        now.flagServer = flagOf(data, QLatin1String("isServer"));
+        now.repeatMode = numberOf(data, QLatin1String("repeatMode"));
+        now.shuffleMode = numberOf(data, QLatin1String("shuffleMode"));
 
-        if (data.contains(QStringLiteral("isHdmiOn"))) {
-            now.flagHdmiOn = JsonUtil::getBool(data, QStringLiteral("isHdmiOn"));
+        if (data.contains(QLatin1String("isHdmiOn"))) {
+            now.flagHdmiOn = flagOf(data, QLatin1String("isHdmiOn"));
             flagOther |= now.flagHdmiOn != p_before.flagHdmiOn;
         }
 
-        if (data.contains(QStringLiteral("subAppCurrentData"))) {
-            const QString text = JsonUtil::getString(data, QStringLiteral("subAppCurrentData"));
+        if (data.contains(QLatin1String("subAppCurrentData"))) {
+            const QString text = textOf(data, QLatin1String("subAppCurrentData"));
             // The same text every second: parsed only when it changes.
             if (text != p_before.serviceItemText || text.isEmpty()) {
                 now.serviceItemText = text;
@@ -110,7 +128,7 @@ DataNowPlaying DataNowPlaying::fromPollReply(const QJsonObject &p_reply, const D
             flagOther |= otherServiceItem(now.playType, p_before.serviceItem, now.serviceItem);
         }
 
-        if (data.contains(QStringLiteral("thumbnail"))) {
+        if (data.contains(QLatin1String("thumbnail"))) {
             const QJsonArray parts = JsonUtil::getJsonArray(data, QStringLiteral("thumbnail"));
             if (!parts.isEmpty())
                 now.thumbnail = parts.at(0).toString();
