@@ -1,7 +1,8 @@
 // The one-second poll: CPU time per poll tick of the running application,
 // against the fake device program, both on loopback and headless. The
 // application starts into the home layout from a prepared configuration;
-// after a warm-up its CPU time is read from /proc over the measured span
+// after a warm-up its CPU time (in nanoseconds, from the scheduler's
+// statistics of each thread) is read from /proc over the measured span
 // and divided by the polls the fake device received in that span. Then a
 // bare window that polls alike (bench_barepoll) is measured the same way.
 //
@@ -169,6 +170,7 @@ int main(int argc, char **argv)
            "per tick)\n",
            lirk.ticks, lirk.wallS, lirk.cpuMs, perTick, lirk.cpuMs / lirk.wallS);
     if (yardstick.valid())
-        printf("bare window polling alike: %d polls, %.3f ms per tick\n", yardstick.ticks, yardstick.perTick());
+        printf("bare window polling alike: %d polls, %.3f ms per tick; ratio %.2f (target at most 1.2)\n",
+               yardstick.ticks, yardstick.perTick(), perTick / yardstick.perTick());
     return perTick < 0.5 ? 0 : 3;
 }

@@ -1,9 +1,8 @@
 #include "benchsupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringList>
-
-#include <unistd.h>
 
 namespace bench {
 
@@ -22,16 +21,18 @@ QProcessEnvironment ChildHome::environment() const
 
 double cpuMs(qint64 p_pid)
 {
-    QFile stat(QString("/proc/%1/stat").arg(p_pid));
-    if (!stat.open(QIODevice::ReadOnly))
+    const QDir tasks(QString("/proc/%1/task").arg(p_pid));
+    const QStringList threads = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (threads.isEmpty())
         return -1;
-    const QByteArray text = stat.readAll();
-    // Fields after the command name, which is in parentheses.
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    const double ticks = fields.at(11).toDouble() + fields.at(12).toDouble();
-    return ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
+    qint64 ns = 0;
+    for (const QString &thread : threads) {
+        QFile stat(tasks.filePath(thread + "/schedstat"));
+        // The first field: nanoseconds spent on a CPU.
+        if (stat.open(QIODevice::ReadOnly))
+            ns += stat.readAll().split(' ').first().toLongLong();
+    }
+    return ns / 1e6;
 }
 
 } // namespace bench

@@ -16,7 +16,11 @@ struct ChildHome {
     QProcessEnvironment environment() const;
 };
 
-// Milliseconds of CPU (user and system) the process has used so far.
+// Milliseconds of CPU the process's threads have used so far, read in
+// nanoseconds from each thread's scheduler statistics (the tick counters
+// of /proc/PID/stat move in 10 ms steps, coarse beside a poll's half
+// millisecond). Threads that have ended are no longer counted; -1 when the
+// process is not there.
 double cpuMs(qint64 p_pid);
 
 } // namespace bench

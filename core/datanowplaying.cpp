@@ -7,6 +7,24 @@
 
 namespace {
 
+// The poll reply's fields by Latin-1 key: what JsonUtil gives (the value,
+// or the empty default where there is none), without building a QString
+// key for each of them every second.
+QString textOf(const QJsonObject &p_json, QLatin1String p_key)
+{
+    return p_json.value(p_key).toString();
+}
+
+bool flagOf(const QJsonObject &p_json, QLatin1String p_key)
+{
+    return p_json.value(p_key).toBool();
+}
+
+int numberOf(const QJsonObject &p_json, QLatin1String p_key)
+{
+    return p_json.value(p_key).toInt();
+}
+
 DataNowPlaying::ServiceItemIdReader &idReader()
 {
     static DataNowPlaying::ServiceItemIdReader reader;
@@ -51,8 +69,9 @@ DataNowPlaying DataNowPlaying::fromPollReply(const QJsonObject &p_reply)
 DataNowPlaying DataNowPlaying::fromPollReply(const QJsonObject &p_reply, const DataNowPlaying &p_before,
                                              bool *p_flagOtherItem)
 {
+    // Read every second: looked up by Latin-1 key, no key made into a text.
     DataNowPlaying now;
-    now.code = JsonUtil::getString(p_reply, "code");
+    now.code = textOf(p_reply, QLatin1String("code"));
     // Kept unless the reply says otherwise.
     now.playType = p_before.playType;
     now.titleName = p_before.titleName;
@@ -64,51 +83,53 @@ DataNowPlaying DataNowPlaying::fromPollReply(const QJsonObject &p_reply, const D
     now.albumId = p_before.albumId;
     bool flagOther = false;
 
-    const QJsonValue dataValue = p_reply.value("data");
+    const QJsonValue dataValue = p_reply.value(QLatin1String("data"));
     now.flagHasData = dataValue.isObject();
     if (now.flagHasData) {
         const QJsonObject data = dataValue.toObject();
-        now.flagHasPlayType = data.contains("playType");
-        now.playType = JsonUtil::getString(data, "playType");
+        now.flagHasPlayType = data.contains(QLatin1String("playType"));
+        now.playType = textOf(data, QLatin1String("playType"));
         flagOther |= now.flagHasPlayType && changedFromKnown(p_before.playType, now.playType);
 
         // The bar tells YOUTUBE items apart by their album (the video id).
         const QString albumBefore = p_before.isYoutube() ? p_before.albumName : QString();
-        now.albumName = JsonUtil::getString(data, "albumName");
-        flagOther |= now.isYoutube() && data.contains("albumName") && changedFromKnown(albumBefore, now.albumName);
+        now.albumName = textOf(data, QLatin1String("albumName"));
+        flagOther |= now.isYoutube() && data.contains(QLatin1String("albumName"))
+                     && changedFromKnown(albumBefore, now.albumName);
 
-        now.titleName = JsonUtil::getString(data, "titleName");
-        flagOther |= data.contains("titleName") && changedFromKnown(p_before.titleName, now.titleName);
+        now.titleName = textOf(data, QLatin1String("titleName"));
+        flagOther |= data.contains(QLatin1String("titleName")) && changedFromKnown(p_before.titleName, now.titleName);
 
-        now.artistName = JsonUtil::getString(data, "artistName");
-        now.path = JsonUtil::getString(data, "path");
-        now.trackInfo = JsonUtil::getString(data, "trackInfo");
-        now.flagFavorite = JsonUtil::getBool(data, "isFavorite");
-        now.duration = JsonUtil::getString(data, "duration").toInt();
-        now.curPosition = JsonUtil::getString(data, "curPosition").toInt();
-        now.flagPlaying = JsonUtil::getBool(data, "isPlaying");
-        now.flagServer = JsonUtil::getBool(data, "isServer");
-        now.repeatMode = JsonUtil::getInt(data, "repeatMode");
-        now.shuffleMode = JsonUtil::getInt(data, "shuffleMode");
+        now.artistName = textOf(data, QLatin1String("artistName"));
+        now.path = textOf(data, QLatin1String("path"));
+        now.trackInfo = textOf(data, QLatin1String("trackInfo"));
+        now.flagFavorite = flagOf(data, QLatin1String("isFavorite"));
+        now.duration = textOf(data, QLatin1String("duration")).toInt();
+        now.curPosition = textOf(data, QLatin1String("curPosition")).toInt();
+        now.flagPlaying = flagOf(data, QLatin1String("isPlaying"));
+        now.flagServer = flagOf(data, QLatin1String("isServer"));
+        now.repeatMode = numberOf(data, QLatin1String("repeatMode"));
+        now.shuffleMode = numberOf(data, QLatin1String("shuffleMode"));
 
-        if (data.contains("isHdmiOn")) {
-            now.flagHdmiOn = JsonUtil::getBool(data, "isHdmiOn");
+        if (data.contains(QLatin1String("isHdmiOn"))) {
+            now.flagHdmiOn = flagOf(data, QLatin1String("isHdmiOn"));
             flagOther |= now.flagHdmiOn != p_before.flagHdmiOn;
         }
 
-        if (data.contains("subAppCurrentData")) {
-            const QString text = JsonUtil::getString(data, "subAppCurrentData");
+        if (data.contains(QLatin1String("subAppCurrentData"))) {
+            const QString text = textOf(data, QLatin1String("subAppCurrentData"));
             // The same text every second: parsed only when it changes.
             if (text != p_before.serviceItemText || text.isEmpty()) {
                 now.serviceItemText = text;
                 now.serviceItem = QJsonDocument::fromJson(text.toUtf8()).object();
-                now.albumId = JsonUtil::getInt(JsonUtil::getJsonObject(now.serviceItem, "mMusicSongInfo"), "album_id");
+                now.albumId = JsonUtil::getInt(JsonUtil::getJsonObject(now.serviceItem, QStringLiteral("mMusicSongInfo")),
+                                               QStringLiteral("album_id"));
             }
             flagOther |= otherServiceItem(now.playType, p_before.serviceItem, now.serviceItem);
         }
 
-        if (data.contains("thumbnail")) {
-            const QJsonArray parts = JsonUtil::getJsonArray(data, "thumbnail");
+        if (data.contains(QLatin1String("thumbnail"))) {
+            const QJsonArray parts = JsonUtil::getJsonArray(data, QStringLiteral("thumbnail"));
             if (!parts.isEmpty())
                 now.thumbnail = parts.at(0).toString();
             if (parts.size() > 2) {

@@ -16,12 +16,30 @@ Q_LOGGING_CATEGORY(lcPoll, "lirk.http.poll", QtInfoMsg)
 // Status line and headers of a device reply are short.
 const int kMaxHeadBytes = 16 * 1024;
 
-QByteArray headerValue(const QByteArray &p_head, const QByteArray &p_name)
+// The value of header p_name (lower case) in p_head, found in one pass
+// over its lines without copying them.
+QByteArray headerValue(const QByteArray &p_head, const char *p_name)
 {
-    for (const QByteArray &line : p_head.split('\n')) {
-        const int colon = line.indexOf(':');
-        if (colon > 0 && line.left(colon).trimmed().toLower() == p_name)
-            return line.mid(colon + 1).trimmed();
+    const int nameLength = int(qstrlen(p_name));
+    const char *data = p_head.constData();
+    const int size = p_head.size();
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    for (int start = 0; start < size;) {
+        int end = p_head.indexOf('\n', start);
+        if (end < 0)
+            end = size;
+        const int colon = p_head.indexOf(':', start);
+        if (colon > start && colon < end) {
+            int nameStart = start;
+            int nameEnd = colon;
+            while (nameStart < nameEnd && blank(data[nameStart]))
+                ++nameStart;
+            while (nameEnd > nameStart && blank(data[nameEnd - 1]))
+                --nameEnd;
+            if (nameEnd - nameStart == nameLength && qstrnicmp(data + nameStart, p_name, uint(nameLength)) == 0)
+                return p_head.mid(colon + 1, end - colon - 1).trimmed();
+        }
+        start = end + 1;
     }
     return QByteArray();
 }
@@ -61,7 +79,26 @@ NetworkPollHttp::NetworkPollHttp(QObject *parent)
     connect(&timer_timeout, &QTimer::timeout, this, &NetworkPollHttp::slot_failed);
 }
 
+QByteArray NetworkPollHttp::request(const QUrl &p_url, const QJsonObject &p_json)
+{
+    const QByteArray body = NetworkHttp::jsonBody(p_json);
+    QByteArray target = p_url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    if (!target.startsWith('/'))
+        target.prepend('/');
+    QUrl authority;
+    authority.setHost(p_url.host());
+    authority.setPort(p_url.port(80));
+    return "POST " + target + " HTTP/1.1\r\nHost: " + authority.authority(QUrl::FullyEncoded).toUtf8()
+        + "\r\nUser-Agent: " + NetworkHttp::userAgent + "\r\nContent-Type: " + NetworkHttp::jsonContentType
+        + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
 void NetworkPollHttp::post(int p_id, const QUrl &p_url, const QJsonObject &p_json)
+{
+    post(p_id, p_url, request(p_url, p_json));
+}
+
+void NetworkPollHttp::post(int p_id, const QUrl &p_url, const QByteArray &p_request)
 {
     id = p_id;
     url = p_url;
@@ -70,19 +107,7 @@ void NetworkPollHttp::post(int p_id, const QUrl &p_url, const QJsonObject &p_jso
         QTimer::singleShot(0, this, &NetworkPollHttp::slot_failed);
         return;
     }
-
-    const QByteArray body = NetworkHttp::jsonBody(p_json);
-    QByteArray target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
-    if (!target.startsWith('/'))
-        target.prepend('/');
-    const int port = url.port(80);
-    QUrl authority;
-    authority.setHost(url.host());
-    authority.setPort(port);
-    requestBytes = "POST " + target + " HTTP/1.1\r\nHost: " + authority.authority(QUrl::FullyEncoded).toUtf8()
-        + "\r\nUser-Agent: " + NetworkHttp::userAgent
-        + "\r\nContent-Type: " + NetworkHttp::jsonContentType + "\r\nContent-Length: "
-        + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    requestBytes = p_request;
 
     socket = new QTcpSocket(this);
     connect(socket, &QTcpSocket::connected, this, &NetworkPollHttp::slot_connected);
@@ -94,7 +119,7 @@ void NetworkPollHttp::post(int p_id, const QUrl &p_url, const QJsonObject &p_jso
             slot_failed();
     });
     timer_timeout.start(global.http_timeoutMs_device);
-    socket->connectToHost(url.host(), quint16(port));
+    socket->connectToHost(url.host(), quint16(url.port(80)));
 }
 
 void NetworkPollHttp::slot_connected()
@@ -105,11 +130,15 @@ void NetworkPollHttp::slot_connected()
 
 void NetworkPollHttp::slot_readyRead()
 {
-    received += socket->readAll();
-    if (received.size() > global.http_maxReplyBytes + kMaxHeadBytes) {
+    // Read straight into the reply, bounded before it is read.
+    const qint64 available = socket->bytesAvailable();
+    if (received.size() + available > global.http_maxReplyBytes + kMaxHeadBytes) {
         slot_failed();
         return;
     }
+    const int before = received.size();
+    received.resize(before + int(available));
+    received.resize(before + int(qMax<qint64>(0, socket->read(received.data() + before, available))));
     if (headEnd < 0 && !readHead())
         return;
     // A refusal's body is never handed on: no need to wait for it.

@@ -22,6 +22,11 @@ public:
 
     // POSTs p_json to p_url, which must be an http URL.
     void post(int p_id, const QUrl &p_url, const QJsonObject &p_json);
+    // Sends p_request, made by request() for p_url, as it is.
+    void post(int p_id, const QUrl &p_url, const QByteArray &p_request);
+
+    // The whole request (status line, headers, body) that posts p_json to p_url.
+    static QByteArray request(const QUrl &p_url, const QJsonObject &p_json);
 
 signals:
     void response(int p_id, QJsonObject json);

@@ -39,6 +39,8 @@ void registerLowerLayerServices()
 }
 
 const QSize kMinimumSize(1024, 800);
+// Welcome, Wi-Fi, register.
+const int kIntroPages = 3;
 
 // What the screen leaves free of task bars; the window never asks for more.
 QRect freeArea(const QWidget *p_window)
@@ -62,7 +64,7 @@ MainWindow::MainWindow(QWidget *parent)
     MainContentParts::install();
     Proc_MediaFileTreeServices::install();
 
-    if (settings->value(AppSettings::key_tutorial, true).toBool())
+    if (isFirstRun(*settings))
         showIntro();
     else {
         loadDeviceFromDB();
@@ -71,6 +73,17 @@ MainWindow::MainWindow(QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+bool MainWindow::isFirstRun(const QSettings &p_settings)
+{
+    return p_settings.value(AppSettings::key_tutorial, true).toBool();
+}
+
+void MainWindow::prepareFirstShow()
+{
+    if (isFirstRun(QSettings(AppSettings::organizationName, AppSettings::applicationName)))
+        AbstractIntroPage::decodeAhead(IntroWelcome::picture);
+}
 
 void MainWindow::setApplicationFont()
 {
@@ -95,17 +108,37 @@ void MainWindow::setApplicationFont()
 
 void MainWindow::showIntro()
 {
+    // Only the first page shows at start: the others are built when they are
+    // first shown, a plain stand-in holding their place until then.
     stackedWidget_intro = new QStackedWidget(this);
-    auto *welcome = new IntroWelcome(this);
-    auto *wifi = new IntroWifi(this);
-    introRegister = new IntroRegister(this);
-    stackedWidget_intro->addWidget(welcome);
-    stackedWidget_intro->addWidget(wifi);
-    stackedWidget_intro->addWidget(introRegister);
+    for (int index = 0; index < kIntroPages; ++index)
+        stackedWidget_intro->addWidget(index == 0 ? createIntroPage(index) : new QWidget(stackedWidget_intro));
     setCentralWidget(stackedWidget_intro);
-    connect(welcome, &AbstractIntroPage::clickedNext, this, &MainWindow::changedIntroPage);
-    connect(wifi, &AbstractIntroPage::clickedNext, this, &MainWindow::changedIntroPage);
-    connect(introRegister, &AbstractIntroPage::clickedNext, this, &MainWindow::changedIntroPage);
+}
+
+AbstractIntroPage *MainWindow::createIntroPage(int p_index)
+{
+    // Built in the stack, so the pages are styled once, where they show.
+    AbstractIntroPage *page = nullptr;
+    if (p_index == 0)
+        page = new IntroWelcome(stackedWidget_intro);
+    else if (p_index == 1)
+        page = new IntroWifi(stackedWidget_intro);
+    else
+        page = introRegister = new IntroRegister(stackedWidget_intro);
+    connect(page, &AbstractIntroPage::clickedNext, this, &MainWindow::changedIntroPage);
+    return page;
+}
+
+void MainWindow::showIntroPage(int p_index)
+{
+    QWidget *standIn = stackedWidget_intro->widget(p_index);
+    if (!qobject_cast<AbstractIntroPage *>(standIn)) {
+        stackedWidget_intro->insertWidget(p_index, createIntroPage(p_index));
+        stackedWidget_intro->removeWidget(standIn);
+        delete standIn;
+    }
+    stackedWidget_intro->setCurrentIndex(p_index);
 }
 
 void MainWindow::showHome()
@@ -135,7 +168,7 @@ void MainWindow::changedIntroPage()
         return;
     const int next = stackedWidget_intro->currentIndex() + 1;
     if (next < stackedWidget_intro->count()) {
-        stackedWidget_intro->setCurrentIndex(next);
+        showIntroPage(next);
         if (next == 2)
             introRegister->startSearch();
         return;

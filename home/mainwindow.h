@@ -3,6 +3,7 @@
 // otherwise (or once they are done) the home layout.
 #include <QMainWindow>
 
+class AbstractIntroPage;
 class HomeMain;
 class IntroRegister;
 class Linker;
@@ -14,6 +15,10 @@ class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
+
+    // Starts, before the window is made, what its first show needs and can
+    // run meanwhile: on the first run, decoding the first page's picture.
+    static void prepareFirstShow();
 
     void restoreWindowSize();
     void loadDeviceFromDB();
@@ -30,8 +35,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The first-run pages show, not the home layout.
+    static bool isFirstRun(const QSettings &p_settings);
     void setApplicationFont();
     void showIntro();
+    AbstractIntroPage *createIntroPage(int p_index);
+    void showIntroPage(int p_index);
     void showHome();
     void copyGeometryToGlobal();
     void fitIntoScreen();

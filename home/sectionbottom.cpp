@@ -191,14 +191,11 @@ void SectionBottom::slot_timePlayValue()
     if (global.device.getDeviceIP().isEmpty() || http_poll)
         return;
 
-    QJsonObject json;
-    json.insert("lirkToken", global.device.getDeviceLirkToken());
-    json.insert("currentPlayState", nowPlaying()->current().playType);
-
+    pollRequest.update(nowPlaying()->current().playType);
     http_poll = new NetworkPollHttp;
     connect(http_poll, &NetworkPollHttp::response, this, &SectionBottom::slot_responseHttp);
     timer_pollWatchdog->start();
-    http_poll->post(HTTP_CURRENT_STATE, DeviceApi::controlUrl(DeviceApi::get_current_state), json);
+    http_poll->post(HTTP_CURRENT_STATE, pollRequest.url(), pollRequest.bytes());
 }
 
 void SectionBottom::slot_pollTimedOut()

@@ -4,6 +4,8 @@
 // hands each reply to the now-playing state, whose changes it draws; it
 // tells the rest of the system when the track has changed. Its buttons and
 // slider send the device's transport commands.
+#include "core/pollrequest.h"
+
 #include <QJsonObject>
 #include <QPointer>
 #include <QWidget>
@@ -75,6 +77,7 @@ private:
     QTimer *timer_poll = nullptr;
     QTimer *timer_pollWatchdog = nullptr;
     QPointer<NetworkPollHttp> http_poll; // the poll in flight, at most one
+    PollRequest pollRequest;
 
     PlayBarSlider *playSlider = nullptr;
     PlayBarInfo *info = nullptr;

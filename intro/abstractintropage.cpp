@@ -1,6 +1,7 @@
 #include "intro/abstractintropage.h"
 
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -8,9 +9,39 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <map>
+
+namespace {
+
+// Pictures whose decoding started before their page; GUI thread only.
+std::map<QString, std::future<QImage>> &decodedAhead()
+{
+    static std::map<QString, std::future<QImage>> pictures;
+    return pictures;
+}
+
+std::future<QImage> decodePicture(const QString &p_picture)
+{
+    auto ahead = decodedAhead().find(p_picture);
+    if (ahead != decodedAhead().end()) {
+        std::future<QImage> picture = std::move(ahead->second);
+        decodedAhead().erase(ahead);
+        return picture;
+    }
+    return std::async(std::launch::async, [p_picture] { return QImageReader(p_picture).read(); });
+}
+
+} // namespace
+
+void AbstractIntroPage::decodeAhead(const QString &p_picture)
+{
+    if (decodedAhead().find(p_picture) == decodedAhead().end())
+        decodedAhead().emplace(p_picture, decodePicture(p_picture));
+}
 
 AbstractIntroPage::AbstractIntroPage(const QString &p_picture, bool p_flagAlignTop, QWidget *parent)
-    : QWidget(parent), picture(p_picture)
+    : QWidget(parent)
+    , picture(decodePicture(p_picture))
 {
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet("background-color:#212121;");
@@ -45,10 +76,8 @@ AbstractIntroPage::AbstractIntroPage(const QString &p_picture, bool p_flagAlignT
 
 void AbstractIntroPage::showEvent(QShowEvent *event)
 {
-    if (!picture.isEmpty()) {
-        lb_image->setPixmap(QPixmap(picture));
-        picture.clear();
-    }
+    if (picture.valid())
+        lb_image->setPixmap(QPixmap::fromImage(picture.get()));
     QWidget::showEvent(event);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The frame shared by the first-run pages: the picture on the left keeping
 // the ratio 8 to 9, the text panel taking the rest (never under 960 px).
+#include <QImage>
 #include <QWidget>
+
+#include <future>
 
 class QLabel;
 class QPushButton;
@@ -11,6 +14,10 @@ class AbstractIntroPage : public QWidget {
     Q_OBJECT
 public:
     explicit AbstractIntroPage(const QString &p_picture, bool p_flagAlignTop, QWidget *parent = nullptr);
+
+    // Starts decoding a page's picture before the page is built: the page
+    // that opens the window takes it, decoded while the window is set up.
+    static void decodeAhead(const QString &p_picture);
 
     QLabel *imageLabel() const { return lb_image; }
     QWidget *textPanel() const { return widget_text; }
@@ -29,7 +36,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QString picture; // decoded on first show: only one page of the intro shows at start
+    // The picture is decoded on a thread of its own from the page's start
+    // and taken at its first show: the window is built meanwhile.
+    std::future<QImage> picture;
     QLabel *lb_image = nullptr;
     QWidget *widget_text = nullptr;
     QVBoxLayout *vl_text = nullptr;

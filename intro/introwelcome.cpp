@@ -2,8 +2,10 @@
 
 #include <QPushButton>
 
+const QString IntroWelcome::picture = QStringLiteral(":/images/intro_img.png");
+
 IntroWelcome::IntroWelcome(QWidget *parent)
-    : AbstractIntroPage(":/images/intro_img.png", true, parent)
+    : AbstractIntroPage(picture, true, parent)
 {
     addStretch(2);
     addText(tr("Welcome to DADORududiz."), "font-size:40px;color:#FFFFFF");

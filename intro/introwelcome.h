@@ -5,4 +5,6 @@ class IntroWelcome : public AbstractIntroPage {
     Q_OBJECT
 public:
     explicit IntroWelcome(QWidget *parent = nullptr);
+
+    static const QString picture;
 };

@@ -69,7 +69,9 @@ void MusicAlbum::setDataFromDB()
                        " ORDER BY album LIMIT ? OFFSET ?"),
         {ALBUM_PAGE_SIZE, flowLayout->count()});
     for (const QJsonValue &row : rows) {
-        auto *tile = new FrameMusicAlbum;
+        // Built under the grid: a tile moved there afterwards would have its
+        // whole tree styled again under the area's style sheet.
+        auto *tile = new FrameMusicAlbum(flowLayout->parentWidget());
         tile->setData(row.toObject());
         tile->setHover();
         flowLayout->addWidget(tile);

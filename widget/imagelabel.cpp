@@ -1,6 +1,7 @@
 #include "widget/imagelabel.h"
 
 #include "widget/coverfetcher.h"
+#include "widget/resourcepixmap.h"
 #include "widget/uiutil.h"
 
 #include <QHBoxLayout>
@@ -160,7 +161,7 @@ void ImageLabel::setFrameImage(const QString &p_path)
         vl_total->insertWidget(0, lb_frame);
     }
     lb_frame->setFixedSize(imageSize.width(), frameHeight);
-    lb_frame->setPixmap(QPixmap(p_path));
+    lb_frame->setPixmap(ResourcePixmap::get(p_path));
     lb_frame->show();
 }
 
@@ -197,7 +198,7 @@ void ImageLabel::setDefaultImage()
 
 void ImageLabel::setImageResource(QString p_path)
 {
-    lb_image->setPixmap(QPixmap(p_path));
+    lb_image->setPixmap(ResourcePixmap::get(p_path));
     if (kind == 7 && lb_frame)
         lb_frame->show();
 }

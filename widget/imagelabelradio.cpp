@@ -1,6 +1,7 @@
 #include "widget/imagelabelradio.h"
 
 #include "widget/imagelabel.h"
+#include "widget/resourcepixmap.h"
 #include "widget/uiutil.h"
 
 #include <QFontMetrics>
@@ -121,7 +122,7 @@ void ImageLabelRadio::setupButtonRow()
 
 void ImageLabelRadio::setDefaultThumbnail(int p_number)
 {
-    const QPixmap picture(QStringLiteral(":/images/radio_thumd%1.png").arg(p_number));
+    const QPixmap picture = ResourcePixmap::get(QStringLiteral(":/images/radio_thumd%1.png").arg(p_number));
     lb_base->setPixmap(picture.scaled(tileSize, tileSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 

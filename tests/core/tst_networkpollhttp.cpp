@@ -7,6 +7,7 @@
 #include "core/global.h"
 #include "core/networkhttp.h"
 #include "core/networkpollhttp.h"
+#include "core/pollrequest.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -145,5 +146,98 @@ private slots:
     }
 };
 
+// The poll's request, kept from tick to tick: byte for byte the one built
+// afresh for the same device and play type, and built again on a change.
+class TestPollRequest : public QObject {
+    Q_OBJECT
+    QString savedPort;
+
+    static void chooseDevice(const QString &p_ip, const QString &p_token)
+    {
+        global.device.setData(QJsonObject{{"deviceIP", p_ip}, {"deviceLirkToken", p_token}});
+    }
+
+private slots:
+    void init() { savedPort = global.port; }
+    void cleanup()
+    {
+        global.port = savedPort;
+        chooseDevice(QString(), QString());
+    }
+
+    void isTheRequestTheDeviceReads()
+    {
+        global.port = "9283";
+        chooseDevice("127.0.0.5", "tok");
+        PollRequest request;
+        request.update("MUSIC");
+        const QByteArray body = NetworkHttp::jsonBody(QJsonObject{{"lirkToken", "tok"}, {"currentPlayState", "MUSIC"}});
+        const QByteArray expected = QByteArray("POST /get_current_state HTTP/1.1\r\nHost: 127.0.0.5:9283\r\nUser-Agent: ")
+            + NetworkHttp::userAgent + "\r\nContent-Type: " + NetworkHttp::jsonContentType
+            + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+        QCOMPARE(request.bytes(), expected);
+        QCOMPARE(request.url(), QUrl("http://127.0.0.5:9283/get_current_state"));
+    }
+
+    void eachChangeRebuildsIt()
+    {
+        PollRequest request;
+        const auto matchesFresh = [&request](const QString &p_playType) {
+            request.update(p_playType);
+            QUrl url;
+            const QByteArray fresh = PollRequest::build(p_playType, &url);
+            return request.bytes() == fresh && request.url() == url;
+        };
+        global.port = "9283";
+        chooseDevice("127.0.0.5", "tok");
+        QVERIFY(matchesFresh("MUSIC"));
+        const QByteArray first = request.bytes();
+        QVERIFY(matchesFresh("MUSIC"));
+        QCOMPARE(request.bytes(), first);
+
+        // Another device, token, port or play type: each one is sent.
+        chooseDevice("127.0.0.6", "tok");
+        QVERIFY(matchesFresh("MUSIC"));
+        QVERIFY(request.bytes().contains("Host: 127.0.0.6:9283"));
+        chooseDevice("127.0.0.6", "other");
+        QVERIFY(matchesFresh("MUSIC"));
+        QVERIFY(request.bytes().contains("\"other\""));
+        global.port = "9300";
+        QVERIFY(matchesFresh("MUSIC"));
+        QVERIFY(request.bytes().contains("Host: 127.0.0.6:9300"));
+        QVERIFY(matchesFresh("RADIO"));
+        QVERIFY(request.bytes().contains("\"RADIO\""));
+        global.port = "9283";
+        chooseDevice("127.0.0.5", "tok");
+        QVERIFY(matchesFresh("MUSIC"));
+        QCOMPARE(request.bytes(), first);
+    }
+
+    // The request handed over ready-made reaches the device as the one
+    // built from the JSON does.
+    void readyMadeRequestIsSentAsItIs()
+    {
+        FakeHttpServer server;
+        QVERIFY(server.listen());
+        server.route("/get_current_state", FakeHttpServer::Reply::json(QJsonObject{{"code", "G0000"}}));
+        const QUrl url(server.baseUrl() + "/get_current_state");
+        const QJsonObject json{{"lirkToken", "t"}, {"currentPlayState", ""}};
+        NetworkPollHttp fromJson;
+        NetworkPollHttp readyMade;
+        QSignalSpy jsonSpy(&fromJson, &NetworkPollHttp::response);
+        QSignalSpy readySpy(&readyMade, &NetworkPollHttp::response);
+        fromJson.post(7, url, json);
+        QVERIFY(jsonSpy.wait());
+        readyMade.post(7, url, NetworkPollHttp::request(url, json));
+        QVERIFY(readySpy.wait());
+        QCOMPARE(readySpy.first().at(1).toJsonObject(), jsonSpy.first().at(1).toJsonObject());
+        const QList<FakeHttpServer::Request> sent = server.requests("/get_current_state");
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.at(1).headers, sent.at(0).headers);
+        QCOMPARE(sent.at(1).body, sent.at(0).body);
+    }
+};
+
 LIRK_TEST(TestNetworkPollHttp)
+LIRK_TEST(TestPollRequest)
 #include "tst_networkpollhttp.moc"

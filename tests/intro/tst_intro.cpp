@@ -131,6 +131,27 @@ private slots:
         QTRY_VERIFY(reg->searchWidget()->hasFoundDevice());
     }
 
+    // Only the page in view is built: the Wi-Fi page and the register page
+    // with its device search come when they are first shown.
+    void laterPagesAreBuiltWhenFirstShown()
+    {
+        window = new MainWindow;
+        window->resize(1300, 900);
+        window->show();
+        QCOMPARE(window->introStack()->count(), 3);
+        QCOMPARE(window->findChildren<AbstractIntroPage *>().size(), 1);
+        QVERIFY(!window->findChild<SearchDeviceWidget *>());
+        button(page(), "start")->click();
+        QCOMPARE(window->findChildren<AbstractIntroPage *>().size(), 2);
+        QVERIFY(!window->findChild<SearchDeviceWidget *>());
+        QVERIFY(!qobject_cast<AbstractIntroPage *>(window->introStack()->widget(2)));
+        button(page(), "next")->click();
+        QCOMPARE(window->findChildren<AbstractIntroPage *>().size(), 3);
+        QVERIFY(window->findChild<SearchDeviceWidget *>());
+        QCOMPARE(window->introStack()->count(), 3);
+        QCOMPARE(window->introStack()->currentIndex(), 2);
+    }
+
     void completeRefusedStaysOnThePage_data()
     {
         QTest::addColumn<bool>("flagSelect");
@@ -404,6 +425,29 @@ private slots:
         QTest::newRow("tall") << QSize(1400, 1600) << QSize(1423, 1600) << QRect(440, 0, 960, 1600);
         QTest::newRow("tall and wide") << QSize(3000, 2000) << QSize(1778, 2000) << QRect(1778, 0, 1222, 2000);
     }
+    // The picture, decoded beside the window's building (ahead of the page
+    // or with it), is the resource's own, there from the page's first show.
+    void pictureIsTheResourcesFromTheFirstShow_data()
+    {
+        QTest::addColumn<bool>("flagAhead");
+        QTest::newRow("decoded with the page") << false;
+        QTest::newRow("decoded ahead of the page") << true;
+    }
+    void pictureIsTheResourcesFromTheFirstShow()
+    {
+        QFETCH(bool, flagAhead);
+        if (flagAhead)
+            AbstractIntroPage::decodeAhead(IntroWelcome::picture);
+        QStackedWidget stack;
+        auto *welcome = new IntroWelcome(&stack);
+        stack.addWidget(welcome);
+        QVERIFY(welcome->imageLabel()->pixmap(Qt::ReturnByValue).isNull());
+        stack.show();
+        const QImage shown = welcome->imageLabel()->pixmap(Qt::ReturnByValue).toImage();
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown, QPixmap(IntroWelcome::picture).toImage());
+    }
+
     void pictureAndTextPanel()
     {
         QFETCH(QSize, page);

@@ -3,6 +3,7 @@
 #include "fakedevicefiles.h"
 #include "testregistry.h"
 #include "widget/imagelabel.h"
+#include "widget/resourcepixmap.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -103,6 +104,23 @@ private slots:
         QCOMPARE(coverImage(&label), resourceImage(defaultImage));
         const QRegularExpression circle(QStringLiteral("border-radius:%1px").arg(coverSize.width() / 2));
         QCOMPARE(overlayOf(&label)->styleSheet().contains(circle), kind == 1 || kind == 14 || kind == 16);
+    }
+
+    // Every cover of a grid shows the one decoded default picture; a
+    // resource that is not there stays no picture.
+    void coversShareOneDefaultPicture()
+    {
+        ImageLabel first;
+        ImageLabel second;
+        first.setType(8);
+        second.setType(8);
+        const QPixmap shown = pictureOf(&first)->pixmap(Qt::ReturnByValue);
+        QVERIFY(!shown.isNull());
+        QCOMPARE(pictureOf(&second)->pixmap(Qt::ReturnByValue).cacheKey(), shown.cacheKey());
+        const QPixmap picture = ResourcePixmap::get(":/images/def_mus_200.png");
+        QCOMPARE(ResourcePixmap::get(":/images/def_mus_200.png").cacheKey(), picture.cacheKey());
+        QCOMPARE(picture.toImage(), shown.toImage());
+        QVERIFY(ResourcePixmap::get(":/images/no_such_picture.png").isNull());
     }
 
     void buttonsCarryCodesAndPressedImages()
