@@ -58,15 +58,18 @@ QString pictureProblem(const QString &p_path)
     const QPixmap pixmap(p_path);
     if (pixmap.isNull())
         return "does not load";
-    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    // Read pixel by pixel in the image's own format: with a conversion of
+    // its own (which Qt 5.15 splits across threads) the test now and then
+    // aborted with a smashed stack on a busy machine.
+    const QImage image = pixmap.toImage();
     const QRgb first = image.pixel(0, 0);
     bool varied = false;
     bool visible = false;
     for (int y = 0; y < image.height() && !(varied && visible); ++y) {
-        const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            varied = varied || row[x] != first;
-            visible = visible || qAlpha(row[x]) > 0;
+            const QRgb pixel = image.pixel(x, y);
+            varied = varied || pixel != first;
+            visible = visible || qAlpha(pixel) > 0;
         }
     }
     if (!visible)
