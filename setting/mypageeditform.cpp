@@ -25,8 +25,9 @@ QLineEdit *createEditField(int p_maxLength, int p_height)
     field->setMaxLength(p_maxLength);
     field->setFixedHeight(p_height);
     field->setTextMargins(15, 0, 15, 0);
-    field->setStyleSheet(QStringLiteral("font-size:20px;color:#FFFFFF;background-color:#212121;border-radius:2px;"
-                                        "border:1px solid #4D4D4D;"));
+    // Grey placeholders over white typed text, as in the login dialog.
+    UiUtil::styleInputField(
+        field, QStringLiteral("font-size:20px;background-color:#212121;border-radius:2px;border:1px solid #4D4D4D;"));
     return field;
 }
 

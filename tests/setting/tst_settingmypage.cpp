@@ -487,6 +487,16 @@ private slots:
         QCOMPARE(password()->echoMode(), QLineEdit::Password);
     }
 
+    // An empty field's placeholder is grey, what is typed white, as in the
+    // login dialog; the password field starts empty.
+    void placeholderIsGreyTypedTextWhite()
+    {
+        QCOMPARE(password()->palette().color(QPalette::Text), QColor("#777777"));
+        QTest::keyClicks(password(), "secret");
+        QCOMPARE(password()->palette().color(QPalette::Text), QColor(Qt::white));
+        QCOMPARE(nickname()->palette().color(QPalette::Text), QColor(Qt::white));
+    }
+
     void checkDuplicates_data()
     {
         QTest::addColumn<QString>("typed");
