@@ -6,6 +6,8 @@
 
 #include <QLoggingCategory>
 #include <QTcpSocket>
+#include <QTimer>
+#include <QTimerEvent>
 
 namespace {
 
@@ -74,9 +76,21 @@ Chunks decodeChunked(const QByteArray &p_raw, QByteArray &p_out)
 
 NetworkPollHttp::NetworkPollHttp(QObject *parent)
     : QObject(parent)
+    , timeoutMs(global.http_timeoutMs_device)
 {
-    timer_timeout.setSingleShot(true);
-    connect(&timer_timeout, &QTimer::timeout, this, &NetworkPollHttp::slot_failed);
+}
+
+void NetworkPollHttp::setTimeoutMs(int p_ms)
+{
+    timeoutMs = qMin(p_ms, global.http_timeoutMs_device);
+}
+
+void NetworkPollHttp::timerEvent(QTimerEvent *p_event)
+{
+    if (p_event->timerId() == timer_timeout.timerId())
+        slot_failed();
+    else
+        QObject::timerEvent(p_event);
 }
 
 QByteArray NetworkPollHttp::request(const QUrl &p_url, const QJsonObject &p_json)
@@ -118,7 +132,7 @@ void NetworkPollHttp::post(int p_id, const QUrl &p_url, const QByteArray &p_requ
         if (p_error != QAbstractSocket::RemoteHostClosedError)
             slot_failed();
     });
-    timer_timeout.start(global.http_timeoutMs_device);
+    timer_timeout.start(timeoutMs, this);
     socket->connectToHost(url.host(), quint16(url.port(80)));
 }
 
