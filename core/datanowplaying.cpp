@@ -141,11 +141,12 @@ DataNowPlaying DataNowPlaying::fromPollReply(const QJsonObject &p_reply, const D
                 now.thumbnail = parts.at(0).toString();
             if (parts.size() > 2) {
                 const QString share = parts.at(2).toString();
-                now.flagShareFile = share.startsWith("isShareFile") && share.endsWith("true");
+                now.flagShareFile = share.startsWith(QLatin1String("isShareFile")) && share.endsWith(QLatin1String("true"));
             }
             const QString idPart = parts.size() > 4 ? parts.at(4).toString() : QString();
-            if (idPart.startsWith("audioId:")) {
-                now.audioId = QString(idPart).remove("audioId:");
+            const QLatin1String idKey("audioId:");
+            if (idPart.startsWith(idKey)) {
+                now.audioId = QString(idPart).remove(idKey);
                 flagOther |= !p_before.audioId.isEmpty() && !now.audioId.isEmpty() && p_before.audioId != now.audioId;
             }
         }

@@ -189,14 +189,20 @@ bool NetworkPollHttp::readHead()
             slot_failed();
         return false;
     }
-    const QByteArray head = received.left(end);
-    const int statusEnd = head.indexOf("\r\n");
-    const QList<QByteArray> statusLine = (statusEnd < 0 ? head : head.left(statusEnd)).split(' ');
-    if (statusLine.size() < 2 || !statusLine.at(0).startsWith("HTTP/1.")) {
+    // The head is read in place, the status line without splitting it.
+    const QByteArray head = QByteArray::fromRawData(received.constData(), end);
+    int statusEnd = head.indexOf("\r\n");
+    if (statusEnd < 0)
+        statusEnd = end;
+    const int codeStart = head.indexOf(' ') + 1;
+    int codeEnd = codeStart > 0 ? head.indexOf(' ', codeStart) : -1;
+    if (codeEnd < 0 || codeEnd > statusEnd)
+        codeEnd = statusEnd;
+    if (!head.startsWith("HTTP/1.") || codeStart <= 0 || codeStart >= statusEnd) {
         slot_failed();
         return false;
     }
-    httpStatus = statusLine.at(1).toInt();
+    httpStatus = QByteArray::fromRawData(received.constData() + codeStart, codeEnd - codeStart).toInt();
     flagChunked = headerValue(head, "transfer-encoding").toLower().contains("chunked");
     bool ok = false;
     const qint64 length = headerValue(head, "content-length").toLongLong(&ok);
