@@ -11,6 +11,11 @@
 // BENCH_POLL_WRAPPER, when set, is a command put before the application
 // (a profiler, e.g. "valgrind --tool=callgrind --instr-atstart=no"); the
 // CPU figure then measures the wrapper too.
+//
+// The poll runs on its own socket and never touches the network manager;
+// the application makes one for its other requests all the same, and in
+// Qt 5.15 that starts a network-configuration thread the bare window lacks.
+// So the figure is given twice: the whole process, and without that thread.
 #include "benchsupport.h"
 
 #include <QCoreApplication>
@@ -29,6 +34,8 @@
 namespace {
 
 const QString kDeviceIP = QStringLiteral("127.0.0.2");
+// Qt's network-configuration thread, as /proc names it.
+const QByteArray kBearerThread = "Qt bearer threa";
 
 // Spins the event loop until p_done or the time is up.
 template <class Done>
@@ -71,9 +78,11 @@ bool writeDeviceRow(const QString &p_path)
 struct Span {
     int ticks = 0;
     double cpuMs = -1;
+    double cpuMsNoBearer = -1;
     double wallS = 0;
     bool valid() const { return ticks > 0 && cpuMs >= 0; }
     double perTick() const { return cpuMs / ticks; }
+    double perTickNoBearer() const { return cpuMsNoBearer / ticks; }
 };
 
 template <class Polls>
@@ -81,15 +90,19 @@ Span measure(qint64 p_pid, Polls p_polls, int p_seconds)
 {
     Span span;
     const double cpuBefore = bench::cpuMs(p_pid);
+    const double cpuBeforeNoBearer = bench::cpuMs(p_pid, kBearerThread);
     const int pollsBefore = p_polls();
     QElapsedTimer clock;
     clock.start();
     waitFor([] { return false; }, p_seconds * 1000);
     const double cpuAfter = bench::cpuMs(p_pid);
+    const double cpuAfterNoBearer = bench::cpuMs(p_pid, kBearerThread);
     span.ticks = p_polls() - pollsBefore;
     span.wallS = clock.elapsed() / 1000.0;
     if (cpuBefore >= 0 && cpuAfter >= 0)
         span.cpuMs = cpuAfter - cpuBefore;
+    if (cpuBeforeNoBearer >= 0 && cpuAfterNoBearer >= 0)
+        span.cpuMsNoBearer = cpuAfterNoBearer - cpuBeforeNoBearer;
     return span;
 }
 
@@ -172,5 +185,8 @@ int main(int argc, char **argv)
     if (yardstick.valid())
         printf("bare window polling alike: %d polls, %.3f ms per tick; ratio %.2f (target at most 1.2)\n",
                yardstick.ticks, yardstick.perTick(), perTick / yardstick.perTick());
+    if (yardstick.valid())
+        printf("without the network-configuration thread: %.3f ms per tick; ratio %.2f\n", lirk.perTickNoBearer(),
+               lirk.perTickNoBearer() / yardstick.perTickNoBearer());
     return perTick < 0.5 ? 0 : 3;
 }

@@ -19,7 +19,7 @@ QProcessEnvironment ChildHome::environment() const
     return env;
 }
 
-double cpuMs(qint64 p_pid)
+double cpuMs(qint64 p_pid, const QByteArray &p_skipThread)
 {
     const QDir tasks(QString("/proc/%1/task").arg(p_pid));
     const QStringList threads = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -27,6 +27,9 @@ double cpuMs(qint64 p_pid)
         return -1;
     qint64 ns = 0;
     for (const QString &thread : threads) {
+        QFile comm(tasks.filePath(thread + "/comm"));
+        if (!p_skipThread.isEmpty() && comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == p_skipThread)
+            continue;
         QFile stat(tasks.filePath(thread + "/schedstat"));
         // The first field: nanoseconds spent on a CPU.
         if (stat.open(QIODevice::ReadOnly))

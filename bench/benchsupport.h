@@ -1,6 +1,7 @@
 #pragma once
 // What the two application benchmarks share: a throwaway home folder for
 // the child programs and the environment they run in (headless, loopback).
+#include <QByteArray>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
@@ -20,7 +21,8 @@ struct ChildHome {
 // nanoseconds from each thread's scheduler statistics (the tick counters
 // of /proc/PID/stat move in 10 ms steps, coarse beside a poll's half
 // millisecond). Threads that have ended are no longer counted; -1 when the
-// process is not there.
-double cpuMs(qint64 p_pid);
+// process is not there. A thread named p_skipThread (its name as
+// /proc shows it, cut to 15 characters) is left out.
+double cpuMs(qint64 p_pid, const QByteArray &p_skipThread = QByteArray());
 
 } // namespace bench

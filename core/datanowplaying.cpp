@@ -87,18 +87,22 @@ DataNowPlaying DataNowPlaying::fromPollReply(const QJsonObject &p_reply, const D
     now.flagHasData = dataValue.isObject();
     if (now.flagHasData) {
         const QJsonObject data = dataValue.toObject();
-        now.flagHasPlayType = data.contains(QLatin1String("playType"));
-        now.playType = textOf(data, QLatin1String("playType"));
+        // Each key looked up once: its value tells whether it is there.
+        const QJsonValue playType = data.value(QLatin1String("playType"));
+        now.flagHasPlayType = !playType.isUndefined();
+        now.playType = playType.toString();
         flagOther |= now.flagHasPlayType && changedFromKnown(p_before.playType, now.playType);
 
         // The bar tells YOUTUBE items apart by their album (the video id).
         const QString albumBefore = p_before.isYoutube() ? p_before.albumName : QString();
-        now.albumName = textOf(data, QLatin1String("albumName"));
-        flagOther |= now.isYoutube() && data.contains(QLatin1String("albumName"))
+        const QJsonValue albumName = data.value(QLatin1String("albumName"));
+        now.albumName = albumName.toString();
+        flagOther |= now.isYoutube() && !albumName.isUndefined()
                      && changedFromKnown(albumBefore, now.albumName);
 
-        now.titleName = textOf(data, QLatin1String("titleName"));
-        flagOther |= data.contains(QLatin1String("titleName")) && changedFromKnown(p_before.titleName, now.titleName);
+        const QJsonValue titleName = data.value(QLatin1String("titleName"));
+        now.titleName = titleName.toString();
+        flagOther |= !titleName.isUndefined() && changedFromKnown(p_before.titleName, now.titleName);
 
         now.artistName = textOf(data, QLatin1String("artistName"));
         now.path = textOf(data, QLatin1String("path"));
@@ -111,13 +115,15 @@ DataNowPlaying DataNowPlaying::fromPollReply(const QJsonObject &p_reply, const D
         now.repeatMode = numberOf(data, QLatin1String("repeatMode"));
         now.shuffleMode = numberOf(data, QLatin1String("shuffleMode"));
 
-        if (data.contains(QLatin1String("isHdmiOn"))) {
-            now.flagHdmiOn = flagOf(data, QLatin1String("isHdmiOn"));
+        const QJsonValue hdmiOn = data.value(QLatin1String("isHdmiOn"));
+        if (!hdmiOn.isUndefined()) {
+            now.flagHdmiOn = hdmiOn.toBool();
             flagOther |= now.flagHdmiOn != p_before.flagHdmiOn;
         }
 
-        if (data.contains(QLatin1String("subAppCurrentData"))) {
-            const QString text = textOf(data, QLatin1String("subAppCurrentData"));
+        const QJsonValue serviceItem = data.value(QLatin1String("subAppCurrentData"));
+        if (!serviceItem.isUndefined()) {
+            const QString text = serviceItem.toString();
             // The same text every second: parsed only when it changes.
             if (text != p_before.serviceItemText || text.isEmpty()) {
                 now.serviceItemText = text;
@@ -128,17 +134,19 @@ DataNowPlaying DataNowPlaying::fromPollReply(const QJsonObject &p_reply, const D
             flagOther |= otherServiceItem(now.playType, p_before.serviceItem, now.serviceItem);
         }
 
-        if (data.contains(QLatin1String("thumbnail"))) {
-            const QJsonArray parts = JsonUtil::getJsonArray(data, QStringLiteral("thumbnail"));
+        const QJsonValue thumbnail = data.value(QLatin1String("thumbnail"));
+        if (!thumbnail.isUndefined()) {
+            const QJsonArray parts = thumbnail.toArray();
             if (!parts.isEmpty())
                 now.thumbnail = parts.at(0).toString();
             if (parts.size() > 2) {
                 const QString share = parts.at(2).toString();
-                now.flagShareFile = share.startsWith("isShareFile") && share.endsWith("true");
+                now.flagShareFile = share.startsWith(QLatin1String("isShareFile")) && share.endsWith(QLatin1String("true"));
             }
             const QString idPart = parts.size() > 4 ? parts.at(4).toString() : QString();
-            if (idPart.startsWith("audioId:")) {
-                now.audioId = QString(idPart).remove("audioId:");
+            const QLatin1String idKey("audioId:");
+            if (idPart.startsWith(idKey)) {
+                now.audioId = QString(idPart).remove(idKey);
                 flagOther |= !p_before.audioId.isEmpty() && !now.audioId.isEmpty() && p_before.audioId != now.audioId;
             }
         }

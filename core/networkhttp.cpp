@@ -162,9 +162,12 @@ NetworkHttp::NetworkHttp(QObject *parent)
 
 QJsonObject NetworkHttp::replyObject(bool p_flagOk, const QByteArray &p_body)
 {
-    const QJsonDocument doc = QJsonDocument::fromJson(p_body);
+    QJsonDocument doc = QJsonDocument::fromJson(p_body);
     if (doc.isObject()) {
+        // The document let go first: the object is then the parse's only
+        // holder, and the key goes in without a copy of the whole reply.
         QJsonObject obj = doc.object();
+        doc = QJsonDocument();
         obj.insert(QStringLiteral("flagOk"), p_flagOk);
         return obj;
     }

@@ -6,6 +6,8 @@
 
 #include <QLoggingCategory>
 #include <QTcpSocket>
+#include <QTimer>
+#include <QTimerEvent>
 
 namespace {
 
@@ -74,9 +76,21 @@ Chunks decodeChunked(const QByteArray &p_raw, QByteArray &p_out)
 
 NetworkPollHttp::NetworkPollHttp(QObject *parent)
     : QObject(parent)
+    , timeoutMs(global.http_timeoutMs_device)
 {
-    timer_timeout.setSingleShot(true);
-    connect(&timer_timeout, &QTimer::timeout, this, &NetworkPollHttp::slot_failed);
+}
+
+void NetworkPollHttp::setTimeoutMs(int p_ms)
+{
+    timeoutMs = qMin(p_ms, global.http_timeoutMs_device);
+}
+
+void NetworkPollHttp::timerEvent(QTimerEvent *p_event)
+{
+    if (p_event->timerId() == timer_timeout.timerId())
+        slot_failed();
+    else
+        QObject::timerEvent(p_event);
 }
 
 QByteArray NetworkPollHttp::request(const QUrl &p_url, const QJsonObject &p_json)
@@ -118,7 +132,7 @@ void NetworkPollHttp::post(int p_id, const QUrl &p_url, const QByteArray &p_requ
         if (p_error != QAbstractSocket::RemoteHostClosedError)
             slot_failed();
     });
-    timer_timeout.start(global.http_timeoutMs_device);
+    timer_timeout.start(timeoutMs, this);
     socket->connectToHost(url.host(), quint16(url.port(80)));
 }
 
@@ -175,14 +189,20 @@ bool NetworkPollHttp::readHead()
             slot_failed();
         return false;
     }
-    const QByteArray head = received.left(end);
-    const int statusEnd = head.indexOf("\r\n");
-    const QList<QByteArray> statusLine = (statusEnd < 0 ? head : head.left(statusEnd)).split(' ');
-    if (statusLine.size() < 2 || !statusLine.at(0).startsWith("HTTP/1.")) {
+    // The head is read in place, the status line without splitting it.
+    const QByteArray head = QByteArray::fromRawData(received.constData(), end);
+    int statusEnd = head.indexOf("\r\n");
+    if (statusEnd < 0)
+        statusEnd = end;
+    const int codeStart = head.indexOf(' ') + 1;
+    int codeEnd = codeStart > 0 ? head.indexOf(' ', codeStart) : -1;
+    if (codeEnd < 0 || codeEnd > statusEnd)
+        codeEnd = statusEnd;
+    if (!head.startsWith("HTTP/1.") || codeStart <= 0 || codeStart >= statusEnd) {
         slot_failed();
         return false;
     }
-    httpStatus = statusLine.at(1).toInt();
+    httpStatus = QByteArray::fromRawData(received.constData() + codeStart, codeEnd - codeStart).toInt();
     flagChunked = headerValue(head, "transfer-encoding").toLower().contains("chunked");
     bool ok = false;
     const qint64 length = headerValue(head, "content-length").toLongLong(&ok);

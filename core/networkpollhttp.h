@@ -7,10 +7,10 @@
 // day, so it takes this shorter way. Bounded like every request: the
 // device time-out and the byte cap of `global` end it as a failure.
 // Deleting the object drops the request and closes its connection.
+#include <QBasicTimer>
 #include <QByteArray>
 #include <QJsonObject>
 #include <QObject>
-#include <QTimer>
 #include <QUrl>
 
 class QTcpSocket;
@@ -19,6 +19,10 @@ class NetworkPollHttp : public QObject {
     Q_OBJECT
 public:
     explicit NetworkPollHttp(QObject *parent = nullptr);
+
+    // A request unanswered after p_ms ends as a failure (at most the device
+    // time-out of `global`); set before post().
+    void setTimeoutMs(int p_ms);
 
     // POSTs p_json to p_url, which must be an http URL.
     void post(int p_id, const QUrl &p_url, const QJsonObject &p_json);
@@ -30,6 +34,9 @@ public:
 
 signals:
     void response(int p_id, QJsonObject json);
+
+protected:
+    void timerEvent(QTimerEvent *p_event) override;
 
 private:
     void slot_connected();
@@ -44,7 +51,9 @@ private:
     void finish(bool p_flagOk);
 
     QTcpSocket *socket = nullptr;
-    QTimer timer_timeout;
+    // The one timer of a poll: a QBasicTimer, not a QTimer, as it runs every second.
+    QBasicTimer timer_timeout;
+    int timeoutMs;
     QUrl url;
     QByteArray requestBytes;
     QByteArray received;

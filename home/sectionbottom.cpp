@@ -49,6 +49,7 @@ NowPlayingState *nowPlaying()
 
 SectionBottom::SectionBottom(QWidget *parent)
     : QWidget(parent)
+    , pollTimeoutMs(POLL_TIMEOUT_MS)
 {
     // The bar's poll is what feeds the state: it starts empty with the bar.
     ServiceItemIds::install();
@@ -59,11 +60,6 @@ SectionBottom::SectionBottom(QWidget *parent)
     setUIPlayInfo();
     setUIPlayButtons();
     connectState();
-
-    timer_pollWatchdog = new QTimer(this);
-    timer_pollWatchdog->setSingleShot(true);
-    timer_pollWatchdog->setInterval(POLL_TIMEOUT_MS);
-    connect(timer_pollWatchdog, &QTimer::timeout, this, &SectionBottom::slot_pollTimedOut);
 
     timer_poll = new QTimer(this);
     timer_poll->setInterval(POLL_INTERVAL_MS);
@@ -80,7 +76,7 @@ SectionBottom::~SectionBottom()
 void SectionBottom::setPollTiming(int p_intervalMs, int p_timeoutMs)
 {
     timer_poll->setInterval(p_intervalMs);
-    timer_pollWatchdog->setInterval(p_timeoutMs);
+    pollTimeoutMs = p_timeoutMs;
 }
 
 QString SectionBottom::bottomBtnStyle(const QString &p_imagePath)
@@ -187,26 +183,16 @@ void SectionBottom::connectState()
 void SectionBottom::slot_timePlayValue()
 {
     // One poll at a time: a device that is slow to answer is not flooded,
-    // and the watchdog gives up on a lost one.
+    // and the poll's time-out gives up on a lost one.
     if (global.device.getDeviceIP().isEmpty() || http_poll)
         return;
 
     pollRequest.update(nowPlaying()->current().playType);
     http_poll = new NetworkPollHttp;
     connect(http_poll, &NetworkPollHttp::response, this, &SectionBottom::slot_responseHttp);
-    timer_pollWatchdog->start();
+    // Unanswered, it ends as a failed poll.
+    http_poll->setTimeoutMs(pollTimeoutMs);
     http_poll->post(HTTP_CURRENT_STATE, pollRequest.url(), pollRequest.bytes());
-}
-
-void SectionBottom::slot_pollTimedOut()
-{
-    if (!http_poll)
-        return;
-    // Dropping the request closes its connection; an unanswered poll counts
-    // as a failed one.
-    http_poll->disconnect(this);
-    delete http_poll.data();
-    applyPollReply(QJsonObject{{"flagOk", false}});
 }
 
 void SectionBottom::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
@@ -216,7 +202,6 @@ void SectionBottom::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
         // Cleared before the reply is applied: the wake-up dialog may run a
         // nested event loop, and the polls go on meanwhile.
         http_poll = nullptr;
-        timer_pollWatchdog->stop();
         applyPollReply(p_jsonObject);
     }
     if (http)

@@ -52,7 +52,6 @@ public slots:
     void changedSliderBar(int p_value);
 
 private slots:
-    void slot_pollTimedOut();
     void slot_itemChanged();
     void setUIPlayInfo();
     void setUIPlayButtons();
@@ -75,7 +74,7 @@ private:
 
     PlayBarStandby *standby = nullptr;
     QTimer *timer_poll = nullptr;
-    QTimer *timer_pollWatchdog = nullptr;
+    int pollTimeoutMs; // the poll's own time-out bounds it: no watchdog timer beside it
     QPointer<NetworkPollHttp> http_poll; // the poll in flight, at most one
     PollRequest pollRequest;
 

@@ -9,6 +9,7 @@
 #include "core/networkpollhttp.h"
 #include "core/pollrequest.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -117,6 +118,12 @@ private slots:
         QTest::newRow("bad chunk") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n")
                                    << failed;
         QTest::newRow("no HTTP") << QByteArray("SSH-2.0-nothing\r\n\r\n") << failed;
+        QTest::newRow("status without a reason")
+            << QByteArray("HTTP/1.1 200\r\nContent-Length: 7\r\n\r\n{\"a\":1}") << ok;
+        QTest::newRow("status line without a code")
+            << QByteArray("HTTP/1.1\r\nContent-Length: 7\r\n\r\n{\"a\":1}") << failed;
+        QTest::newRow("code not a number")
+            << QByteArray("HTTP/1.1 2x0 OK\r\nContent-Length: 7\r\n\r\n{\"a\":1}") << failed;
     }
     void readsTheReplyAsFramed()
     {
@@ -143,6 +150,30 @@ private slots:
     {
         QFETCH(QUrl, url);
         QCOMPARE(postAndWait(url, 3000), (QJsonObject{{"flagOk", false}}));
+    }
+
+    // A device that takes the request and never answers: the poll gives up
+    // after its own time-out, once, and lets the connection go.
+    void unansweredRequestEndsAtItsTimeout()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        NetworkPollHttp poll;
+        QSignalSpy spy(&poll, &NetworkPollHttp::response);
+        poll.setTimeoutMs(300);
+        QElapsedTimer clock;
+        clock.start();
+        poll.post(7, QUrl(QString("http://127.0.0.1:%1/get_current_state").arg(silent.serverPort())),
+                  QJsonObject{{"lirkToken", "t"}});
+        QVERIFY(spy.wait(5000));
+        QVERIFY2(clock.elapsed() >= 250, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(spy.first().at(1).toJsonObject(), (QJsonObject{{"flagOk", false}}));
+        QVERIFY(silent.waitForNewConnection(0) || silent.hasPendingConnections());
+        QTcpSocket *accepted = silent.nextPendingConnection();
+        QVERIFY(accepted);
+        QTRY_COMPARE_WITH_TIMEOUT(accepted->state(), QAbstractSocket::UnconnectedState, 3000);
+        QTest::qWait(400);
+        QCOMPARE(spy.count(), 1);
     }
 };
 
