@@ -6,7 +6,11 @@
 // and divided by the polls the fake device received in that span. Then a
 // bare window that polls alike (bench_barepoll) is measured the same way.
 //
-//   bench_poll [seconds]     (default 60, after 15 s of warm-up)
+//   bench_poll [seconds] [--still]     (default 60, after 15 s of warm-up)
+//
+// The fake device plays, and its position moves on every second, so the
+// application draws the bar's slider anew each tick; with --still the
+// position holds, as a paused device's does, and nothing changes on screen.
 //
 // BENCH_POLL_WRAPPER, when set, is a command put before the application
 // (a profiler, e.g. "valgrind --tool=callgrind --instr-atstart=no"); the
@@ -111,15 +115,20 @@ Span measure(qint64 p_pid, Polls p_polls, int p_seconds)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int seconds = argc > 1 ? qMax(10, atoi(argv[1])) : 60;
+    QStringList args = app.arguments().mid(1);
+    const bool flagStill = args.removeAll(QStringLiteral("--still")) > 0;
+    const int seconds = args.isEmpty() ? 60 : qMax(10, args.first().toInt());
     bench::ChildHome home;
 
     QProcess fake;
     QByteArray fakeOut;
     QObject::connect(&fake, &QProcess::readyReadStandardOutput, [&] { fakeOut += fake.readAllStandardOutput(); });
     fake.setProcessEnvironment(home.environment());
-    fake.start(LIRK_FAKE_DEVICE_EXE, {"--address", kDeviceIP, "--control-port", "0", "--db-port", "0",
-                                      "--file-port", "0", "--tracks", "200", "--albums", "20", "--log-requests"});
+    QStringList fakeArgs{"--address",   kDeviceIP, "--control-port", "0",  "--db-port",      "0",
+                         "--file-port", "0",       "--tracks",       "200", "--albums", "20", "--log-requests"};
+    if (flagStill)
+        fakeArgs << "--still-position";
+    fake.start(LIRK_FAKE_DEVICE_EXE, fakeArgs);
     const QRegularExpression ready("control (\\d+), database (\\d+) .*files (\\d+)");
     QRegularExpressionMatch ports;
     if (!waitFor([&] { return (ports = ready.match(QString::fromUtf8(fakeOut))).hasMatch(); }, 15000)) {
@@ -179,6 +188,7 @@ int main(int argc, char **argv)
         return 1;
     }
     const double perTick = lirk.perTick();
+    printf("the device %s\n", flagStill ? "holds its position" : "plays: its position moves every second");
     printf("%d polls in %.1f s, %.1f ms of CPU: %.3f ms per tick, %.3f ms of CPU per second (target under 0.5 ms "
            "per tick)\n",
            lirk.ticks, lirk.wallS, lirk.cpuMs, perTick, lirk.cpuMs / lirk.wallS);

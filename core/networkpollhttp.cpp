@@ -5,6 +5,8 @@
 #include "core/urlutil.h"
 
 #include <QLoggingCategory>
+#include <QMetaMethod>
+#include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QTimerEvent>
@@ -251,5 +253,9 @@ void NetworkPollHttp::finish(bool p_flagOk)
     }
     qCDebug(lcPoll).noquote() << "POST" << UrlUtil::forLog(url) << httpStatus;
     // A failed request reports no body, as the other client does.
-    emit response(id, NetworkHttp::replyObject(p_flagOk, p_flagOk ? body : QByteArray()));
+    const QByteArray replied = p_flagOk ? body : QByteArray();
+    const QPointer<NetworkPollHttp> self(this);
+    emit replyBody(id, p_flagOk, replied);
+    if (self && isSignalConnected(QMetaMethod::fromSignal(&NetworkPollHttp::response)))
+        emit response(id, NetworkHttp::replyObject(p_flagOk, replied));
 }

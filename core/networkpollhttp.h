@@ -1,7 +1,9 @@
 #pragma once
 // The client of the one-second poll of the device. It sends one JSON POST
-// over plain http on a socket of this thread and reports the answer once
-// through response(id, reply object), shaped as NetworkHttp shapes it. The
+// over plain http on a socket of this thread and reports the answer once:
+// through replyBody(id, ok, body) as it came, and through response(id,
+// reply object), shaped as NetworkHttp shapes it, when that has receivers
+// (the poll's own receiver reads the body only when it changed). The
 // network manager hands every request to a thread of its own and back,
 // which costs several times what the poll itself does; the poll runs all
 // day, so it takes this shorter way. Bounded like every request: the
@@ -34,6 +36,8 @@ public:
 
 signals:
     void response(int p_id, QJsonObject json);
+    // p_body is empty when p_flagOk is false.
+    void replyBody(int p_id, bool p_flagOk, QByteArray p_body);
 
 protected:
     void timerEvent(QTimerEvent *p_event) override;

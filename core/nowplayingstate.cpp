@@ -1,6 +1,7 @@
 #include "core/nowplayingstate.h"
 
 #include "core/global.h"
+#include "core/networkhttp.h"
 
 namespace {
 
@@ -25,9 +26,27 @@ void NowPlayingState::reset()
 {
     data_current = DataNowPlaying();
     jsonObj_lastReply = QJsonObject();
+    bytes_lastBody.clear();
 }
 
 void NowPlayingState::applyPollReply(const QJsonObject &p_reply)
+{
+    applyReply(p_reply, QByteArray());
+}
+
+void NowPlayingState::applyPollBody(bool p_flagOk, const QByteArray &p_body)
+{
+    // A failed poll reports no body.
+    const QByteArray body = p_flagOk ? p_body : QByteArray();
+    if (!body.isEmpty() && body == bytes_lastBody) {
+        // Counted as applied: it is the newest reply, and the state is already its own.
+        ++replyCount;
+        return;
+    }
+    applyReply(NetworkHttp::replyObject(p_flagOk, body), body);
+}
+
+void NowPlayingState::applyReply(const QJsonObject &p_reply, const QByteArray &p_body)
 {
     const quint64 number = ++replyCount;
     bool flagOtherItem = false;
@@ -43,6 +62,8 @@ void NowPlayingState::applyPollReply(const QJsonObject &p_reply)
     const DataNowPlaying before = data_current;
     data_current = std::move(next);
     jsonObj_lastReply = p_reply;
+    // A standby reply is read again each time: each one raises its notice.
+    bytes_lastBody = data_current.isStandby() ? QByteArray() : p_body;
     if (data_current.flagHasPlayType)
         global.device.playType = data_current.playType;
     emitChanges(before, flagOtherItem);

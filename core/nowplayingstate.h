@@ -6,6 +6,7 @@
 // downstream. The device record's play type is written here and nowhere else.
 #include "core/datanowplaying.h"
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QObject>
 
@@ -16,6 +17,10 @@ public:
 
     // A whole "get_current_state" reply; a failed poll is {"flagOk": false}.
     void applyPollReply(const QJsonObject &p_reply);
+    // The same as the body of a reply, as it came (p_flagOk false: the poll
+    // failed). A device that goes on as it was answers byte for byte the
+    // same: such a body changes nothing and is not read again.
+    void applyPollBody(bool p_flagOk, const QByteArray &p_body);
     // Back to the empty state of a program start, without signals.
     void reset();
 
@@ -42,9 +47,11 @@ signals:
 
 private:
     NowPlayingState() = default;
+    void applyReply(const QJsonObject &p_reply, const QByteArray &p_body);
     void emitChanges(const DataNowPlaying &p_before, bool p_flagOtherItem);
 
     DataNowPlaying data_current;
     QJsonObject jsonObj_lastReply;
+    QByteArray bytes_lastBody; // the body jsonObj_lastReply was read from; empty when unknown
     quint64 replyCount = 0; // tells a reply applied during a standby notice
 };

@@ -2,13 +2,19 @@
 
 #include "widget/uiutil.h"
 
+#include <QEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyle>
 
 namespace {
 
 const QString SLIDER_HANDLE_HIDDEN = "QSlider::handle:horizontal { width:0px;";
 const QString SLIDER_HANDLE_SHOWN = "QSlider::handle:horizontal { width:5px;";
+const int HANDLE_WIDTH = 5;
+const QColor COLOR_PLAYED(0xB1, 0x86, 0x58);
+const QColor COLOR_TO_PLAY(0x3D, 0x3D, 0x3E);
 
 } // namespace
 
@@ -20,6 +26,10 @@ PlayBarSlider::PlayBarSlider(QObject *p_receiver)
     slider_playbar->setSingleStep(1000);
     slider_playbar->setPageStep(1000);
     slider_playbar->setFixedHeight(5);
+    // It moves every second while something plays; its own bands and handle
+    // cover all of it, so nothing beneath is drawn again with it.
+    slider_playbar->setAttribute(Qt::WA_OpaquePaintEvent);
+    slider_playbar->installEventFilter(this);
     slider_playbar->setStyleSheet(
         "QSlider::groove:horizontal { background:red; } "
         "QSlider::handle:horizontal { width:5px;height:10px;background:white;border-radius:0px;margin:0px 0px; } "
@@ -47,6 +57,33 @@ void PlayBarSlider::setPosition(int p_value)
     }
     if (flagSeekable)
         connectSlider(true);
+}
+
+bool PlayBarSlider::eventFilter(QObject *p_watched, QEvent *p_event)
+{
+    if (p_watched == slider_playbar && p_event->type() == QEvent::Paint) {
+        paintBands();
+        return true;
+    }
+    return QObject::eventFilter(p_watched, p_event);
+}
+
+// What the style sheet draws, without its machinery: this is drawn every
+// second. The style sheet stays for the handle's place under the mouse.
+void PlayBarSlider::paintBands()
+{
+    const QRect area = slider_playbar->rect();
+    const int handleWidth = seekableShown == 0 ? 0 : HANDLE_WIDTH;
+    const bool flagUpsideDown =
+        slider_playbar->invertedAppearance() != (slider_playbar->layoutDirection() == Qt::RightToLeft);
+    const int handleX = QStyle::sliderPositionFromValue(slider_playbar->minimum(), slider_playbar->maximum(),
+                                                        slider_playbar->sliderPosition(),
+                                                        area.width() - handleWidth, flagUpsideDown);
+    const int middle = handleX + handleWidth / 2;
+    QPainter painter(slider_playbar);
+    painter.fillRect(QRect(area.left(), area.top(), middle + 1, area.height()), COLOR_PLAYED);
+    painter.fillRect(QRect(middle + 1, area.top(), area.width() - middle - 1, area.height()), COLOR_TO_PLAY);
+    painter.fillRect(QRect(handleX, area.top(), handleWidth, area.height()), Qt::white);
 }
 
 void PlayBarSlider::connectSlider(bool p_flagConnect)

@@ -17,7 +17,11 @@ public:
     // Moves the handle without a seek.
     void setPosition(int p_value);
 
+protected:
+    bool eventFilter(QObject *p_watched, QEvent *p_event) override;
+
 private:
+    void paintBands();
     void connectSlider(bool p_flagConnect);
 
     QSlider *slider_playbar = nullptr;

@@ -189,7 +189,7 @@ void SectionBottom::slot_timePlayValue()
 
     pollRequest.update(nowPlaying()->current().playType);
     http_poll = new NetworkPollHttp;
-    connect(http_poll, &NetworkPollHttp::response, this, &SectionBottom::slot_responseHttp);
+    connect(http_poll, &NetworkPollHttp::replyBody, this, &SectionBottom::slot_pollReply);
     // Unanswered, it ends as a failed poll.
     http_poll->setTimeoutMs(pollTimeoutMs);
     http_poll->post(HTTP_CURRENT_STATE, pollRequest.url(), pollRequest.bytes());
@@ -197,21 +197,30 @@ void SectionBottom::slot_timePlayValue()
 
 void SectionBottom::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
+    // The play commands' answers: the next poll shows what they did.
+    Q_UNUSED(p_id)
+    Q_UNUSED(p_jsonObject)
+    if (sender())
+        sender()->deleteLater();
+}
+
+void SectionBottom::slot_pollReply(int p_id, bool p_flagOk, QByteArray p_body)
+{
     const QPointer<QObject> http = sender();
     if (p_id == HTTP_CURRENT_STATE && http && http == http_poll) {
         // Cleared before the reply is applied: the wake-up dialog may run a
         // nested event loop, and the polls go on meanwhile.
         http_poll = nullptr;
-        applyPollReply(p_jsonObject);
+        applyPollReply(p_flagOk, p_body);
     }
     if (http)
         http->deleteLater();
 }
 
-void SectionBottom::applyPollReply(const QJsonObject &p_reply)
+void SectionBottom::applyPollReply(bool p_flagOk, const QByteArray &p_body)
 {
     const QPointer<SectionBottom> self(this);
-    nowPlaying()->applyPollReply(p_reply);
+    nowPlaying()->applyPollBody(p_flagOk, p_body);
     if (!self)
         return;
     // A page step of the user's that no seek followed goes back to the device's position.

@@ -52,6 +52,7 @@ public slots:
     void changedSliderBar(int p_value);
 
 private slots:
+    void slot_pollReply(int p_id, bool p_flagOk, QByteArray p_body);
     void slot_itemChanged();
     void setUIPlayInfo();
     void setUIPlayButtons();
@@ -65,7 +66,7 @@ private:
     QPushButton *createBottomBtn(QString p_imagePath, QString p_type);
     void connectState();
 
-    void applyPollReply(const QJsonObject &p_reply);
+    void applyPollReply(bool p_flagOk, const QByteArray &p_body);
     void setSliderPosition(int p_value);
     void sendPlayState(int p_id, const QJsonObject &p_json);
 

@@ -6,6 +6,7 @@
 #include "testregistry.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QtTest>
 
 namespace {
@@ -196,6 +197,50 @@ private slots:
         QCOMPARE(state->current().titleName, QString("Song B"));
         QCOMPARE(state->current().curPosition, 1000);
         QCOMPARE(state->lastReply(), newer);
+    }
+
+    // Replies as the poll hands them in, body bytes: a body the same as the
+    // one applied last changes nothing; after a reset, a failure or in
+    // standby the same bytes count again.
+    void bodiesAsTheyCame()
+    {
+        NowPlayingState *state = NowPlayingState::getInstance();
+        const QByteArray songA = QJsonDocument(musicData("Song A", "11")).toJson(QJsonDocument::Compact);
+        const QByteArray bodyA = "{\"code\":\"G0000\",\"data\":" + songA + "}";
+        QByteArray movedA = bodyA;
+        movedA.replace("\"1000\"", "\"2000\"");
+        const QByteArray sleep = R"({"code":"SLEEP"})";
+        const auto fired = [state](const QList<QPair<bool, QByteArray>> &p_bodies) {
+            SignalLog log;
+            for (const auto &body : p_bodies)
+                state->applyPollBody(body.first, body.second);
+            return log.names;
+        };
+
+        QVERIFY(fired({{true, bodyA}}).contains("info"));
+        QCOMPARE(state->lastReply().value("flagOk"), QJsonValue(true));
+        QCOMPARE(fired({{true, bodyA}}), QStringList());
+        QCOMPARE(fired({{true, movedA}}), QStringList{"position"});
+        QCOMPARE(state->current().curPosition, 2000);
+
+        state->reset();
+        QCOMPARE(fired({{true, movedA}}).contains("info"), true);
+        QCOMPARE(state->current().titleName, QString("Song A"));
+
+        QVERIFY(fired({{false, movedA}}).contains("info"));
+        QVERIFY(state->current().artistName.isEmpty());
+        QVERIFY(fired({{true, movedA}}).contains("info"));
+        QCOMPARE(state->current().artistName, QString("Artist"));
+
+        QCOMPARE(fired({{true, sleep}, {true, sleep}}).count("standby"), 2);
+
+        // In standby's notice the device answers what it played before: that holds.
+        QCOMPARE(fired({{true, bodyA}}).contains("info"), true);
+        QObject context;
+        connect(state, &NowPlayingState::signal_standby, &context, [&] { state->applyPollBody(true, bodyA); });
+        state->applyPollBody(true, sleep);
+        QVERIFY(!state->current().isStandby());
+        QCOMPARE(state->current().titleName, QString("Song A"));
     }
 
     void serviceRecordFields()
