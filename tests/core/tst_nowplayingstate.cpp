@@ -200,8 +200,9 @@ private slots:
     }
 
     // Replies as the poll hands them in, body bytes: a body the same as the
-    // one applied last changes nothing; after a reset, a failure or in
-    // standby the same bytes count again.
+    // one applied last changes nothing, one with only its position moved
+    // moves the position; after a reset, a failure or in standby the same
+    // bytes count again.
     void bodiesAsTheyCame()
     {
         NowPlayingState *state = NowPlayingState::getInstance();
@@ -222,6 +223,16 @@ private slots:
         QCOMPARE(fired({{true, bodyA}}), QStringList());
         QCOMPARE(fired({{true, movedA}}), QStringList{"position"});
         QCOMPARE(state->current().curPosition, 2000);
+        QCOMPARE(state->current().titleName, QString("Song A"));
+        // The reply handed on is the one last applied, position and all.
+        QCOMPARE(state->lastReply().value("data").toObject().value("curPosition"), QJsonValue("2000"));
+        QCOMPARE(state->lastReply().value("flagOk"), QJsonValue(true));
+        QByteArray movedB = movedA;
+        movedB.replace("\"2000\"", "\"3000\"").replace("Song A", "Song B");
+        QVERIFY(fired({{true, movedB}}).contains("info"));
+        QCOMPARE(state->current().titleName, QString("Song B"));
+        QCOMPARE(state->current().curPosition, 3000);
+        QVERIFY(fired({{true, movedA}}).contains("info"));
 
         state->reset();
         QCOMPARE(fired({{true, movedA}}).contains("info"), true);
