@@ -3,6 +3,7 @@
 // tiles built away from where they show: a style-sheeted parent that takes
 // such a tile styles its whole tree a second time.
 #include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QMetaType>
 #include <QProxyStyle>
@@ -61,6 +62,20 @@ std::function<QList<QWidget *>(QWidget *)> tilesOf()
             tiles << tile;
         return tiles;
     };
+}
+
+// A service sub-page opened as the section router opens it, with p_data,
+// and its tiles of class Tile.
+template <class Page, class Tile>
+Grid subPage(const QJsonObject &p_data, int p_count)
+{
+    return {[] { return new Page(); },
+            [p_data](QWidget *p_page) {
+                auto *page = static_cast<Page *>(p_page);
+                page->setJsonObject_forData(p_data);
+                page->setActivePage();
+            },
+            tilesOf<Tile>(), p_count};
 }
 
 // Under a counting style: builds the page, shows it, fills it with the
