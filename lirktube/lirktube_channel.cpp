@@ -365,7 +365,7 @@ void LirkTube_Channel::slot_ytbChannelVideo_getDone_list_videoData(int start_ind
         video.insert("channelId", channelId);
         video.insert("channelTitle", channelTitle);
 
-        auto *tile = new FrameLirkTube(CHANNEL_TILE_TYPE, true);
+        auto *tile = new FrameLirkTube(CHANNEL_TILE_TYPE, true, flowLayout->parentWidget());
         tile->enableTrackInfoRequest();
         tile->setDataTrack(video);
         tile->setHover();

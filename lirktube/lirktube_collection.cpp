@@ -202,7 +202,7 @@ void LirkTube_Collection::applyFavorites(const HttpResult &p_result)
     }
     row->clearTiles();
     for (const QJsonValue &track : JsonUtil::getJsonArray(p_result.json, QStringLiteral("tracks"))) {
-        auto *tile = new FrameLirkTube(22, false);
+        auto *tile = new FrameLirkTube(22, false, row->tileParent());
         tile->setData(track.toObject());
         tile->setHover();
         row->addTile(tile);
@@ -219,7 +219,7 @@ void LirkTube_Collection::applyMyPlaylists(const HttpResult &p_result)
         const QJsonObject playlist = value.toObject();
         if (!LirkTubeHomeSection::isTubePlaylist(playlist))
             continue;
-        auto *tile = new FrameLirkTubePlayList(24, false);
+        auto *tile = new FrameLirkTubePlayList(24, false, row->tileParent());
         tile->setData(playlist);
         tile->setHover();
         row->addTile(tile);
@@ -233,7 +233,7 @@ void LirkTube_Collection::applyFriends(const HttpResult &p_result)
     if (!row->acceptFriendsReply(p_result))
         return;
     for (const QJsonValue &playlist : JsonUtil::getJsonArray(p_result.json, QStringLiteral("playlists"))) {
-        auto *tile = new FrameLirkTubePlayList(24, false);
+        auto *tile = new FrameLirkTubePlayList(24, false, row->tileParent());
         tile->setData(playlist.toObject());
         tile->setHover();
         row->addTile(tile);

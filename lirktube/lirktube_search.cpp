@@ -102,7 +102,7 @@ void LirkTube_Search::keepTokens(const QJsonObject &p_reply)
 void LirkTube_Search::addTiles(const QJsonObject &p_reply)
 {
     for (const QJsonValue &value : JsonUtil::getJsonArray(p_reply, QStringLiteral("info"))) {
-        auto *tile = new FrameLirkTube(22, true);
+        auto *tile = new FrameLirkTube(22, true, fl_tiles->parentWidget());
         tile->enableTrackInfoRequest();
         tile->setDataTrack(trackOf(value.toObject()));
         tile->setHover();

@@ -264,7 +264,7 @@ void LirkTube_ViewAll::applyExplore(const HttpResult &p_result)
 
 void LirkTube_ViewAll::addVideoTile(const QJsonObject &p_track, bool p_flagTrackInfo)
 {
-    auto *tile = new FrameLirkTube(22, true);
+    auto *tile = new FrameLirkTube(22, true, fl_tiles->parentWidget());
     if (p_flagTrackInfo)
         tile->enableTrackInfoRequest();
     tile->setData(p_track);
@@ -275,7 +275,7 @@ void LirkTube_ViewAll::addVideoTile(const QJsonObject &p_track, bool p_flagTrack
 
 void LirkTube_ViewAll::addPlaylistTile(int p_opType, const QJsonObject &p_playlist)
 {
-    auto *tile = new FrameLirkTubePlayList(p_opType, true);
+    auto *tile = new FrameLirkTubePlayList(p_opType, true, fl_tiles->parentWidget());
     tile->setData(p_playlist);
     tile->setHover();
     fl_tiles->addWidget(tile);

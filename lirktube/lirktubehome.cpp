@@ -240,7 +240,7 @@ void LirkTubeHome::applyRecommended(const QJsonObject &p_entry)
 
 void LirkTubeHome::addVideoTile(Section p_section, const QJsonObject &p_track)
 {
-    auto *tile = new FrameLirkTube(22, false);
+    auto *tile = new FrameLirkTube(22, false, sections[p_section]->tileParent());
     if (p_section == Best)
         tile->enableTrackInfoRequest();
     tile->setData(p_track);
@@ -250,7 +250,7 @@ void LirkTubeHome::addVideoTile(Section p_section, const QJsonObject &p_track)
 
 void LirkTubeHome::addPlaylistTile(Section p_section, int p_opType, const QJsonObject &p_playlist)
 {
-    auto *tile = new FrameLirkTubePlayList(p_opType, false);
+    auto *tile = new FrameLirkTubePlayList(p_opType, false, sections[p_section]->tileParent());
     tile->setData(p_playlist);
     tile->setHover();
     sections[p_section]->addTile(tile);

@@ -55,6 +55,9 @@ public:
     // The row is emptied and the message shows p_text.
     void showMessage(const QString &p_text);
     void clearTiles();
+    // The widget a tile is built under before addTile: one built elsewhere
+    // would have its whole tree styled again when the row takes it.
+    QWidget *tileParent() const { return widget_tiles; }
     void addTile(QWidget *p_tile);
     void showTiles();
     // A friends' playlist reply ("totalcount", "playlists"): a failed or

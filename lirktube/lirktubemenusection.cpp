@@ -32,7 +32,7 @@ void LirkTubeMenuSection::showPlaylists(const QJsonArray &p_playlists)
     clearTiles();
     for (const QJsonValue &playlist : p_playlists) {
         for (const QJsonValue &track : JsonUtil::getJsonArray(playlist.toObject(), QStringLiteral("tracks"))) {
-            auto *tile = new FrameLirkTube(22, false);
+            auto *tile = new FrameLirkTube(22, false, tileParent());
             tile->enableTrackInfoRequest();
             tile->setData(track.toObject());
             tile->setHover();

@@ -189,7 +189,7 @@ void ArtistInfo::setAlbumListFromDB()
                        " ORDER BY AI.album"),
         {artistName});
     for (const QJsonValue &row : rows) {
-        auto *tile = new FrameMusicAlbum(this);
+        auto *tile = new FrameMusicAlbum(fl_albums->parentWidget());
         tile->setHover();
         tile->setData(row.toObject());
         fl_albums->addWidget(tile);

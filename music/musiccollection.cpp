@@ -291,9 +291,11 @@ void MusicCollection::setResult_playlists(PlaylistSection &p_section, const QJso
     }
     if (!p_reply.contains(QStringLiteral("playlists")))
         return;
+    // Tiles are built under the row, so that their trees are styled once.
+    QWidget *row = p_section.tiles->parentWidget();
     for (const QJsonValue &value : JsonUtil::getJsonArray(p_reply, QStringLiteral("playlists"))) {
-        FrameWidget *tile = p_flagFriend ? static_cast<FrameWidget *>(new FrameFriendPlayList())
-                                         : static_cast<FrameWidget *>(new FrameMyPlayList());
+        FrameWidget *tile = p_flagFriend ? static_cast<FrameWidget *>(new FrameFriendPlayList(row))
+                                         : static_cast<FrameWidget *>(new FrameMyPlayList(row));
         tile->setData(value.toObject());
         tile->setHover();
         p_section.tiles->addWidget(tile);

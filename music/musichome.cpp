@@ -179,11 +179,14 @@ void MusicHome::startLoad(Section p_section, int p_page)
     section.stack->setCurrentIndex(p_page);
 }
 
-void MusicHome::appendTile(Section p_section, FrameWidget *p_tile, const QJsonObject &p_data)
+template <class Tile>
+void MusicHome::appendTile(Section p_section, const QJsonObject &p_data)
 {
-    p_tile->setData(p_data);
-    p_tile->setHover();
-    sections[p_section].tiles->addWidget(p_tile);
+    QHBoxLayout *tiles = sections[p_section].tiles;
+    auto *tile = new Tile(tiles->parentWidget());
+    tile->setData(p_data);
+    tile->setHover();
+    tiles->addWidget(tile);
 }
 
 void MusicHome::showTilesIfAny(Section p_section)
@@ -229,7 +232,7 @@ void MusicHome::loadRecentAdded()
 {
     startLoad(Sec_RecentAdded, HOME_PAGE_TEXT);
     for (const QJsonValue &row : MusicListSource::recentlyAddedAlbums(this, RECENT_ADDED_MAX))
-        appendTile(Sec_RecentAdded, new FrameRecentAdd(), row.toObject());
+        appendTile<FrameRecentAdd>(Sec_RecentAdded, row.toObject());
     showTilesIfAny(Sec_RecentAdded);
 }
 
@@ -237,7 +240,7 @@ void MusicHome::loadArtists()
 {
     startLoad(Sec_Artist, HOME_PAGE_TEXT);
     for (const QJsonValue &row : MusicListSource::randomArtists(this, ARTIST_MAX))
-        appendTile(Sec_Artist, new FrameArtist(), row.toObject());
+        appendTile<FrameArtist>(Sec_Artist, row.toObject());
     showTilesIfAny(Sec_Artist);
 }
 
@@ -292,7 +295,7 @@ void MusicHome::setResultOfRecentPlayed(const QJsonObject &p_reply)
         return;
     }
     for (int i = 0; i < qMin(albums.size(), int(RECENT_PLAYED_MAX)); i++)
-        appendTile(Sec_RecentPlayed, new FrameRecentAlbum(), albums.at(i).toObject());
+        appendTile<FrameRecentAlbum>(Sec_RecentPlayed, albums.at(i).toObject());
     showTilesIfAny(Sec_RecentPlayed);
 }
 
@@ -315,9 +318,10 @@ void MusicHome::setResultOfPlaylists(Section p_section, const QJsonObject &p_rep
     if (!p_reply.contains(QStringLiteral("playlists")))
         return;
     for (const QJsonValue &playlist : playlists) {
-        FrameWidget *tile = flagFriend ? static_cast<FrameWidget *>(new FrameFriendPlayList())
-                                       : static_cast<FrameWidget *>(new FrameMyPlayList());
-        appendTile(p_section, tile, playlist.toObject());
+        if (flagFriend)
+            appendTile<FrameFriendPlayList>(p_section, playlist.toObject());
+        else
+            appendTile<FrameMyPlayList>(p_section, playlist.toObject());
     }
     sections[p_section].stack->setCurrentIndex(sections[p_section].tilePage);
 }

@@ -15,7 +15,6 @@ class QHBoxLayout;
 class QLabel;
 class QStackedWidget;
 class QUrl;
-class FrameWidget;
 
 class MusicHome : public QWidget
 {
@@ -63,7 +62,10 @@ private:
 
     // Empties a row and starts its next load.
     void startLoad(Section p_section, int p_page);
-    void appendTile(Section p_section, FrameWidget *p_tile, const QJsonObject &p_data);
+    // A tile of kind Tile for p_data at the end of the row, built under the
+    // row's widget so that its tree is styled once.
+    template <class Tile>
+    void appendTile(Section p_section, const QJsonObject &p_data);
     void showTilesIfAny(Section p_section);
     void sendRequest(Section p_section, int p_id, const QUrl &p_url, const QJsonObject &p_body, bool p_flagAuth);
 

@@ -212,35 +212,36 @@ void MusicList_Group::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
     }
 }
 
-FrameWidget *MusicList_Group::createTile()
+FrameWidget *MusicList_Group::createTile(QWidget *p_parent)
 {
-    // The grid forms of the album and playlist tiles belong to the page;
-    // the others are taken in by the layout.
+    // The album and playlist tiles take their smaller grid form.
     switch (listType) {
     case Type_Genre:
-        return new FrameMusicGenre();
+        return new FrameMusicGenre(p_parent);
     case Type_Artist:
-        return new FrameMusicArtist();
+        return new FrameMusicArtist(p_parent);
     case Type_Composer:
-        return new FrameMusicComposer();
+        return new FrameMusicComposer(p_parent);
     case Type_RecentPlayed:
-        return new FrameRecentAlbum(true, this);
+        return new FrameRecentAlbum(true, p_parent);
     case Type_RecentAdded:
     case Type_SearchAlbum:
-        return new FrameRecentAdd(true, this);
+        return new FrameRecentAdd(true, p_parent);
     case Type_MyPlaylist:
-        return new FrameMyPlayList(true, this);
+        return new FrameMyPlayList(true, p_parent);
     case Type_FriendPlaylist:
-        return new FrameFriendPlayList(true, this);
+        return new FrameFriendPlayList(true, p_parent);
     default:
-        return new FrameArtist();
+        return new FrameArtist(p_parent);
     }
 }
 
 void MusicList_Group::appendTiles(const QJsonArray &p_items)
 {
     for (const QJsonValue &item : p_items) {
-        FrameWidget *tile = createTile();
+        // Built under the grid: a tile moved there afterwards would have its
+        // whole tree styled again under the area's style sheet.
+        FrameWidget *tile = createTile(flowLayout->parentWidget());
         tile->setData(item.toObject());
         tile->setHover();
         flowLayout->addWidget(tile);

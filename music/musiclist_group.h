@@ -70,7 +70,7 @@ private:
     // device and cloud types.
     QJsonArray readLibraryPage();
     void requestRemote();
-    FrameWidget *createTile();
+    FrameWidget *createTile(QWidget *p_parent);
     void appendTiles(const QJsonArray &p_items);
 
     int listType = 0;

@@ -187,7 +187,7 @@ void MusicSearch::setTileDataFromDB(QHBoxLayout *p_tiles, QWidget *p_section, co
 {
     UiUtil::clearLayout(p_tiles);
     for (const QJsonValue &row : p_rows) {
-        auto *tile = new Tile;
+        auto *tile = new Tile(p_tiles->parentWidget());
         tile->setData(row.toObject());
         tile->setHover();
         p_tiles->addWidget(tile);

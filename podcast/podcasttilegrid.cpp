@@ -36,7 +36,7 @@ void PodcastTileGrid::addChannels(const QJsonArray &p_channels, int p_max)
 {
     const int count = p_max < 0 ? p_channels.size() : qMin(p_max, p_channels.size());
     for (int i = 0; i < count; ++i) {
-        auto *tile = new FramePodcast();
+        auto *tile = new FramePodcast(flowLayout->parentWidget());
         tile->setData(p_channels.at(i).toObject());
         tile->setHover();
         tile->setCursor(Qt::PointingHandCursor);

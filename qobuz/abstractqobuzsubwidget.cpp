@@ -12,6 +12,7 @@
 #include "qobuz/proccommon.h"
 #include "qobuz/proclirkplay_withqobuz.h"
 #include "service/listthumbnail.h"
+#include "service/tilefiller.h"
 #include "widget/nodata_widget.h"
 
 #include <QLabel>
@@ -141,7 +142,6 @@ void AbstractQobuzSubWidget::slot_done_addPlaylist(bool p_flagOk)
 namespace {
 
 constexpr int kQobuzRowHeight = 70;
-constexpr int kQobuzNoDataHeight = 60;
 
 template <typename Record, typename Form>
 QList<QJsonObject> qobuzRowForms(const QList<Record> &p_list, Form p_form)
@@ -159,17 +159,8 @@ void AbstractQobuzSubWidget::createTiles(const QList<Record> &p_list, tidal::Abs
                                          QLayout *p_layout, int p_startIndex, int p_section, const char *p_slot,
                                          int p_noDataKind)
 {
-    for (int i = 0; i < p_list.size(); ++i) {
-        auto *tile = new Item(p_startIndex + i, p_section, p_sizeMode);
-        connect(tile, SIGNAL(signal_clicked(tidal::AbstractItem::ClickMode)), this, p_slot);
-        tile->setData(p_list.at(i));
-        p_layout->addWidget(tile);
-    }
-    if (p_startIndex + p_list.size() == 0) {
-        auto *noData = new NoData_Widget(static_cast<NoData_Widget::NoData_Message>(p_noDataKind));
-        noData->setFixedHeight(kQobuzNoDataHeight);
-        p_layout->addWidget(noData);
-    }
+    tidal::TileFiller::fill<Item>(this, p_slot, p_list, p_sizeMode, p_layout, p_startIndex, p_section,
+                                  static_cast<NoData_Widget::NoData_Message>(p_noDataKind));
 }
 
 void AbstractQobuzSubWidget::createItems_album(const QList<qobuz::AlbumItemData> &p_list,

@@ -117,7 +117,9 @@ bool AbstractItem::takeFirstPaint()
 
 QLabel *AbstractItem::createLabel(const QString &p_style, int p_fixedWidth)
 {
-    auto *label = new QLabel;
+    // Built under the tile, where its layout puts it: moved there afterwards,
+    // the self-styled label would be styled again.
+    auto *label = new QLabel(this);
     label->setStyleSheet(p_style);
     label->setFixedHeight(LABEL_HEIGHT);
     if (p_fixedWidth >= 0)

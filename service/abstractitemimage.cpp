@@ -76,6 +76,19 @@ void AbstractItemImage::setUIControl()
     vl_total->addWidget(label_image);
     setFixedSize(image_width, image_height);
 
+    // The overlay is made before its buttons, so that they are built under
+    // it: a self-styled widget moved under another parent is styled again.
+    widget_hover = new QPushButton(label_image);
+    widget_hover->setObjectName("btn_allBox");
+    widget_hover->setFixedSize(image_width, image_height);
+    widget_hover->setStyleSheet(QString("#%1 { background-color:#B3000000; border-radius:%2px; }")
+                                    .arg(widget_hover->objectName())
+                                    .arg(image_cornerRadius));
+    widget_hover->setAutoFillBackground(true);
+    widget_hover->setAttribute(Qt::WA_Hover);
+    widget_hover->setMouseTracking(true);
+    widget_hover->setProperty("mode", AllBox);
+
     btn_fav_toAdd = createHoverButton(0, Favorite_toAdd, ":/images/album_fav_icon_off.png",
                                       ":/images/album_fav_icon_off_h.png");
     btn_fav_toDelete = createHoverButton(1, Favorite_toDelete, ":/images/album_fav_icon_on.png",
@@ -91,17 +104,6 @@ void AbstractItemImage::setUIControl()
     hl_btns->setAlignment(Qt::AlignCenter);
     for (QPushButton *button : {btn_fav_toAdd, btn_fav_toDelete, btn_play, btn_more})
         hl_btns->addWidget(button);
-
-    widget_hover = new QPushButton(label_image);
-    widget_hover->setObjectName("btn_allBox");
-    widget_hover->setFixedSize(image_width, image_height);
-    widget_hover->setStyleSheet(QString("#%1 { background-color:#B3000000; border-radius:%2px; }")
-                                    .arg(widget_hover->objectName())
-                                    .arg(image_cornerRadius));
-    widget_hover->setAutoFillBackground(true);
-    widget_hover->setAttribute(Qt::WA_Hover);
-    widget_hover->setMouseTracking(true);
-    widget_hover->setProperty("mode", AllBox);
     widget_hover->setLayout(hl_btns);
     widget_hover->hide();
     connect(widget_hover, &QPushButton::clicked, this, &AbstractItemImage::slot_clickedBtnItem);
@@ -110,7 +112,7 @@ void AbstractItemImage::setUIControl()
 QPushButton *AbstractItemImage::createHoverButton(int p_position, BtnClickMode p_mode, const QString &p_icon,
                                                   const QString &p_iconPressed)
 {
-    auto *button = new QPushButton;
+    auto *button = new QPushButton(widget_hover);
     const QString name = QString("btn_%1").arg(p_position);
     button->setObjectName(name);
     button->setFixedSize(BUTTON_SIZE, BUTTON_SIZE);

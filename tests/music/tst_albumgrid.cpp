@@ -3,40 +3,13 @@
 // grid takes the tile.
 #include "librarydbfixture.h"
 #include "musicfakes.h"
+#include "polishcounter.h"
 #include "testkit.h"
 #include "testregistry.h"
 #include "music/musicalbum.h"
 #include "widget/framewidget.h"
 
-#include <QProxyStyle>
-#include <QStyleFactory>
 #include <QtTest>
-
-namespace {
-
-// The application's style, counting the polishes of each widget.
-class PolishCounter : public QProxyStyle
-{
-public:
-    using QProxyStyle::QProxyStyle;
-    void polish(QWidget *p_widget) override
-    {
-        ++counts[p_widget];
-        QProxyStyle::polish(p_widget);
-    }
-    using QProxyStyle::polish;
-    QHash<const QWidget *, int> counts;
-};
-
-// Puts the counter in as the application's style, and the plain one back.
-struct CountingStyle {
-    const QString name = QApplication::style()->objectName();
-    PolishCounter *counter = new PolishCounter(QStyleFactory::create(name));
-    CountingStyle() { QApplication::setStyle(counter); }
-    ~CountingStyle() { QApplication::setStyle(QStyleFactory::create(name)); }
-};
-
-} // namespace
 
 class TestAlbumGrid : public QObject
 {
@@ -62,7 +35,7 @@ private slots:
         QVERIFY2(LibraryDbFixture::install(spec, {}, &error), qPrintable(error));
 
         CountingStyle style;
-        PolishCounter *counter = style.counter;
+        PolishCounter *counter = style.counter();
         {
             MusicAlbum page;
             page.resize(1280, 800);
@@ -73,17 +46,12 @@ private slots:
             QCoreApplication::processEvents();
             QCOMPARE(page.tileCount(), MusicAlbum::ALBUM_PAGE_SIZE);
 
-            const QList<FrameWidget *> tiles = page.findChildren<FrameWidget *>();
+            QList<QWidget *> tiles;
+            for (FrameWidget *tile : page.findChildren<FrameWidget *>())
+                tiles << tile;
             QCOMPARE(tiles.size(), MusicAlbum::ALBUM_PAGE_SIZE);
-            for (FrameWidget *tile : tiles) {
-                QList<QWidget *> widgets = tile->findChildren<QWidget *>();
-                widgets.prepend(tile);
-                for (const QWidget *widget : qAsConst(widgets))
-                    QVERIFY2(counter->counts.value(widget) <= 1,
-                             qPrintable(QString("%1 \"%2\" polished %3 times")
-                                            .arg(widget->metaObject()->className(), widget->objectName())
-                                            .arg(counter->counts.value(widget))));
-            }
+            const QStringList over = counter->overPolished(tiles);
+            QVERIFY2(over.isEmpty(), qPrintable(over.join("; ")));
         }
     }
 };
