@@ -28,7 +28,6 @@ PlayBarSlider::PlayBarSlider(QObject *p_receiver)
     slider_playbar->setFixedHeight(5);
     // It moves every second while something plays; its own bands and handle
     // cover all of it, so nothing beneath is drawn again with it.
-    slider_playbar->setAttribute(Qt::WA_OpaquePaintEvent);
     slider_playbar->installEventFilter(this);
     slider_playbar->setStyleSheet(
         "QSlider::groove:horizontal { background:red; } "
@@ -61,11 +60,21 @@ void PlayBarSlider::setPosition(int p_value)
 
 bool PlayBarSlider::eventFilter(QObject *p_watched, QEvent *p_event)
 {
-    if (p_watched == slider_playbar && p_event->type() == QEvent::Paint) {
+    if (p_watched != slider_playbar)
+        return QObject::eventFilter(p_watched, p_event);
+    if (p_event->type() == QEvent::Paint) {
         paintBands();
         return true;
     }
-    return QObject::eventFilter(p_watched, p_event);
+    // The style sheet's polish takes the attribute away, as the slider has no
+    // background of its own there: it is given back once the slider has
+    // handled its polish.
+    if (p_event->type() == QEvent::Polish || p_event->type() == QEvent::StyleChange) {
+        static_cast<QObject *>(slider_playbar)->event(p_event);
+        slider_playbar->setAttribute(Qt::WA_OpaquePaintEvent);
+        return true;
+    }
+    return false;
 }
 
 // What the style sheet draws, without its machinery: this is drawn every

@@ -6,6 +6,7 @@
 #include "home/playbarslider.h"
 
 #include <QSlider>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -34,6 +35,15 @@ class SeekReceiver : public QObject {
 public slots:
     void changedSliderBar() {}
     void changedSliderBar(int) {}
+};
+
+// A bar under a style sheet, as the real one is, counting its own paints.
+class PaintCountingBar : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
 };
 
 } // namespace
@@ -89,6 +99,33 @@ private slots:
                                         .arg(y)
                                         .arg(own.pixelColor(x, y).name(), reference.pixelColor(x, y).name())));
             }
+        }
+    }
+
+    // Moved every second: the slider is drawn, what lies beneath it is not.
+    void movingPaintsTheSliderAlone()
+    {
+        PaintCountingBar bar;
+        bar.setStyleSheet("QWidget { background-color:#202020; }");
+        SeekReceiver receiver;
+        PlayBarSlider playSlider(&receiver);
+        auto *layout = new QVBoxLayout(&bar);
+        layout->addWidget(playSlider.slider());
+        layout->addStretch();
+        bar.resize(1024, 95);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        playSlider.slider()->setMaximum(215000);
+        for (bool flagSeekable : {true, false, true}) {
+            playSlider.setSeekable(flagSeekable);
+            QCoreApplication::processEvents();
+            bar.paints = 0;
+            for (int position = 1000; position <= 5000; position += 1000) {
+                playSlider.setPosition(position);
+                QTRY_COMPARE(playSlider.slider()->visibleRegion().isEmpty(), false);
+                QCoreApplication::processEvents();
+            }
+            QCOMPARE(bar.paints, 0);
         }
     }
 };
