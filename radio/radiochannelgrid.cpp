@@ -50,7 +50,23 @@ DataRadio *RadioChannelGrid::makeRecord(const QJsonObject &p_channel, bool p_fla
     return record;
 }
 
-void RadioChannelGrid::append(DataRadio *p_record, ImageLabelRadio *p_tile, bool p_flagHeartOfRecord)
+QWidget *RadioChannelGrid::gridWidget() const
+{
+    return flowLayout->parentWidget();
+}
+
+QWidget *RadioChannelGrid::newCell() const
+{
+    if (cellMargin <= 0)
+        return nullptr;
+    auto *cell = new QWidget(gridWidget());
+    auto *box = new QVBoxLayout(cell);
+    box->setContentsMargins(cellMargin, cellMargin, cellMargin, cellMargin);
+    box->setSpacing(0);
+    return cell;
+}
+
+void RadioChannelGrid::place(DataRadio *p_record, ImageLabelRadio *p_tile, QWidget *p_cell, bool p_flagHeartOfRecord)
 {
     p_record->setParent(this);
     records.append(p_record);
@@ -61,12 +77,9 @@ void RadioChannelGrid::append(DataRadio *p_record, ImageLabelRadio *p_tile, bool
         p_tile->setFavorite(p_record->getFavorite() > 0);
     p_tile->setProperty("index", flowLayout->count());
     QWidget *widget = p_tile;
-    if (cellMargin > 0) {
-        widget = new QWidget();
-        auto *cell = new QVBoxLayout(widget);
-        cell->setContentsMargins(cellMargin, cellMargin, cellMargin, cellMargin);
-        cell->setSpacing(0);
-        cell->addWidget(p_tile);
+    if (p_cell) {
+        p_cell->layout()->addWidget(p_tile);
+        widget = p_cell;
     }
     flowLayout->addWidget(widget);
     tiles.append(p_tile);

@@ -38,11 +38,23 @@ public:
     // A new record for a channel object, in the device's form or the
     // catalogue's, with p_favorite when it is 0 or 1 (-1: as the object says).
     DataRadio *makeRecord(const QJsonObject &p_channel, bool p_flagCatalogue, int p_favorite = -1);
-    // Adds the record (taken over) and its tile: the stock picture by the
-    // number of records, the name with "_" as blanks, hover on; with
-    // p_flagHeartOfRecord the heart shows the record's favourite, else it
-    // keeps the tile's own start (on).
-    void append(DataRadio *p_record, ImageLabelRadio *p_tile, bool p_flagHeartOfRecord);
+    // Adds the record (taken over) and a new tile of kind Tile with hover
+    // mode p_hoverMode, whose hover buttons reach p_page's
+    // slot_clickedHoverItem: the stock picture by the number of records,
+    // the name with "_" as blanks, hover on; with p_flagHeartOfRecord the
+    // heart shows the record's favourite, else it keeps the tile's own start
+    // (on). The tile, and its cell, are built under the widget that shows
+    // them: one moved there afterwards would have its whole tree styled
+    // again under the page's style sheet.
+    template <class Tile, class Page>
+    Tile *append(DataRadio *p_record, int p_hoverMode, bool p_flagHeartOfRecord, Page *p_page)
+    {
+        QWidget *cell = newCell();
+        auto *tile = new Tile(cell ? cell : gridWidget(), p_hoverMode);
+        connect(tile, qOverload<QString>(&Tile::clickedHoverItem), p_page, &Page::slot_clickedHoverItem);
+        place(p_record, tile, cell, p_flagHeartOfRecord);
+        return tile;
+    }
     // Drops records and tiles, and every reply still under way.
     void clear();
     // Asks the device for its own channels, the reply reaching p_page's
@@ -69,6 +81,10 @@ public:
     bool restoreFavorite(const QJsonObject &p_fav);
 
 private:
+    QWidget *gridWidget() const;
+    // An empty cell in the grid's widget, or null without cells.
+    QWidget *newCell() const;
+    void place(DataRadio *p_record, ImageLabelRadio *p_tile, QWidget *p_cell, bool p_flagHeartOfRecord);
     bool beginReload(bool p_flagForce);
     FlowLayout *flowLayout = nullptr;
     int cellMargin = 0;

@@ -148,9 +148,7 @@ void RadioCountry::appendChannelTile(const QJsonObject &p_channel)
 {
     const QString url = p_channel.value(QLatin1String("radio_url")).toString();
     const int favorite = RadioRequests::isFavoriteUrl(url, favoriteUrls) ? 1 : 0;
-    auto *tile = new ImageLabelRadio(nullptr, 0);
-    grid->append(grid->makeRecord(p_channel, true, favorite), tile, true);
-    connect(tile, qOverload<QString>(&ImageLabelRadio::clickedHoverItem), this, &RadioCountry::slot_clickedHoverItem);
+    grid->append<ImageLabelRadio>(grid->makeRecord(p_channel, true, favorite), 0, true, this);
 }
 
 void RadioCountry::clearChannelList()

@@ -113,9 +113,7 @@ void RadioEdit::setResultChannelList(const QJsonObject &p_jsonObject)
 
 void RadioEdit::appendChannelTile(const QJsonObject &p_channel)
 {
-    auto *tile = new ImageRadioCheckable(nullptr, 2);
-    grid->append(grid->makeRecord(p_channel, false), tile, false);
-    connect(tile, qOverload<QString>(&ImageRadioCheckable::clickedHoverItem), this, &RadioEdit::slot_clickedHoverItem);
+    grid->append<ImageRadioCheckable>(grid->makeRecord(p_channel, false), 2, false, this);
 }
 
 void RadioEdit::slot_checkedChanged(int p_state)

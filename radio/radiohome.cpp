@@ -62,9 +62,7 @@ void RadioHome::setResultChannelList(const QJsonObject &p_jsonObject)
 
 void RadioHome::appendChannelTile(const QJsonObject &p_channel)
 {
-    auto *tile = new ImageLabelRadio(nullptr, 0);
-    grid->append(grid->makeRecord(p_channel, false), tile, false);
-    connect(tile, qOverload<QString>(&ImageLabelRadio::clickedHoverItem), this, &RadioHome::slot_clickedHoverItem);
+    grid->append<ImageLabelRadio>(grid->makeRecord(p_channel, false), 0, false, this);
 }
 
 void RadioHome::slot_clickedHoverItem(QString p_code)

@@ -89,9 +89,7 @@ void RadioUser::setResultChannelList(const QJsonObject &p_jsonObject)
 
 void RadioUser::appendChannelTile(const QJsonObject &p_channel)
 {
-    auto *tile = new ImageLabelRadio(nullptr, 1);
-    grid->append(grid->makeRecord(p_channel, false), tile, false);
-    connect(tile, qOverload<QString>(&ImageLabelRadio::clickedHoverItem), this, &RadioUser::slot_clickedHoverItem);
+    grid->append<ImageLabelRadio>(grid->makeRecord(p_channel, false), 1, false, this);
 }
 
 void RadioUser::slot_clickedHoverItem(QString p_code)

@@ -42,6 +42,9 @@ public:
     void setEmail(const QString &p_email);
     void setImage(const QPixmap &p_pixmap);
     // A photo tile joins the area, which shows with its heading.
+    // What a photo is built under, so that the form takes it without
+    // styling its whole tree a second time.
+    QWidget *photoParent() const { return widget_photos; }
     void addPhoto(MyPhotoEdit *p_tile);
     // Takes the tile out of the area at once.
     void removePhoto(MyPhotoEdit *p_tile);

@@ -31,6 +31,9 @@ public:
     // Removes every tile and shows p_message in their place.
     void showMessage(const QString &p_message);
     void clearTiles();
+    // What a tile is built under, so that the row takes it without styling
+    // its whole tree a second time.
+    QWidget *tileParent() const { return widget_tiles; }
     // The tile joins the row (the row is shown by showTiles).
     void addTile(QWidget *p_tile);
     void showTiles();

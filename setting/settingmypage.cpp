@@ -394,13 +394,13 @@ void SettingMyPage::resetProfile()
 void SettingMyPage::loadPhotos(const QStringList &p_urls)
 {
     for (int i = 0; i < p_urls.size(); ++i) {
-        auto *thumbnail = new QLabel();
+        auto *thumbnail = new QLabel(hl_photos->parentWidget());
         thumbnail->setObjectName(QStringLiteral("lb_thumbnail"));
         thumbnail->setFixedSize(MYPAGE_THUMB_SIZE, MYPAGE_THUMB_SIZE);
         thumbnail->setStyleSheet(QStringLiteral("background-color:#333333;"));
         hl_photos->addWidget(thumbnail);
 
-        auto *tile = new MyPhotoEdit();
+        auto *tile = new MyPhotoEdit(editForm->photoParent());
         tile->setImageUrl(p_urls.at(i));
         connect(tile, &MyPhotoEdit::signal_deletePhoto, this, &SettingMyPage::slot_deletePhoto);
         editForm->addPhoto(tile);
@@ -442,7 +442,7 @@ void SettingMyPage::responseMyMusicPlaylists(const QJsonObject &p_reply)
         return;
     section_music->clearTiles();
     for (const QJsonValue &playlist : p_reply.value("playlists").toArray()) {
-        auto *tile = new FrameMyPlayList();
+        auto *tile = new FrameMyPlayList(section_music->tileParent());
         tile->setData(playlist.toObject());
         tile->setHover();
         section_music->addTile(tile);
@@ -466,7 +466,7 @@ void SettingMyPage::responseMyLirkTubePlaylists(const QJsonObject &p_reply)
         const QJsonObject playlist = value.toObject();
         if (playlist.value("type").toString() != QLatin1String("youtube"))
             continue;
-        auto *tile = new FrameLirkTubePlayList(23, false);
+        auto *tile = new FrameLirkTubePlayList(23, false, section_lirktube->tileParent());
         tile->setData(playlist);
         tile->setHover();
         section_lirktube->addTile(tile);

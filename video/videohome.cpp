@@ -77,7 +77,9 @@ void VideoHome::applyAlbums(const HttpResult &p_result)
         return;
     const QJsonArray albums = data.value(QLatin1String("mArr")).toArray();
     for (const QJsonValue &album : albums) {
-        auto *tile = new FrameVideo();
+        // Built under the grid: a tile moved there afterwards would have its
+        // whole tree styled again under the scroll area's style sheet.
+        auto *tile = new FrameVideo(flowLayout->parentWidget());
         tile->setData(album.toObject());
         tile->setHover();
         flowLayout->addWidget(tile);

@@ -64,7 +64,8 @@ void VideoSearch::setData(QString text)
 
     const QJsonArray albums = selectAlbums();
     for (const QJsonValue &album : albums) {
-        auto *tile = new FrameVideo();
+        // Under the grid from the start, so that its tree is styled once.
+        auto *tile = new FrameVideo(flowLayout->parentWidget());
         tile->setData(album.toObject());
         tile->setHover();
         flowLayout->addWidget(tile);

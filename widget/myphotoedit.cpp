@@ -13,10 +13,12 @@ constexpr int photoSize = 200;
 MyPhotoEdit::MyPhotoEdit(QWidget *parent)
     : QWidget(parent)
 {
-    lb_image = new QLabel();
+    // Built under the photo, which stands under a style sheet: taken in by
+    // its layout afterwards they would be styled a second time.
+    lb_image = new QLabel(this);
     lb_image->setFixedSize(photoSize, photoSize);
 
-    auto *btn_delete = new QPushButton(tr("Delete"));
+    auto *btn_delete = new QPushButton(tr("Delete"), this);
     btn_delete->setFixedSize(photoSize, 40);
     // With no border of its own the style would draw a native bevel, opaque
     // black, in place of the see-through fill.
