@@ -66,8 +66,8 @@ bool onlyPositionMoved(const QByteArray &p_before, int p_positionBefore, const Q
     const int numberAfter = numberOf(after + head, sizeAfter - head - tail);
     if (numberBefore < 0 || numberAfter < 0 || numberBefore != p_positionBefore)
         return false;
-    // One position in the reply: the one it was read for before.
-    if (p_after.indexOf(KEY) != p_after.lastIndexOf(KEY))
+    // One position in the reply, this one: the one it was read for before.
+    if (p_after.indexOf(KEY) != head - startSize || p_after.indexOf(KEY, head) >= 0)
         return false;
     *p_positionAfter = numberAfter;
     return true;
