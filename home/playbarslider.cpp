@@ -10,11 +10,11 @@
 
 namespace {
 
-const QString SLIDER_HANDLE_HIDDEN = "QSlider::handle:horizontal { width:0px;";
-const QString SLIDER_HANDLE_SHOWN = "QSlider::handle:horizontal { width:5px;";
 const int HANDLE_WIDTH = 5;
 const QColor COLOR_PLAYED(0xB1, 0x86, 0x58);
 const QColor COLOR_TO_PLAY(0x3D, 0x3D, 0x3E);
+const QString SLIDER_HANDLE_HIDDEN = "QSlider::handle:horizontal { width:0px;";
+const QString SLIDER_HANDLE_SHOWN = QString("QSlider::handle:horizontal { width:%1px;").arg(HANDLE_WIDTH);
 
 } // namespace
 
@@ -29,11 +29,12 @@ PlayBarSlider::PlayBarSlider(QObject *p_receiver)
     // It moves every second while something plays; its own bands and handle
     // cover all of it, so nothing beneath is drawn again with it.
     slider_playbar->installEventFilter(this);
+    // What paintBands() draws, in the style sheet's words.
     slider_playbar->setStyleSheet(
-        "QSlider::groove:horizontal { background:red; } "
-        "QSlider::handle:horizontal { width:5px;height:10px;background:white;border-radius:0px;margin:0px 0px; } "
-        "QSlider::add-page:horizontal { background:#3D3D3E; } "
-        "QSlider::sub-page:horizontal { background:#B18658; } ");
+        "QSlider::groove:horizontal { background:red; } " + SLIDER_HANDLE_SHOWN
+        + "height:10px;background:white;border-radius:0px;margin:0px 0px; } "
+          "QSlider::add-page:horizontal { background:" + COLOR_TO_PLAY.name() + "; } "
+          "QSlider::sub-page:horizontal { background:" + COLOR_PLAYED.name() + "; } ");
 }
 
 void PlayBarSlider::setSeekable(bool p_flagSeekable)
