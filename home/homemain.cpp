@@ -331,7 +331,8 @@ void HomeMain::mousePressEvent(QMouseEvent *event)
 
 void HomeMain::placeSuggestions()
 {
-    suggestionsBar->setGeometry(width() - 577, PANEL_TOP, 500, height() - 185);
+    // No taller than its rows: an empty dark box would hide the page.
+    suggestionsBar->setGeometry(width() - 577, PANEL_TOP, 500, suggestionsBar->fittedHeight(height() - 185));
 }
 
 void HomeMain::placeRemote()

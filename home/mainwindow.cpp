@@ -15,6 +15,7 @@
 #include "music/proc_uploadthumbnail.h"
 #include "widget/abstractproc_addinplaylist.h"
 #include "widget/abstracttrackrow.h"
+#include "widget/fontfullstop.h"
 #include "widget/uiutil.h"
 
 #include <QApplication>
@@ -91,10 +92,13 @@ void MainWindow::setApplicationFont()
     // texts take an installed Korean font instead of empty boxes.
     const QStringList koreanFonts{"NanumSquare", "NanumGothic", "Malgun Gothic", "Apple SD Gothic Neo",
                                   "Noto Sans CJK KR"};
+    // Mended copies of the installed faces stand in for them: without the
+    // file, and for bold texts beside it.
+    FontFullStop::addInstalledFonts({"NanumSquareR.ttf", "NanumSquareB.ttf"});
     const QString path = QCoreApplication::applicationDirPath() + "/font/NanumSquareR.ttf";
     if (UiUtil::fileExists(path)) {
         // A file that exists but cannot be added gives no family: fall back.
-        const int id = QFontDatabase::addApplicationFont(path);
+        const int id = FontFullStop::addApplicationFont(path);
         const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
         if (!families.isEmpty()) {
             QFont::insertSubstitutions(families.first(), koreanFonts);

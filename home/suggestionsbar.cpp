@@ -37,6 +37,14 @@ void SuggestionsBar::setSuggestions(QJsonArray suggestions)
     }
 }
 
+int SuggestionsBar::fittedHeight(int p_room) const
+{
+    int height = 2 * listWidget->frameWidth();
+    for (int row = 0; row < listWidget->count() && height < p_room; ++row)
+        height += listWidget->sizeHintForRow(row);
+    return qMin(height, p_room);
+}
+
 void SuggestionsBar::slot_suggestionClicked(QListWidgetItem *p_item)
 {
     const QString text = p_item ? p_item->data(Qt::UserRole).toMap().value("suggestion").toString() : QString();

@@ -17,6 +17,8 @@ public:
     explicit SuggestionsBar(QWidget *parent = nullptr);
 
     void setSuggestions(QJsonArray suggestions);
+    // The height its rows take, frame included, at most p_room.
+    int fittedHeight(int p_room) const;
     QListWidget *getListWidget() const { return listWidget; }
 
 public slots:

@@ -123,9 +123,9 @@ struct Service {
 void installBugsMember(FakeBugs &p_bugs, FakeDevice &p_device)
 {
     FakeBugsMine(p_bugs).installSample();
-    FakeDeviceBugs::setSession(p_device, QJsonObject{{"BUGS_AccessToken", "handrun-access"},
-                                                     {"BUGS_RefreshToken", "handrun-refresh"},
-                                                     {"BUGS_Nickname", "Hand run"},
+    FakeDeviceBugs::setSession(p_device, QJsonObject{{"BUGS_AccessToken", "demo-bugs-access"},
+                                                     {"BUGS_RefreshToken", "demo-bugs-refresh"},
+                                                     {"BUGS_Nickname", FakeBugs::sampleNickname()},
                                                      {"BUGS_ProductName", "Sample"},
                                                      {"BUGS_StreamingYn", true}});
 }

@@ -16,6 +16,8 @@
 #include "fakedevicequeue.h"
 #include "fakedevicesamplenowplaying.h"
 #include "fakedevicetidal.h"
+#include "fakedevicetrackdetails.h"
+#include "fakedeviceusbfolders.h"
 #include "fakesuggestions.h"
 #include "mediadbgenerator.h"
 #include "home/searchremotebar.h"
@@ -26,6 +28,8 @@
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSlider>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -277,6 +281,56 @@ private slots:
         QVERIFY(fx->post("qobuzPlay_current_playlist_delete", QJsonObject{{"deletePosition", QJsonArray{0}}}));
         QTRY_COMPARE(handrunBar().titleName, QString());
         QVERIFY(!handrunBar().flagPlaying);
+    }
+
+    // What the device learns of an item as it plays it: a video's length, so
+    // the bar's position moves on through it; a file's tags, so the bar names
+    // its artist as the folder's row does.
+    void videoPositionMovesOnTheBar_data()
+    {
+        QTest::addColumn<QJsonObject>("video");
+        QTest::addColumn<int>("duration");
+        const QJsonObject sent{{"id", "v7"}, {"channelId", "UCv7"}, {"channelName", "Channel 7"}, {"title", "Video 7"}};
+        QJsonObject timed = sent;
+        timed.insert("duration", "4:10");
+        QTest::newRow("sent without its length, as a channel page sends it") << sent << 185000;
+        QTest::newRow("sent with its length") << timed << 250000;
+    }
+    void videoPositionMovesOnTheBar()
+    {
+        QFETCH(QJsonObject, video);
+        QFETCH(int, duration);
+        QVERIFY(fx->post("youtubePlay", QJsonObject{{"youtube", QJsonArray{video}}}));
+        QTRY_COMPARE(handrunBar().playType, QString("YOUTUBE"));
+        QCOMPARE(handrunBar().duration, duration);
+        startPlayClock(fx->device, 100);
+        auto *slider = bar->findChild<QSlider *>();
+        QVERIFY(slider);
+        QTRY_VERIFY_WITH_TIMEOUT(slider->value() >= 500, 10000);
+        QCOMPARE(slider->maximum(), duration);
+    }
+
+    void playedFileNamesTheArtistOfItsTags()
+    {
+        QTemporaryDir dir;
+        const QString tags = dir.filePath("tags.db");
+        QVERIFY(MediaDbGenerator::write(tags));
+        FakeDeviceTrackDetails::install(fx->device);
+        QVERIFY(FakeDeviceTrackDetails::setMetaInfoFromLibrary(fx->device, tags));
+        // The first file of the sample USB folder, as its row sends it.
+        const QString path = MediaDbGenerator::trackPath(MediaDbSpec(), 1);
+        QJsonObject file = FakeDeviceUsbFolders::fileEntry(path);
+        file.insert("isThumbNailGetting", true);
+        QVERIFY(fx->post("music_network_play",
+                         QJsonObject{{"musicPlayType", 15}, {"music", QJsonArray{file}}, {"playType", 20}}));
+        QTRY_COMPARE(handrunBar().titleName, QString("Track 1.flac"));
+        QCOMPARE(handrunBar().artistName, MediaDbGenerator::artistName(1));
+        QCOMPARE(handrunBar().albumName, MediaDbGenerator::albumName(1));
+        // A file the library does not hold has no tags to read.
+        file = FakeDeviceUsbFolders::fileEntry("/storage/other/Song.flac");
+        QVERIFY(fx->post("music_network_play", QJsonObject{{"musicPlayType", 15}, {"music", QJsonArray{file}}}));
+        QTRY_COMPARE(handrunBar().titleName, QString("Song.flac"));
+        QCOMPARE(handrunBar().artistName, QString());
     }
 };
 

@@ -153,6 +153,11 @@ QString FakeBugs::path(const QString &p_apiPath)
     return kBugsApiPrefix + p_apiPath;
 }
 
+QString FakeBugs::sampleNickname()
+{
+    return QStringLiteral("Demo listener");
+}
+
 void FakeBugs::route(const QString &p_apiPath, const Reply &p_reply)
 {
     m_server.route(path(p_apiPath), p_reply);
@@ -311,7 +316,7 @@ void FakeBugs::installSampleCatalogue()
     route("theme", Reply::json(listReply({QJsonObject{{"theme_code", "mood"}, {"theme_nm", "Mood"}}})));
     route("theme/mood/tag", Reply::json(listReply({QJsonObject{{"tag_id", 1}, {"tag_nm", "Calm"}}})));
     route("member/info", Reply::json(resultReply(
-                             {{"member", QJsonObject{{"nickname", "Hand run"}, {"adult_yn", false}}},
+                             {{"member", QJsonObject{{"nickname", sampleNickname()}, {"adult_yn", false}}},
                               {"product", QJsonObject{{"product_name", "Sample"},
                                                       {"product_display_end_dt", "2099-12-31"},
                                                       {"rights", QJsonObject{{"streaming_yn", true},

@@ -30,6 +30,8 @@ public:
     QString apiBase() const;
     // "/open/5/" followed by p_apiPath ("chart/track/realtime/20151").
     static QString path(const QString &p_apiPath);
+    // The sample member's nickname, as the member info and the device's session name it.
+    static QString sampleNickname();
 
     void route(const QString &p_apiPath, const Reply &p_reply);
     void route(const QString &p_apiPath, FakeHttpServer::Handler p_handler);

@@ -2,9 +2,11 @@
 
 #include "fakedeviceplaystate.h"
 #include "fakedevicequeue.h"
+#include "fakedevicetrackdetails.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 namespace {
 
@@ -134,7 +136,8 @@ void playFirstItem(FakeDevice &p_device, const QString &p_endpoint, const QJsonO
     QStringList titles;
     for (const QJsonValue &item : items)
         titles << nowPlayingOf(p_endpoint, item.toObject()).value("titleName").toString();
-    setPlaying(p_device, nowPlayingOf(p_endpoint, items.first().toObject()), titles);
+    setPlaying(p_device, FakeDeviceTrackDetails::withFileTags(p_device, nowPlayingOf(p_endpoint, items.first().toObject())),
+               titles);
     // The queue panel lists what plays now.
     if (p_endpoint.startsWith(QLatin1String("youtubePlay"))) {
         setQueue(p_device, "lirkTube", items, 0);
@@ -255,14 +258,42 @@ QString serviceCover(const QJsonObject &p_track, const QString &p_tidalImageBase
     return base + QString(pictureId).replace(QLatin1Char('-'), QLatin1Char('/')) + QStringLiteral("/320x320.jpg");
 }
 
+// "m:ss" or "h:mm:ss" in milliseconds; 0 for other text.
+qint64 clockTextMs(const QString &p_text)
+{
+    const QStringList parts = p_text.split(QLatin1Char(':'));
+    if (parts.size() < 2 || parts.size() > 3)
+        return 0;
+    qint64 seconds = 0;
+    for (const QString &part : parts)
+        seconds = seconds * 60 + part.toLongLong();
+    return seconds * 1000;
+}
+
 // The services give seconds ("duration") or "mm:ss" ("len").
 qint64 serviceDurationMs(const QJsonObject &p_track)
 {
-    const QString length = p_track.value("len").toString();
-    if (length.contains(QLatin1Char(':')))
-        return (length.section(QLatin1Char(':'), 0, 0).toLongLong() * 60 + length.section(QLatin1Char(':'), 1).toLongLong())
-               * 1000;
+    const qint64 length = clockTextMs(p_track.value("len").toString());
+    if (length > 0)
+        return length;
     return static_cast<qint64>(p_track.value("duration").toDouble()) * 1000;
+}
+
+// The length of the sample videos, which the pages send without it.
+const qint64 SAMPLE_VIDEO_MS = 185000;
+
+// The device learns a video's length as it loads it: the length sent with
+// it ("3:05", or the cloud's "PT3M5S"), else the sample videos' length.
+qint64 videoDurationMs(const QJsonObject &p_video)
+{
+    const QString sent = p_video.value("duration").toString();
+    static const QRegularExpression iso(QStringLiteral("^PT(?:(\\d+)H)?(?:(\\d+)M)?(?:(\\d+)S)?$"));
+    const QRegularExpressionMatch match = iso.match(sent);
+    const qint64 length = match.hasMatch() ? ((match.captured(1).toLongLong() * 60 + match.captured(2).toLongLong()) * 60
+                                              + match.captured(3).toLongLong())
+                                                 * 1000
+                                           : clockTextMs(sent);
+    return length > 0 ? length : SAMPLE_VIDEO_MS;
 }
 
 } // namespace
@@ -296,6 +327,7 @@ QJsonObject lirkTubeNowPlaying(const QJsonObject &p_video)
                        {"albumName", p_video.value("id").toString()},
                        {"artistName", firstText(p_video, {"channelId", "channelName"})},
                        {"path", QString()},
+                       {"duration", QString::number(videoDurationMs(p_video))},
                        {"thumbnail", cover.isEmpty() ? QJsonArray() : QJsonArray{cover}}};
 }
 

@@ -5,7 +5,8 @@
 // that plays now or empties the queue first makes its first item what the
 // poll reports and, for tracks and LirkTube videos, what its queue holds,
 // and next and previous step through its items; a file of a folder is
-// queued as the file itself),
+// queued as the file itself, and named with the artist and album of its
+// tags where the device holds them, FakeDeviceTrackDetails),
 // "/music.rate.get" and "/music.rate.set" (the ratings kept by album or
 // track id) and "set.radio.fav.url" (the last favourite change).
 //
@@ -43,7 +44,8 @@ void playServiceTracks(FakeDevice &p_device, const QString &p_playType, const QJ
 QJsonObject serviceTrackNowPlaying(const QString &p_playType, const QJsonObject &p_track,
                                    const QString &p_tidalImageBase = QString());
 // What the poll reports while a LirkTube video plays: its id as
-// "albumName", its channel's id as "artistName", its picture.
+// "albumName", its channel's id as "artistName", its picture, and its
+// length as "duration" (the one sent, else the sample videos' 3:05).
 QJsonObject lirkTubeNowPlaying(const QJsonObject &p_video);
 // The address of the TIDAL image server the device builds covers from
 // (state key "tidalImageBase"; empty: TIDAL tracks show no cover).

@@ -2,6 +2,7 @@
 
 #include "fakedeviceplay.h"
 #include "fakedeviceplaystate.h"
+#include "fakedevicetrackdetails.h"
 
 #include <algorithm>
 
@@ -138,7 +139,7 @@ QJsonObject entryNowPlaying(FakeDevice &p_device, const QString &p_source, const
         const qint64 duration = song.value("duration").toVariant().toLongLong();
         if (duration > 0)
             playing.insert("duration", QString::number(duration));
-        return playing;
+        return FakeDeviceTrackDetails::withFileTags(p_device, playing);
     }
     return serviceTrackNowPlaying(playTypeOf(p_source, p_entry), p_entry, tidalImageBase(p_device));
 }

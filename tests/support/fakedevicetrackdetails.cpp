@@ -8,6 +8,7 @@ namespace {
 
 const QString KEY_RELATED = "relatedVideos";
 const QString KEY_META = "metaInfo";
+const QString KEY_META_FILES = "metaInfoFiles";
 
 FakeHttpServer::Reply answerRelated(FakeDevice &p_device)
 {
@@ -80,6 +81,7 @@ bool setMetaInfoFromLibrary(FakeDevice &p_device, const QString &p_dbFile)
     const QString connection = QStringLiteral("fake_device_tags");
     bool ok = false;
     QJsonObject meta = p_device.state().value(KEY_META).toObject();
+    QJsonObject files = p_device.state().value(KEY_META_FILES).toObject();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(p_dbFile);
@@ -87,7 +89,8 @@ bool setMetaInfoFromLibrary(FakeDevice &p_device, const QString &p_dbFile)
         QSqlQuery query(db);
         ok = db.open()
              && query.exec(QStringLiteral(
-                 "SELECT files._id, albums.album, artists.artist, files.composer, audio_genres.name FROM files"
+                 "SELECT files._id, albums.album, artists.artist, files.composer, audio_genres.name, files._data"
+                 " FROM files"
                  " LEFT JOIN albums ON albums.album_id = files.album_id"
                  " LEFT JOIN artists ON artists.artist_id = files.artist_id"
                  " LEFT JOIN audio_genres_map ON audio_genres_map.audio_id = files._id"
@@ -100,6 +103,7 @@ bool setMetaInfoFromLibrary(FakeDevice &p_device, const QString &p_dbFile)
                 if (!query.value(i + 1).isNull())
                     tags.insert(names.at(i), query.value(i + 1).toString());
             const QString id = query.value(0).toString();
+            files.insert(query.value(5).toString(), id);
             // The first genre of a track is the one its tags name.
             if (!meta.contains(id))
                 meta.insert(id, tags);
@@ -107,9 +111,22 @@ bool setMetaInfoFromLibrary(FakeDevice &p_device, const QString &p_dbFile)
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
-    if (ok)
+    if (ok) {
         p_device.state()[KEY_META] = meta;
+        p_device.state()[KEY_META_FILES] = files;
+    }
     return ok;
+}
+
+QJsonObject withFileTags(FakeDevice &p_device, QJsonObject p_playing)
+{
+    const QString id = p_device.state().value(KEY_META_FILES).toObject().value(p_playing.value("path").toString()).toString();
+    const QJsonObject tags = p_device.state().value(KEY_META).toObject().value(id).toObject();
+    const char *const fields[][2] = {{"artistName", "artist"}, {"albumName", "album"}};
+    for (const auto &field : fields)
+        if (p_playing.value(field[0]).toString().isEmpty() && tags.contains(field[1]))
+            p_playing.insert(field[0], tags.value(field[1]));
+    return p_playing;
 }
 
 } // namespace FakeDeviceTrackDetails

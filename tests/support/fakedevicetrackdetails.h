@@ -8,8 +8,9 @@
 // refused with 403.
 //
 // State keys of the fake: "relatedVideos" (array of video objects with
-// "id", "thumbnailUrl", "duration", "title", "channelName", "viewsCount")
-// and "metaInfo" ({"<track id>": {tag: text}}).
+// "id", "thumbnailUrl", "duration", "title", "channelName", "viewsCount"),
+// "metaInfo" ({"<track id>": {tag: text}}) and "metaInfoFiles" ({"<file
+// path>": "<track id>"}).
 #include "fakedevice.h"
 
 #include <QJsonArray>
@@ -30,5 +31,9 @@ void setMetaInfo(FakeDevice &p_device, const QString &p_trackId, const QJsonObje
 // generated library), as the device reads them from its files; false when
 // the file cannot be read.
 bool setMetaInfoFromLibrary(FakeDevice &p_device, const QString &p_dbFile);
+// p_playing (what the poll reports) with the artist and album of the file
+// it plays from that file's tags, where the item named none and the tags
+// hold them: the device reads a file's tags as it plays it.
+QJsonObject withFileTags(FakeDevice &p_device, QJsonObject p_playing);
 
 } // namespace FakeDeviceTrackDetails

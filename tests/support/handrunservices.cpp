@@ -19,18 +19,18 @@ namespace HandrunServices {
 
 QString memberEmail()
 {
-    return QStringLiteral("member@example.invalid");
+    return QStringLiteral("demo-member@lirk.test");
 }
 
 QString memberPassword()
 {
-    return QStringLiteral("handrun-pass");
+    return QStringLiteral("lirk-member");
 }
 
 QString memberNickname()
 {
     // Short enough for the ten characters My page's edit form holds.
-    return QStringLiteral("Handrunner");
+    return QStringLiteral("DemoUser");
 }
 
 namespace {
@@ -46,7 +46,7 @@ QString memberSessionKey()
     const QByteArray claims = QJsonDocument(QJsonObject{{"lirktubeRecentPlaylist", HANDRUN_RECENT_PLAYLIST}})
                                   .toJson(QJsonDocument::Compact)
                                   .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-    return QStringLiteral("handrun.") + QString::fromLatin1(claims) + QStringLiteral(".key");
+    return QStringLiteral("demo.") + QString::fromLatin1(claims) + QStringLiteral(".key");
 }
 
 // Friends, requests and recommendations of the sample member, most with a
@@ -146,6 +146,17 @@ QJsonArray handrunPlaylists(FakeCloud &p_cloud, int p_count, int p_firstNo, cons
 
 const QString HANDRUN_FRIEND = QStringLiteral("FriendOne");
 
+// The sample subscriptions, as the cloud and the channel pages name them.
+QString sampleChannelId(int p_index)
+{
+    return QStringLiteral("UC_demo%1").arg(p_index);
+}
+
+QString sampleChannelTitle(int p_index)
+{
+    return QStringLiteral("Demo Channel %1").arg(p_index);
+}
+
 QJsonArray myTubePlaylists(FakeCloud &p_cloud)
 {
     return handrunPlaylists(p_cloud, 5, 1, memberNickname());
@@ -210,7 +221,7 @@ void installTubeSamples(FakeCloud &p_cloud)
     FakeCloudTube::installSubscriptions(p_cloud);
     QJsonArray channels;
     for (int i = 1; i <= 4; ++i)
-        channels.append(FakeCloudTube::channel(QStringLiteral("UC_handrun%1").arg(i), QStringLiteral("Handrun Channel %1").arg(i),
+        channels.append(FakeCloudTube::channel(sampleChannelId(i), sampleChannelTitle(i),
                                                FakeCloudTube::thumbnail(p_cloud, QStringLiteral("avatar%1").arg(i))));
     FakeCloudTube::setSubscriptions(p_cloud, channels);
 }
@@ -292,10 +303,10 @@ void installYoutubeSite(FakeYoutubeSite &p_site)
 {
     for (int i = 1; i <= 4; ++i) {
         FakeYoutubeSite::Channel channel = FakeYoutubeSite::sampleChannel(QString());
-        channel.title = QStringLiteral("Handrun Channel %1").arg(i);
+        channel.title = sampleChannelTitle(i);
         channel.subscribers = QStringLiteral("%1K subscribers").arg(i * 12);
         channel.videos = 30 + i * 15;
-        p_site.setChannel(QStringLiteral("UC_handrun%1").arg(i), channel);
+        p_site.setChannel(sampleChannelId(i), channel);
     }
 }
 

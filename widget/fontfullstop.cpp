@@ -1,0 +1,256 @@
+#include "widget/fontfullstop.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFontDatabase>
+#include <QRawFont>
+#include <QSet>
+#include <QStandardPaths>
+#include <QVector>
+#include <QtEndian>
+
+namespace FontFullStop {
+
+namespace {
+
+// Point flags of a simple TrueType glyph.
+const quint8 FLAG_X_SHORT = 0x02;
+const quint8 FLAG_Y_SHORT = 0x04;
+const quint8 FLAG_REPEAT = 0x08;
+const quint8 FLAG_X_SAME = 0x10; // with a short x: positive
+const quint8 FLAG_Y_SAME = 0x20; // with a short y: positive
+
+const quint32 GLYPH_HEADER = 10;
+const quint32 GLYPH_Y_MIN = 4;
+const quint32 GLYPH_Y_MAX = 8;
+const quint32 HEAD_CHECKSUM_ADJUSTMENT = 8;
+const quint32 HEAD_INDEX_TO_LOC_FORMAT = 50;
+const quint32 TABLE_RECORDS = 12;
+const quint32 TABLE_RECORD = 16;
+
+struct Table {
+    bool found = false;
+    quint32 record = 0; // where its record in the table directory starts
+    quint32 offset = 0;
+    quint32 length = 0;
+};
+
+// A range of bytes of a glyph in the font.
+struct Glyph {
+    quint32 start = 0;
+    quint32 end = 0;
+};
+
+// Where a glyph's first y coordinate is written, and the flag that says how.
+struct FirstY {
+    quint32 flagAt = 0;
+    quint32 at = 0;
+    quint8 flag = 0;
+};
+
+// Big-endian reads that never pass the end of the bytes.
+class FontBytes
+{
+public:
+    explicit FontBytes(const QByteArray &p_bytes) : bytes(p_bytes) {}
+
+    bool has(quint64 p_at, quint64 p_count) const { return p_at + p_count <= quint64(bytes.size()); }
+    quint8 u8(quint32 p_at) const { return has(p_at, 1) ? quint8(bytes.at(int(p_at))) : 0; }
+    quint16 u16(quint32 p_at) const { return has(p_at, 2) ? qFromBigEndian<quint16>(bytes.constData() + p_at) : 0; }
+    qint16 s16(quint32 p_at) const { return qint16(u16(p_at)); }
+    quint32 u32(quint32 p_at) const { return has(p_at, 4) ? qFromBigEndian<quint32>(bytes.constData() + p_at) : 0; }
+
+    Table table(const char *p_tag) const
+    {
+        const int count = u16(4);
+        for (int i = 0; i < count; ++i) {
+            const quint32 record = TABLE_RECORDS + TABLE_RECORD * quint32(i);
+            if (!has(record, TABLE_RECORD))
+                break;
+            if (bytes.mid(int(record), 4) != p_tag)
+                continue;
+            Table found{true, record, u32(record + 8), u32(record + 12)};
+            found.found = has(found.offset, found.length);
+            return found;
+        }
+        return Table();
+    }
+
+    const QByteArray &bytes;
+};
+
+quint32 checksum(const QByteArray &p_bytes, quint32 p_offset, quint32 p_length)
+{
+    quint32 sum = 0;
+    for (quint32 i = 0; i < p_length; i += 4) {
+        quint32 word = 0;
+        for (quint32 b = 0; b < 4; ++b)
+            word = (word << 8) | (i + b < p_length ? quint8(p_bytes.at(int(p_offset + i + b))) : 0);
+        sum += word;
+    }
+    return sum;
+}
+
+void put16(QByteArray &p_bytes, quint32 p_at, qint16 p_value)
+{
+    qToBigEndian<qint16>(p_value, p_bytes.data() + p_at);
+}
+
+void put32(QByteArray &p_bytes, quint32 p_at, quint32 p_value)
+{
+    qToBigEndian<quint32>(p_value, p_bytes.data() + p_at);
+}
+
+// The bytes of glyph p_id, empty (start 0) where the tables do not hold it.
+Glyph glyphOf(const FontBytes &p_font, const Table &p_loca, const Table &p_glyf, bool p_flagLongLoca, quint32 p_id)
+{
+    const quint32 step = p_flagLongLoca ? 4 : 2;
+    if (quint64(p_id + 2) * step > p_loca.length)
+        return Glyph();
+    const auto offsetOf = [&](quint32 p_index) {
+        const quint32 at = p_loca.offset + p_index * step;
+        return p_flagLongLoca ? p_font.u32(at) : 2u * p_font.u16(at);
+    };
+    const quint32 start = offsetOf(p_id);
+    const quint32 end = offsetOf(p_id + 1);
+    if (end > p_glyf.length || quint64(start) + GLYPH_HEADER >= end)
+        return Glyph();
+    return Glyph{p_glyf.offset + start, p_glyf.offset + end};
+}
+
+// Walks a simple glyph's contour ends, instructions, flags and x
+// coordinates to its first y coordinate.
+bool findFirstY(const FontBytes &p_font, const Glyph &p_glyph, FirstY *p_first)
+{
+    const int contours = p_font.s16(p_glyph.start);
+    if (contours <= 0)
+        return false;
+    quint32 at = p_glyph.start + GLYPH_HEADER + 2 * quint32(contours);
+    if (at + 2 > p_glyph.end)
+        return false;
+    const int points = p_font.u16(at - 2) + 1;
+    at += 2 + p_font.u16(at);
+    p_first->flagAt = at;
+    QVector<quint8> flags;
+    while (flags.size() < points && at < p_glyph.end) {
+        const quint8 flag = p_font.u8(at++);
+        int times = 1;
+        if (flag & FLAG_REPEAT) {
+            if (at >= p_glyph.end)
+                return false;
+            times += p_font.u8(at++);
+        }
+        for (; times > 0 && flags.size() < points; --times)
+            flags.append(flag);
+    }
+    if (flags.size() < points)
+        return false;
+    for (const quint8 flag : flags)
+        at += (flag & FLAG_X_SHORT) ? 1 : (flag & FLAG_X_SAME) ? 0 : 2;
+    p_first->at = at;
+    p_first->flag = flags.first();
+    return true;
+}
+
+// Moves the first point, and with it the whole outline (the others are
+// written relative to it), up by p_lift units.
+bool liftFirstY(const FontBytes &p_font, const Glyph &p_glyph, int p_lift, QByteArray *p_out)
+{
+    FirstY first;
+    if (!findFirstY(p_font, p_glyph, &first))
+        return false;
+    if (first.flag & FLAG_Y_SHORT) {
+        const int value = (first.flag & FLAG_Y_SAME ? 1 : -1) * p_font.u8(first.at) + p_lift;
+        const bool flagPositive = value >= 0;
+        // A repeated flag holds other points too: its sign must stay.
+        const bool flagSignKept = flagPositive == bool(first.flag & FLAG_Y_SAME);
+        if (first.at >= p_glyph.end || qAbs(value) > 255 || (!flagSignKept && (first.flag & FLAG_REPEAT)))
+            return false;
+        (*p_out)[int(first.at)] = char(qAbs(value));
+        (*p_out)[int(first.flagAt)] = char(flagPositive ? (first.flag | FLAG_Y_SAME) : (first.flag & ~FLAG_Y_SAME));
+        return true;
+    }
+    // Written as "the same as before" it takes no bytes, so cannot move.
+    if ((first.flag & FLAG_Y_SAME) || first.at + 2 > p_glyph.end)
+        return false;
+    put16(*p_out, first.at, qint16(p_font.s16(first.at) + p_lift));
+    return true;
+}
+
+// The glyph table's and the file's checksums after an edit, for the
+// systems that check them.
+void renewChecksums(const Table &p_head, const Table &p_glyf, QByteArray *p_out)
+{
+    put32(*p_out, p_glyf.record + 4, checksum(*p_out, p_glyf.offset, p_glyf.length));
+    put32(*p_out, p_head.offset + HEAD_CHECKSUM_ADJUSTMENT, 0);
+    put32(*p_out, p_head.record + 4, checksum(*p_out, p_head.offset, p_head.length));
+    put32(*p_out, p_head.offset + HEAD_CHECKSUM_ADJUSTMENT, 0xB1B0AFBAu - checksum(*p_out, 0, quint32(p_out->size())));
+}
+
+QStringList fontFolders()
+{
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::FontsLocation);
+    folders += QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("fonts"),
+                                         QStandardPaths::LocateDirectory);
+    folders.removeDuplicates();
+    return folders;
+}
+
+} // namespace
+
+QByteArray mended(const QByteArray &p_font)
+{
+    const FontBytes font(p_font);
+    const Table head = font.table("head");
+    const Table loca = font.table("loca");
+    const Table glyf = font.table("glyf");
+    if (!head.found || !loca.found || !glyf.found || head.length < HEAD_INDEX_TO_LOC_FORMAT + 2)
+        return p_font;
+    const QRawFont raw(p_font, 12);
+    const QVector<quint32> ids = raw.isValid() ? raw.glyphIndexesForString(QStringLiteral(".H")) : QVector<quint32>();
+    if (ids.size() != 2 || ids.at(0) == 0 || ids.at(1) == 0)
+        return p_font;
+    const bool flagLongLoca = font.s16(head.offset + HEAD_INDEX_TO_LOC_FORMAT) != 0;
+    const Glyph stop = glyphOf(font, loca, glyf, flagLongLoca, ids.at(0));
+    const Glyph letter = glyphOf(font, loca, glyf, flagLongLoca, ids.at(1));
+    if (stop.start == 0 || letter.start == 0)
+        return p_font;
+    const int lift = font.s16(letter.start + GLYPH_Y_MIN) - font.s16(stop.start + GLYPH_Y_MIN);
+    QByteArray out = p_font;
+    if (lift <= 0 || !liftFirstY(font, stop, lift, &out))
+        return p_font;
+    put16(out, stop.start + GLYPH_Y_MIN, qint16(font.s16(stop.start + GLYPH_Y_MIN) + lift));
+    put16(out, stop.start + GLYPH_Y_MAX, qint16(font.s16(stop.start + GLYPH_Y_MAX) + lift));
+    renewChecksums(head, glyf, &out);
+    return out;
+}
+
+int addApplicationFont(const QString &p_path)
+{
+    QFile file(p_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return QFontDatabase::addApplicationFontFromData(mended(file.readAll()));
+}
+
+void addInstalledFonts(const QStringList &p_fileNames)
+{
+    // Every window sets the font: adding a face again would only grow the database.
+    static QSet<QString> added;
+    QStringList wanted;
+    for (const QString &name : p_fileNames)
+        if (!added.contains(name))
+            wanted << name;
+    if (wanted.isEmpty())
+        return;
+    for (const QString &folder : fontFolders()) {
+        QDirIterator files(folder, wanted, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (!added.contains(files.fileName()) && addApplicationFont(path) >= 0)
+                added.insert(files.fileName());
+        }
+    }
+}
+
+} // namespace FontFullStop
