@@ -48,8 +48,16 @@ noted '^ASAN_OPTIONS=unset UBSAN_OPTIONS=unset$' "the suite gets sanitizer optio
 noted "^HOME=$tmp/t/lirk-test\\.[^ ]+ LIRK_IN_DBUS=1 sandbox=1 session=none$" \
   "the suite does not run in a profile of its own, with a bus, the web engine's sandbox off and none of the user's session"
 noted '^keyring$' "the suite has no keyring"
+# alive PID: PID runs (a zombie has ended, and waits only for its reaper).
+alive() {
+  local stat
+  read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
+  stat=${stat##*) }
+  [ "${stat%% *}" != Z ]
+}
 left=$(cat "$tmp/left")
-! kill -0 "$left" 2>/dev/null || fail "what the suite left running ($left) still runs"
+for _ in $(seq 50); do alive "$left" || break; sleep 0.2; done
+! alive "$left" || fail "what the suite left running ($left) still runs"
 [ -z "$(ls -A "$tmp/t")" ] || fail "the suite left $(ls -A "$tmp/t")"
 
 suite LIRK_SANITIZE=1
