@@ -1,9 +1,16 @@
 # shellcheck shell=bash
-# Sourced by scripts/run and scripts/handrun: a throwaway profile in which
-# the application finds the fake device program already chosen and every
-# outside service pointed at the fake of it that the program serves, all on
-# loopback, with a D-Bus session, a keyring and, where needed, a screen of
-# its own. Nothing here touches the user's own configuration.
+# Sourced by scripts/run, scripts/handrun and scripts/test: the build, and a
+# throwaway profile in which the application finds the fake device program
+# already chosen and every outside service pointed at the fake of it that
+# the program serves, all on loopback, with a D-Bus session, a keyring and,
+# where needed, a screen of its own. Nothing here touches the user's own
+# configuration.
+#
+# A run has two parts: the outer one builds, makes the profile with a
+# token of its own in a marker file, and starts the same script again in a
+# loopback-only namespace (trial_enter); the inner one goes on only in that
+# profile with that token (trial_inside_check). What is left at the end is
+# ended by that token, never by a name or by HOME.
 #
 # With trial_print set (scripts/run --print-command) each step is printed,
 # one command a line, in place of being run, so what is printed is what runs.
@@ -13,14 +20,51 @@ trial_pids=()
 # The profile's folder; trial_remove set: trial_cleanup removes it.
 trial_dir=
 trial_remove=
-# The profile's environment (NAME=VALUE), made by trial_home.
+# The run's token: everything the inner part starts has it in its
+# environment, and trial_sweep ends what is left by it.
+trial_token=
+# The profile's environment (NAME=VALUE), made by trial_home; the inner
+# part and all it starts have only this.
 trial_env=()
+# The namespace command, made by trial_namespace.
+trial_ns=()
+# Printed in place of the profile's folder and the token, which only a run
+# knows: the outer part's shell variables, and in the namespace the home.
+trial_mark_dir=@lirk-profile@
+trial_mark_token=@lirk-token@
+trial_shown_dir='"$profile"'
 
 trial_say() { echo "scripts/${0##*/}: $*" >&2; }
 
+# trial_default_int ARGS...: runs the script again with SIGINT at its
+# default when it came in ignored, as in a background job of a script: a
+# trap cannot undo that, and Ctrl+C or kill -INT would do nothing.
+trial_default_int() {
+  local ignored
+  ignored=$(sed -n 's/^SigIgn:[[:space:]]*//p' "/proc/$$/status" 2>/dev/null) || return 0
+  [ -n "$ignored" ] && (( 0x$ignored & 2 )) || return 0
+  exec env --default-signal=INT bash "$0" "$@"
+}
+
+trial_quote_one() {
+  local a=$1 out='' piece
+  while [[ $a == *@lirk-*@* ]]; do
+    piece=${a%%@lirk-*}
+    [ -z "$piece" ] || out+=$(printf '%q' "$piece")
+    a=${a#"$piece"}
+    case $a in
+      "$trial_mark_dir"*) out+=$trial_shown_dir a=${a#"$trial_mark_dir"} ;;
+      "$trial_mark_token"*) out+='"$token"' a=${a#"$trial_mark_token"} ;;
+      *) out+=$(printf '%q' "${a:0:1}") a=${a:1} ;;
+    esac
+  done
+  [ -z "$a" ] && [ -n "$out" ] || out+=$(printf '%q' "$a")
+  printf '%s' "$out"
+}
+
 trial_quote() {
-  local a q out=
-  for a; do printf -v q '%q' "$a"; out+="${out:+ }$q"; done
+  local a out=
+  for a; do out+="${out:+ }$(trial_quote_one "$a")"; done
   printf '%s' "$out"
 }
 
@@ -51,13 +95,15 @@ trial_exec_in() {
   if [ -n "$input" ]; then exec "$@" <<<"$input"; else exec "$@"; fi
 }
 
-# trial_start [--in TEXT] [--log FILE] CMD...: starts CMD beside the script
-# (TEXT its input, FILE its output) and adds it to trial_pids, or prints it.
+# trial_start [--in TEXT | --stdin] [--log FILE] CMD...: starts CMD beside
+# the script (TEXT its input, or the script's own, else none; FILE its
+# output) and adds it to trial_pids, or prints it.
 trial_start() {
-  local input='' log=''
+  local input='' log='' stdin=''
   while :; do
     case $1 in
       --in) input=$2; shift 2 ;;
+      --stdin) stdin=1; shift ;;
       --log) log=$2; shift 2 ;;
       *) break ;;
     esac
@@ -65,11 +111,13 @@ trial_start() {
   if [ -n "$trial_print" ]; then
     trial_quote "$@"
     [ -z "$input" ] || printf ' <<< %q' "$input"
-    [ -z "$log" ] || printf ' >%q 2>&1' "$log"
+    [ -z "$log" ] || printf ' >%s 2>&1' "$(trial_quote "$log")"
     echo ' &'
     return
   fi
-  if [ -n "$log" ]; then
+  if [ -n "$stdin" ]; then
+    trial_exec_in "" "$@" <&0 &
+  elif [ -n "$log" ]; then
     trial_exec_in "$input" "$@" >"$log" 2>&1 &
   else
     trial_exec_in "$input" "$@" &
@@ -82,10 +130,13 @@ trial_start() {
 trial_until() {
   local what=$1 pid='' _
   shift
-  [ -z "$trial_print" ] || return 0
+  if [ -n "$trial_print" ]; then
+    echo "until $(trial_quote "$@") >/dev/null 2>&1; do sleep 0.1; done"
+    return 0
+  fi
   [ ${#trial_pids[@]} -eq 0 ] || pid=${trial_pids[-1]}
   for _ in $(seq 300); do
-    "$@" 2>/dev/null && return 0
+    "$@" >/dev/null 2>&1 && return 0
     trial_alive "$pid" || break
     sleep 0.1
   done
@@ -111,10 +162,11 @@ trial_end() {
   wait "$1" 2>/dev/null || true
 }
 
-# trial_sweep DIR: ends what is left with DIR as its HOME: the services the
-# trial's D-Bus session started on demand (the accessibility bus, dconf).
+# trial_sweep TOKEN: ends what is left with the run's TOKEN in its
+# environment: the services the trial's D-Bus session started on demand
+# (the accessibility bus, dconf), what a hand run's driver left.
 trial_sweep() {
-  local marker="HOME=$1" p pid var left signal=TERM round
+  local marker="LIRK_TRIAL_TOKEN=$1" p pid var left signal=TERM round
   for round in $(seq 50); do
     [ "$round" -lt 40 ] || signal=KILL
     left=
@@ -133,16 +185,14 @@ trial_sweep() {
 }
 
 # trial_cleanup [SECONDS]: ends what the trial started (each given SECONDS
-# to end) and whatever runs in its profile, then removes the profile.
+# to end) and whatever else has its token, then removes the profile.
 trial_cleanup() {
   trap '' INT TERM HUP
   local i
   for ((i = ${#trial_pids[@]} - 1; i >= 0; i--)); do trial_end "${trial_pids[i]}" "${1:-10}"; done
   trial_pids=()
-  if [ -n "$trial_dir" ]; then
-    trial_sweep "$trial_dir"
-    [ -z "$trial_remove" ] || rm -rf "$trial_dir"
-  fi
+  [ -z "$trial_token" ] || trial_sweep "$trial_token"
+  [ -z "$trial_remove" ] || [ -z "$trial_dir" ] || rm -rf "$trial_dir"
 }
 
 # trial_stop SIGNAL-NUMBER [SECONDS]: cleans up and exits as ended by it.
@@ -155,6 +205,7 @@ trial_stop() {
 # trial_traps [SECONDS]: cleanup at the end, and on Ctrl+C, SIGTERM or the
 # terminal's SIGHUP.
 trial_traps() {
+  [ -z "$trial_print" ] || return 0
   trial_grace=${1:-10}
   trap 'trial_cleanup "$trial_grace"' EXIT
   trap 'trial_stop 2 "$trial_grace"' INT
@@ -162,35 +213,170 @@ trial_traps() {
   trap 'trial_stop 1 "$trial_grace"' HUP
 }
 
-# trial_wait PID: waits for PID, which trial_start started, and exits with
-# its status.
+# trial_wait [PID]: waits for PID (the last one) that trial_start started,
+# and exits with its status.
 trial_wait() {
   local status=0 pid left=()
+  if [ -n "$trial_print" ]; then echo 'wait "$!"'; return; fi
+  [ $# -gt 0 ] || set -- "${trial_pids[-1]}"
   wait "$1" || status=$?
   for pid in "${trial_pids[@]}"; do [ "$pid" = "$1" ] || left+=("$pid"); done
   trial_pids=("${left[@]}")
   exit "$status"
 }
 
-# trial_home DIR: the profile's home, configuration, data, runtime and
-# temporary folders, under DIR, which trial_cleanup removes, and trial_env, the
-# environment that points there. What the user's own session needs to
-# reach its screen is kept: the X authority file lives in the real home, a
-# Wayland socket in the real runtime folder.
+# trial_build_lock DIR: one build at a time in a build folder, whichever of
+# scripts/run, scripts/handrun and scripts/test runs it; a second waits.
+trial_build_lock() {
+  mkdir -p "$1"
+  exec 9>"$1/.lirk-build.lock"
+  flock -n 9 && return
+  trial_say "a build is running in $1 (another scripts/run, scripts/handrun or scripts/test); waiting for it to end"
+  flock 9
+}
+
+# trial_configured DIR CMAKE-OPTION...: DIR's build is set up, with each
+# -DNAME=VALUE in its cache.
+trial_configured() {
+  local dir=$1 option name line
+  shift
+  [ -f "$dir/CMakeCache.txt" ] && { [ -f "$dir/build.ninja" ] || [ -f "$dir/Makefile" ]; } || return 1
+  for option; do
+    name=${option#-D}
+    name=${name%%=*}
+    line=$(grep -m 1 "^$name:" "$dir/CMakeCache.txt") && [ "${line#*=}" = "${option#*=}" ] || return 1
+  done
+}
+
+# trial_build DIR [TARGET...] [-- CMAKE-OPTION...]: installs what is missing,
+# sets the build up where it is new or lacks an option, and builds TARGET
+# (everything without one), under the build lock.
+trial_build() {
+  local dir=$1 targets=() options=() generator=()
+  shift
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do targets+=(--target "$1"); shift; done
+  [ $# -eq 0 ] || shift
+  options=("$@")
+  [ -n "$trial_print" ] || trial_build_lock "$dir"
+  step bash "$root/scripts/setup"
+  if ! trial_configured "$dir" "${options[@]}"; then
+    [ -f "$dir/CMakeCache.txt" ] || generator=(-G Ninja)
+    step cmake -S "$root" -B "$dir" "${generator[@]}" "${options[@]}" --log-level=WARNING
+  fi
+  step cmake --build "$dir" -j"${LIRK_JOBS:-$(nproc)}" "${targets[@]}"
+  [ -n "$trial_print" ] || exec 9>&-
+}
+
+# trial_namespace: the loopback-only namespace's command in trial_ns, or a
+# stop where none can be made: without one nothing keeps the run on loopback.
+trial_namespace() {
+  if [ "$(id -u)" -eq 0 ]; then trial_ns=(unshare -n); else trial_ns=(unshare -rn); fi
+  [ -z "$trial_print" ] || return 0
+  "${trial_ns[@]}" true 2>/dev/null && return 0
+  trial_say "no network namespace can be made here, and without one nothing keeps the run on loopback: it stops. Run it as root, or where unprivileged user namespaces are allowed (on Debian: sysctl kernel.unprivileged_userns_clone=1)"
+  exit 1
+}
+
+# trial_pass NAME...: each NAME that is set goes into trial_env as it is.
+trial_pass() {
+  local name
+  for name; do [ -z "${!name+x}" ] || trial_env+=("$name=${!name}"); done
+}
+
+# trial_home NAME: the profile, a new folder NAME.XXXXXX in TMPDIR that
+# trial_cleanup removes, with the run's token in its marker, its home,
+# configuration, data, runtime and temporary folders, and trial_env, the
+# environment the inner part gets: that of the profile, the path, the
+# locale, the log rules (QT_LOGGING_RULES) and what the user's own session
+# needs to reach its screen: the X authority file lives in the real home,
+# a Wayland socket in the real runtime folder. Anything mktemp did not
+# just make for us, empty or relative among them, is refused.
 trial_home() {
-  trial_dir=$1 trial_remove=1
-  trial_env=(HOME="$1" XDG_CONFIG_HOME="$1/config" XDG_DATA_HOME="$1/data"
-    XDG_CACHE_HOME="$1/cache" XDG_RUNTIME_DIR="$1/run" TMPDIR="$1/tmp" XAUTHORITY="${XAUTHORITY:-$HOME/.Xauthority}")
-  local wayland=${WAYLAND_DISPLAY:-}
+  local dir xauth=${XAUTHORITY:-${HOME:-}/.Xauthority} wayland=${WAYLAND_DISPLAY:-}
+  local template=${TMPDIR:-/tmp}/$1.XXXXXX
+  if [ "${template#/}" = "$template" ]; then
+    trial_say "TMPDIR ($TMPDIR) is a relative path: the profile must have an absolute one; it stops"
+    exit 1
+  fi
+  if [ -n "$trial_print" ]; then
+    echo "profile=\$(mktemp -d $(trial_quote "$template"))"
+    echo 'token=$(cat /proc/sys/kernel/random/uuid)'
+    echo "printf '%s\\n' \"\$token\" >\"\$profile\"/.lirk-trial"
+    dir=$trial_mark_dir trial_token=$trial_mark_token
+  else
+    dir=$(mktemp -d "$template") || { trial_say "no profile folder can be made in ${TMPDIR:-/tmp}; it stops"; exit 1; }
+    if [ "${dir#/}" = "$dir" ] || [ ! -d "$dir" ] || [ -L "$dir" ] || [ ! -O "$dir" ] || [ -n "$(ls -A "$dir")" ]; then
+      trial_say "mktemp gave \"$dir\", which is no new folder of ours with an absolute path; it stops"
+      exit 1
+    fi
+    trial_token=$(cat /proc/sys/kernel/random/uuid)
+    printf '%s\n' "$trial_token" >"$dir/.lirk-trial"
+  fi
+  trial_dir=$dir trial_remove=1
+  trial_env=(HOME="$dir" XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data"
+    XDG_CACHE_HOME="$dir/cache" XDG_RUNTIME_DIR="$dir/run" TMPDIR="$dir/tmp")
+  # shellcheck disable=SC2046 # each locale variable is a name of its own
+  trial_pass PATH LANG LANGUAGE $(compgen -v LC_ || true) DISPLAY QT_LOGGING_RULES
+  [ ! -f "$xauth" ] || trial_env+=(XAUTHORITY="$xauth")
   if [ -n "$wayland" ] && [ "${wayland#/}" = "$wayland" ] && [ -n "${XDG_RUNTIME_DIR:-}" ]; then
     trial_env+=(WAYLAND_DISPLAY="$XDG_RUNTIME_DIR/$wayland")
+  elif [ -n "$wayland" ]; then
+    trial_env+=(WAYLAND_DISPLAY="$wayland")
   fi
-  step mkdir -p "$1/config/PELNOR" "$1/data" "$1/run" "$1/tmp"
-  step chmod 700 "$1/run"
+  step mkdir -p "$dir/config/PELNOR" "$dir/data" "$dir/run" "$dir/tmp"
+  step chmod 700 "$dir/run"
+}
+
+# trial_enter SCRIPT [ARGS...]: runs SCRIPT again in the namespace, with
+# only trial_env, the profile and the token, and exits as it does; printed,
+# it is the namespace's shell, whose script the caller prints before
+# trial_entered.
+trial_enter() {
+  local cmd=(env -i "${trial_env[@]}" LIRK_IN_SANDBOX=1 LIRK_TRIAL_PROFILE="$trial_dir"
+    LIRK_TRIAL_TOKEN="$trial_token" "${trial_ns[@]}" bash)
+  if [ -n "$trial_print" ]; then
+    echo "$(trial_quote "${cmd[@]}") -s <<'INSIDE'"
+    trial_shown_dir='"$HOME"'
+    export "${trial_env[@]}"
+    return
+  fi
+  trial_start --stdin "${cmd[@]}" "$@"
+  trial_wait
+}
+
+trial_entered() {
+  echo INSIDE
+  trial_shown_dir='"$profile"'
+  step rm -rf "$trial_dir"
+}
+
+# trial_inside_check: the inner part goes on only in the profile its outer
+# part made, with that run's token; anything else, such as LIRK_IN_SANDBOX
+# left set in a shell or handed to a hand run's driver, stops here before
+# it starts or ends anything.
+trial_inside_check() {
+  local why= mark=
+  if [ -z "${LIRK_TRIAL_TOKEN:-}" ] || [ -z "${LIRK_TRIAL_PROFILE:-}" ]; then
+    why="no run handed it a profile and a token"
+  elif [ "${HOME:-}" != "$LIRK_TRIAL_PROFILE" ]; then
+    why="HOME is not the profile $LIRK_TRIAL_PROFILE"
+  elif [ "${HOME#/}" = "$HOME" ] || [ ! -d "$HOME" ] || [ -L "$HOME" ] || [ ! -O "$HOME" ] \
+    || [ -L "$HOME/.lirk-trial" ] || ! read -r mark 2>/dev/null <"$HOME/.lirk-trial" \
+    || [ "$mark" != "$LIRK_TRIAL_TOKEN" ]; then
+    why="the profile $HOME holds no marker with its token"
+  fi
+  if [ -n "$why" ]; then
+    trial_say "LIRK_IN_SANDBOX is set, but $why: this is no inside of a run of it, so it stops and touches nothing (unset LIRK_IN_SANDBOX to start one)"
+    exit 2
+  fi
+  unset LIRK_IN_SANDBOX LIRK_TRIAL_PROFILE
+  trial_dir=$HOME trial_token=$LIRK_TRIAL_TOKEN
 }
 
 # trial_settings [WIDTH HEIGHT]: the application's settings, with the
-# intro done and every base at the fakes (or a closed loopback port).
+# intro done and every base at the fakes (or a closed loopback port); with
+# a size, the window's (without one it is maximised, which a screen with no
+# window manager ignores).
 trial_settings() {
   local closed=http://127.0.0.1:9
   local tidal=http://127.0.0.2:9301
@@ -209,13 +395,12 @@ trial_settings() {
   # The YouTube channel pages the channel page crawls, and their pictures.
   local youtube=http://127.0.0.2:9308
   local size=
-  [ $# -lt 2 ] || size="width=$1
+  [ $# -lt 2 ] || size="
+width=$1
 height=$2"
   trial_write "$trial_dir/config/PELNOR/LIRK ZERERIZ.conf" <<EOF
 [settings]
-tutorial=false
-$size
-
+tutorial=false$size
 [endpoints]
 port=9283
 port_db=9286
@@ -259,18 +444,18 @@ INSERT INTO Device VALUES ('FAKE-0001', '127.0.0.2', 'Living room', 'fake-token-
 EOF
 }
 
+# trial_export NAME=VALUE: exports it, and prints that.
+trial_export() {
+  export "$1"
+  [ -z "$trial_print" ] || echo "export $(trial_quote "$1")"
+}
+
 # trial_bus: the profile's own D-Bus session; the daemon has the
 # profile's environment, and so has every service it starts on demand.
 trial_bus() {
-  unset GNOME_KEYRING_CONTROL
-  export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
+  trial_export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
   trial_start --log "$HOME/dbus.log" dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS"
   trial_until "the trial's D-Bus session (dbus-daemon, see $HOME/dbus.log)" test -S "$XDG_RUNTIME_DIR/bus"
-}
-
-trial_bus_has() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner "string:$1" | grep -q 'boolean true'
 }
 
 # trial_keyring MODE: the Secret Service of the profile's own D-Bus session.
@@ -288,7 +473,9 @@ trial_keyring() {
     failing) trial_start --log "$HOME/keyring.log" "${keyring[@]}" --start ;;
     *) echo "keyring: unlocked, prompting or failing" >&2; return 2 ;;
   esac
-  trial_until "the trial's keyring (gnome-keyring-daemon, see $HOME/keyring.log)" trial_bus_has org.freedesktop.secrets
+  trial_until "the trial's keyring (gnome-keyring-daemon, see $HOME/keyring.log)" \
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.GetNameOwner string:org.freedesktop.secrets
 }
 
 # trial_screen SIZE LOG: a virtual screen of SIZE (WxH) on a free display,
@@ -298,8 +485,11 @@ trial_keyring() {
 trial_screen() {
   trial_start --log "$2" Xvfb -displayfd 1 -screen 0 "${1}x24" -nolisten tcp -nolisten unix
   trial_until "the virtual screen (Xvfb, see $2)" grep -qx '[0-9][0-9]*' "$2" || return 1
-  [ -n "$trial_print" ] || DISPLAY=:$(grep -m 1 -x '[0-9][0-9]*' "$2")
-  export DISPLAY
+  if [ -n "$trial_print" ]; then
+    echo "export DISPLAY=:\$(grep -m 1 -x '[0-9][0-9]*' $(trial_quote "$2"))"
+  else
+    export DISPLAY=:$(grep -m 1 -x '[0-9][0-9]*' "$2")
+  fi
 }
 
 # trial_fake_device LOG TYPE [ARGS...]: starts the fake device program with

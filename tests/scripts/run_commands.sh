@@ -3,9 +3,12 @@
 # the same way as the run: a trial lays its profile out, then stays in a
 # loopback-only namespace with its own bus and keyring beside the fake
 # device already chosen; the real-network way leaves the namespace, the
-# fake and the loopback address list out. Also how the options, the
-# variable and a missing screen are read. Nothing is installed, built or
-# started here.
+# fake and the loopback address list out. The print is a shell script
+# that runs as printed: the profile a variable, what runs in the namespace
+# the script its shell is given, no empty line. Also how the options, the
+# variable and a missing screen are read, and that the trial's programs
+# get none of the user's session but the screen. Nothing is installed,
+# built or started here.
 set -euo pipefail
 root=$1
 tmp=$(mktemp -d)
@@ -38,31 +41,46 @@ run() {
 
 # The trial, in order: the profile, the namespace, then in it the bus,
 # the keyring, the fake and the application.
-run -- -style fusion
-profile=$(sed -n 's/^mktemp -d //p' "$tmp/out")
-[ -n "$profile" ] || fail "the trial makes no throwaway profile"
-reexec="(^| )unshare -r?n bash [^ ]*/scripts/run"
+run SESSION_MANAGER=local/host:@/tmp/.ICE-unix/1 XAUTHORITY=/nonexistent/.Xauthority -- -style fusion
+bash -n "$tmp/out" || fail "what is printed is no shell script"
+lacks '^$' "an empty line is printed"
+has '^profile=\$\(mktemp -d /tmp/lirk-trial\.XXXXXX\)$' "the trial makes no throwaway profile in a variable"
+[ "$(grep -c 'XXXXXX' "$tmp/out")" -eq 1 ] || fail "the profile's template is used as its folder"
+has '^printf .*"\$token" >"\$profile"/\.lirk-trial$' "the profile gets no marker with the run's token"
+reexec="^env -i .* unshare -r?n bash -s <<'INSIDE'$"
 has "$reexec" "the trial leaves the loopback-only namespace out"
-has "$reexec -style fusion &$" "the trial's run in its namespace loses the application's arguments"
-lacks "$reexec.*--print-command" "the trial's run in its namespace would only print again"
-has "^env HOME=$profile XDG_CONFIG_HOME=$profile/config .*XDG_RUNTIME_DIR=$profile/run .*unshare" \
-  "the namespace does not get the profile's environment"
-has "^cat > $profile/config/PELNOR/LIRK\\\\ ZERERIZ.conf <<'EOF'$" "the profile's settings are not shown"
+has '^INSIDE$' "the namespace's script does not end"
+inside() { sed -n "/<<'INSIDE'\$/,/^INSIDE\$/p" "$tmp/out" | grep -qE -- "$1" || fail "$2"; }
+outside() { sed "/<<'INSIDE'\$/,/^INSIDE\$/d" "$tmp/out" | grep -qE -- "$1" || fail "$2"; }
+lacks '--print-command' "the trial's run in its namespace would only print again"
+has '^env -i HOME="\$profile" XDG_CONFIG_HOME="\$profile"/config .*XDG_RUNTIME_DIR="\$profile"/run .*DISPLAY=:99 .*LIRK_TRIAL_TOKEN="\$token" .*unshare' \
+  "the namespace does not get the profile's environment, the screen and the token"
+lacks 'SESSION_MANAGER' "the trial hands the user's session manager on"
+lacks 'XAUTHORITY' "the trial names an X authority file that does not exist"
+has '^cat > "\$profile"/config/PELNOR/LIRK\\ ZERERIZ.conf <<'"'EOF'"'$' "the profile's settings are not shown"
 has '^tutorial=false$' "the settings do not skip the intro"
+lacks '^width=' "the trial on a real screen fixes the window's size"
 has '^api_rest=http://127\.0\.0\.2:9306/rest$' "the settings do not point at the fakes"
-has "^sqlite3 $profile/config/.*lirk_desktop\\.db <<'EOF'$" "the chosen device is not shown"
+has '^sqlite3 "\$profile"/config/.*lirk_desktop\.db <<'"'EOF'"'$' "the chosen device is not shown"
 has "^INSERT INTO Device VALUES .*'127\\.0\\.0\\.2'" "the fake is not the chosen device"
+outside 'LIRK\\ ZERERIZ.conf' "the settings are written in the namespace"
 before 'LIRK\\ ZERERIZ.conf' unshare "the settings are written after the trial starts"
-has "^dbus-daemon --session --nofork --address=unix:path=$profile/run/bus .*&$" "the trial has no D-Bus session of its own"
-has '^gnome-keyring-daemon --foreground .*--unlock <<< [^ ]+ .*&$' "the trial has no unlocked keyring of its own"
-has '/tools/lirk-fake-device --address 127\.0\.0\.2 --services --device-type DV468 .*&$' "the trial starts no fake device"
-has '^env LIRK_SCAN_ADDRESSES=127\.0\.0\.2 [^ ]*/lirk-desktop -style fusion &$' "the trial's search is not given the fake's address"
+inside '^export DBUS_SESSION_BUS_ADDRESS=unix:path="\$HOME"/run/bus$' "the namespace's script does not export its bus"
+inside '^dbus-daemon --session --nofork --address=unix:path="\$HOME"/run/bus .*&$' "the trial has no D-Bus session of its own"
+inside '^gnome-keyring-daemon --foreground .*--unlock <<< [^ ]+ .*&$' "the trial has no unlocked keyring of its own"
+inside '/tools/lirk-fake-device --address 127\.0\.0\.2 --services --device-type DV468 .*&$' "the trial starts no fake device"
+inside '^env QTWEBENGINE_DISABLE_SANDBOX=1 LIRK_SCAN_ADDRESSES=127\.0\.0\.2 [^ ]*/lirk-desktop -style fusion &$' \
+  "the trial's application is not given the fake's address and the web engine's sandbox off"
 lacks '^Xvfb ' "the trial starts a virtual screen beside a real one"
-before unshare ^dbus-daemon "the bus starts outside the namespace"
+before ^export\ DBUS ^dbus-daemon "the bus starts before its address is exported"
 before ^dbus-daemon ^gnome-keyring-daemon "the keyring starts before its bus"
 before ^gnome-keyring-daemon /lirk-desktop "the application starts before the keyring"
 before /tools/lirk-fake-device /lirk-desktop "the application starts before the fake"
+before ^INSIDE$ '^rm -rf "\$profile"$' "the profile is not removed after the trial"
 [ ! -e "$tmp/build" ] || fail "printing the commands built something"
+touch "$tmp/xauthority"
+run XAUTHORITY="$tmp/xauthority"
+has "^env -i .* XAUTHORITY=$tmp/xauthority .*unshare" "the trial does not hand on the X authority file"
 
 run LIRK_TRIAL_DEVICE=DV794
 has '/tools/lirk-fake-device .*--device-type DV794' "the fake's model is not the one asked for"
@@ -88,21 +106,28 @@ for value in maybe 2 on; do
   said "LIRK_REAL_NETWORK=$value.*1, true or yes" "LIRK_REAL_NETWORK=$value is not named as a wrong value"
 done
 
-# No screen at all.
-status=0
-run -u DISPLAY -- --real-network || status=$?
-[ "$status" -ne 0 ] || fail "the real-network way without a screen goes on"
-[ ! -s "$tmp/out" ] || fail "the real-network way without a screen would build or start something"
-said 'DISPLAY.*WAYLAND_DISPLAY' "the real-network way without a screen does not name what is missing"
+# No screen at all: the trial makes one, of the size its window gets.
+run -u DISPLAY -- --real-network
+said 'DISPLAY.*WAYLAND_DISPLAY.*would stop' "the real-network way without a screen does not say that it would stop"
+has 'env -u LIRK_SCAN_ADDRESSES .*lirk-desktop$' "the real-network way without a screen prints no command"
 run -u DISPLAY
 said 'virtual screen' "the trial without a screen does not say where it runs"
-has "^Xvfb .*>$profile/xvfb.log 2>&1 &$" "the trial without a screen starts no virtual screen"
-has "^Xvfb .*-nolisten tcp -nolisten unix " "the trial's virtual screen listens beyond its namespace"
+bash -n "$tmp/out" || fail "what is printed without a screen is no shell script"
+lacks '^$' "an empty line is printed without a screen"
+lacks 'DISPLAY=:99' "the trial without a screen is given one"
+inside "^Xvfb .*-screen 0 1600x1000x24 .*>\"\\\$HOME\"/xvfb.log 2>&1 &$" "the trial without a screen starts no virtual screen"
+inside "^Xvfb .*-nolisten tcp -nolisten unix " "the trial's virtual screen listens beyond its namespace"
+inside '^export DISPLAY=:\$\(grep .*"\$HOME"/xvfb.log\)$' "the namespace's script does not export the virtual screen"
+has '^width=1600$' "the window does not fill the virtual screen"
+has '^height=1000$' "the window does not fill the virtual screen"
 before ^Xvfb /lirk-desktop "the application starts before its virtual screen"
 [ ! -e "$tmp/build" ] || fail "printing the commands built something"
 
 # Help starts nothing, whatever else is asked.
-run -- --help
-has '^ *scripts/run \[--real-network\] \[--print-command\] \[--help\]' "--help prints no usage"
-lacks 'cmake|unshare|lirk-desktop' "--help prints commands"
+for how in "-- --help" "LIRK_REAL_NETWORK=maybe -- --help" "-u DISPLAY -- --real-network --help"; do
+  # shellcheck disable=SC2086 # the words of each way
+  run $how || fail "--help ($how) fails"
+  has '^ *scripts/run \[--real-network\] \[--print-command\] \[--help\]' "--help ($how) prints no usage"
+  lacks 'cmake|unshare|lirk-desktop' "--help ($how) prints commands"
+done
 echo "scripts/run commands as expected"

@@ -3,7 +3,8 @@
 # built application and fake device program, the build itself left to a
 # stand-in cmake: what it starts has the throwaway profile's environment,
 # the bus first of all; Ctrl+C, SIGTERM and SIGHUP, to the script or to its
-# process group, end all it started and remove the profile; a keyring
+# process group, end all it started and remove the profile, SIGINT also
+# where it came in ignored; a keyring
 # that does not start stops it; two trials at once both run; --help starts
 # nothing.
 #
@@ -55,12 +56,15 @@ chmod +x "$tmp/quick/lirk-desktop"
 
 # start NAME BUILD [VAR=VALUE...]: a trial in a session of its own (so its
 # process group is its pid), without a screen, with SIGINT not ignored as
-# it would be in a background job; its temporary folders under $tmp/t/NAME.
+# it would be in a background job (unless int_ignored is set); its
+# temporary folders under $tmp/t/NAME.
+int_ignored=
 start() {
-  local name=$1 build=$2
+  local name=$1 build=$2 reset=(env --default-signal=INT)
   shift 2
+  [ -z "$int_ignored" ] || reset=()
   mkdir -p "$tmp/t/$name"
-  PATH="$tmp/bin:$PATH" setsid env --default-signal=INT \
+  PATH="$tmp/bin:$PATH" setsid "${reset[@]}" env \
     -u DISPLAY -u WAYLAND_DISPLAY -u LIRK_REAL_NETWORK -u LIRK_IN_SANDBOX -u LIRK_SCAN_ADDRESSES \
     TMPDIR="$tmp/t/$name" LIRK_BUILD_DIR="$build" "$@" \
     bash "$tmp/root/scripts/run" >"$tmp/$name.out" 2>&1 &
@@ -102,11 +106,15 @@ ended() {
 }
 
 # The signals, each to the script and to its process group, while the
-# application runs.
+# application runs; SIGINT also to a trial that came in with it ignored,
+# as a background job of this script does.
 for signal in INT TERM HUP; do
-  for target in pid group; do
+  for target in pid group background; do
+    [ $target != background ] || [ $signal = INT ] || continue
     name=$signal-$target
     log=$tmp/$name.out
+    int_ignored=
+    [ $target != background ] || int_ignored=1
     start "$name" "$tmp/build"
     profile='' procs=''
     for _ in $(seq 450); do
@@ -124,7 +132,7 @@ for signal in INT TERM HUP; do
       grep -q " $program\$" <<<"$procs" || fail "$name: no $program runs with the profile as its HOME: $procs"
     done
     sleep 1
-    if [ $target = pid ]; then kill -s "$signal" "$pid"; else kill -s "$signal" -- "-$pid"; fi
+    if [ $target = group ]; then kill -s "$signal" -- "-$pid"; else kill -s "$signal" "$pid"; fi
     ended "$pid" 60 || fail "$name: the trial did not end"
     want=$((128 + $(kill -l "$signal")))
     [ "$status" -eq "$want" ] || fail "$name: the trial ended with $status, not $want"
