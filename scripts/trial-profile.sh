@@ -267,12 +267,19 @@ trial_build() {
   [ -n "$trial_print" ] || exec 9>&-
 }
 
-# trial_namespace: the loopback-only namespace's command in trial_ns, or a
-# stop where none can be made: without one nothing keeps the run on loopback.
+# trial_namespace [--or-none]: the loopback-only namespace's command in
+# trial_ns, or a stop where none can be made: without one nothing keeps the
+# run on loopback. With --or-none (the test suite, whose tests reach only
+# their loopback fakes) it says so and goes on with an empty trial_ns.
 trial_namespace() {
   if [ "$(id -u)" -eq 0 ]; then trial_ns=(unshare -n); else trial_ns=(unshare -rn); fi
   [ -z "$trial_print" ] || return 0
   "${trial_ns[@]}" true 2>/dev/null && return 0
+  if [ "${1:-}" = --or-none ]; then
+    trial_say "no network namespace can be made here (as root, or where unprivileged user namespaces are allowed, it can): the suite runs as it is, its tests reaching only their loopback fakes"
+    trial_ns=()
+    return 0
+  fi
   trial_say "no network namespace can be made here, and without one nothing keeps the run on loopback: it stops. Run it as root, or where unprivileged user namespaces are allowed (on Debian: sysctl kernel.unprivileged_userns_clone=1)"
   exit 1
 }

@@ -3,8 +3,9 @@
 # anything that is not theirs: LIRK_IN_SANDBOX without the profile and
 # token of a run of theirs is refused, and a process with the same HOME
 # lives on; a profile folder that cannot be made, or would be relative,
-# stops them with nothing made outside their folders; so does a machine
-# where no network namespace can be made. Copies of the scripts run, with
+# stops them with nothing made outside their folders; a machine where no
+# network namespace can be made stops the trial and the hand run, and the
+# suite says so. Copies of the scripts run, with
 # a stand-in setup and cmake, and a mkdir and chmod that refuse every path
 # outside this test's folder.
 #
@@ -96,8 +97,9 @@ for name in run handrun test; do
   done
 done
 
-# No network namespace: each stops before it makes a profile.
-for name in run handrun test; do
+# No network namespace: the trial and the hand run stop before they make a
+# profile; the suite says so and runs as it is.
+for name in run handrun; do
   rm -rf "$tmp/t" && mkdir -p "$tmp/t"
   script "$name" PATH="$tmp/nons:$tmp/bin:$PATH" LIRK_HANDRUN_DIR="$tmp/hr"
   [ "$status" -ne 0 ] || fail "$name without a network namespace goes on"
@@ -105,4 +107,7 @@ for name in run handrun test; do
     || fail "$name without a network namespace does not say how to allow one"
   [ -z "$(ls -A "$tmp/t")" ] || fail "$name without a network namespace made $(ls -A "$tmp/t")"
 done
+script test PATH="$tmp/nons:$tmp/bin:$PATH"
+grep -q 'no network namespace can be made.*runs as it is' "$log" \
+  || fail "the suite without a network namespace does not say that it runs as it is"
 echo "scripts stop before touching what is not theirs"
