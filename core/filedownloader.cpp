@@ -82,7 +82,9 @@ void FileDownloader::setImageURL(QUrl p_imageUrl)
     }
     QNetworkReply *reply = NetworkAccess::manager()->get(QNetworkRequest(p_imageUrl));
     const NetworkReplyReader::Bounds bounds{m_timeoutMs, m_maxBytes, NetworkAccess::Timeout::Inactivity};
-    auto *reader = new NetworkReplyReader(reply, bounds, [this](const QByteArray &p_piece) { return take(p_piece); }, this);
+    // A piece of a fetch dropped since is never taken.
+    const auto sink = [this, fetch = m_fetch](const QByteArray &p_piece) { return fetch != m_fetch || take(p_piece); };
+    auto *reader = new NetworkReplyReader(reply, bounds, sink, this);
     m_reader = reader;
     connect(reply, &QNetworkReply::downloadProgress, this, &FileDownloader::signal_downloading);
     connect(reader, &NetworkReplyReader::signal_finished, this, [this, reader] { fileDownloaded(reader); });
