@@ -2,10 +2,12 @@
 
 #include "core/global.h"
 #include "core/networkaccess.h"
+#include "core/networkreplyreader.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSaveFile>
 
 FileDownloader::FileDownloader(QObject *parent)
     : QObject(parent)
@@ -22,17 +24,7 @@ FileDownloader::FileDownloader(QUrl url, QObject *parent)
 
 FileDownloader::~FileDownloader()
 {
-    // The shared manager outlives this object: a fetch still running ends here.
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply->deleteLater();
-    }
-    m_DownloadedData.clear();
-    if (m_file.isOpen()) {
-        m_file.close();
-        m_file.remove();
-    }
+    dropFetch();
 }
 
 QByteArray FileDownloader::downloadedData() const
@@ -46,8 +38,30 @@ void FileDownloader::setLimits(int p_timeoutMs, qint64 p_maxBytes)
     m_maxBytes = p_maxBytes;
 }
 
+void FileDownloader::setTargetFile(const QString &p_path)
+{
+    m_targetPath = p_path;
+}
+
+// The fetch before ends unreported, and its half-written file goes.
+void FileDownloader::dropFetch()
+{
+    if (m_reader) {
+        m_reader->disconnect(this);
+        if (QNetworkReply *reply = m_reader->reply())
+            reply->disconnect(this);
+        m_reader->abort();
+        m_reader->deleteLater();
+        m_reader = nullptr;
+    }
+    // Its destructor discards what was not committed.
+    m_file.reset();
+}
+
 void FileDownloader::setImageURL(QUrl p_imageUrl)
 {
+    dropFetch();
+    ++m_fetch;
     // Addresses come from replies: only http and https are fetched, never
     // local files or other schemes. A refused one still ends in downloaded().
     const QString scheme = p_imageUrl.scheme();
@@ -57,28 +71,32 @@ void FileDownloader::setImageURL(QUrl p_imageUrl)
         return;
     }
     m_DownloadedData.clear();
-    m_received = 0;
     if (!m_targetPath.isEmpty()) {
-        m_file.close();
-        m_file.setFileName(m_targetPath);
-        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        // Written beside the target and put in its place only when whole.
+        m_file = std::make_unique<QSaveFile>(m_targetPath);
+        if (!m_file->open(QIODevice::WriteOnly)) {
+            m_file.reset();
             failAtOnce();
             return;
         }
     }
-    QNetworkRequest request(p_imageUrl);
-    QNetworkReply *reply = NetworkAccess::manager()->get(request);
-    m_reply = reply;
-    NetworkAccess::bound(reply, m_timeoutMs, m_maxBytes, NetworkAccess::Timeout::Inactivity);
-    NetworkAccess::readAsItComes(reply, m_maxBytes, this, [this](const QByteArray &p_piece) { return take(p_piece); });
+    QNetworkReply *reply = NetworkAccess::manager()->get(QNetworkRequest(p_imageUrl));
+    const NetworkReplyReader::Bounds bounds{m_timeoutMs, m_maxBytes, NetworkAccess::Timeout::Inactivity};
+    // A piece of a fetch dropped since is never taken.
+    const auto sink = [this, fetch = m_fetch](const QByteArray &p_piece) { return fetch != m_fetch || take(p_piece); };
+    auto *reader = new NetworkReplyReader(reply, bounds, sink, this);
+    m_reader = reader;
     connect(reply, &QNetworkReply::downloadProgress, this, &FileDownloader::signal_downloading);
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { fileDownloaded(reply); });
+    connect(reader, &NetworkReplyReader::signal_finished, this, [this, reader] { fileDownloaded(reader); });
 }
 
-// A refused address still ends in downloaded(), later, as every fetch does.
+// A refused address still ends in downloaded(), later, as every fetch does;
+// a fetch asked for in the meantime takes its place.
 void FileDownloader::failAtOnce()
 {
-    QMetaObject::invokeMethod(this, [this] {
+    QMetaObject::invokeMethod(this, [this, fetch = m_fetch] {
+        if (fetch != m_fetch)
+            return;
         m_DownloadedData.clear();
         m_statusCode = 0;
         m_flagError = true;
@@ -88,35 +106,36 @@ void FileDownloader::failAtOnce()
 
 bool FileDownloader::take(const QByteArray &p_piece)
 {
-    m_received += p_piece.size();
-    if (!m_file.isOpen()) {
+    if (!m_file) {
         m_DownloadedData += p_piece;
         return true;
     }
-    return m_file.write(p_piece) == p_piece.size();
+    return m_file->write(p_piece) == p_piece.size();
 }
 
-void FileDownloader::fileDownloaded(QNetworkReply *pReply)
+void FileDownloader::fileDownloaded(NetworkReplyReader *p_reader)
 {
-    m_flagError = pReply->error() != QNetworkReply::NoError || NetworkAccess::exceededBounds(pReply);
+    // Only the current fetch is reported.
+    if (p_reader != m_reader)
+        return;
+    m_reader = nullptr;
+    p_reader->deleteLater();
+    QNetworkReply *reply = p_reader->reply();
+    m_statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    m_flagError = reply->error() != QNetworkReply::NoError || NetworkAccess::exceededBounds(reply);
     // A connection closed before the announced length is a cut-off file, even
     // where the network layer reports no error for it.
-    const QVariant length = pReply->header(QNetworkRequest::ContentLengthHeader);
-    if (!m_flagError && length.isValid() && m_received < length.toLongLong())
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (!m_flagError && length.isValid() && p_reader->bytesRead() < length.toLongLong())
         m_flagError = true;
-    if (m_file.isOpen()) {
-        m_flagError = !m_file.flush() || m_flagError;
-        m_file.close();
-        // A cut-off or refused file is never left for a reader to take.
-        if (m_flagError || pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
-            m_file.remove();
+    if (m_file) {
+        // A cut-off or refused body never takes the old file's place.
+        if (!m_flagError && m_statusCode == 200)
+            m_flagError = !m_file->commit();
+        m_file.reset();
     }
     // A reply cut off by its bounds keeps nothing of what arrived.
     if (m_flagError)
         m_DownloadedData.clear();
-    m_statusCode = pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (pReply == m_reply)
-        m_reply = nullptr;
-    pReply->deleteLater();
     emit downloaded();
 }

@@ -4,14 +4,17 @@
 // network manager and is bounded: it ends as a failure when no byte arrives
 // for the time-out or the reply passes the byte cap (both from `global`,
 // changeable per object before the fetch starts). Every fetch, refused or
-// failed ones included, ends in downloaded().
+// failed ones included, ends in downloaded(). A new fetch drops the one
+// still running: only the newest is reported.
 #include <QByteArray>
-#include <QFile>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
 
-class QNetworkReply;
+#include <memory>
+
+class NetworkReplyReader;
+class QSaveFile;
 
 class FileDownloader : public QObject {
     Q_OBJECT
@@ -29,9 +32,10 @@ public:
     // Bounds of the next fetch; 0 leaves one off.
     void setLimits(int p_timeoutMs, qint64 p_maxBytes);
     // The next fetch writes its body to p_path as it comes, never holding
-    // it whole in memory, and downloadedData() stays empty. A fetch that
-    // fails leaves no file there.
-    void setTargetFile(const QString &p_path) { m_targetPath = p_path; }
+    // it whole in memory, and downloadedData() stays empty. The file there
+    // is replaced only by a whole body: a fetch that fails leaves it as it
+    // was.
+    void setTargetFile(const QString &p_path);
 
 signals:
     void downloaded();
@@ -40,18 +44,18 @@ signals:
 public slots:
     void setImageURL(QUrl p_imageUrl);
 
-private slots:
-    void fileDownloaded(QNetworkReply *pReply);
-
 private:
+    void fileDownloaded(NetworkReplyReader *p_reader);
     bool take(const QByteArray &p_piece);
+    void dropFetch();
     void failAtOnce();
 
-    QPointer<QNetworkReply> m_reply;
+    QPointer<NetworkReplyReader> m_reader;
     QByteArray m_DownloadedData;
     QString m_targetPath;
-    QFile m_file;
-    qint64 m_received = 0;
+    std::unique_ptr<QSaveFile> m_file;
+    // Counts the fetches asked for: a refusal reports only its own.
+    quint64 m_fetch = 0;
     int m_statusCode = 0;
     bool m_flagError = false;
     int m_timeoutMs = 0;

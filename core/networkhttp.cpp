@@ -3,12 +3,13 @@
 #include "core/cloudapi.h"
 #include "core/deviceapi.h"
 #include "core/global.h"
+#include "core/lirklog.h"
 #include "core/networkaccess.h"
+#include "core/networkreplyreader.h"
 #include "core/urlutil.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QStringList>
 #include <QHostAddress>
@@ -17,8 +18,6 @@
 #include <QUrl>
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcHttp, "lirk.http")
 
 const QByteArray kTypeForm = "application/x-www-form-urlencoded; charset=utf-8;";
 
@@ -385,7 +384,7 @@ void NetworkHttp::addMemberAuthorization(QNetworkRequest &p_request, bool p_flag
     const QUrl url = p_request.url();
     const bool flagCloud = CloudApi::isCloudUrl(url) && isSafeForMemberToken(url);
     if (!flagCloud && !DeviceApi::isMemberNoticeUrl(url)) {
-        qCWarning(lcHttp).noquote() << "member authorisation withheld from"
+        qCWarning(LirkLog::http).noquote() << "member authorisation withheld from"
                                   << url.host() + QLatin1Char(':') + QString::number(url.port(url.scheme() == QLatin1String("https") ? 443 : 80));
         return;
     }
@@ -406,29 +405,16 @@ void NetworkHttp::send(QNetworkRequest &p_request, const QByteArray &p_verb, con
         reply = manager->deleteResource(p_request);
     QNetworkReply *sent = reply;
     buffer.clear();
-    NetworkAccess::bound(sent, timeoutFor(p_request.url()), global.http_maxReplyBytes);
     // The body is kept as it comes, never past the cap; whether it is used
-    // is known at the end.
-    NetworkAccess::readAsItComes(sent, global.http_maxReplyBytes, this, [this](const QByteArray &p_piece) {
+    // is known at the end. The reader goes with this object, and a request
+    // dropped by its owner ends with it: its connection closes.
+    const NetworkReplyReader::Bounds bounds{timeoutFor(p_request.url()), global.http_maxReplyBytes};
+    const auto keep = [this](const QByteArray &p_piece) {
         buffer += p_piece;
         return true;
-    });
-    connect(sent, &QNetworkReply::finished, this, [this, sent] { replyFinished(sent); });
-    // The shared manager outlives this object: a request dropped by its
-    // owner ends with it, and its connection closes.
-    // (Its signals are cut first: this object is half gone by then.)
-    // A reply of another scheme (an empty or unknown address) still has its
-    // start queued, which reports its failure: aborting it too would report
-    // a second one ("error: Internal problem, this method must only be
-    // called once"). It just goes.
-    connect(this, &QObject::destroyed, sent, [sent](QObject *p_owner) {
-        QObject::disconnect(sent, nullptr, p_owner, nullptr);
-        const QString scheme = sent->url().scheme();
-        if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-            sent->abort();
-        sent->deleteLater();
-    });
-
+    };
+    auto *reader = new NetworkReplyReader(sent, bounds, keep, this);
+    connect(reader, &NetworkReplyReader::signal_finished, this, [this, reader] { replyFinished(reader); });
     connect(sent, &QNetworkReply::readyRead, this, &NetworkHttp::slotReadyRead);
     connect(sent, &QNetworkReply::errorOccurred, this, &NetworkHttp::slotError);
     connect(sent, &QNetworkReply::sslErrors, this, &NetworkHttp::slotSslErrors);
@@ -464,8 +450,9 @@ void NetworkHttp::slotSslErrors(QList<QSslError>)
     flagOk = false;
 }
 
-void NetworkHttp::replyFinished(QNetworkReply *reply)
+void NetworkHttp::replyFinished(NetworkReplyReader *p_reader)
 {
+    QNetworkReply *reply = p_reader->reply();
     if (reply->error() != QNetworkReply::NoError || NetworkAccess::exceededBounds(reply))
         flagOk = false;
     if (!flagReadBody)
@@ -476,7 +463,7 @@ void NetworkHttp::replyFinished(QNetworkReply *reply)
     const QJsonObject replyObject = NetworkHttp::replyObject(flagOk, buffer);
 
     // Never the body, the query or a header: they may carry tokens.
-    qCDebug(lcHttp).noquote() << operationName(reply->operation()) << UrlUtil::forLog(reply->url())
+    qCDebug(LirkLog::http).noquote() << operationName(reply->operation()) << UrlUtil::forLog(reply->url())
                               << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 
     HttpResult result;
@@ -490,7 +477,7 @@ void NetworkHttp::replyFinished(QNetworkReply *reply)
         result.ok = false;
 
     reply->close();
-    reply->deleteLater();
+    p_reader->deleteLater();
     if (this->reply == reply)
         this->reply = nullptr;
     const QPointer<NetworkHttp> self(this);

@@ -23,6 +23,7 @@
 
 #include <type_traits>
 
+class NetworkReplyReader;
 class QNetworkRequest;
 
 class NetworkHttp : public QObject {
@@ -149,7 +150,7 @@ private slots:
     void slotReadyRead();
     void slotError(QNetworkReply::NetworkError p_error);
     void slotSslErrors(QList<QSslError> p_errors);
-    void replyFinished(QNetworkReply *reply);
+    void replyFinished(NetworkReplyReader *p_reader);
 
     void slotRequestHttp(QString url, QJsonObject param, bool flagPost, bool flagAuth);
     void slotRequestHttp(QString url, QUrlQuery param, bool flagPost, bool flagAuth);

@@ -1,10 +1,10 @@
 #include "core/networkpollhttp.h"
 
 #include "core/global.h"
+#include "core/lirklog.h"
 #include "core/networkhttp.h"
 #include "core/urlutil.h"
 
-#include <QLoggingCategory>
 #include <QMetaMethod>
 #include <QPointer>
 #include <QTcpSocket>
@@ -12,10 +12,6 @@
 #include <QTimerEvent>
 
 namespace {
-
-// A line a second would drown the log; on demand only
-// (QT_LOGGING_RULES="lirk.http.poll.debug=true").
-Q_LOGGING_CATEGORY(lcPoll, "lirk.http.poll", QtInfoMsg)
 
 // Status line and headers of a device reply are short.
 const int kMaxHeadBytes = 16 * 1024;
@@ -251,7 +247,7 @@ void NetworkPollHttp::finish(bool p_flagOk)
         socket->disconnect(this);
         socket->abort();
     }
-    qCDebug(lcPoll).noquote() << "POST" << UrlUtil::forLog(url) << httpStatus;
+    qCDebug(LirkLog::httpPoll).noquote() << "POST" << UrlUtil::forLog(url) << httpStatus;
     // A failed request reports no body, as the other client does.
     const QByteArray replied = p_flagOk ? body : QByteArray();
     const QPointer<NetworkPollHttp> self(this);

@@ -1,19 +1,17 @@
 #include "core/sqliteviewtotable.h"
 
+#include "core/lirklog.h"
 #include "core/sqlitehelper.h"
 
 #include <algorithm>
 
 #include <QFile>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcViewToTable, "lirk.mediadb")
 
 const QByteArray SQLITE_HEADER("SQLite format 3\0", 16);
 const QString CHECK_CONNECTION = QStringLiteral("lirk_check");
@@ -97,7 +95,7 @@ bool run(QSqlDatabase &p_db, const QString &p_sql)
     QSqlQuery query(p_db);
     if (query.exec(p_sql))
         return true;
-    qCWarning(lcViewToTable).noquote() << "conversion statement failed:" << query.lastError().text();
+    qCWarning(LirkLog::mediaDb).noquote() << "conversion statement failed:" << query.lastError().text();
     return false;
 }
 

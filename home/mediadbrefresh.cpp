@@ -4,10 +4,10 @@
 #include "core/devicetable.h"
 #include "core/filedownloader.h"
 #include "core/global.h"
+#include "core/lirklog.h"
 #include "core/sqlitehelper.h"
 #include "core/sqliteviewtotable.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 
@@ -72,7 +72,7 @@ void MediaDbRefresh::downloadedDB()
     auto *downloader = qobject_cast<FileDownloader *>(sender());
     if (downloader)
         downloader->deleteLater();
-    qDebug() << "media database folder" << SqliteHelper::configFolder();
+    qCDebug(LirkLog::mediaDb) << "media database folder" << SqliteHelper::configFolder();
 
     if (!downloader || !downloader->isSucceeded()) {
         fail();

@@ -152,8 +152,7 @@ void LirkTube_Collection::slot_favoriteTrackChanged()
 
 void LirkTube_Collection::slot_clickedLogin()
 {
-    Dialog::DialogLogin dialog(this);
-    dialog.exec();
+    Dialog::DialogLogin::askMember(this);
 }
 
 void LirkTube_Collection::slot_clickedViewAll()

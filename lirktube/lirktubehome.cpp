@@ -94,8 +94,7 @@ void LirkTubeHome::addSection(Section p_section, const QString &p_title, const Q
 
 void LirkTubeHome::slot_clickedLogin()
 {
-    Dialog::DialogLogin dialog(this);
-    dialog.exec();
+    Dialog::DialogLogin::askMember(this);
 }
 
 void LirkTubeHome::slot_logined()

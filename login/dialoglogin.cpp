@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -144,8 +145,11 @@ QLayout *DialogLogin::createLowerBlock()
 bool DialogLogin::askMember(QWidget *p_parent)
 {
     if (global.user.getAccessToken().isEmpty()) {
-        DialogLogin dialog(p_parent);
-        dialog.exec();
+        // On the heap: the opener may go while the login runs (a page that
+        // reloads on the login), and the dialog goes with it.
+        const QPointer<DialogLogin> dialog = new DialogLogin(p_parent);
+        dialog->exec();
+        delete dialog.data();
     }
     return !global.user.getAccessToken().isEmpty();
 }
@@ -194,7 +198,11 @@ void DialogLogin::responseAuthLogin(const QJsonObject &p_reply)
         global.user.setData(p_reply);
         saveAutoLoginInfo();
         requestSetLirkUserInfo();
+        // The pages reload on it: the opener, and this dialog with it, may go.
+        const QPointer<DialogLogin> self(this);
         emit linker->signal_logined();
+        if (!self)
+            return;
         // Over the opener: this dialog may go as soon as it is closed.
         ToastMsg::show(parentWidget() ? parentWidget() : this, QString(), tr("You are logged in."));
         accept();

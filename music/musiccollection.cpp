@@ -351,6 +351,5 @@ void MusicCollection::slot_favoriteTrackChanged()
 
 void MusicCollection::slot_clickedLogin()
 {
-    Dialog::DialogLogin dialog(this);
-    dialog.exec();
+    Dialog::DialogLogin::askMember(this);
 }

@@ -140,8 +140,7 @@ QWidget *MusicHome::createLoginNotice(QWidget *p_owner, int p_height)
                                     "border:1px solid #B18658;border-radius:20px; }"));
     button->setObjectName(QStringLiteral("btn_login"));
     connect(button, &QPushButton::clicked, p_owner, [p_owner] {
-        Dialog::DialogLogin dialog(p_owner);
-        dialog.exec();
+        Dialog::DialogLogin::askMember(p_owner);
     });
     QWidget *widget = UiUtil::createNotice(label, button, 30);
     if (p_height > 0)

@@ -3,6 +3,7 @@
 #include "core/cloudapi.h"
 #include "core/global.h"
 #include "core/jsonutil.h"
+#include "core/lirklog.h"
 #include "core/secretpair.h"
 #include "core/secretstore.h"
 #include "core/sqlitehelper.h"
@@ -12,7 +13,6 @@
 
 #include <QCoreApplication>
 
-#include <QDebug>
 #include <QMetaEnum>
 #include <QMetaObject>
 #include <QPointer>
@@ -692,10 +692,10 @@ bool ProcCommon::dispatch_writes(int p_id, const QJsonObject &p_jsonObj, const Q
     }
     switch (p_id) {
     case UserCreatePlaylist_Add_Tracks:
-        qDebug().noquote() << "[TIDAL][FILE][INFO]"
-                           << "file_name: " << "tidal\\ProcCommon"
-                           << "function_name: " << "tidal::ProcCommon::setResult_add_items_in_myPlaylist"
-                           << "line: " << __LINE__ << "ok:" << ok;
+        qCDebug(LirkLog::tidal).noquote() << "[TIDAL][FILE][INFO]"
+                                          << "file_name: " << "tidal\\ProcCommon"
+                                          << "function_name: " << "tidal::ProcCommon::setResult_add_items_in_myPlaylist"
+                                          << "line: " << __LINE__ << "ok:" << ok;
         emit completeReq_add_items_in_myPlaylist(ok);
         return true;
     case DeleteItems_in_MyCreatedPlaylist:

@@ -5,6 +5,8 @@
 #include "widget/dialog_newplaylist.h"
 #include "widget/dialog_playlist.h"
 
+#include <QPointer>
+
 namespace {
 
 AbstractProc_AddInPlayList::MemberLogin &memberLogin()
@@ -35,7 +37,13 @@ bool AbstractProc_AddInPlayList::hasMemberOrLogsIn()
 {
     if (!global.user.getAccessToken().isEmpty())
         return true;
-    return memberLogin() && memberLogin()(parentWidget());
+    if (!memberLogin())
+        return false;
+    // The login runs its own event loop, and the pages reload on it: this
+    // adder may be gone when it returns.
+    const QPointer<AbstractProc_AddInPlayList> self(this);
+    const bool flagLogined = memberLogin()(parentWidget());
+    return self && flagLogined;
 }
 
 void AbstractProc_AddInPlayList::showDlgOfPlaylist()

@@ -40,7 +40,8 @@ protected:
     Linker *linker = nullptr;
 
 private:
-    // A member session, or the user logged in when asked.
+    // A member session, or the user logged in when asked; false when this
+    // adder went while the login ran (nothing of it may be used then).
     bool hasMemberOrLogsIn();
 
     Dialog::Dialog_Playlist *dlg_playlist = nullptr;

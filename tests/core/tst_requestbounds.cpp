@@ -6,6 +6,7 @@
 // comes, never held whole, and leaves no file when it fails.
 #include "fakehttpserver.h"
 #include "hostileserver.h"
+#include "testkit.h"
 #include "testregistry.h"
 
 #include "core/filedownloader.h"
@@ -215,30 +216,32 @@ private slots:
         QVERIFY2(peak < 64 * 1024, qPrintable(QString::number(peak)));
     }
 
-    void failedDownloadIntoFileLeavesNone_data()
+    // The body goes into a file beside the target, which takes the
+    // target's place only once the body is whole.
+    void failedDownloadIntoFileKeepsTheOldOne_data()
     {
         QTest::addColumn<int>("mode");
         QTest::newRow("past the cap") << int(HostileServer::Mode::Endless);
         QTest::newRow("cut off") << int(HostileServer::Mode::CloseMidBody);
         QTest::newRow("no HTTP") << int(HostileServer::Mode::Garbage);
     }
-    void failedDownloadIntoFileLeavesNone()
+    void failedDownloadIntoFileKeepsTheOldOne()
     {
         QFETCH(int, mode);
         HostileServer server{HostileServer::Mode(mode)};
         QVERIFY(server.listen());
         QTemporaryDir dir;
         const QString path = dir.filePath("lirk.db");
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
-        old.close();
+        TestKit::writeFile(path, "old");
         FileDownloader downloader;
         downloader.setTargetFile(path);
         QSignalSpy done(&downloader, &FileDownloader::downloaded);
         downloader.setImageURL(QUrl(server.baseUrl() + "/media.provider.get"));
         QVERIFY(done.wait(10000));
         QVERIFY(!downloader.isSucceeded());
-        QVERIFY(!QFile::exists(path));
+        QCOMPARE(TestKit::readFile(path), QByteArray("old"));
+        // Nothing half-written is left beside it.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"lirk.db"});
     }
 
     void otherRequestsGoOnAndThreadsStayFew()

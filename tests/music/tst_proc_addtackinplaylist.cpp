@@ -16,6 +16,7 @@
 #include "fakedevicefiles.h"
 #include "lirktube/proc_addlirktubeinplaylist.h"
 #include "login/dialoglogin.h"
+#include "core/usertable.h"
 #include "widget/dialog_newplaylist.h"
 #include "widget/dialog_playlist.h"
 #include "music/proc_addtackinplaylist.h"
@@ -23,12 +24,14 @@
 #include "requestidspy.h"
 #include "toastprobe.h"
 #include "widget/imagelabel.h"
+#include "widget/onoffwidget.h"
 
 #include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -203,6 +206,62 @@ private slots:
             QVERIFY(chooserOf(adder)->isVisible());
             QVERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/playlist"));
         }
+    }
+
+    // The login runs its own event loop, and pages answer a login by
+    // reloading: an adder, or the page that holds it and the login, gone
+    // by the time the login returns is never used.
+    void aPageGoneDuringTheLoginIsNotUsed_data()
+    {
+        QTest::addColumn<QString>("gone");
+        QTest::newRow("adder") << "adder";
+        QTest::newRow("page") << "page";
+        QTest::newRow("page, on the login's signal") << "page on signal";
+    }
+    void aPageGoneDuringTheLoginIsNotUsed()
+    {
+        QFETCH(QString, gone);
+        FakeCloudAddPlaylist::serveMusicPlaylists(*cloud, ADDER_TOKEN, QJsonArray());
+        FakeCloudMember::install(*cloud);
+        FakeCloudMember::setLogin(*cloud, "ann@member.invalid", UserTable::passwordDigest("pass"), MEMBER, ADDER_TOKEN);
+        FakeCloudMember::logOut();
+        QPointer<AdderSection> section = new AdderSection(1);
+        QPointer<Proc_AddTackInPlayList> adder = section->musicAdder();
+        adder->setTrackJsonArray(QJsonArray{deviceTrack("/mnt/usb/a.flac", QJsonArray())});
+        QPointer<QDialog> login;
+        QMetaObject::Connection onLogin;
+        DialogHook::answerNext([&](QDialog *p_login) {
+            login = p_login;
+            if (gone == "page on signal") {
+                onLogin = connect(Linker::getInstance(), &Linker::signal_logined, this, [&] { delete section.data(); });
+                p_login->findChildren<QLineEdit *>().at(0)->setText("ann@member.invalid");
+                p_login->findChildren<QLineEdit *>().at(1)->setText("pass");
+                // Nothing for the credential store to keep.
+                p_login->findChild<OnOffWidget *>()->setValue(false);
+                p_login->findChild<QPushButton *>("btn_login")->click();
+                return;
+            }
+            FakeCloudMember::logIn(MEMBER, ADDER_TOKEN);
+            if (gone == "adder") {
+                delete adder.data();
+                p_login->accept();
+            } else {
+                delete section.data();
+            }
+        });
+        emit Linker::getInstance()->signal_clickedHoverItem(
+            "addPlayList", QJsonObject{{"op_type", 11}, {"op_data", QJsonArray()},
+                                       {"music_plylist_add", QJsonArray{deviceTrack("/mnt/usb/a.flac", QJsonArray())}}});
+        disconnect(onLogin);
+        QCOMPARE(DialogHook::seen().value(0).className, QString("Dialog::DialogLogin"));
+        QVERIFY(!global.user.getAccessToken().isEmpty());
+        QVERIFY(!adder);
+        QCOMPARE(!section, gone != "adder");
+        QVERIFY(!login);
+        // Nothing was asked for the adder that went.
+        QTest::qWait(100);
+        QCOMPARE(cloud->requests(FakeCloud::LegacyV3, "/playlist").size(), 0);
+        delete section.data();
     }
 
     void chooserListsTheMembersPlaylists()

@@ -289,6 +289,16 @@ void FakeHttpServer::write(QTcpSocket *socket, const Reply &reply)
         head += h.first + ": " + h.second + "\r\n";
     head += "Connection: close\r\n\r\n";
     socket->write(head);
+    if (!noBody && reply.halfGapMs > 0 && reply.mode == Mode::Answer) {
+        const int half = reply.body.size() / 2;
+        socket->write(reply.body.left(half));
+        const QByteArray rest = reply.body.mid(half);
+        QTimer::singleShot(reply.halfGapMs, socket, [socket, rest] {
+            socket->write(rest);
+            socket->disconnectFromHost();
+        });
+        return;
+    }
     if (!noBody) {
         if (reply.mode == Mode::Truncate)
             socket->write(reply.body.left(reply.body.size() / 2));

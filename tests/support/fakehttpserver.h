@@ -53,6 +53,8 @@ public:
         QByteArray contentType = "application/json";
         QList<QPair<QByteArray, QByteArray>> headers;
         int delayMs = 0;
+        // Above 0: the body's second half follows its first this much later.
+        int halfGapMs = 0;
         Mode mode = Mode::Answer;
 
         static Reply json(const QJsonObject &o, int status = 200);
