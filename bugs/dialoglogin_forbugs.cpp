@@ -6,6 +6,7 @@
 #include "core/global.h"
 #include "core/urlutil.h"
 #include "login/dialoglogin_fortidal.h"
+#include "login/tidalwebframe.h"
 #include "login/webloginframe.h"
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
@@ -17,7 +18,6 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
-#include <QWebEngineSettings>
 
 namespace bugs {
 
@@ -31,15 +31,22 @@ DialogLogin_forBugs::DialogLogin_forBugs(QWidget *parent)
     vl_content = WebLoginFrame::build(this, QSize(700, 680), tr("Bugs login"), btn_back);
     connect(btn_back, &QPushButton::clicked, this, &DialogLogin_forBugs::slot_goBack_webView);
 
-    m_webView = new BugsWebView(this);
-    m_webView->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
-    m_webView->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
-    m_webView->setContentsMargins(0, 0, 0, 0);
-    vl_content->addWidget(m_webView, 1);
+    m_webFrame = new tidal::TidalWebFrame(this, [](QWidget *p_parent) { return new BugsWebView(p_parent); });
+    connect(m_webFrame, &tidal::TidalWebFrame::signal_viewReady, this, &DialogLogin_forBugs::slot_loadFirstPage);
+    vl_content->addWidget(m_webFrame, 1);
+}
 
+BugsWebView *DialogLogin_forBugs::webView() const
+{
+    return static_cast<BugsWebView *>(m_webFrame->view());
+}
+
+void DialogLogin_forBugs::slot_loadFirstPage(tidal::TidalWebView *p_view)
+{
+    // The page runs scripts and opens windows (TidalWebPage).
     auto *page = new BugsWebPage(this);
     connect(page, &QWebEnginePage::loadFinished, this, &DialogLogin_forBugs::slot_finishLoadingUrl);
-    m_webView->showPage(page);
+    p_view->showPage(page);
     page->load(makeLoginUrl(m_state));
 }
 
@@ -55,13 +62,14 @@ QUrl DialogLogin_forBugs::makeLoginUrl(const QString &p_state)
 
 void DialogLogin_forBugs::slot_goBack_webView()
 {
-    if (m_webView->history()->canGoBack())
-        m_webView->back();
+    BugsWebView *view = webView();
+    if (view && view->history()->canGoBack())
+        view->back();
 }
 
 void DialogLogin_forBugs::slot_finishLoadingUrl(bool)
 {
-    UiUtil::setButtonImage(btn_back, m_webView->history()->canGoBack() ? ":/images/icon_back_w.png"
+    UiUtil::setButtonImage(btn_back, webView()->history()->canGoBack() ? ":/images/icon_back_w.png"
                                                                        : ":/images/icon_back_g.png");
     auto *page = qobject_cast<QWebEnginePage *>(sender());
     if (!page || !WebLogin::isRedirectPage(page->url(), QUrl(global.bugs_redirectUrl), m_state))
@@ -78,7 +86,7 @@ void DialogLogin_forBugs::finishLogin(const QString &p_pageText)
 {
     const WebLogin::LoginResult result = WebLogin::applyLoginResult(p_pageText);
     if (!result.error.isEmpty()) {
-        m_webView->back();
+        webView()->back();
         ToastMsg::show(this, QString(), result.errorDescription);
         return;
     }

@@ -11,9 +11,13 @@
 class QPushButton;
 class QVBoxLayout;
 
+namespace tidal {
+class TidalWebFrame;
+class TidalWebView;
+} // namespace tidal
+
 namespace bugs {
 
-class BugsWebPage;
 class BugsWebView;
 
 class DialogLogin_forBugs : public QDialog {
@@ -25,20 +29,22 @@ public:
     static QUrl makeLoginUrl(const QString &p_state);
 
     QString state() const { return m_state; }
-    BugsWebView *webView() const { return m_webView; }
+    // Null until the dialog has been drawn, and where pages cannot run.
+    BugsWebView *webView() const;
 
 signals:
     void signal_successLogin();
 
 private slots:
     void slot_goBack_webView();
+    void slot_loadFirstPage(tidal::TidalWebView *p_view);
     void slot_finishLoadingUrl(bool p_ok);
 
 private:
     void finishLogin(const QString &p_pageText);
 
     QVBoxLayout *vl_content = nullptr;
-    BugsWebView *m_webView = nullptr;
+    tidal::TidalWebFrame *m_webFrame = nullptr;
     QPushButton *btn_back = nullptr;
     QString m_state;
 };

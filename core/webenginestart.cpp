@@ -13,26 +13,47 @@ namespace {
 Q_LOGGING_CATEGORY(lcWebEngine, "lirk.webengine")
 
 const char *const SANDBOX_OFF = "QTWEBENGINE_DISABLE_SANDBOX";
+const char *const ENGINE_FLAGS = "QTWEBENGINE_CHROMIUM_FLAGS";
+const char *const NO_SANDBOX = "--no-sandbox";
+
+bool runsAsUidZero()
+{
+#ifdef Q_OS_UNIX
+    // The engine checks the real uid, the sandbox needs the effective one.
+    return ::getuid() == 0 || ::geteuid() == 0;
+#else
+    return false;
+#endif
+}
+
+// As the engine reads it: the variable with any value, or the switch among
+// the application's arguments or the engine's own flags.
+bool sandboxIsOff()
+{
+    if (qEnvironmentVariableIsSet(SANDBOX_OFF))
+        return true;
+    const QStringList flags = QString::fromLocal8Bit(qgetenv(ENGINE_FLAGS)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (flags.contains(QLatin1String(NO_SANDBOX)))
+        return true;
+    return QCoreApplication::instance() && QCoreApplication::arguments().contains(QLatin1String(NO_SANDBOX));
+}
 
 } // namespace
 
 void WebEngineStart::initialize()
 {
-    disableSandboxForRoot();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QtWebEngine::initialize();
 }
 
-bool WebEngineStart::disableSandboxForRoot()
+bool WebEngineStart::canRunPages()
 {
-#ifdef Q_OS_UNIX
-    // Any value turns it off; the engine's helper processes inherit it.
-    if (::geteuid() != 0 || qEnvironmentVariableIsSet(SANDBOX_OFF))
-        return false;
-    qputenv(SANDBOX_OFF, "1");
-    qCInfo(lcWebEngine) << "running as uid 0: the web engine's sandbox is turned off, as it cannot run as root";
-    return true;
-#else
+    if (!runsAsUidZero() || sandboxIsOff())
+        return true;
+    static bool flagLogged = false;
+    if (!flagLogged) {
+        flagLogged = true;
+        qCInfo(lcWebEngine) << "uid 0 with the web engine's sandbox on, which cannot run so: web pages are not shown";
+    }
     return false;
-#endif
 }

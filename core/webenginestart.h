@@ -1,15 +1,19 @@
 #pragma once
 // The start of the web engine, the same in the application and in the
-// program that tests it. The engine's sandbox cannot run as uid 0 (root,
-// or a user whom a namespace maps to root): there it is turned off here,
-// with one log line that says so, before the engine starts.
+// program that tests it, and the one answer to whether web pages can run
+// here. The engine keeps its sandbox: nothing here turns it off. The
+// sandbox cannot run as uid 0 (root, or a user whom a namespace maps to
+// root), and the engine ends the whole process when it starts there with
+// the sandbox on; so every web page asks canRunPages() before it makes any
+// part of the engine, and shows a notice in its place when the answer is no.
 class WebEngineStart {
 public:
     // Call in main, before the QApplication is made.
     static void initialize();
-    // Turns the sandbox off when this process runs as uid 0 and nothing
-    // turned it off yet; true when it did.
-    static bool disableSandboxForRoot();
+    // False where this process runs as uid 0 and the sandbox is on (neither
+    // QTWEBENGINE_DISABLE_SANDBOX nor --no-sandbox, in the arguments or in
+    // QTWEBENGINE_CHROMIUM_FLAGS); the first "no" is logged once.
+    static bool canRunPages();
 
     WebEngineStart() = delete;
 };

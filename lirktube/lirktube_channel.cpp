@@ -9,6 +9,7 @@
 #include "core/linker.h"
 #include "lirktube/lirktuberequests.h"
 #include "lirktube/lirktubetiles.h"
+#include "login/webpagenotice.h"
 #include "widget/flowlayout.h"
 #include "widget/framelirktube.h"
 #include "widget/imagelabel.h"
@@ -123,8 +124,11 @@ QWidget *LirkTube_Channel::createHeader()
     lb_avatar = new ImageLabel();
     lb_avatar->setType(CHANNEL_AVATAR_KIND);
 
+    // A long name wraps within the room left of the subscription button.
     lb_title = new QLabel();
     lb_title->setStyleSheet(QStringLiteral("color:#FFFFFF;font-size:30px;"));
+    lb_title->setWordWrap(true);
+    lb_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lb_subscriber = new QLabel();
     lb_subscriber->setStyleSheet(QStringLiteral("color:#999999;font-size:20px;"));
 
@@ -137,10 +141,12 @@ QWidget *LirkTube_Channel::createHeader()
     hl_buttons->addWidget(btn_play);
     hl_buttons->addWidget(btn_shuffle);
 
+    // At the foot of the header by a stretch: an aligned layout would give
+    // the wrapped name the height of one line.
     auto *vl_text = new QVBoxLayout();
-    vl_text->setAlignment(Qt::AlignBottom);
     vl_text->setSpacing(0);
     vl_text->setContentsMargins(0, 0, 0, 0);
+    vl_text->addStretch(1);
     vl_text->addWidget(lb_title);
     vl_text->addSpacing(10);
     vl_text->addWidget(lb_subscriber);
@@ -154,15 +160,15 @@ QWidget *LirkTube_Channel::createHeader()
     setSubscribeButton(true);
     btn_subscribe->hide();
 
+    // As wide as the page: the text takes what the avatar and the button leave.
     auto *header = new QWidget();
     auto *hl_header = new QHBoxLayout(header);
     hl_header->setSpacing(0);
     hl_header->setContentsMargins(0, 0, 0, 0);
-    hl_header->setSizeConstraint(QLayout::SetFixedSize);
     hl_header->addWidget(lb_avatar);
     hl_header->addSpacing(25);
-    hl_header->addLayout(vl_text);
-    hl_header->addStretch(1);
+    hl_header->addLayout(vl_text, 1);
+    hl_header->addSpacing(25);
     hl_header->addWidget(btn_subscribe);
     return header;
 }
@@ -239,6 +245,7 @@ void LirkTube_Channel::openChannel(const QString &p_channelId)
     qDeleteAll(list_track);
     list_track.clear();
     scrollArea->verticalScrollBar()->setValue(0);
+    showWebPageNotice(false);
     // A first batch of the earlier channel still being read ends here.
     crawler->cancelRequest();
     crawler->getDataFirst_youtubeChannel_video(channelUrl(p_channelId).toString(), CHANNEL_BATCH);
@@ -390,9 +397,26 @@ void LirkTube_Channel::slot_ytbChannelVideo_occurError(YoutubeChannelVideo::Erro
         flagFirstBatchPending = false;
         flagLoading = false;
         ToastMsg::show(this, QString(), tr("Unable to load the channel."));
+    } else if (errType == YoutubeChannelVideo::WebPagesUnavailable) {
+        flagLoadFailed = true;
+        flagFirstBatchPending = false;
+        flagLoading = false;
+        showWebPageNotice(true);
     } else if (errType == YoutubeChannelVideo::Needed_Call_GetFirstData) {
         flagLoading = false;
     }
+}
+
+void LirkTube_Channel::showWebPageNotice(bool p_flagShow)
+{
+    if (!lb_webPageNotice && !p_flagShow)
+        return;
+    if (!lb_webPageNotice) {
+        lb_webPageNotice = WebPageNotice::create(this);
+        layout()->addWidget(lb_webPageNotice);
+    }
+    lb_webPageNotice->setVisible(p_flagShow);
+    scrollArea->setVisible(!p_flagShow);
 }
 
 void LirkTube_Channel::wheelEvent(QWheelEvent *event)

@@ -42,6 +42,7 @@ public:
     YoutubeChannelVideo *getCrawler() const { return crawler; }
     QList<FrameLirkTube *> tiles() const;
     QPushButton *subscribeButton() const { return btn_subscribe; }
+    QLabel *titleLabel() const { return lb_title; }
     QWidget *content() const { return widget_content; }
     QString channelName() const;
     QString subscriberText() const;
@@ -72,6 +73,8 @@ private:
     void requestSubscription();
     void requestPlay(bool p_flagShuffle);
     QJsonArray deviceVideos() const;
+    // In the place of the channel where web pages cannot run here.
+    void showWebPageNotice(bool p_flagShow);
 
     const int HTTP_SUBSCRIBE_CHANGE = 97;
     const int HTTP_SUBSCRIBE_STATE = 98;
@@ -111,4 +114,5 @@ private:
     QPushButton *btn_shuffle = nullptr;
     QPushButton *btn_subscribe = nullptr;
     FlowLayout *flowLayout = nullptr;
+    QLabel *lb_webPageNotice = nullptr;
 };

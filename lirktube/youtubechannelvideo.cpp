@@ -1,6 +1,7 @@
 #include "lirktube/youtubechannelvideo.h"
 
 #include "core/global.h"
+#include "core/webenginestart.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -123,7 +124,6 @@ YoutubeChannelVideo::YoutubeChannelVideo(QWidget *parent)
     initJQueryBundle();
     qRegisterMetaType<YoutubeChannelVideo::ErrorType>("YoutubeChannelVideo::ErrorType");
     setGeometry(0, 0, 10, 10);
-    createWebView();
 
     timer = new QTimer();
     connect(timer, &QTimer::timeout, this, &YoutubeChannelVideo::slot_timerChecked);
@@ -141,9 +141,8 @@ YoutubeChannelVideo::~YoutubeChannelVideo()
     timer->stop();
     timer->disconnect(this);
     timer->deleteLater();
-    webView->disconnect(this);
-    webView->setParent(nullptr);
-    webView->deleteLater();
+    if (webView)
+        dropWebView();
 }
 
 void YoutubeChannelVideo::createWebView()
@@ -167,6 +166,11 @@ YoutubeChannelVideo::CrawlingStatus YoutubeChannelVideo::lastStatus() const
 
 void YoutubeChannelVideo::getDataFirst_youtubeChannel_video(QString url, int maxCount)
 {
+    // The view is made only here: no part of the web engine where it cannot run.
+    if (!WebEngineStart::canRunPages()) {
+        emit signal_occurError(WebPagesUnavailable);
+        return;
+    }
     if (!list_crawlingRecord.isEmpty() && list_crawlingRecord.last().status == CrawlingStatus::Processing) {
         emit signal_occurError(CrawlerProcessing);
         return;
@@ -185,7 +189,7 @@ void YoutubeChannelVideo::getDataFirst_youtubeChannel_video(QString url, int max
                                               CrawlingStatus::Processing, 0});
     // A view that showed a page may still report the end of that page's
     // load while the next one runs: each request gets a view of its own.
-    if (flagViewUsed)
+    if (flagViewUsed || !webView)
         replaceWebView();
     flagViewUsed = true;
     flagLoadPending = true;
@@ -228,12 +232,20 @@ void YoutubeChannelVideo::cancelRequest()
 
 void YoutubeChannelVideo::replaceWebView()
 {
-    webView->disconnect(this);
-    webView->stop();
-    webView->setParent(nullptr);
-    webView->deleteLater();
+    if (webView) {
+        webView->stop();
+        dropWebView();
+    }
     createWebView();
     flagViewUsed = false;
+}
+
+void YoutubeChannelVideo::dropWebView()
+{
+    webView->disconnect(this);
+    webView->setParent(nullptr);
+    webView->deleteLater();
+    webView = nullptr;
 }
 
 void YoutubeChannelVideo::runScript(const QString &p_script, void (YoutubeChannelVideo::*p_onText)(const QString &))

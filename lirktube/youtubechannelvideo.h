@@ -1,5 +1,6 @@
 #pragma once
-// Reads a YouTube channel's public "videos" page in an off-screen web view:
+// Reads a YouTube channel's public "videos" page in an off-screen web view
+// (made at the first request):
 // jQuery and four small scripts of our own go into the page, which gives
 // the channel's avatar, its banner and its video grid, batch by batch; the
 // page is scrolled to its bottom so that it loads further videos.
@@ -18,7 +19,8 @@ class YoutubeChannelVideo : public QWidget
 public:
     enum class CrawlingStatus : qint32 { Idle = 0, Processing = 1, End = 2 };
     Q_ENUM(CrawlingStatus)
-    enum ErrorType { FailedLoadingURL = 0, CrawlerProcessing = 1, Needed_Call_GetFirstData = 2 };
+    // WebPagesUnavailable: web pages cannot run here (WebEngineStart::canRunPages).
+    enum ErrorType { FailedLoadingURL = 0, CrawlerProcessing = 1, Needed_Call_GetFirstData = 2, WebPagesUnavailable = 3 };
     Q_ENUM(ErrorType)
 
     struct CrawlingRecord {
@@ -76,7 +78,9 @@ private:
     void getMoreVideoList();
 
     void createWebView();
+    // A view of its own for the next request (the first one made here).
     void replaceWebView();
+    void dropWebView();
     // Runs p_script in the page; p_onText gets its result as text, only
     // while this crawler lives and the request it was run for is current.
     void runScript(const QString &p_script, void (YoutubeChannelVideo::*p_onText)(const QString &));
@@ -85,7 +89,7 @@ private:
     void handleScrolled(const QString &);
     void endBatch();
 
-    QWebEngineView *webView = nullptr;
+    QWebEngineView *webView = nullptr; // none before the first request
     QTimer *timer = nullptr;
     QString jsJQuery;
     QList<CrawlingRecord> list_crawlingRecord;

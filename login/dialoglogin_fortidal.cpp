@@ -1,6 +1,7 @@
 #include "login/dialoglogin_fortidal.h"
 
 #include "core/global.h"
+#include "login/tidalwebframe.h"
 #include "login/tidalwebpage.h"
 #include "login/tidalwebview.h"
 #include "login/webloginframe.h"
@@ -18,7 +19,6 @@
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
 #include <QWebEngineProfile>
-#include <QWebEngineSettings>
 
 namespace tidal {
 
@@ -62,18 +62,26 @@ DialogLogin_forTidal::DialogLogin_forTidal(QWidget *parent)
 
 void DialogLogin_forTidal::setUIControl_webView()
 {
-    m_webView = new TidalWebView(this);
-    m_webView->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
-    m_webView->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
-    vl_content->addWidget(m_webView, 1);
+    m_webFrame = new TidalWebFrame(this, [](QWidget *p_parent) { return new TidalWebView(p_parent); });
+    connect(m_webFrame, &TidalWebFrame::signal_viewReady, this, &DialogLogin_forTidal::slot_loadFirstPage);
+    vl_content->addWidget(m_webFrame, 1);
+}
 
-    m_firstPage = new TidalWebPage(this);
-    connect(m_firstPage, &QWebEnginePage::loadFinished, this, &DialogLogin_forTidal::slot_finishLoadingUrl);
-    m_webView->showPage(m_firstPage);
+TidalWebView *DialogLogin_forTidal::webView() const
+{
+    return m_webFrame->view();
+}
+
+void DialogLogin_forTidal::slot_loadFirstPage(TidalWebView *p_view)
+{
+    // The page runs scripts and opens windows (TidalWebPage).
+    auto *firstPage = new TidalWebPage(this);
+    connect(firstPage, &QWebEnginePage::loadFinished, this, &DialogLogin_forTidal::slot_finishLoadingUrl);
+    p_view->showPage(firstPage);
     const QUrl url = makeAuthorizeUrl(makeCodeChallenge(global.tidal_codeVerifier), m_state);
     // Nothing of a login outlives the dialog.
-    m_webView->page()->profile()->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-    m_webView->load(url);
+    p_view->page()->profile()->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    p_view->load(url);
 }
 
 QString DialogLogin_forTidal::makeCodeVerifier()
@@ -131,8 +139,9 @@ DialogLogin_forTidal::LoginResult DialogLogin_forTidal::applyLoginResult(const Q
 
 void DialogLogin_forTidal::slot_goBack_webView()
 {
-    if (m_webView->history()->canGoBack())
-        m_webView->back();
+    TidalWebView *view = webView();
+    if (view && view->history()->canGoBack())
+        view->back();
 }
 
 void DialogLogin_forTidal::slot_finishLoadingUrl(bool)
@@ -150,13 +159,13 @@ void DialogLogin_forTidal::slot_finishLoadingUrl(bool)
 void DialogLogin_forTidal::finishLogin(const LoginResult &p_result)
 {
     if (!p_result.error.isEmpty()) {
-        m_webView->back();
+        webView()->back();
         ToastMsg::show(this, QString(), p_result.errorDescription);
         return;
     }
     // A page without a code is no login: the user may try again.
     if (p_result.code.isEmpty()) {
-        m_webView->back();
+        webView()->back();
         ToastMsg::show(this, QString(), tr("The TIDAL login did not complete. Please try again."));
         return;
     }

@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace tidal {
 
-class TidalWebPage;
+class TidalWebFrame;
 class TidalWebView;
 
 class DialogLogin_forTidal : public QDialog {
@@ -43,13 +43,15 @@ public:
     static LoginResult applyLoginResult(const QString &p_text);
 
     QString state() const { return m_state; }
-    TidalWebView *webView() const { return m_webView; }
+    // Null until the dialog has been drawn, and where pages cannot run.
+    TidalWebView *webView() const;
 
 signals:
     void signal_successLogin();
 
 private slots:
     void slot_goBack_webView();
+    void slot_loadFirstPage(TidalWebView *p_view);
     void slot_finishLoadingUrl(bool p_ok);
 
 private:
@@ -57,8 +59,7 @@ private:
     void finishLogin(const LoginResult &p_result);
 
     QVBoxLayout *vl_content = nullptr;
-    TidalWebView *m_webView = nullptr;
-    TidalWebPage *m_firstPage = nullptr;
+    TidalWebFrame *m_webFrame = nullptr;
     QPushButton *btn_back = nullptr;
     QString m_state;
 };

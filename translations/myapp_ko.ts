@@ -3508,6 +3508,13 @@ Do you want to change it?</source>
     </message>
 </context>
 <context>
+    <name>WebPageNotice</name>
+    <message>
+        <source>Web pages cannot be shown while the application runs as root. Please start the application as a normal user.</source>
+        <translation>애플리케이션이 root 권한으로 실행 중이라 웹 페이지를 표시할 수 없습니다. 일반 사용자로 애플리케이션을 시작해 주세요.</translation>
+    </message>
+</context>
+<context>
     <name>bugs::AbstractBugsMusicTabs</name>
     <message>
         <source>track</source>

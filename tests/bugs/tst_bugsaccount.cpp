@@ -5,6 +5,7 @@
 #include "testregistry.h"
 #include "testscreen.h"
 #include "toastprobe.h"
+#include "webengineloginwatch.h"
 #include "webenginesandbox.h"
 
 #include "bugs/bugswebview.h"
@@ -19,9 +20,12 @@
 #include <QSignalSpy>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QtTest>
 
 #include <memory>
+
+#include <unistd.h>
 
 using bugs::DialogLogin_forBugs;
 using bugs::ProcBugsAPI;
@@ -221,6 +225,40 @@ private slots:
         delete dialog;
     }
 
+    // The web engine's start blocks for seconds on a busy machine: the
+    // dialog is drawn before any of it is made, and its page loads inside.
+    void drawnBeforeItsPageLoads()
+    {
+        fake->setLoginPage(FakeBugs::LoginPage::ToCallbackOtherState);
+        QWidget window;
+        window.resize(900, 900);
+        window.show();
+        std::unique_ptr<DialogLogin_forBugs> dialog(new DialogLogin_forBugs(&window));
+        WebLoginChecks::drawnBeforeItsPage(dialog.get());
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(fake->server().count("/oauth/2/member/login"), 1);
+    }
+
+    // As uid 0 with the sandbox on the engine cannot run: the notice stands
+    // in the page's place, nothing of the engine is made, the login page is
+    // never asked for, and the dialog still closes.
+    void aNoticeWhereWebPagesCannotRun()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs uid 0, as scripts/test gives it");
+        WebEngineSandbox::SandboxOn sandbox;
+        QWidget window;
+        window.resize(900, 900);
+        window.show();
+        std::unique_ptr<DialogLogin_forBugs> dialog(new DialogLogin_forBugs(&window));
+        WebLoginChecks::aNoticeInThePagesPlace(dialog.get());
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!dialog->webView());
+        QCOMPARE(fake->server().count("/oauth/2/member/login"), 0);
+    }
+
     void popupAndBackAndClose()
     {
         fake->setLoginPage(FakeBugs::LoginPage::OpensPopup);
@@ -228,9 +266,11 @@ private slots:
         window.resize(900, 900);
         window.show();
         auto *dialog = new DialogLogin_forBugs(&window);
+        WebEngineLoginWatch login(dialog);
         dialog->show();
+        QTRY_VERIFY(dialog->webView());
         bugs::BugsWebView *view = dialog->webView();
-        QWebEnginePage *loginPage = view->page();
+        QWebEnginePage *loginPage = login.page();
         QVERIFY(fake->server().waitFor("/popup", 1, 30000));
         QTRY_VERIFY_WITH_TIMEOUT(view->page() != loginPage, 10000);
         QWebEnginePage *popup = view->page();

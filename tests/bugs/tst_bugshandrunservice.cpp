@@ -5,6 +5,7 @@
 #include "fakebugs.h"
 #include "fakeweblogin.h"
 #include "testregistry.h"
+#include "webengineloginwatch.h"
 #include "webenginesandbox.h"
 
 #include "bugs/bugswebview.h"
@@ -53,11 +54,11 @@ private slots:
         window.show();
         auto *dialog = new DialogLogin_forBugs(&window);
         QSignalSpy success(dialog, &DialogLogin_forBugs::signal_successLogin);
-        QSignalSpy loaded(dialog->webView()->page(), &QWebEnginePage::loadFinished);
+        WebEngineLoginWatch login(dialog);
         dialog->show();
-        QVERIFY(loaded.wait(30000));
+        QVERIFY(login.waitLoaded());
         QCOMPARE(fake->server().count("/oauth/2/member/login"), 1);
-        dialog->webView()->page()->runJavaScript(FakeWebLogin::signInScript(FakeWebLogin::demoAccount()));
+        login.page()->runJavaScript(FakeWebLogin::signInScript(FakeWebLogin::demoAccount()));
         QVERIFY(success.wait(30000));
         QVERIFY(!global.user_forBugs.authCode.isEmpty());
         delete dialog;

@@ -7,6 +7,7 @@
 #include "core/linker.h"
 #include "fakeyoutubesite.h"
 #include "lirktube/lirktube_channel.h"
+#include "login/webpagenotice.h"
 #include "lirktubefixture.h"
 #include "testkit.h"
 #include "toastprobe.h"
@@ -14,11 +15,15 @@
 #include "widget/framelirktube.h"
 #include "core/data_lt_track.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QWebEngineView>
 #include <QWheelEvent>
 
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -52,6 +57,26 @@ QJsonObject crawled(const QString &p_id, const QString &p_url)
                        {"hit", "5 views"},
                        {"days", "2 days ago"}};
 }
+
+// The warnings logged while it lives, each passed on as before.
+class WarningWatch {
+public:
+    WarningWatch() { s_previous = qInstallMessageHandler(collect); }
+    ~WarningWatch() { qInstallMessageHandler(s_previous); }
+    static QStringList s_seen;
+
+private:
+    static void collect(QtMsgType p_type, const QMessageLogContext &p_context, const QString &p_text)
+    {
+        if (p_type == QtWarningMsg)
+            s_seen << p_text;
+        if (s_previous)
+            s_previous(p_type, p_context, p_text);
+    }
+    static QtMessageHandler s_previous;
+};
+QStringList WarningWatch::s_seen;
+QtMessageHandler WarningWatch::s_previous = nullptr;
 
 } // namespace
 
@@ -144,6 +169,54 @@ private slots:
         QCOMPARE(site->pageRequests("UC_x"), 1);
     }
 
+    // The channel's name stands beside the subscription button, wrapped
+    // where it is long, and the button stays on the page; building and
+    // filling the page sets no invalid size.
+    void theNameBesideTheButton_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("width");
+        const QString longName = "A channel whose name runs far longer than the room left beside the button";
+        QTest::newRow("long, 1024 wide window") << longName << 784;
+        QTest::newRow("long, 1600 wide window") << longName + " " + longName << 1360;
+        QTest::newRow("long Korean, 1024 wide window")
+            << QString::fromUtf8("아주 긴 이름을 가진 채널입니다 구독 버튼 옆의 자리보다 훨씬 긴 이름") << 784;
+        QTest::newRow("short, 1024 wide window") << "Ex" << 784;
+    }
+    void theNameBesideTheButton()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, width);
+        FakeYoutubeSite::Channel ex = FakeYoutubeSite::sampleChannel("UC_x");
+        ex.title = title;
+        site->setChannel("UC_x", ex);
+        FakeCloudTube::setSubscriptions(cloud(), QJsonArray{FakeCloudTube::channel("UC_x", "Ex")});
+        WarningWatch::s_seen.clear();
+        WarningWatch warnings;
+
+        LirkTube_Channel page;
+        page.resize(width, 700);
+        page.show();
+        page.setData(QJsonObject{{"channel_id", "UC_x"}});
+        QTRY_COMPARE_WITH_TIMEOUT(page.tiles().size(), 30, PAGE_CRAWL_WAIT_MS);
+        QTRY_VERIFY(page.subscribeButton()->isVisible());
+        QCOMPARE(page.channelName(), title);
+
+        QLabel *name = page.titleLabel();
+        QPushButton *button = page.subscribeButton();
+        QTRY_VERIFY(name->isVisible());
+        // The whole name is drawn, once the layout has settled: its wrapped
+        // lines fit the label.
+        QTRY_VERIFY(name->heightForWidth(name->width()) <= name->height());
+        const QRect nameRect(name->mapTo(&page, QPoint()), name->size());
+        const QRect buttonRect(button->mapTo(&page, QPoint()), button->size());
+        QVERIFY2(!nameRect.intersects(buttonRect),
+                 qPrintable(QString("name right %1, button left %2").arg(nameRect.right()).arg(buttonRect.left())));
+        QVERIFY(page.rect().contains(buttonRect));
+        const QStringList invalid = WarningWatch::s_seen.filter("Negative sizes");
+        QVERIFY2(invalid.isEmpty(), qPrintable(invalid.join('\n')));
+    }
+
     // A guest is not asked about, nor offered, a subscription: nothing is
     // stored in the cloud under an empty user name.
     void aGuestIsOfferedNoSubscription()
@@ -191,6 +264,33 @@ private slots:
         QCOMPARE(page.tiles().size(), 30);
         QCOMPARE(channelsOf(page), QStringList{"Channel UC_b"});
         QCOMPARE(page.subscribeButton()->text(), QString("Subscribe"));
+    }
+
+    // As uid 0 with the sandbox on the web engine cannot run: the notice
+    // stands in the channel's place, and the site is never asked.
+    void aNoticeWhereWebPagesCannotRun()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs uid 0, as scripts/test gives it");
+        WebEngineSandbox::SandboxOn sandbox;
+        LirkTube_Channel page;
+        page.resize(1000, 700);
+        page.show();
+        page.setData(QJsonObject{{"channel_id", "UC_x"}});
+        auto *notice = page.findChild<QLabel *>("webPageNotice");
+        QVERIFY(notice);
+        QTRY_VERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), WebPageNotice::text());
+        QVERIFY(notice->geometry().intersects(page.rect()));
+        // The wheel asks for nothing more, and reopening shows the notice again.
+        turnWheel(&page, -120);
+        page.setData(QJsonObject{{"channel_id", "UC_x"}});
+        QVERIFY(notice->isVisible());
+        QTest::qWait(300);
+        QCOMPARE(site->server().requests().size(), 0);
+        QVERIFY(page.findChildren<QWebEngineView *>().isEmpty());
+        QVERIFY(ToastProbe::texts(&page).isEmpty());
+        QVERIFY(page.content()->isHidden());
     }
 
     void refusedChannelIds_data()

@@ -1,14 +1,33 @@
-// "lirk-webengine-probe URL": the application's web engine, started the way
-// the application starts it, shows one page. It prints "loaded ok TITLE"
-// (or "loaded failed") and, still running a second later, ends with 0, or
-// 1 when the page failed.
+// "lirk-webengine-probe URL": the TIDAL web login, in a program started the
+// way the application starts, with its login page at URL + "/authorize".
+// It prints "loaded ok TITLE" (or "loaded failed") once the page loaded, or
+// "notice TEXT" where the dialog shows the notice in the page's place, and,
+// still running a second later, ends with 0 (1 when the page failed).
 #include "core/webenginestart.h"
+#include "login/dialoglogin_fortidal.h"
+#include "login/tidalwebframe.h"
+#include "login/tidalwebview.h"
+
+#include "core/global.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
-#include <QWebEngineView>
+#include <QWebEnginePage>
 
 #include <cstdio>
+
+namespace {
+
+// The engine's helper processes have started by then; one that refuses to
+// run would have ended the whole program.
+void endSoon(QApplication &p_app, int p_code)
+{
+    std::fflush(stdout);
+    QTimer::singleShot(1000, &p_app, [&p_app, p_code] { p_app.exit(p_code); });
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -18,15 +37,21 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: lirk-webengine-probe URL\n");
         return 2;
     }
-    QWebEngineView view;
-    QObject::connect(&view, &QWebEngineView::loadFinished, &app, [&app, &view](bool p_ok) {
-        std::printf("loaded %s %s\n", p_ok ? "ok" : "failed", qPrintable(view.title()));
-        std::fflush(stdout);
-        // The engine's helper processes have started by now; one that
-        // refuses to run would have ended the whole program.
-        QTimer::singleShot(1000, &app, [&app, p_ok] { app.exit(p_ok ? 0 : 1); });
-    });
-    view.load(QUrl(QString::fromLocal8Bit(argv[1])));
-    view.show();
+    global.tidal_loginUrl = QString::fromLocal8Bit(argv[1]);
+    tidal::DialogLogin_forTidal dialog(nullptr);
+    if (auto *notice = dialog.findChild<QLabel *>(QStringLiteral("webPageNotice"))) {
+        std::printf("notice %s\n", qPrintable(notice->text()));
+        endSoon(app, 0);
+    }
+    QObject::connect(dialog.findChild<tidal::TidalWebFrame *>(), &tidal::TidalWebFrame::signal_viewReady, &app,
+                     [&app](tidal::TidalWebView *p_view) {
+                         QObject::connect(p_view->page(), &QWebEnginePage::loadFinished, &app,
+                                          [&app, p_view](bool p_ok) {
+                                              std::printf("loaded %s %s\n", p_ok ? "ok" : "failed",
+                                                          qPrintable(p_view->title()));
+                                              endSoon(app, p_ok ? 0 : 1);
+                                          });
+                     });
+    dialog.show();
     return app.exec();
 }

@@ -5,6 +5,7 @@
 #include "testregistry.h"
 #include "testscreen.h"
 #include "toastprobe.h"
+#include "webengineloginwatch.h"
 #include "webenginesandbox.h"
 
 #include "core/global.h"
@@ -15,9 +16,12 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QtTest>
 
 #include <memory>
+
+#include <unistd.h>
 
 using tidal::DialogLogin_forTidal;
 using FT = FakeTidal;
@@ -189,6 +193,45 @@ private slots:
         DialogLogin_forTidal dialog(&window);
         QCOMPARE(dialog.size(), expected);
         TestScreen::setPrimaryGeometry(QRect(0, 0, 800, 600));
+    }
+
+    // The web engine's start blocks for seconds on a busy machine: the
+    // dialog is drawn before any of it is made, and its page loads inside.
+    void drawnBeforeItsPageLoads()
+    {
+        FakeTidal fake;
+        QVERIFY(fake.start());
+        fake.route(FT::Login, "/authorize",
+                   FakeHttpServer::Reply::bytes("<html><head><title>Sign in</title></head></html>", "text/html"));
+        QWidget window;
+        window.resize(900, 900);
+        window.show();
+        std::unique_ptr<DialogLogin_forTidal> dialog(new DialogLogin_forTidal(&window));
+        WebLoginChecks::drawnBeforeItsPage(dialog.get());
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(dialog->webView()->title(), QString("Sign in"));
+    }
+
+    // As uid 0 with the sandbox on the engine cannot run: the notice stands
+    // in the page's place, nothing of the engine is made, the login page is
+    // never asked for, and the dialog still closes.
+    void aNoticeWhereWebPagesCannotRun()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs uid 0, as scripts/test gives it");
+        WebEngineSandbox::SandboxOn sandbox;
+        FakeTidal fake;
+        QVERIFY(fake.start());
+        QWidget window;
+        window.resize(900, 900);
+        window.show();
+        std::unique_ptr<DialogLogin_forTidal> dialog(new DialogLogin_forTidal(&window));
+        WebLoginChecks::aNoticeInThePagesPlace(dialog.get());
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!dialog->webView());
+        QCOMPARE(fake.requests(FT::Login, "/authorize").size(), 0);
     }
 
     void closeRejects()

@@ -8,6 +8,7 @@
 #include "fakeweblogin.h"
 #include "testregistry.h"
 #include "tidalfixture.h"
+#include "webengineloginwatch.h"
 #include "webenginesandbox.h"
 
 #include "core/global.h"
@@ -131,11 +132,10 @@ private slots:
         window.show();
         std::unique_ptr<tidal::DialogLogin_forTidal> dialog(new tidal::DialogLogin_forTidal(&window));
         QSignalSpy success(dialog.get(), &tidal::DialogLogin_forTidal::signal_successLogin);
-        auto *view = dialog->findChild<tidal::TidalWebView *>();
-        QSignalSpy loaded(view->page(), &QWebEnginePage::loadFinished);
+        WebEngineLoginWatch login(dialog.get());
         dialog->show();
-        QVERIFY(loaded.wait(30000));
-        view->page()->runJavaScript(FakeWebLogin::signInScript({FakeWebLogin::demoAccount().user, password}));
+        QVERIFY(login.waitLoaded());
+        login.page()->runJavaScript(FakeWebLogin::signInScript({FakeWebLogin::demoAccount().user, password}));
         if (!accepted) {
             QVERIFY(fixture.tidal().waitFor(FT::Login, "/authorize", 2, 30000));
             QTest::qWait(500);
