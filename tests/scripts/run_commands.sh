@@ -69,7 +69,7 @@ inside '^export DBUS_SESSION_BUS_ADDRESS=unix:path="\$HOME"/run/bus$' "the names
 inside '^dbus-daemon --session --nofork --address=unix:path="\$HOME"/run/bus .*&$' "the trial has no D-Bus session of its own"
 inside '^gnome-keyring-daemon --foreground .*--unlock <<< [^ ]+ .*&$' "the trial has no unlocked keyring of its own"
 inside '/tools/lirk-fake-device --address 127\.0\.0\.2 --services --device-type DV468 .*&$' "the trial starts no fake device"
-inside '^env QTWEBENGINE_DISABLE_SANDBOX=1 LIRK_SCAN_ADDRESSES=127\.0\.0\.2 [^ ]*/lirk-desktop -style fusion &$' \
+inside '^env QTWEBENGINE_DISABLE_SANDBOX=1 LIRK_SCAN_ADDRESSES=127\.0\.0\.2 QT_LOGGING_RULES=default\.info=false [^ ]*/lirk-desktop -style fusion &$' \
   "the trial's application is not given the fake's address and the web engine's sandbox off"
 lacks '^Xvfb ' "the trial starts a virtual screen beside a real one"
 before ^export\ DBUS ^dbus-daemon "the bus starts before its address is exported"
