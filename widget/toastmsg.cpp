@@ -189,23 +189,32 @@ protected:
         if (p_event->type() == QEvent::Resize)
             placeAll(toast->parentWidget());
         else if (p_event->type() == QEvent::Hide && !p_event->spontaneous())
-            handOver();
+            handOverAll(toast->parentWidget());
         return false;
     }
 
 private:
     void watch(QWidget *p_host) { p_host->installEventFilter(this); }
 
-    void handOver()
+    // All toasts of the closing window go down at once, oldest first, so
+    // each later one stands clear of the earlier ones there.
+    static void handOverAll(QWidget *p_from)
     {
-        QWidget *from = toast->parentWidget();
-        QWidget *next = from->parentWidget() ? hostFor(from->parentWidget()) : nullptr;
-        if (!next || next == from)
+        QWidget *next = p_from->parentWidget() ? hostFor(p_from->parentWidget()) : nullptr;
+        if (!next || next == p_from)
             return;
-        from->removeEventFilter(this);
-        const QList<QWidget *> others = toastsIn(next);
-        toast->setParent(next);
-        watch(next);
+        for (QWidget *each : toastsIn(p_from))
+            for (QObject *child : each->children())
+                if (auto *keeper = dynamic_cast<ToastKeeper *>(child))
+                    keeper->moveTo(next);
+    }
+
+    void moveTo(QWidget *p_next)
+    {
+        toast->parentWidget()->removeEventFilter(this);
+        const QList<QWidget *> others = toastsIn(p_next);
+        toast->setParent(p_next);
+        watch(p_next);
         place(toast, others);
         toast->show();
         toast->raise();
