@@ -30,6 +30,8 @@
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QMutexLocker>
@@ -92,6 +94,8 @@ HomeMain::HomeMain(QWidget *parent)
 
     setUIControl();
     sectionLeft->clickedMenu(menuCode(1));
+    // Every dialog shows through the application, whichever page opens it.
+    qApp->installEventFilter(this);
 
     // No password stays in clear in the file, whether or not it is used
     // for automatic login.
@@ -100,6 +104,8 @@ HomeMain::HomeMain(QWidget *parent)
 
 HomeMain::~HomeMain()
 {
+    // Its panels go with it.
+    qApp->removeEventFilter(this);
 }
 
 void HomeMain::setUIControl()
@@ -321,6 +327,18 @@ void HomeMain::closeFloatingPanels()
     hideRemotePanel();
     hideQueuePanel();
     hideVolumnPanel();
+}
+
+bool HomeMain::eventFilter(QObject *p_watched, QEvent *p_event)
+{
+    // Left open behind the dialog, the panel would take the first click
+    // after it as its own to close.
+    if (p_event->type() == QEvent::Show && remoteWidget->isVisible()) {
+        const auto *dialog = qobject_cast<QDialog *>(p_watched);
+        if (dialog && dialog->parentWidget() && dialog->parentWidget()->window() == window())
+            hideRemotePanel();
+    }
+    return QWidget::eventFilter(p_watched, p_event);
 }
 
 void HomeMain::mousePressEvent(QMouseEvent *event)

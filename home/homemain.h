@@ -66,6 +66,8 @@ public slots:
     void slot_sectionleft_active();
 
 protected:
+    // A dialog opened from the window closes the remote panel first.
+    bool eventFilter(QObject *p_watched, QEvent *p_event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

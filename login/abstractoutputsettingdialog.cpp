@@ -77,8 +77,8 @@ AbstractOutputSettingDialog::AbstractOutputSettingDialog(QWidget *parent, int p_
     // on X11 without a compositor.
     setStyleSheet(QStringLiteral("background-color:transparent;"));
     TranslucencyUtil::paintGround(this);
-    // On a screen lower than the dialog its body scrolls, so that Apply
-    // and Cancel stay within reach.
+    // On a screen lower than the dialog its rows scroll between the title
+    // bar and the buttons, which stay in view.
     setFixedSize(DIALOG_WIDTH, UiUtil::heightWithinScreen(parent, p_height));
 }
 
@@ -113,9 +113,29 @@ void AbstractOutputSettingDialog::buildFrame(const QString &p_title, const Reque
     hl_title->addWidget(lb_title);
     widget_title->setLayout(hl_title);
 
+    // Only the rows scroll: the title bar with its close button and the
+    // buttons below stay in view on a screen lower than the dialog.
+    auto *widget_rows = new QWidget;
+    widget_rows->setObjectName(QStringLiteral("widget_rows"));
+    widget_rows->setStyleSheet(QStringLiteral("#widget_rows { background-color:transparent; }"));
+    auto *vl_rowsTop = new QVBoxLayout(widget_rows);
+    vl_rowsTop->setContentsMargins(0, 0, 0, 0);
+    vl_rowsTop->setSpacing(0);
     vl_rows = new QVBoxLayout;
     vl_rows->setContentsMargins(0, 0, 0, 0);
     vl_rows->setSpacing(0);
+    vl_rowsTop->addLayout(vl_rows);
+    vl_rowsTop->addStretch(1);
+
+    // The rows keep the dialog's width and scroll only up and down.
+    auto *scrollArea = new VerticalScrollArea;
+    scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setWidget(widget_rows);
+    // The panel's grey shows through.
+    scrollArea->setStyleSheet(QStringLiteral("#scrollArea { background-color:transparent; }"));
+    scrollArea->viewport()->setAutoFillBackground(false);
 
     auto *widget_total = new QWidget;
     widget_total->setObjectName(QStringLiteral("widget_total"));
@@ -124,21 +144,13 @@ void AbstractOutputSettingDialog::buildFrame(const QString &p_title, const Reque
     vl_body = new QVBoxLayout(widget_total);
     vl_body->setContentsMargins(0, 0, 0, 0);
     vl_body->setSpacing(0);
-    vl_body->setAlignment(Qt::AlignTop);
     vl_body->addWidget(widget_title);
-    vl_body->addLayout(vl_rows);
-
-    // The body keeps the dialog's width and scrolls only up and down.
-    auto *scrollArea = new VerticalScrollArea;
-    scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    scrollArea->setFrameShape(QFrame::NoFrame);
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setWidget(widget_total);
+    vl_body->addWidget(scrollArea, 1);
 
     auto *vl_dialog = new QVBoxLayout(this);
     vl_dialog->setContentsMargins(0, 0, 0, 0);
     vl_dialog->setSpacing(0);
-    vl_dialog->addWidget(scrollArea);
+    vl_dialog->addWidget(widget_total);
 }
 
 void AbstractOutputSettingDialog::finishFrame()
@@ -167,10 +179,11 @@ void AbstractOutputSettingDialog::finishFrame()
 void AbstractOutputSettingDialog::fitHeightToBody()
 {
     // A dialog's own height can leave its rows short of room (the DV237's
-    // HDMI rows need 30 px more than its 560): it grows to what the body
-    // needs, still within the screen, where it scrolls instead.
+    // HDMI rows need 30 px more than its 560): it grows to what they need,
+    // still within the screen, where its rows scroll instead.
     const auto *scrollArea = findChild<QScrollArea *>(QStringLiteral("scrollArea"));
-    const int needed = scrollArea->widget()->sizeHint().height();
+    const int frame = layout()->sizeHint().height() - scrollArea->sizeHint().height();
+    const int needed = frame + scrollArea->widget()->sizeHint().height();
     if (needed > height())
         setFixedHeight(UiUtil::heightWithinScreen(parentWidget(), needed));
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The program's one self-dismissing notice: a brown box that fades and goes
 // by itself. It is painted inside the window it belongs to, as a child
-// widget (named "toastMsg", its property "toastFor" the widget it was shown
-// for) that mouse events pass through: a click under it always reaches what
-// lies beneath, which a window of its own on top could not promise.
+// widget (named "toastMsg") that mouse events pass through: a click under it
+// always reaches what lies beneath, which a window of its own on top could
+// not promise. Toasts up at once stand apart, each readable.
 #include <QString>
 
 class QWidget;

@@ -17,6 +17,7 @@
 #include "core/devicetable.h"
 #include "home/homemain.h"
 #include "home/remotewidget.h"
+#include "home/searchremotebar.h"
 #include "home/sectionbottom.h"
 #include "widget/remotebtnitem.h"
 #include "widget/uiutil.h"
@@ -31,6 +32,7 @@
 #include "widget/dialogconfirm.h"
 #include "widget/downloadprogress.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -227,6 +229,32 @@ private slots:
             QVERIFY2(area->viewport()->rect().contains(keyAt),
                      qPrintable(QString("key %1 at %2,%3").arg(key->property("httpId").toInt()).arg(keyAt.right()).arg(keyAt.bottom())));
         }
+    }
+
+    // A dialog opened from any page of the window (the member login from
+    // the music home) closes the remote panel first, as the left menu
+    // does: the first click after it is the page's again. A dialog of
+    // another window leaves it open.
+    void dialogFromTheWindowClosesTheRemote()
+    {
+        auto *remote = home->findChild<RemoteWidget *>();
+        auto *bar = home->findChild<SearchRemoteBar *>();
+        QVERIFY(bar);
+        QWidget other;
+        QDialog elsewhere(&other);
+        bar->getRemoteBtn()->click();
+        elsewhere.show();
+        QVERIFY(remote->isVisible());
+
+        QDialog login(sections().first());
+        QTimer::singleShot(0, &login, [&] {
+            QVERIFY(!remote->isVisible());
+            QVERIFY(!bar->isSelectedRemote());
+            login.reject();
+        });
+        login.exec();
+        QVERIFY(!remote->isVisible());
+        QVERIFY(!bar->isSelectedRemote());
     }
 
     void menuFormFollowsWindowWidth()

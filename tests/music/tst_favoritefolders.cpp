@@ -66,7 +66,8 @@ class TestFavoriteFolders : public QObject
             // The answer, if a request went out, then a little more.
             if (device->waitFor(Fav::endpoint_add, sent + 1, 300))
                 QTest::qWait(100);
-            *p_toasts = ToastProbe::texts(p_dialog);
+            // The form's own: a closed form's toasts go down to its opener.
+            *p_toasts = p_dialog->isVisible() ? ToastProbe::texts(p_dialog) : QStringList();
             if (p_dialog->isVisible())
                 p_dialog->reject();
         });
@@ -141,6 +142,8 @@ private slots:
         QStringList toasts;
         QCOMPARE(runAddForm(&opener, name, "/mnt/usb/Music", &toasts), result);
         QCOMPARE(toasts, toast.isEmpty() ? QStringList() : QStringList{toast});
+        if (result == 1)
+            QCOMPARE(ToastProbe::texts(&opener), QStringList{"Favorites folder has been added."});
         QCOMPARE(device->requests(Fav::endpoint_add).size(), requests);
         QCOMPARE(changed.count(), result);
     }

@@ -59,7 +59,12 @@ struct RowsPage {
     CustomListWidget *list = new CustomListWidget(&page);
     Proc_MusicTrackActions *actions = new Proc_MusicTrackActions(Proc_MusicTrackActions::PlaylistStyle::List, &page);
 
-    RowsPage() { actions->setListWidget(list); }
+    RowsPage()
+    {
+        actions->setListWidget(list);
+        // A page's size in the window: room for its toasts one below the other.
+        page.resize(1000, 700);
+    }
     void fill(const QList<QJsonObject> &p_tracks)
     {
         for (const QJsonObject &track : p_tracks)

@@ -1,7 +1,7 @@
 // The output setting dialogs as the user sees them: an open drop-down list
 // is painted (grey ground, light entries), never a black box; a notice
 // shows every line of its text; on a screen lower than the dialog, the
-// dialog stays on the screen and Apply and Cancel can be scrolled to.
+// dialog stays on the screen with its title and buttons in view.
 #include "outputdialogkit.h"
 #include "testregistry.h"
 #include "testscreen.h"
@@ -338,14 +338,21 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
-    void tallDialogsFitALowScreen_data()
+    // On a 1024 x 768 screen every dialog opens inside the free area, with
+    // its title, close button, Apply and Cancel in view: only its rows
+    // scroll.
+    void dialogsFitALowScreen_data()
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("kind");
+        QTest::newRow("HDMI") << "DV468" << "hdmi";
+        QTest::newRow("OPT OUT") << "DV468" << "opt";
         QTest::newRow("analog output") << "DV468" << "analog";
+        QTest::newRow("DV237 HDMI") << "DV237" << "hdmi237";
         QTest::newRow("DV237 digital") << "DV237" << "digital237";
+        QTest::newRow("DV237 analog output") << "DV237" << "analog237";
     }
-    void tallDialogsFitALowScreen()
+    void dialogsFitALowScreen()
     {
         QFETCH(QString, type);
         QFETCH(QString, kind);
@@ -357,21 +364,31 @@ private slots:
         std::unique_ptr<QDialog> dialog = openDialog(type, kind);
         QVERIFY(dialog);
         auto *output = static_cast<Dialog::AbstractOutputSettingDialog *>(dialog.get());
-        QVERIFY2(dialog->height() <= freeArea.height(), qPrintable(QString::number(dialog->height())));
+        QVERIFY2(freeArea.contains(dialog->frameGeometry()),
+                 qPrintable(QString("dialog at y %1, %2 high").arg(dialog->y()).arg(dialog->height())));
         for (QComboBox *list : dialog->findChildren<QComboBox *>()) {
             const QRect boxAt(list->mapTo(dialog.get(), QPoint(0, 0)), list->size());
             QVERIFY2(boxAt.right() < dialog->width(), qPrintable(QString("box right edge at %1").arg(boxAt.right())));
         }
 
-        // Apply is reached by scrolling, and is then inside the dialog.
         auto *scroll = dialog->findChild<QScrollArea *>();
         QVERIFY(scroll);
-        QPushButton *apply = output->applyButton();
-        scroll->ensureWidgetVisible(apply);
-        QTest::qWait(20);
-        const QRect shown(apply->mapTo(dialog.get(), QPoint(0, 0)), apply->size());
-        QVERIFY2(dialog->rect().contains(shown), qPrintable(QString("Apply at y %1").arg(shown.y())));
-        QVERIFY(apply->isEnabled());
+        const auto inView = [&dialog](QWidget *p_widget) {
+            return p_widget && p_widget->isVisible()
+                   && dialog->rect().contains(QRect(p_widget->mapTo(dialog.get(), QPoint(0, 0)), p_widget->size()));
+        };
+        const QList<QWidget *> frame{dialog->findChild<QWidget *>("widget_title"), dialog->findChild<QWidget *>("btn_close"),
+                                     output->applyButton(), TestKit::buttonOf(dialog.get(), "Cancel")};
+        // Scrolled to the end of the rows and back: the frame stays put.
+        for (int value : {scroll->verticalScrollBar()->maximum(), 0}) {
+            scroll->verticalScrollBar()->setValue(value);
+            for (QWidget *part : frame)
+                QVERIFY2(inView(part), qPrintable(QString("%1 out of view at scroll %2")
+                                                      .arg(part ? part->objectName() : QString("a part")).arg(value)));
+        }
+        for (QWidget *part : frame)
+            QVERIFY2(!scroll->widget()->isAncestorOf(part), "the frame scrolls with the rows");
+        QVERIFY(output->applyButton()->isEnabled());
     }
 };
 

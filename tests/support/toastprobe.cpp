@@ -6,14 +6,35 @@
 
 namespace ToastProbe {
 
+namespace {
+
+// Where toasts for p_parent are found: its window, or the window beneath
+// once that closed (a toast goes down with it), and the modal dialog that
+// is up over it; for no widget, every window.
+QList<QWidget *> windowsFor(QWidget *p_parent)
+{
+    if (!p_parent)
+        return QApplication::topLevelWidgets();
+    QList<QWidget *> windows;
+    QWidget *window = p_parent->window();
+    while (window && (window->windowType() == Qt::Popup || !window->isVisible()) && window->parentWidget())
+        window = window->parentWidget()->window();
+    windows << window;
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != window && !modal->isAncestorOf(window))
+        windows << modal;
+    return windows;
+}
+
+} // namespace
+
 QList<QWidget *> toasts(QWidget *p_parent)
 {
     QList<QWidget *> result;
-    // A dialog's widgets are also its parent window's children: each toast
-    // is counted in its own window only.
-    for (QWidget *window : QApplication::topLevelWidgets())
-        for (QWidget *toast : window->findChildren<QWidget *>(QStringLiteral("toastMsg")))
-            if (toast->window() == window && !toast->isHidden() && toast->property("toastFor").value<QObject *>() == p_parent)
+    // A toast is a child of the window it shows in.
+    for (QWidget *window : windowsFor(p_parent))
+        for (QWidget *toast : window->findChildren<QWidget *>(QStringLiteral("toastMsg"), Qt::FindDirectChildrenOnly))
+            if (!toast->isHidden())
                 result << toast;
     return result;
 }

@@ -7,8 +7,9 @@ class QWidget;
 
 namespace ToastProbe {
 
-// The toasts showing for p_parent (the widget ToastMsg was given), oldest
-// first, wherever they are painted (up, though their window may be hidden).
+// The toasts showing where a toast for p_parent (the widget ToastMsg was
+// given) shows: in its window, the window beneath a closed one, or the modal
+// dialog over it; oldest first (up, though their window may be hidden).
 QList<QWidget *> toasts(QWidget *p_parent);
 // Their texts.
 QStringList texts(QWidget *p_parent);

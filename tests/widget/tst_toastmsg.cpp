@@ -36,10 +36,9 @@ void typeIntoFocusedWindow(const QByteArray &p_keys)
 class TestToastMsg : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestScreen::setPrimaryGeometry(kScreen, kFreeArea); }
-
     void init()
     {
+        TestScreen::setPrimaryGeometry(kScreen, kFreeArea);
         m_window.reset(new QWidget);
         m_window->setGeometry(100, 0, 1200, 1000);
         m_window->show();
@@ -70,22 +69,77 @@ private slots:
     void sitsAboveTheWindowBottom()
     {
         ToastMsg::show(m_window.data(), "Some title", "Added to playlist.");
-        ToastMsg::show(m_window.data(), QString(), "Second");
         const QList<QWidget *> toasts = ToastProbe::toasts(m_window.data());
-        QCOMPARE(toasts.size(), 2);
-        for (QWidget *toast : toasts) {
-            QVERIFY(toast->isVisible());
-            // Painted in the window, no window of its own.
-            QVERIFY(!toast->isWindow());
-            QCOMPARE(toast->window(), m_window.data());
-            // Top edge at window height - own height - 100 (825 for a 75-px toast).
-            QCOMPARE(toast->y(), 1000 - toast->height() - 100);
-            QVERIFY(qAbs(toast->geometry().center().x() - m_window->rect().center().x()) <= 3);
-        }
+        QCOMPARE(toasts.size(), 1);
+        QWidget *toast = toasts.first();
+        QVERIFY(toast->isVisible());
+        // Painted in the window, no window of its own.
+        QVERIFY(!toast->isWindow());
+        QCOMPARE(toast->window(), m_window.data());
+        // Top edge at window height - own height - 100 (825 for a 75-px toast).
+        QCOMPARE(toast->y(), 1000 - toast->height() - 100);
+        QVERIFY(qAbs(toast->geometry().center().x() - m_window->rect().center().x()) <= 3);
         QStringList texts;
-        for (QLabel *label : toasts.first()->findChildren<QLabel *>())
+        for (QLabel *label : toast->findChildren<QLabel *>())
             texts << label->text();
         QCOMPARE(texts, QStringList{"Added to playlist."});
+    }
+
+    // Toasts shown one after the other on a 1024 x 768 screen, over the
+    // main window or over a dialog, each stay readable: none covers another,
+    // nor a dialog's title bar, and all lie inside their window.
+    void toastsInARowStandApart_data()
+    {
+        QTest::addColumn<bool>("flagDialog");
+        QTest::addColumn<int>("count");
+        QTest::newRow("two over the window") << false << 2;
+        QTest::newRow("three over the window") << false << 3;
+        QTest::newRow("two over a dialog") << true << 2;
+        QTest::newRow("four over a dialog") << true << 4;
+    }
+    void toastsInARowStandApart()
+    {
+        QFETCH(bool, flagDialog);
+        QFETCH(int, count);
+        const QRect screen(0, 0, 1024, 768);
+        TestScreen::setPrimaryGeometry(screen);
+        m_window->setGeometry(screen);
+        global.windowGeometry = {1024, 768, 0, 0};
+        QDialog dialog(m_window.data());
+        dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        dialog.setGeometry(112, 0, 800, 768);
+        // The dialogs' title bar: 70 px, its close button at the right end.
+        auto *close = new QPushButton(&dialog);
+        close->setObjectName("btn_close");
+        close->setGeometry(730, 0, 70, 70);
+        QWidget *host = m_window.data();
+        if (flagDialog) {
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            host = &dialog;
+        }
+        QCursor::setPos(screen.bottomRight());
+        const QStringList texts{"Save the information from the Lirk deive.",
+                                "The current OUTPUT setting information is displayed on the screen.",
+                                "Setting modification was successful.", "Failed to modify settings."};
+        for (int i = 0; i < count; ++i)
+            ToastMsg::show(host, QString(), texts.at(i));
+        const QList<QWidget *> toasts = ToastProbe::toasts(host);
+        QCOMPARE(ToastProbe::texts(host), texts.mid(0, count));
+        for (int i = 0; i < toasts.size(); ++i) {
+            const QRect at = toasts.at(i)->geometry();
+            QCOMPARE(toasts.at(i)->parentWidget(), host);
+            QVERIFY2(host->rect().contains(at), qPrintable(QString("toast %1 at y %2").arg(i).arg(at.y())));
+            if (flagDialog)
+                QVERIFY2(at.top() >= 70, qPrintable(QString("toast %1 at y %2 on the title").arg(i).arg(at.y())));
+            for (int j = 0; j < i; ++j)
+                QVERIFY2(!at.intersects(toasts.at(j)->geometry()),
+                         qPrintable(QString("toast %1 at y %2 over toast %3 at y %4")
+                                        .arg(i).arg(at.y()).arg(j).arg(toasts.at(j)->y())));
+        }
+        // The first stands at its own place: the later ones moved, not it.
+        if (!flagDialog)
+            QCOMPARE(toasts.first()->y(), 768 - toasts.first()->height() - 100);
     }
 
     // A dialog's toast shows over that dialog, not at the main window's
