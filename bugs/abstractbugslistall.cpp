@@ -1,7 +1,7 @@
 #include "bugs/abstractbugslistall.h"
 
 #include "bugs/procbugsapi.h"
-#include "service/tidalsearchtext.h"
+#include "service/searchtitletext.h"
 #include "widget/flowlayout.h"
 #include "widget/searchword.h"
 
@@ -25,7 +25,7 @@ void AbstractBugsListAll::activateSearchList(const QString &p_titleText)
 {
     if (!passLoginGate())
         return;
-    reloadList(tidal::searchTitle(search_word, p_titleText));
+    reloadList(tidal::SearchTitleText::title(search_word, p_titleText));
 }
 
 void AbstractBugsListAll::reloadList(const QString &p_title)

@@ -3,7 +3,7 @@
 #include "bugs/bugstrackdelegate.h"
 #include "bugs/procbugsapi.h"
 #include "core/constants.h"
-#include "service/tidalsearchtext.h"
+#include "service/searchtitletext.h"
 #include "widget/searchword.h"
 
 #include <QHBoxLayout>
@@ -47,7 +47,7 @@ void BugsSearchMain::setActivePage_bugs()
         return;
     flagNeedReload = false;
     clearResults();
-    label_title->setText(tidal::searchTitle(search_word, tr("Search Result")));
+    label_title->setText(tidal::SearchTitleText::title(search_word, tr("Search Result")));
     requestSearch();
 }
 

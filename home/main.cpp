@@ -77,7 +77,6 @@ int main(int argc, char *argv[])
     std::cout << "cout-langFilePath ---------------- : " << AppTranslation::installedPath().toStdString() << std::endl;
     AppTranslation::install(&app, &translator);
 
-    MainWindow::prepareFirstShow();
     MainWindow window;
     window.restoreWindowSize();
     window.show();

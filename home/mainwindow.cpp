@@ -55,11 +55,15 @@ QRect freeArea(const QWidget *p_window)
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
+    settings = new QSettings(AppSettings::organizationName, AppSettings::applicationName, this);
+    // On the first run the first page's picture decodes while the window
+    // is set up.
+    if (isFirstRun(*settings))
+        welcomePicture = AbstractIntroPage::decodePicture(IntroWelcome::picture);
     linker = Linker::getInstance();
     setMinimumSize(kMinimumSize.boundedTo(freeArea(this).size()));
     setWindowTitle(AppSettings::applicationName + " " + AppSettings::applicationVersion);
     setApplicationFont();
-    settings = new QSettings(AppSettings::organizationName, AppSettings::applicationName, this);
     QDir().mkpath(SqliteHelper::configFolder());
     registerLowerLayerServices();
     MainContentParts::install();
@@ -78,12 +82,6 @@ MainWindow::~MainWindow() = default;
 bool MainWindow::isFirstRun(const QSettings &p_settings)
 {
     return p_settings.value(AppSettings::key_tutorial, true).toBool();
-}
-
-void MainWindow::prepareFirstShow()
-{
-    if (isFirstRun(QSettings(AppSettings::organizationName, AppSettings::applicationName)))
-        AbstractIntroPage::decodeAhead(IntroWelcome::picture);
 }
 
 void MainWindow::setApplicationFont()
@@ -125,7 +123,7 @@ AbstractIntroPage *MainWindow::createIntroPage(int p_index)
     // Built in the stack, so the pages are styled once, where they show.
     AbstractIntroPage *page = nullptr;
     if (p_index == 0)
-        page = new IntroWelcome(stackedWidget_intro);
+        page = new IntroWelcome(stackedWidget_intro, std::move(welcomePicture));
     else if (p_index == 1)
         page = new IntroWifi(stackedWidget_intro);
     else

@@ -1,7 +1,10 @@
 #pragma once
 // The one top-level window: the first-run pages on the very first start,
 // otherwise (or once they are done) the home layout.
+#include <QImage>
 #include <QMainWindow>
+
+#include <future>
 
 class AbstractIntroPage;
 class HomeMain;
@@ -15,10 +18,6 @@ class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
-
-    // Starts, before the window is made, what its first show needs and can
-    // run meanwhile: on the first run, decoding the first page's picture.
-    static void prepareFirstShow();
 
     void restoreWindowSize();
     void loadDeviceFromDB();
@@ -50,4 +49,7 @@ private:
     QStackedWidget *stackedWidget_intro = nullptr;
     IntroRegister *introRegister = nullptr;
     HomeMain *home = nullptr;
+    // The first page's picture, decoding from the window's start until the
+    // page takes it; one never taken is waited for with the window.
+    std::future<QImage> welcomePicture;
 };

@@ -9,39 +9,16 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <map>
 
-namespace {
-
-// Pictures whose decoding started before their page; GUI thread only.
-std::map<QString, std::future<QImage>> &decodedAhead()
+std::future<QImage> AbstractIntroPage::decodePicture(const QString &p_picture)
 {
-    static std::map<QString, std::future<QImage>> pictures;
-    return pictures;
-}
-
-std::future<QImage> decodePicture(const QString &p_picture)
-{
-    auto ahead = decodedAhead().find(p_picture);
-    if (ahead != decodedAhead().end()) {
-        std::future<QImage> picture = std::move(ahead->second);
-        decodedAhead().erase(ahead);
-        return picture;
-    }
     return std::async(std::launch::async, [p_picture] { return QImageReader(p_picture).read(); });
 }
 
-} // namespace
-
-void AbstractIntroPage::decodeAhead(const QString &p_picture)
-{
-    if (decodedAhead().find(p_picture) == decodedAhead().end())
-        decodedAhead().emplace(p_picture, decodePicture(p_picture));
-}
-
-AbstractIntroPage::AbstractIntroPage(const QString &p_picture, bool p_flagAlignTop, QWidget *parent)
+AbstractIntroPage::AbstractIntroPage(const QString &p_picture, bool p_flagAlignTop, QWidget *parent,
+                                     std::future<QImage> p_decodedAhead)
     : QWidget(parent)
-    , picture(decodePicture(p_picture))
+    , picture(p_decodedAhead.valid() ? std::move(p_decodedAhead) : decodePicture(p_picture))
 {
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet("background-color:#212121;");

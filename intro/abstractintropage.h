@@ -13,11 +13,15 @@ class QVBoxLayout;
 class AbstractIntroPage : public QWidget {
     Q_OBJECT
 public:
-    explicit AbstractIntroPage(const QString &p_picture, bool p_flagAlignTop, QWidget *parent = nullptr);
+    // p_decodedAhead: p_picture's decoding started before the page
+    // (decodePicture), taken over; without it the page starts its own.
+    AbstractIntroPage(const QString &p_picture, bool p_flagAlignTop, QWidget *parent = nullptr,
+                      std::future<QImage> p_decodedAhead = {});
 
-    // Starts decoding a page's picture before the page is built: the page
-    // that opens the window takes it, decoded while the window is set up.
-    static void decodeAhead(const QString &p_picture);
+    // Starts decoding p_picture on a thread of its own, for a page built
+    // later: the window that opens with it is set up meanwhile. A future
+    // never taken waits for its thread where its owner is destroyed.
+    static std::future<QImage> decodePicture(const QString &p_picture);
 
     QLabel *imageLabel() const { return lb_image; }
     QWidget *textPanel() const { return widget_text; }
@@ -37,7 +41,8 @@ protected:
 
 private:
     // The picture is decoded on a thread of its own from the page's start
-    // and taken at its first show: the window is built meanwhile.
+    // (or before) and taken at its first show: the window is built
+    // meanwhile. A page never shown waits for it as it is destroyed.
     std::future<QImage> picture;
     QLabel *lb_image = nullptr;
     QWidget *widget_text = nullptr;

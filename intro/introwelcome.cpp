@@ -4,8 +4,8 @@
 
 const QString IntroWelcome::picture = QStringLiteral(":/images/intro_img.png");
 
-IntroWelcome::IntroWelcome(QWidget *parent)
-    : AbstractIntroPage(picture, true, parent)
+IntroWelcome::IntroWelcome(QWidget *parent, std::future<QImage> p_decodedAhead)
+    : AbstractIntroPage(picture, true, parent, std::move(p_decodedAhead))
 {
     addStretch(2);
     addText(tr("Welcome to DADORududiz."), "font-size:40px;color:#FFFFFF");

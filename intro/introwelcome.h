@@ -4,7 +4,8 @@
 class IntroWelcome : public AbstractIntroPage {
     Q_OBJECT
 public:
-    explicit IntroWelcome(QWidget *parent = nullptr);
+    // p_decodedAhead: the picture's decoding, started before the page.
+    explicit IntroWelcome(QWidget *parent = nullptr, std::future<QImage> p_decodedAhead = {});
 
     static const QString picture;
 };

@@ -1,7 +1,7 @@
 #include "qobuz/abstractqobuzlistall.h"
 
 #include "core/jsonutil.h"
-#include "service/tidalsearchtext.h"
+#include "service/searchtitletext.h"
 #include "widget/flowlayout.h"
 #include "widget/uiutil.h"
 
@@ -80,7 +80,7 @@ QString AbstractQobuzListAll::readSearchWord(const QJsonObject &p_data, QString 
                                             const QString &p_kind)
 {
     searchWord = JsonUtil::getString(p_data, "search_word", "");
-    p_title = tidal::searchTitle(searchWord, p_titleWord, tidal::searchKindSuffix(p_kind));
+    p_title = tidal::SearchTitleText::title(searchWord, p_titleWord, tidal::SearchTitleText::kindSuffix(p_kind));
     return searchWord;
 }
 

@@ -1,6 +1,7 @@
 #include "service/abstractitemimage.h"
 
 #include "widget/coverfetcher.h"
+#include "widget/resourcepixmap.h"
 
 #include <QHBoxLayout>
 #include <QImage>
@@ -65,7 +66,7 @@ void AbstractItemImage::setUIControl()
     label_image->setMouseTracking(true);
 
     label_imageBG = new QLabel;
-    label_imageBG->setPixmap(QPixmap(":/images/playlist_bg.png"));
+    label_imageBG->setPixmap(ResourcePixmap::get(QStringLiteral(":/images/playlist_bg.png")));
     label_imageBG->setFixedHeight(BACKGROUND_HEIGHT);
     label_imageBG->hide();
 
@@ -188,7 +189,7 @@ void AbstractItemImage::setUsePlaylistBackground(bool flagUse)
         path = ":/images/playlist_bg_s.png";
         extra = BACKGROUND_HEIGHT_SMALL;
     }
-    label_imageBG->setPixmap(QPixmap(path));
+    label_imageBG->setPixmap(ResourcePixmap::get(path));
     label_imageBG->show();
     setFixedSize(image_width, image_height + extra);
 }
@@ -252,7 +253,7 @@ void AbstractItemImage::setImage(QString p_path)
         resource = getImagePath_default();
     if (!resource.isEmpty()) {
         covers->drop(0); // a cover still on the way must not cover the default
-        setPixmapRounded(QImage(resource));
+        setPixmapRounded(ResourcePixmap::get(resource).toImage());
         return;
     }
     covers->fetch(url, [this](const QImage &p_image) { slot_fileDownload_loadImage(p_image); });

@@ -4,6 +4,7 @@
 #include "widget/myphotoedit.h"
 #include "widget/uiutil.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,16 +16,19 @@ namespace {
 
 const QString EDIT_DEFAULT_IMAGE = QStringLiteral(":/images/setting/profile_def.png");
 const int EDIT_IMAGE_SIZE = 270;
-// Margins, picture, gap and fields of 560 pixels (ten wide letters beside
-// "Check duplicates", sixty of the introduction).
-const int EDIT_BESIDE_WIDTH = 73 + EDIT_IMAGE_SIZE + 40 + 560 + 77;
+const int EDIT_NICKNAME_LENGTH = 10;
+const int EDIT_FIELD_MARGIN = 15;
+// The panel's sides and the fields' gap from the picture beside it.
+const int EDIT_BESIDE_LEFT = 73;
+const int EDIT_BESIDE_RIGHT = 77;
+const int EDIT_FIELDS_GAP = 40;
 
 QLineEdit *createEditField(int p_maxLength, int p_height)
 {
     auto *field = new QLineEdit();
     field->setMaxLength(p_maxLength);
     field->setFixedHeight(p_height);
-    field->setTextMargins(15, 0, 15, 0);
+    field->setTextMargins(EDIT_FIELD_MARGIN, 0, EDIT_FIELD_MARGIN, 0);
     // Grey placeholders over white typed text, as in the login dialog.
     UiUtil::styleInputField(
         field, QStringLiteral("font-size:20px;background-color:#212121;border-radius:2px;border:1px solid #4D4D4D;"));
@@ -108,8 +112,8 @@ QWidget *MyPageEditForm::createPanel()
     cell_nickname = createNicknameCell();
     cell_intro = createIntroCell();
     // Clear of the picture beside them; resizeEvent takes this off below it.
-    cell_nickname->setContentsMargins(40, 0, 0, 0);
-    cell_intro->setContentsMargins(40, 0, 0, 0);
+    cell_nickname->setContentsMargins(EDIT_FIELDS_GAP, 0, 0, 0);
+    cell_intro->setContentsMargins(EDIT_FIELDS_GAP, 0, 0, 0);
     vl_fields->addWidget(cell_nickname);
     vl_fields->addWidget(cell_intro);
     vl_fields->addStretch(1);
@@ -119,7 +123,7 @@ QWidget *MyPageEditForm::createPanel()
     bl_body->addLayout(vl_fields, 1);
 
     vl_panel = new QVBoxLayout(panel);
-    vl_panel->setContentsMargins(73, 30, 77, 40);
+    vl_panel->setContentsMargins(EDIT_BESIDE_LEFT, 30, EDIT_BESIDE_RIGHT, 40);
     vl_panel->setSpacing(30);
     vl_panel->addLayout(hl_top);
     vl_panel->addLayout(bl_body);
@@ -129,15 +133,20 @@ QWidget *MyPageEditForm::createPanel()
 void MyPageEditForm::resizeEvent(QResizeEvent *p_event)
 {
     QWidget::resizeEvent(p_event);
-    // The fields beside the picture while they keep room for a nickname and
-    // an introduction of their full length; below it on a narrower page.
-    const bool flagBeside = width() >= EDIT_BESIDE_WIDTH;
+    // The typed nickname stays clear of "Check duplicates" in its font.
+    const QMargins text = le_nickname->textMargins();
+    const int checkWidth = btn_check->sizeHint().width();
+    if (text.right() != checkWidth)
+        le_nickname->setTextMargins(text.left(), text.top(), checkWidth, text.bottom());
+    // The fields beside the picture while they keep room for a nickname of
+    // its full length; below it on a narrower page.
+    const bool flagBeside = width() >= besideWidth();
     if (flagBeside == (bl_body->direction() == QBoxLayout::LeftToRight))
         return;
     bl_body->setDirection(flagBeside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     bl_body->setSpacing(flagBeside ? 0 : 30);
-    const int fieldsLeft = flagBeside ? 40 : 0;
-    vl_panel->setContentsMargins(flagBeside ? 73 : 43, 30, flagBeside ? 77 : 43, 40);
+    const int fieldsLeft = flagBeside ? EDIT_FIELDS_GAP : 0;
+    vl_panel->setContentsMargins(flagBeside ? EDIT_BESIDE_LEFT : 43, 30, flagBeside ? EDIT_BESIDE_RIGHT : 43, 40);
     QMargins margins = cell_nickname->contentsMargins();
     margins.setLeft(fieldsLeft);
     cell_nickname->setContentsMargins(margins);
@@ -146,11 +155,23 @@ void MyPageEditForm::resizeEvent(QResizeEvent *p_event)
     cell_intro->setContentsMargins(margins);
 }
 
+int MyPageEditForm::besideWidth() const
+{
+    // The field's size hint is seventeen 'x' within its text margins,
+    // inner margins and frame: there ten of its font's widest letters, the
+    // right margin clear of "Check duplicates". The introduction's field
+    // is as wide.
+    const QFontMetrics metrics = le_nickname->fontMetrics();
+    const int fields = le_nickname->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'))
+                       + EDIT_NICKNAME_LENGTH * metrics.maxWidth();
+    return EDIT_BESIDE_LEFT + qMax(EDIT_IMAGE_SIZE, lb_email->sizeHint().width()) + EDIT_FIELDS_GAP + fields
+           + EDIT_BESIDE_RIGHT;
+}
+
 QWidget *MyPageEditForm::createNicknameCell()
 {
-    le_nickname = createEditField(10, 50);
+    le_nickname = createEditField(EDIT_NICKNAME_LENGTH, 50);
     le_nickname->setObjectName(QStringLiteral("le_nickname"));
-    le_nickname->setTextMargins(15, 0, 170, 0); // clear of "Check duplicates"
     btn_check = new QPushButton(tr("Check duplicates"));
     btn_check->setFlat(true);
     btn_check->setCursor(Qt::PointingHandCursor);

@@ -55,6 +55,8 @@ protected:
     void resizeEvent(QResizeEvent *p_event) override;
 
 private:
+    // The form's width from which the fields stand beside the picture.
+    int besideWidth() const;
     QWidget *createPanel();
     QWidget *createLowerBlock();
     QWidget *createNicknameCell();

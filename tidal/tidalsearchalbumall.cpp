@@ -1,7 +1,7 @@
 #include "tidal/tidalsearchalbumall.h"
 
 #include "tidal/proccommon.h"
-#include "service/tidalsearchtext.h"
+#include "service/searchtitletext.h"
 
 namespace tidal {
 
@@ -12,7 +12,8 @@ TidalSearchAlbumAll::TidalSearchAlbumAll(QWidget *parent)
 
 void TidalSearchAlbumAll::setJsonObject_forData(const QJsonObject &p_jsonObj)
 {
-    TidalAlbumListAll::setJsonObject_forData(searchListAllData(p_jsonObj, tr("Search result"), tr("Albums")));
+    TidalAlbumListAll::setJsonObject_forData(
+        SearchTitleText::listAllData(p_jsonObj, tr("Search result"), tr("Albums")));
 }
 
 void TidalSearchAlbumAll::requestPage(ProcCommon *p_proc, const QString &p_text, int p_limit, int p_offset)

@@ -1,7 +1,7 @@
 #include "tidal/tidalsearchartistall.h"
 
 #include "tidal/proccommon.h"
-#include "service/tidalsearchtext.h"
+#include "service/searchtitletext.h"
 
 namespace tidal {
 
@@ -12,7 +12,8 @@ TidalSearchArtistAll::TidalSearchArtistAll(QWidget *parent)
 
 void TidalSearchArtistAll::setJsonObject_forData(const QJsonObject &p_jsonObj)
 {
-    TidalArtistListAll::setJsonObject_forData(searchListAllData(p_jsonObj, tr("Search result"), tr("Artists")));
+    TidalArtistListAll::setJsonObject_forData(
+        SearchTitleText::listAllData(p_jsonObj, tr("Search result"), tr("Artists")));
 }
 
 void TidalSearchArtistAll::requestPage(ProcCommon *p_proc, const QString &p_text, int p_limit, int p_offset)

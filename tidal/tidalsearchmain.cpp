@@ -2,7 +2,7 @@
 
 #include "core/constants.h"
 #include "tidal/proccommon.h"
-#include "service/tidalsearchtext.h"
+#include "service/searchtitletext.h"
 #include "widget/delegate/tidaltrackdelegate.h"
 #include "widget/searchword.h"
 
@@ -42,7 +42,7 @@ void TidalSearchMain::setActivePage()
         return;
     flagNeedReload = false;
     clearResults();
-    label_title->setText(searchTitle(searchText, tr("Search result")));
+    label_title->setText(SearchTitleText::title(searchText, tr("Search result")));
     requestSearch();
 }
 

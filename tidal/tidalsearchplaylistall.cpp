@@ -1,7 +1,7 @@
 #include "tidal/tidalsearchplaylistall.h"
 
 #include "tidal/proccommon.h"
-#include "service/tidalsearchtext.h"
+#include "service/searchtitletext.h"
 
 namespace tidal {
 
@@ -12,7 +12,8 @@ TidalSearchPlaylistAll::TidalSearchPlaylistAll(QWidget *parent)
 
 void TidalSearchPlaylistAll::setJsonObject_forData(const QJsonObject &p_jsonObj)
 {
-    TidalPlaylistAll::setJsonObject_forData(searchListAllData(p_jsonObj, tr("Search Result"), tr("Playlists")));
+    TidalPlaylistAll::setJsonObject_forData(
+        SearchTitleText::listAllData(p_jsonObj, tr("Search Result"), tr("Playlists")));
 }
 
 void TidalSearchPlaylistAll::requestPage(ProcCommon *p_proc, const QString &p_text, int p_limit, int p_offset)

@@ -1,7 +1,7 @@
 #include "tidal/tidalsearchtrackall.h"
 
 #include "tidal/proccommon.h"
-#include "service/tidalsearchtext.h"
+#include "service/searchtitletext.h"
 
 namespace tidal {
 
@@ -12,7 +12,8 @@ TidalSearchTrackAll::TidalSearchTrackAll(QWidget *parent)
 
 void TidalSearchTrackAll::setJsonObject_forData(const QJsonObject &p_jsonObj)
 {
-    TidalTracksListAll::setJsonObject_forData(searchListAllData(p_jsonObj, tr("Search Result"), tr("Tracks")));
+    TidalTracksListAll::setJsonObject_forData(
+        SearchTitleText::listAllData(p_jsonObj, tr("Search Result"), tr("Tracks")));
 }
 
 void TidalSearchTrackAll::requestPage(ProcCommon *p_proc, const QString &p_text, int p_limit, int p_offset)

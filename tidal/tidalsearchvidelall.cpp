@@ -1,7 +1,7 @@
 #include "tidal/tidalsearchvidelall.h"
 
 #include "tidal/proccommon.h"
-#include "service/tidalsearchtext.h"
+#include "service/searchtitletext.h"
 
 namespace tidal {
 
@@ -12,7 +12,8 @@ TidalSearchVidelAll::TidalSearchVidelAll(QWidget *parent)
 
 void TidalSearchVidelAll::setJsonObject_forData(const QJsonObject &p_jsonObj)
 {
-    TidalVideoListAll::setJsonObject_forData(searchListAllData(p_jsonObj, tr("Search result"), tr("Videos")));
+    TidalVideoListAll::setJsonObject_forData(
+        SearchTitleText::listAllData(p_jsonObj, tr("Search result"), tr("Videos")));
 }
 
 void TidalSearchVidelAll::requestPage(ProcCommon *p_proc, const QString &p_text, int p_limit, int p_offset)

@@ -6,6 +6,7 @@
 #include "core/linker.h"
 #include "core/networkhttp.h"
 #include "widget/flowlayout.h"
+#include "widget/frametilefiller.h"
 #include "widget/framevideo.h"
 
 #include <QJsonArray>
@@ -75,13 +76,5 @@ void VideoHome::applyAlbums(const HttpResult &p_result)
     const QJsonObject data = p_result.json.value(QLatin1String("data")).toObject();
     if (!p_result.ok || !data.contains(QLatin1String("mArr")) || tileCount() > 0)
         return;
-    const QJsonArray albums = data.value(QLatin1String("mArr")).toArray();
-    for (const QJsonValue &album : albums) {
-        // Built under the grid: a tile moved there afterwards would have its
-        // whole tree styled again under the scroll area's style sheet.
-        auto *tile = new FrameVideo(flowLayout->parentWidget());
-        tile->setData(album.toObject());
-        tile->setHover();
-        flowLayout->addWidget(tile);
-    }
+    FrameTileFiller::fill<FrameVideo>(flowLayout, data.value(QLatin1String("mArr")).toArray());
 }

@@ -2,6 +2,7 @@
 
 #include "core/sqlitehelper.h"
 #include "widget/flowlayout.h"
+#include "widget/frametilefiller.h"
 #include "widget/framevideo.h"
 #include "widget/uiutil.h"
 
@@ -63,13 +64,7 @@ void VideoSearch::setData(QString text)
     UiUtil::clearLayout(flowLayout);
 
     const QJsonArray albums = selectAlbums();
-    for (const QJsonValue &album : albums) {
-        // Under the grid from the start, so that its tree is styled once.
-        auto *tile = new FrameVideo(flowLayout->parentWidget());
-        tile->setData(album.toObject());
-        tile->setHover();
-        flowLayout->addWidget(tile);
-    }
+    FrameTileFiller::fill<FrameVideo>(flowLayout, albums);
     widget_noResult->setVisible(albums.isEmpty());
     scrollArea->setVisible(!albums.isEmpty());
 }

@@ -1,6 +1,7 @@
 #include "widget/uiutil.h"
 
 #include "core/filedownloader.h"
+#include "widget/resourcepixmap.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -179,9 +180,18 @@ QString readTextFile(const QString &p_path)
 
 QPixmap loadPixmap(const QString &p_path)
 {
-    QImage image;
-    if (image.load(p_path))
-        return QPixmap::fromImage(image);
+    // A resource never changes while we run: it is read once and shared by
+    // every caller. A file elsewhere is read each time.
+    QPixmap pixmap;
+    if (p_path.startsWith(QLatin1Char(':'))) {
+        pixmap = ResourcePixmap::get(p_path);
+    } else {
+        QImage image;
+        if (image.load(p_path))
+            pixmap = QPixmap::fromImage(image);
+    }
+    if (!pixmap.isNull())
+        return pixmap;
     QMessageBox::about(nullptr, "Image load Error", "Image load Error[Common]...Retry.. (p_url :" + p_path);
     return QPixmap();
 }

@@ -83,6 +83,8 @@ int heightWithinScreen(const QWidget *p_near, int p_height);
 // shows its placeholder in grey, so the two are never mistaken.
 void styleInputField(QLineEdit *p_field, const QString &p_style);
 
+// The picture at p_path, a resource's read once and shared; a message box
+// and a null pixmap where there is none.
 QPixmap loadPixmap(const QString &p_path);
 // The whole UTF-8 text of a file or resource; empty when it cannot be opened.
 QString readTextFile(const QString &p_path);

@@ -33,12 +33,7 @@ private slots:
         QTest::newRow("PD albums") << PolishCheck::subPage<bugs::BugsPDAlbumListAll, tidal::AbstractItem>(
             QJsonObject{{"sortOpt", "Recent"}, {"mainTitle", "Calm"}}, 20);
     }
-    void tilesArePolishedOnce()
-    {
-        QFETCH(PolishCheck::Grid, grid);
-        const QStringList over = PolishCheck::overPolished(grid);
-        QVERIFY2(over.isEmpty(), qPrintable(over.join("; ")));
-    }
+    void tilesArePolishedOnce() { PolishCheck::verifyPolishedOnce(); }
 
 private:
     BugsFixture fixture;

@@ -436,10 +436,9 @@ private slots:
     void pictureIsTheResourcesFromTheFirstShow()
     {
         QFETCH(bool, flagAhead);
-        if (flagAhead)
-            AbstractIntroPage::decodeAhead(IntroWelcome::picture);
         QStackedWidget stack;
-        auto *welcome = new IntroWelcome(&stack);
+        auto *welcome = new IntroWelcome(
+            &stack, flagAhead ? AbstractIntroPage::decodePicture(IntroWelcome::picture) : std::future<QImage>());
         stack.addWidget(welcome);
         QVERIFY(welcome->imageLabel()->pixmap(Qt::ReturnByValue).isNull());
         stack.show();

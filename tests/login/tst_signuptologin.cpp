@@ -16,7 +16,7 @@
 #include "fakecloudmember.h"
 #include "fakecloudtube.h"
 #include "fakedevice.h"
-#include "fakedevicemember.h"
+#include "memberfakes.h"
 #include "login/dialogjoin.h"
 #include "login/dialoglogin.h"
 #include "setting/friendprofileitem.h"
@@ -94,12 +94,7 @@ private:
 private slots:
     void init()
     {
-        cloud = new FakeCloud;
-        device = new FakeDevice;
-        QVERIFY(cloud->start());
-        QVERIFY(device->start());
-        FakeDeviceMember::install(*device);
-        device->pointGlobal();
+        QVERIFY(MemberFakes::start(cloud, device));
         // One member already there, as the hand run's fake cloud holds one.
         FakeCloudMember::install(*cloud);
         FakeCloudMember::setLogin(*cloud, SAMPLE_EMAIL, UserTable::passwordDigest("sample-pass"), SAMPLE_NAME,

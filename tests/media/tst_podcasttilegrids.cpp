@@ -47,12 +47,7 @@ private slots:
                                                    },
                                                    PolishCheck::tilesOf<FramePodcast>(), 9};
     }
-    void tilesArePolishedOnce()
-    {
-        QFETCH(PolishCheck::Grid, grid);
-        const QStringList over = PolishCheck::overPolished(grid);
-        QVERIFY2(over.isEmpty(), qPrintable(over.join("; ")));
-    }
+    void tilesArePolishedOnce() { PolishCheck::verifyPolishedOnce(); }
 };
 
 LIRK_TEST(TestPodcastTileGrids)

@@ -107,12 +107,7 @@ private slots:
             [](QWidget *p_holder) { return new RadioSearch(p_holder); },
             [](RadioSearch *p_page) { p_page->setSearchText(QStringLiteral("Jazz")); }, 2);
     }
-    void tilesArePolishedOnce()
-    {
-        QFETCH(PolishCheck::Grid, grid);
-        const QStringList over = PolishCheck::overPolished(grid);
-        QVERIFY2(over.isEmpty(), qPrintable(over.join("; ")));
-    }
+    void tilesArePolishedOnce() { PolishCheck::verifyPolishedOnce(); }
 };
 
 LIRK_TEST(TestRadioTileGrids)

@@ -68,12 +68,7 @@ private slots:
             [](QWidget *p_page) { static_cast<VideoSearch *>(p_page)->setData(QStringLiteral("video")); },
             PolishCheck::tilesOf<FrameVideo>(), 1};
     }
-    void tilesArePolishedOnce()
-    {
-        QFETCH(PolishCheck::Grid, grid);
-        const QStringList over = PolishCheck::overPolished(grid);
-        QVERIFY2(over.isEmpty(), qPrintable(over.join("; ")));
-    }
+    void tilesArePolishedOnce() { PolishCheck::verifyPolishedOnce(); }
 };
 
 LIRK_TEST(TestVideoTileGrids)

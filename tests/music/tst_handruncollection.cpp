@@ -14,7 +14,7 @@
 #include "fakecloudcollection.h"
 #include "fakecloudmember.h"
 #include "fakedevice.h"
-#include "fakedevicemember.h"
+#include "memberfakes.h"
 #include "fakedeviceplay.h"
 #include "fakedeviceplaystate.h"
 #include "handrunservices.h"
@@ -131,14 +131,9 @@ class TestHandrunCollection : public QObject
 private slots:
     void init()
     {
-        cloud = new FakeCloud;
-        device = new FakeDevice;
-        QVERIFY(cloud->start());
-        QVERIFY(device->start());
+        QVERIFY(MemberFakes::start(cloud, device));
         installPlayState(*device);
         installPlayCommands(*device);
-        FakeDeviceMember::install(*device);
-        device->pointGlobal();
         global.port_img = device->portText();
         setQueueTitles(*device, {"Before the play"});
         // What the program installs, in its order.

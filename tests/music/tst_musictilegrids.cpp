@@ -73,12 +73,7 @@ private slots:
             [](QWidget *p_page) { static_cast<MusicSearch *>(p_page)->setSearchText(QStringLiteral("Album")); },
             PolishCheck::tilesOf<FrameRecentAdd>(), 5};
     }
-    void tilesArePolishedOnce()
-    {
-        QFETCH(PolishCheck::Grid, grid);
-        const QStringList over = PolishCheck::overPolished(grid);
-        QVERIFY2(over.isEmpty(), qPrintable(over.join("; ")));
-    }
+    void tilesArePolishedOnce() { PolishCheck::verifyPolishedOnce(); }
 };
 
 LIRK_TEST(TestMusicTileGrids)

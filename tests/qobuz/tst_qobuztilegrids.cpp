@@ -38,12 +38,7 @@ private slots:
         QTest::newRow("artists") << PolishCheck::subPage<qobuz::QobuzArtistListAll, tidal::AbstractItem>(
             QJsonObject{{"api_subPath", "artist/getSimilarArtists"}, {"pathTitle", "Similar"}, {"artist_id", 9}}, 30);
     }
-    void tilesArePolishedOnce()
-    {
-        QFETCH(PolishCheck::Grid, grid);
-        const QStringList over = PolishCheck::overPolished(grid);
-        QVERIFY2(over.isEmpty(), qPrintable(over.join("; ")));
-    }
+    void tilesArePolishedOnce() { PolishCheck::verifyPolishedOnce(); }
 
 private:
     QobuzFixture fixture;

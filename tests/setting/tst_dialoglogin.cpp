@@ -14,7 +14,7 @@
 #include "fakecloud.h"
 #include "fakecloudmember.h"
 #include "fakedevice.h"
-#include "fakedevicemember.h"
+#include "memberfakes.h"
 #include "home/deviceconnection.h"
 #include "login/dialogjoinagree.h"
 #include "login/dialoglogin.h"
@@ -78,14 +78,9 @@ private:
 private slots:
     void init()
     {
-        cloud = new FakeCloud;
-        device = new FakeDevice;
-        QVERIFY(cloud->start());
-        QVERIFY(device->start());
+        QVERIFY(MemberFakes::start(cloud, device));
         FakeCloudMember::install(*cloud);
         FakeCloudMember::setLogin(*cloud, MEMBER_EMAIL, sha1Of(MEMBER_PASSWORD), "ann", "ann-key");
-        FakeDeviceMember::install(*device);
-        device->pointGlobal();
         FakeCloudMember::logOut();
         QDir().mkpath(SqliteHelper::configFolder());
         QSettings(AppSettings::organizationName, AppSettings::applicationName).remove(AppSettings::key_autoLogin);

@@ -11,7 +11,7 @@
 #include "fakecloud.h"
 #include "fakecloudmember.h"
 #include "fakedevice.h"
-#include "fakedevicemember.h"
+#include "memberfakes.h"
 #include "setting/settingmypage.h"
 #include "widget/framelirktubeplaylist.h"
 #include "widget/framemyplaylist.h"
@@ -64,12 +64,7 @@ class TestMyPageTileGrids : public QObject
 private slots:
     void init()
     {
-        cloud = new FakeCloud;
-        device = new FakeDevice;
-        QVERIFY(cloud->start());
-        QVERIFY(device->start());
-        FakeDeviceMember::install(*device);
-        device->pointGlobal();
+        QVERIFY(MemberFakes::start(cloud, device));
         const QJsonObject profile{{"email", "ann@member.invalid"},
                                   {"profileimgs", QJsonArray{FakeCloudMember::pictureUrl(*cloud, "p1"),
                                                              FakeCloudMember::pictureUrl(*cloud, "p2"),
@@ -99,12 +94,7 @@ private slots:
         QTest::newRow("photo thumbnails") << myPage(false, mpThumbnails, 3);
         QTest::newRow("edit, photos") << myPage(true, PolishCheck::tilesOf<MyPhotoEdit>(), 3);
     }
-    void tilesArePolishedOnce()
-    {
-        QFETCH(PolishCheck::Grid, grid);
-        const QStringList over = PolishCheck::overPolished(grid);
-        QVERIFY2(over.isEmpty(), qPrintable(over.join("; ")));
-    }
+    void tilesArePolishedOnce() { PolishCheck::verifyPolishedOnce(); }
 };
 
 LIRK_TEST(TestMyPageTileGrids)

@@ -14,7 +14,7 @@
 #include "fakecloud.h"
 #include "fakecloudmember.h"
 #include "fakedevice.h"
-#include "fakedevicemember.h"
+#include "memberfakes.h"
 #include "handrunservices.h"
 #include "home/deviceconnection.h"
 #include "setting/mypageeditform.h"
@@ -127,12 +127,8 @@ public:
     // p_serve installs the cloud's member routes (it listens by then).
     bool startWith(const std::function<void(FakeCloud &)> &p_serve)
     {
-        cloud = new FakeCloud;
-        device = new FakeDevice;
-        if (!cloud->start() || !device->start())
+        if (!MemberFakes::start(cloud, device))
             return false;
-        FakeDeviceMember::install(*device);
-        device->pointGlobal();
         p_serve(*cloud);
         QDir().mkpath(SqliteHelper::configFolder());
         UserTable::clear();

@@ -59,4 +59,11 @@ QStringList overPolished(const Grid &p_grid)
     return style.counter()->overPolished(p_grid.tiles(page.get()));
 }
 
+void verifyPolishedOnce()
+{
+    QFETCH(PolishCheck::Grid, grid);
+    const QStringList over = overPolished(grid);
+    QVERIFY2(over.isEmpty(), qPrintable(over.join("; ")));
+}
+
 } // namespace PolishCheck

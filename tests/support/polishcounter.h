@@ -84,6 +84,10 @@ Grid subPage(const QJsonObject &p_data, int p_count)
 // each was polished at most once.
 QStringList overPolished(const Grid &p_grid);
 
+// The body of a test whose data holds a Grid in its column "grid": fails
+// with overPolished's answer unless that is empty.
+void verifyPolishedOnce();
+
 } // namespace PolishCheck
 
 Q_DECLARE_METATYPE(PolishCheck::Grid)

@@ -43,12 +43,7 @@ private slots:
         QTest::newRow("artists") << tidalGrid<tidal::TidalArtistListAll>("artists/5/related");
         QTest::newRow("playlists") << tidalGrid<tidal::TidalPlaylistAll>("featured/new/playlists");
     }
-    void tilesArePolishedOnce()
-    {
-        QFETCH(PolishCheck::Grid, grid);
-        const QStringList over = PolishCheck::overPolished(grid);
-        QVERIFY2(over.isEmpty(), qPrintable(over.join("; ")));
-    }
+    void tilesArePolishedOnce() { PolishCheck::verifyPolishedOnce(); }
 
 private:
     TidalFixture fixture;

@@ -1,5 +1,6 @@
 #include "dialoghook.h"
 #include "testregistry.h"
+#include "widget/resourcepixmap.h"
 #include "widget/uiutil.h"
 
 #include <QHBoxLayout>
@@ -118,6 +119,27 @@ private slots:
         QVERIFY(DialogHook::seen().isEmpty());
         QVERIFY(UiUtil::fileExists(":/images/ico_filter.png"));
         QVERIFY(!UiUtil::fileExists(":/images"));
+        DialogHook::reset();
+    }
+
+    // A resource picture is read once: a second load, and a tile's picture,
+    // share the first's pixmap. A missing one is told of at every load.
+    void resourcePictureIsReadOnce()
+    {
+        DialogHook::reset();
+        const QString path(":/images/icon_list_shuffle.png");
+        const QPixmap first = UiUtil::loadPixmap(path);
+        QVERIFY(!first.isNull());
+        QCOMPARE(UiUtil::loadPixmap(path).cacheKey(), first.cacheKey());
+        QCOMPARE(ResourcePixmap::get(path).cacheKey(), first.cacheKey());
+        QVERIFY(DialogHook::seen().isEmpty());
+
+        DialogHook::answerNext(DialogHook::Accept);
+        DialogHook::answerNext(DialogHook::Accept);
+        QVERIFY(UiUtil::loadPixmap(":/images/no_such_picture.png").isNull());
+        QVERIFY(UiUtil::loadPixmap(":/images/no_such_picture.png").isNull());
+        QCOMPARE(DialogHook::seen().size(), 2);
+        QCOMPARE(DialogHook::pending(), 0);
         DialogHook::reset();
     }
 };
