@@ -14,7 +14,8 @@
 //
 // BENCH_POLL_WRAPPER, when set, is a command put before the application
 // (a profiler, e.g. "valgrind --tool=callgrind --instr-atstart=no"); the
-// CPU figure then measures the wrapper too.
+// CPU figure then measures the wrapper too. A SIGINT or SIGTERM to the bench
+// ends the programs it started as well.
 //
 // The poll runs on its own socket and never touches the network manager;
 // the application makes one for its other requests all the same, and in
@@ -129,6 +130,7 @@ int main(int argc, char **argv)
     if (flagStill)
         fakeArgs << "--still-position";
     fake.start(LIRK_FAKE_DEVICE_EXE, fakeArgs);
+    const bench::EndsWithBench fakeEnds(fake);
     const QRegularExpression ready("control (\\d+), database (\\d+) .*files (\\d+)");
     QRegularExpressionMatch ports;
     if (!waitFor([&] { return (ports = ready.match(QString::fromUtf8(fakeOut))).hasMatch(); }, 15000)) {
@@ -152,34 +154,40 @@ int main(int argc, char **argv)
     desktop.setProcessEnvironment(home.environment());
     desktop.setStandardOutputFile(QProcess::nullDevice());
     desktop.setStandardErrorFile(QProcess::nullDevice());
-    QStringList wrapper = QString::fromLocal8Bit(qgetenv("BENCH_POLL_WRAPPER")).split(' ', Qt::SkipEmptyParts);
-    if (wrapper.isEmpty())
-        desktop.start(LIRK_DESKTOP_EXE, QStringList());
-    else
-        desktop.start(wrapper.takeFirst(), wrapper + QStringList{LIRK_DESKTOP_EXE});
+    QStringList command = QString::fromLocal8Bit(qgetenv("BENCH_POLL_WRAPPER")).split(' ', Qt::SkipEmptyParts);
+    command << LIRK_DESKTOP_EXE;
+    const QString program = command.takeFirst();
+    desktop.start(program, command);
     const QString pollLine = QString("request %1 /get_current_state\n").arg(ports.captured(1));
     const auto polls = [&] { return fakeOut.count(pollLine.toUtf8()); };
-    if (!desktop.waitForStarted(10000) || !waitFor([&] { return polls() >= 3; }, 120000)) {
-        fprintf(stderr, "the application does not poll the fake device\n");
-        return 1;
+    Span lirk;
+    {
+        const bench::EndsWithBench desktopEnds(desktop);
+        if (!desktop.waitForStarted(10000) || !waitFor([&] { return polls() >= 3; }, 120000)) {
+            fprintf(stderr, "the application does not poll the fake device\n");
+            return 1;
+        }
+        // Warm-up: connection, media database download and conversion are over.
+        waitFor([] { return false; }, 15000);
+        lirk = measure(desktop.processId(), polls, seconds);
+        desktop.terminate();
+        desktop.waitForFinished(10000);
     }
-    // Warm-up: connection, media database download and conversion are over.
-    waitFor([] { return false; }, 15000);
-    const Span lirk = measure(desktop.processId(), polls, seconds);
-    desktop.terminate();
-    desktop.waitForFinished(10000);
 
     // The yardstick, against the same fake device over as long a span.
     QProcess bare;
     bare.setProcessEnvironment(home.environment());
     bare.start(LIRK_BARE_POLL_EXE, {kDeviceIP, ports.captured(1)});
     Span yardstick;
-    if (bare.waitForStarted(10000)) {
-        waitFor([] { return false; }, 3000);
-        yardstick = measure(bare.processId(), polls, seconds);
+    {
+        const bench::EndsWithBench bareEnds(bare);
+        if (bare.waitForStarted(10000)) {
+            waitFor([] { return false; }, 3000);
+            yardstick = measure(bare.processId(), polls, seconds);
+        }
+        bare.terminate();
+        bare.waitForFinished(5000);
     }
-    bare.terminate();
-    bare.waitForFinished(5000);
     fake.terminate();
     fake.waitForFinished(5000);
 

@@ -4,6 +4,25 @@
 #include <QFile>
 #include <QStringList>
 
+#include <csignal>
+#include <sys/types.h>
+
+namespace {
+
+// Read by the signal handler: plain pids, 0 where no child is.
+volatile sig_atomic_t children[4] = {0, 0, 0, 0};
+
+void endChildren(int p_signal)
+{
+    for (const volatile sig_atomic_t &pid : children)
+        if (pid > 0)
+            kill(pid_t(pid), SIGTERM);
+    signal(p_signal, SIG_DFL);
+    raise(p_signal);
+}
+
+} // namespace
+
 namespace bench {
 
 QProcessEnvironment ChildHome::environment() const
@@ -36,6 +55,29 @@ double cpuMs(qint64 p_pid, const QByteArray &p_skipThread)
             ns += stat.readAll().split(' ').first().toLongLong();
     }
     return ns / 1e6;
+}
+
+EndsWithBench::EndsWithBench(const QProcess &p_process)
+{
+    static const bool flagHandled = [] {
+        signal(SIGINT, endChildren);
+        signal(SIGTERM, endChildren);
+        return true;
+    }();
+    Q_UNUSED(flagHandled)
+    const qint64 pid = p_process.processId();
+    for (int i = 0; pid > 0 && slot < 0 && i < int(sizeof(children) / sizeof(children[0])); ++i) {
+        if (children[i] == 0) {
+            slot = i;
+            children[i] = sig_atomic_t(pid);
+        }
+    }
+}
+
+EndsWithBench::~EndsWithBench()
+{
+    if (slot >= 0)
+        children[slot] = 0;
 }
 
 } // namespace bench

@@ -2,6 +2,7 @@
 // What the two application benchmarks share: a throwaway home folder for
 // the child programs and the environment they run in (headless, loopback).
 #include <QByteArray>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
@@ -24,5 +25,18 @@ struct ChildHome {
 // process is not there. A thread named p_skipThread (its name as
 // /proc shows it, cut to 15 characters) is left out.
 double cpuMs(qint64 p_pid, const QByteArray &p_skipThread = QByteArray());
+
+// While it lives, a SIGINT or SIGTERM that ends this program ends the started
+// p_process too, which would otherwise run on alone.
+class EndsWithBench {
+public:
+    explicit EndsWithBench(const QProcess &p_process);
+    ~EndsWithBench();
+    EndsWithBench(const EndsWithBench &) = delete;
+    EndsWithBench &operator=(const EndsWithBench &) = delete;
+
+private:
+    int slot = -1;
+};
 
 } // namespace bench

@@ -7,24 +7,6 @@
 
 namespace {
 
-// The poll reply's fields by Latin-1 key: what JsonUtil gives (the value,
-// or the empty default where there is none), without building a QString
-// key for each of them every second.
-QString textOf(const QJsonObject &p_json, QLatin1String p_key)
-{
-    return p_json.value(p_key).toString();
-}
-
-bool flagOf(const QJsonObject &p_json, QLatin1String p_key)
-{
-    return p_json.value(p_key).toBool();
-}
-
-int numberOf(const QJsonObject &p_json, QLatin1String p_key)
-{
-    return p_json.value(p_key).toInt();
-}
-
 DataNowPlaying::ServiceItemIdReader &idReader()
 {
     static DataNowPlaying::ServiceItemIdReader reader;
@@ -71,7 +53,7 @@ DataNowPlaying DataNowPlaying::fromPollReply(const QJsonObject &p_reply, const D
 {
     // Read every second: looked up by Latin-1 key, no key made into a text.
     DataNowPlaying now;
-    now.code = textOf(p_reply, QLatin1String("code"));
+    now.code = JsonUtil::getString(p_reply, QLatin1String("code"));
     // Kept unless the reply says otherwise.
     now.playType = p_before.playType;
     now.titleName = p_before.titleName;
@@ -104,16 +86,16 @@ DataNowPlaying DataNowPlaying::fromPollReply(const QJsonObject &p_reply, const D
         now.titleName = titleName.toString();
         flagOther |= !titleName.isUndefined() && changedFromKnown(p_before.titleName, now.titleName);
 
-        now.artistName = textOf(data, QLatin1String("artistName"));
-        now.path = textOf(data, QLatin1String("path"));
-        now.trackInfo = textOf(data, QLatin1String("trackInfo"));
-        now.flagFavorite = flagOf(data, QLatin1String("isFavorite"));
-        now.duration = textOf(data, QLatin1String("duration")).toInt();
-        now.curPosition = textOf(data, QLatin1String("curPosition")).toInt();
-        now.flagPlaying = flagOf(data, QLatin1String("isPlaying"));
-        now.flagServer = flagOf(data, QLatin1String("isServer"));
-        now.repeatMode = numberOf(data, QLatin1String("repeatMode"));
-        now.shuffleMode = numberOf(data, QLatin1String("shuffleMode"));
+        now.artistName = JsonUtil::getString(data, QLatin1String("artistName"));
+        now.path = JsonUtil::getString(data, QLatin1String("path"));
+        now.trackInfo = JsonUtil::getString(data, QLatin1String("trackInfo"));
+        now.flagFavorite = JsonUtil::getBool(data, QLatin1String("isFavorite"));
+        now.duration = JsonUtil::getString(data, QLatin1String("duration")).toInt();
+        now.curPosition = JsonUtil::getString(data, QLatin1String("curPosition")).toInt();
+        now.flagPlaying = JsonUtil::getBool(data, QLatin1String("isPlaying"));
+        now.flagServer = JsonUtil::getBool(data, QLatin1String("isServer"));
+        now.repeatMode = JsonUtil::getInt(data, QLatin1String("repeatMode"));
+        now.shuffleMode = JsonUtil::getInt(data, QLatin1String("shuffleMode"));
 
         const QJsonValue hdmiOn = data.value(QLatin1String("isHdmiOn"));
         if (!hdmiOn.isUndefined()) {

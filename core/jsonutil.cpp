@@ -2,20 +2,36 @@
 
 namespace JsonUtil {
 
+// A missing key's value is undefined, which each QJsonValue::to… turns into
+// the default, as it does another type (toInt: also a non-whole number).
 bool getBool(const QJsonObject &p_json, QString p_key, bool p_default)
 {
-    return p_json.contains(p_key) ? p_json.value(p_key).toBool(p_default) : p_default;
+    return p_json.value(p_key).toBool(p_default);
+}
+
+bool getBool(const QJsonObject &p_json, QLatin1String p_key, bool p_default)
+{
+    return p_json.value(p_key).toBool(p_default);
 }
 
 int getInt(const QJsonObject &p_json, QString p_key, int p_default)
 {
-    // QJsonValue::toInt gives the default for non-whole numbers and non-numbers.
-    return p_json.contains(p_key) ? p_json.value(p_key).toInt(p_default) : p_default;
+    return p_json.value(p_key).toInt(p_default);
+}
+
+int getInt(const QJsonObject &p_json, QLatin1String p_key, int p_default)
+{
+    return p_json.value(p_key).toInt(p_default);
 }
 
 QString getString(const QJsonObject &p_json, QString p_key, QString p_default)
 {
-    return p_json.contains(p_key) ? p_json.value(p_key).toString(p_default) : p_default;
+    return p_json.value(p_key).toString(p_default);
+}
+
+QString getString(const QJsonObject &p_json, QLatin1String p_key, QString p_default)
+{
+    return p_json.value(p_key).toString(p_default);
 }
 
 QJsonObject getJsonObject(const QJsonObject &p_json, QString p_key)

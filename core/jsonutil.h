@@ -11,6 +11,11 @@ namespace JsonUtil {
 bool getBool(const QJsonObject &p_json, QString p_key, bool p_default = false);
 int getInt(const QJsonObject &p_json, QString p_key, int p_default = 0);
 QString getString(const QJsonObject &p_json, QString p_key, QString p_default = QString());
+// The same by a Latin-1 key, for what is read every second: no key is made
+// into a QString.
+bool getBool(const QJsonObject &p_json, QLatin1String p_key, bool p_default = false);
+int getInt(const QJsonObject &p_json, QLatin1String p_key, int p_default = 0);
+QString getString(const QJsonObject &p_json, QLatin1String p_key, QString p_default = QString());
 QJsonObject getJsonObject(const QJsonObject &p_json, QString p_key);
 QJsonArray getJsonArray(const QJsonObject &p_json, QString p_key);
 QList<int> getListInt(const QJsonArray &p_array, QString p_key);

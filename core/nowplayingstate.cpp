@@ -2,7 +2,6 @@
 
 #include "core/global.h"
 #include "core/networkhttp.h"
-#include "core/pollbodydiff.h"
 
 namespace {
 
@@ -28,17 +27,6 @@ void NowPlayingState::reset()
     data_current = DataNowPlaying();
     jsonObj_lastReply = QJsonObject();
     bytes_lastBody.clear();
-    flagReplyBehind = false;
-    flagPositionInData = false;
-}
-
-QJsonObject NowPlayingState::lastReply() const
-{
-    if (flagReplyBehind) {
-        jsonObj_lastReply = NetworkHttp::replyObject(true, bytes_lastBody);
-        flagReplyBehind = false;
-    }
-    return jsonObj_lastReply;
 }
 
 void NowPlayingState::applyPollReply(const QJsonObject &p_reply)
@@ -55,24 +43,7 @@ void NowPlayingState::applyPollBody(bool p_flagOk, const QByteArray &p_body)
         ++replyCount;
         return;
     }
-    if (!body.isEmpty() && applyMovedPosition(body))
-        return;
     applyReply(NetworkHttp::replyObject(p_flagOk, body), body);
-}
-
-bool NowPlayingState::applyMovedPosition(const QByteArray &p_body)
-{
-    int position = 0;
-    if (!flagPositionInData
-        || !PollBodyDiff::onlyPositionMoved(bytes_lastBody, data_current.curPosition, p_body, &position))
-        return false;
-    ++replyCount;
-    bytes_lastBody = p_body;
-    // The reply object is read from the body only if someone asks for it.
-    flagReplyBehind = true;
-    data_current.curPosition = position;
-    emit signal_positionChanged(position);
-    return true;
 }
 
 void NowPlayingState::applyReply(const QJsonObject &p_reply, const QByteArray &p_body)
@@ -91,11 +62,8 @@ void NowPlayingState::applyReply(const QJsonObject &p_reply, const QByteArray &p
     const DataNowPlaying before = data_current;
     data_current = std::move(next);
     jsonObj_lastReply = p_reply;
-    flagReplyBehind = false;
     // A standby reply is read again each time: each one raises its notice.
     bytes_lastBody = data_current.isStandby() ? QByteArray() : p_body;
-    flagPositionInData = !bytes_lastBody.isEmpty()
-        && p_reply.value(QLatin1String("data")).toObject().contains(QLatin1String("curPosition"));
     if (data_current.flagHasPlayType)
         global.device.playType = data_current.playType;
     emitChanges(before, flagOtherItem);

@@ -19,15 +19,14 @@ public:
     void applyPollReply(const QJsonObject &p_reply);
     // The same as the body of a reply, as it came (p_flagOk false: the poll
     // failed). A device that goes on as it was answers byte for byte the
-    // same: such a body changes nothing and is not read again; one that
-    // plays on changes only its position's digits, and only they are read.
+    // same: such a body changes nothing and is not read again.
     void applyPollBody(bool p_flagOk, const QByteArray &p_body);
     // Back to the empty state of a program start, without signals.
     void reset();
 
     const DataNowPlaying &current() const { return data_current; }
     // The reply last applied, as the full-screen page is handed it.
-    QJsonObject lastReply() const;
+    QJsonObject lastReply() const { return jsonObj_lastReply; }
 
 signals:
     // The device is in standby ("code" "SLEEP"). Emitted before the reply
@@ -49,13 +48,10 @@ signals:
 private:
     NowPlayingState() = default;
     void applyReply(const QJsonObject &p_reply, const QByteArray &p_body);
-    bool applyMovedPosition(const QByteArray &p_body);
     void emitChanges(const DataNowPlaying &p_before, bool p_flagOtherItem);
 
     DataNowPlaying data_current;
-    mutable QJsonObject jsonObj_lastReply;
-    QByteArray bytes_lastBody; // the body of the reply last applied; empty when unknown
-    mutable bool flagReplyBehind = false; // jsonObj_lastReply is yet to be read from bytes_lastBody
-    bool flagPositionInData = false; // the reply last read had "data" "curPosition"
+    QJsonObject jsonObj_lastReply;
+    QByteArray bytes_lastBody; // the body jsonObj_lastReply was read from; empty when unknown
     quint64 replyCount = 0; // tells a reply applied during a standby notice
 };

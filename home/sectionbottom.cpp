@@ -93,7 +93,7 @@ void SectionBottom::setUIControl()
     auto *hl_slider = new QHBoxLayout;
     hl_slider->setContentsMargins(0, 0, 0, 0);
     hl_slider->setSpacing(0);
-    hl_slider->addWidget(playSlider->slider());
+    hl_slider->addWidget(playSlider);
 
     auto *vl_total = new QVBoxLayout(this);
     vl_total->setContentsMargins(0, 0, 0, 0);
@@ -171,7 +171,7 @@ void SectionBottom::connectState()
     connect(state, &NowPlayingState::signal_playTypeChanged, this, &SectionBottom::setUIPlayInfo);
     connect(state, &NowPlayingState::signal_coverChanged, this, &SectionBottom::setUIPlayInfo);
     connect(state, &NowPlayingState::signal_durationChanged, this,
-            [this](int p_duration) { playSlider->slider()->setMaximum(p_duration); });
+            [this](int p_duration) { playSlider->setMaximum(p_duration); });
     connect(state, &NowPlayingState::signal_positionChanged, this, &SectionBottom::setSliderPosition);
     connect(state, &NowPlayingState::signal_playTypeChanged, this, &SectionBottom::setUIPlayButtons);
     connect(state, &NowPlayingState::signal_playingChanged, this, &SectionBottom::setUIPlayButtons);
@@ -225,7 +225,7 @@ void SectionBottom::applyPollReply(bool p_flagOk, const QByteArray &p_body)
         return;
     // A page step of the user's that no seek followed goes back to the device's position.
     const int position = nowPlaying()->current().curPosition;
-    if (playSlider->slider()->value() != position)
+    if (playSlider->value() != position)
         setSliderPosition(position);
 }
 
@@ -305,7 +305,7 @@ void SectionBottom::clickedBtn()
 void SectionBottom::changedSliderBar()
 {
     QJsonObject json;
-    json.insert("currentPlaySeekto", playSlider->slider()->value());
+    json.insert("currentPlaySeekto", playSlider->value());
     json.insert("currentPlayState", SEEK_STATE);
     json.insert("lirkToken", global.device.getDeviceLirkToken());
     sendPlayState(HTTP_SEEK, json);

@@ -1,6 +1,6 @@
 // The play bar's position slider paints its bands and handle itself, since
-// it moves every second: the same pixels as a plain slider under the same
-// style sheet, every one of them its own (nothing beneath shows through).
+// it moves every second: the same pixels as a plain slider under the style
+// sheet of its look, every one of them its own (nothing beneath shows through).
 #include "testregistry.h"
 
 #include "home/playbarslider.h"
@@ -12,6 +12,17 @@
 namespace {
 
 const QColor UNPAINTED(255, 0, 255);
+
+// The bar's look, as a plain slider draws it; a stream's handle is 0 wide.
+QString lookStyleSheet(int p_handleWidth)
+{
+    return QString("QSlider::groove:horizontal { background:red; } "
+                   "QSlider::handle:horizontal { width:%1px;height:10px;background:white;border-radius:0px;"
+                   "margin:0px 0px; } "
+                   "QSlider::add-page:horizontal { background:#3d3d3e; } "
+                   "QSlider::sub-page:horizontal { background:#b18658; } ")
+        .arg(p_handleWidth);
+}
 
 // p_slider as it draws itself over a background it never asks for.
 QImage painted(QSlider *p_slider)
@@ -32,10 +43,27 @@ void place(QSlider *p_slider, int p_width, int p_maximum, int p_value)
 // What the bar is to the slider: the receiver of a seek.
 class SeekReceiver : public QObject {
     Q_OBJECT
+public:
+    int releases = 0;
 public slots:
-    void changedSliderBar() {}
+    void changedSliderBar() { ++releases; }
     void changedSliderBar(int) {}
 };
+
+// The middle of the white handle as drawn on row p_y; -1 when none shows.
+int drawnHandleMiddle(QSlider *p_slider, int p_y)
+{
+    const QImage image = painted(p_slider);
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, p_y) == Qt::white) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    }
+    return first < 0 ? -1 : (first + last) / 2;
+}
 
 // A bar under a style sheet, as the real one is, counting its own paints.
 class PaintCountingBar : public QWidget {
@@ -79,13 +107,13 @@ private slots:
         PlayBarSlider bar(&receiver);
         if (seekable >= 0)
             bar.setSeekable(seekable == 1);
-        QSlider *slider = bar.slider();
+        QSlider *slider = &bar;
         place(slider, width, maximum, value);
 
-        // The reference: a plain slider that draws through the same style sheet.
+        // The reference: a plain slider that draws through the style sheet of the look.
         QSlider plain(Qt::Horizontal);
         plain.setFixedHeight(slider->height());
-        plain.setStyleSheet(slider->styleSheet());
+        plain.setStyleSheet(lookStyleSheet(seekable == 0 ? 0 : 5));
         place(&plain, width, maximum, value);
 
         const QImage own = painted(slider);
@@ -102,6 +130,30 @@ private slots:
         }
     }
 
+    // The mouse takes the handle where it is drawn, and drags it along.
+    void dragsTheHandleWhereItIsDrawn()
+    {
+        SeekReceiver receiver;
+        PlayBarSlider bar(&receiver);
+        bar.setSeekable(true);
+        place(&bar, 1024, 215000, 21500);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        const int y = bar.height() / 2;
+        const int middle = drawnHandleMiddle(&bar, y);
+        QVERIFY(middle > 0);
+
+        QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(middle, y));
+        QVERIFY(bar.isSliderDown());
+        const QPoint to(middle + 400, y);
+        QMouseEvent move(QEvent::MouseMove, to, bar.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&bar, &move);
+        QVERIFY2(qAbs(drawnHandleMiddle(&bar, y) - to.x()) <= 1,
+                 qPrintable(QString("drawn at %1, dragged to %2").arg(drawnHandleMiddle(&bar, y)).arg(to.x())));
+        QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, to);
+        QCOMPARE(receiver.releases, 1);
+    }
+
     // Moved every second: the slider is drawn, what lies beneath it is not.
     void movingPaintsTheSliderAlone()
     {
@@ -110,19 +162,19 @@ private slots:
         SeekReceiver receiver;
         PlayBarSlider playSlider(&receiver);
         auto *layout = new QVBoxLayout(&bar);
-        layout->addWidget(playSlider.slider());
+        layout->addWidget(&playSlider);
         layout->addStretch();
         bar.resize(1024, 95);
         bar.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bar));
-        playSlider.slider()->setMaximum(215000);
+        playSlider.setMaximum(215000);
         for (bool flagSeekable : {true, false, true}) {
             playSlider.setSeekable(flagSeekable);
             QCoreApplication::processEvents();
             bar.paints = 0;
             for (int position = 1000; position <= 5000; position += 1000) {
                 playSlider.setPosition(position);
-                QTRY_COMPARE(playSlider.slider()->visibleRegion().isEmpty(), false);
+                QTRY_COMPARE(playSlider.visibleRegion().isEmpty(), false);
                 QCoreApplication::processEvents();
             }
             QCOMPARE(bar.paints, 0);

@@ -10,6 +10,7 @@
 #include "fakedevicefiles.h"
 #include "fakedeviceplaystate.h"
 #include "home/dialogwakeup.h"
+#include "home/playbarslider.h"
 #include "home/sectionbottom.h"
 #include "requestidspy.h"
 #include "widget/clickablelabel.h"
@@ -284,7 +285,8 @@ private slots:
                                            {"thumbnail", QJsonArray{""}}});
         makeBar();
         QTRY_VERIFY(label("Jazz_FM"));
-        QVERIFY(slider()->styleSheet().contains("QSlider::handle:horizontal { width:0px;"));
+        // No handle to take.
+        QCOMPARE(qobject_cast<PlayBarSlider *>(slider())->handleWidth(), 0);
         QVERIFY(coverShows(":/images/radio_thumd_play_75.png"));
         QLabel *coverText = cover()->findChild<QLabel *>();
         QCOMPARE(coverText->text(), QString("Jazz FM"));
