@@ -86,8 +86,9 @@ HomeMain::HomeMain(QWidget *parent)
     connect(linker, &Linker::signal_change_device_state, this, &HomeMain::slot_change_device_state);
 
     if (!global.device.getDeviceIP().isEmpty()) {
+        // Each pass ends itself within its limit, counted from the stored
+        // login's read: a limit from here would lose it to a slow store.
         startServiceSessions();
-        QTimer::singleShot(ServiceSessionStart::endIntervalMs(), this, &HomeMain::slot_sectionleft_active);
     } else {
         QTimer::singleShot(5000, Qt::PreciseTimer, this, &HomeMain::slot_showDlgOfDisconnect);
     }

@@ -83,6 +83,29 @@ bool ServiceSessionStart::isCurrent(const Pass &p_pass) const
     return !number.isValid() || number.toInt() == p_pass.number;
 }
 
+// A pass's time limit runs only while it waits for the network: a store
+// read holds it, and the store's answer starts it again, so a store that
+// answers late (busy or locked) never logs the service out. The store
+// bounds its own answer.
+void ServiceSessionStart::holdEndLimit(Pass &p_pass)
+{
+    ++p_pass.storeReads;
+    ++p_pass.limit;
+}
+
+void ServiceSessionStart::armEndLimit(Pass &p_pass, void (ServiceSessionStart::*p_end)(int))
+{
+    if (--p_pass.storeReads > 0)
+        return;
+    const int number = p_pass.number;
+    const int limit = ++p_pass.limit;
+    Pass *pass = &p_pass;
+    QTimer::singleShot(g_sessionEndMs, this, [this, pass, number, limit, p_end] {
+        if (pass->number == number && pass->limit == limit)
+            (this->*p_end)(number);
+    });
+}
+
 // ---- TIDAL --------------------------------------------------------------
 
 void ServiceSessionStart::startTidalSession()
@@ -94,11 +117,13 @@ void ServiceSessionStart::startTidalSession()
 
     user.flagLoginInProgress = true;
     // The device is asked once the stored login is read, so that its answer
-    // is weighed against it; the pass's time limits run from now.
+    // is weighed against it; the pass's time limits run from then.
     const int number = tidalPass.number;
+    holdEndLimit(tidalPass);
     tidal::ProcCommon::loadToken_fromDBAsync(this, [this, number](const tidal::TokenInfo &p_stored) {
         if (tidalPass.number != number || tidalPass.ended)
             return;
+        armEndLimit(tidalPass, &ServiceSessionStart::endTidalPass);
         DataUser_forTIDAL &current = global.user_forTidal;
         if (!p_stored.email.isEmpty() && current.getEmail().isEmpty()) {
             current.setSessionInfo(p_stored.access_token, QString(), 0, p_stored.email, true);
@@ -107,12 +132,6 @@ void ServiceSessionStart::startTidalSession()
         }
         requestTidalDeviceSession();
     });
-
-    QTimer::singleShot(g_sessionCheckMs, this, [this, number] {
-        if (tidalPass.number == number && !tidalPass.ended)
-            slot_incompleteReq_get_tsession_info();
-    });
-    QTimer::singleShot(g_sessionEndMs, this, [this, number] { endTidalPass(number); });
 }
 
 void ServiceSessionStart::requestTidalDeviceSession()
@@ -122,6 +141,11 @@ void ServiceSessionStart::requestTidalDeviceSession()
             &ServiceSessionStart::slot_completeReq_get_tsession_info);
     proc->request_get_session_info();
     own(proc, tidalPass);
+    const int number = tidalPass.number;
+    QTimer::singleShot(g_sessionCheckMs, this, [this, number] {
+        if (tidalPass.number == number && !tidalPass.ended)
+            slot_incompleteReq_get_tsession_info();
+    });
 }
 
 void ServiceSessionStart::slot_completeReq_get_tsession_info(tidal::LirkSessionInfo_forTidal sessionInfo)
@@ -215,10 +239,12 @@ void ServiceSessionStart::slot_completeReq_getSessionInfo(QString errorMsg, QJso
     const QString sessionId = JsonUtil::getString(jsonObj_session, "sessionId");
     const int userId = JsonUtil::getInt(jsonObj_session, "userId");
     const int number = tidalPass.number;
+    holdEndLimit(tidalPass);
     tidal::ProcCommon::getToken_fromDBAsync(
         this, [this, number, countryCode, sessionId, userId](const tidal::TokenInfo &p_stored) {
             if (tidalPass.number != number || tidalPass.ended)
                 return;
+            armEndLimit(tidalPass, &ServiceSessionStart::endTidalPass);
             global.user_forTidal.setLoginInfo(p_stored.access_token, p_stored.refresh_token, countryCode, sessionId,
                                               userId, p_stored.email);
             auto *proc = new tidal::ProcCommon(owner.data());
@@ -329,22 +355,18 @@ void ServiceSessionStart::startQobuzSession()
 
     user.flagLoginInProgress = true;
     // The device is asked once the stored login is read, so that its answer
-    // is weighed against it; the pass's time limits run from now.
+    // is weighed against it; the pass's time limits run from then.
     const int number = qobuzPass.number;
+    holdEndLimit(qobuzPass);
     qobuz::ProcCommon::loadLoginInfo_fromDBAsync(this, [this, number](const qobuz::UserLoginInfo &p_stored) {
         if (qobuzPass.number != number || qobuzPass.ended)
             return;
+        armEndLimit(qobuzPass, &ServiceSessionStart::endQobuzPass);
         DataUser_forQOBUZ &current = global.user_forQobuz;
         if (!p_stored.email.isEmpty() && current.getEmail().isEmpty())
             current.setLoginInfo(p_stored.token, p_stored.email, p_stored.user_id, true);
         requestQobuzSession();
     });
-
-    QTimer::singleShot(g_sessionCheckMs, this, [this, number] {
-        if (qobuzPass.number == number && !qobuzPass.ended)
-            slot_incompleteReq_get_qsession_info();
-    });
-    QTimer::singleShot(g_sessionEndMs, this, [this, number] { endQobuzPass(number); });
 }
 
 void ServiceSessionStart::requestQobuzSession()
@@ -354,6 +376,11 @@ void ServiceSessionStart::requestQobuzSession()
             &ServiceSessionStart::slot_completeReq_get_qsession_info);
     proc->request_get_session_info();
     own(proc, qobuzPass);
+    const int number = qobuzPass.number;
+    QTimer::singleShot(g_sessionCheckMs, this, [this, number] {
+        if (qobuzPass.number == number && !qobuzPass.ended)
+            slot_incompleteReq_get_qsession_info();
+    });
 }
 
 void ServiceSessionStart::slot_completeReq_get_qsession_info(qobuz::LirkSessionInfo_forQobuz sessionInfo)
@@ -389,9 +416,11 @@ void ServiceSessionStart::slot_completeReq_get_qsession_info(qobuz::LirkSessionI
 void ServiceSessionStart::loginQobuz()
 {
     const int number = qobuzPass.number;
+    holdEndLimit(qobuzPass);
     qobuz::ProcCommon::loadLoginInfo_fromDBAsync(this, [this, number](const qobuz::UserLoginInfo &p_stored) {
         if (qobuzPass.number != number || qobuzPass.ended)
             return;
+        armEndLimit(qobuzPass, &ServiceSessionStart::endQobuzPass);
         auto *proc = new qobuz::ProcCommon(owner.data());
         connect(proc, &qobuz::ProcCommon::successLogin, this, &ServiceSessionStart::slot_completeReq_getqLoginInfo);
         connect(proc, &qobuz::ProcCommon::failedLogin, this, &ServiceSessionStart::slot_failedqLogin);
@@ -405,8 +434,12 @@ void ServiceSessionStart::slot_incompleteReq_get_qsession_info()
     if (flagQobuzSessionAnswered)
         return;
     const int number = qobuzPass.number;
+    holdEndLimit(qobuzPass);
     qobuz::ProcCommon::loadLoginInfo_fromDBAsync(this, [this, number](const qobuz::UserLoginInfo &p_stored) {
-        if (qobuzPass.number != number || qobuzPass.ended || flagQobuzSessionAnswered)
+        if (qobuzPass.number != number || qobuzPass.ended)
+            return;
+        armEndLimit(qobuzPass, &ServiceSessionStart::endQobuzPass);
+        if (flagQobuzSessionAnswered)
             return;
         DataUser_forQOBUZ &user = global.user_forQobuz;
         if (p_stored.password.isEmpty()) {

@@ -6,7 +6,8 @@
 // device and loads each service's genre list once. While a pass runs the
 // service's flagLoginInProgress is set and the left menu refuses its
 // section; every pass ends within its time limit, which logs the service
-// out when the pass has not finished. Replies of a pass that has ended or
+// out when the pass has not finished. The limits run from the moment the
+// stored login has been read: a slow credential store never costs it. Replies of a pass that has ended or
 // been followed by another are dropped.
 #include "qobuz/lirksessioninfo_forqobuz.h"
 #include "tidal/lirksessioninfo_fortidal.h"
@@ -57,11 +58,15 @@ public slots:
 
 private:
     // One start-up pass of one service: its number, whether its time limit
-    // ended it, and whether it has had its one token refresh.
+    // ended it, whether it has had its one token refresh, its store reads
+    // not yet answered, and the number of its time limit now running (the
+    // others are void).
     struct Pass {
         int number = 0;
         bool ended = false;
         bool refreshed = false;
+        int storeReads = 0;
+        int limit = 0;
     };
 
     // Marks a service object as serving the current pass and releases it
@@ -69,6 +74,10 @@ private:
     void own(QObject *p_proc, const Pass &p_pass);
     // False for a reply of a pass that ended or was followed by another.
     bool isCurrent(const Pass &p_pass) const;
+    // Stops the pass's time limit while the credential store is asked, and
+    // starts it anew when the store has answered every read of the pass.
+    void holdEndLimit(Pass &p_pass);
+    void armEndLimit(Pass &p_pass, void (ServiceSessionStart::*p_end)(int));
 
     void requestTidalSession();
     // Asks the device for its TIDAL session.

@@ -55,6 +55,13 @@ struct HandrunDevice {
         return setSampleNowPlaying(device, "MUSIC");
     }
     QString playing(const QString &p_key) { return nowPlaying(device).value(p_key).toString(); }
+    // True once the bar has taken a poll asked after this call: the poll
+    // keeps one request in flight, so the second one after now is sent only
+    // when the first one's answer has landed.
+    bool waitForFreshPoll()
+    {
+        return device.waitFor("get_current_state", device.requests("get_current_state").size() + 2, 30000);
+    }
     // Posts p_body to p_endpoint as the application would.
     bool post(const QString &p_endpoint, const QJsonObject &p_body)
     {
@@ -138,7 +145,7 @@ private slots:
         SectionBottom bar;
         bar.setPollTiming(100, 1000);
         QTRY_COMPARE(handrunBar().titleName, QString("Track 1"));
-        QTest::qWait(1200);
+        QVERIFY(fx->waitForFreshPoll());
         QCOMPARE(handrunBar().curPosition, 0);
         startPlayClock(fx->device, 100);
         QTRY_VERIFY_WITH_TIMEOUT(handrunBar().curPosition >= 500, 10000);
@@ -243,8 +250,8 @@ private slots:
         QFETCH(QJsonObject, body);
         QFETCH(QString, titleAfter);
         QVERIFY(fx->post(endpoint, body));
-        QTest::qWait(300);
-        QTRY_COMPARE(handrunBar().titleName, titleAfter);
+        QVERIFY(fx->waitForFreshPoll());
+        QCOMPARE(handrunBar().titleName, titleAfter);
         QCOMPARE(handrunBar().flagPlaying, !titleAfter.isEmpty());
     }
 

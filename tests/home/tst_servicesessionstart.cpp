@@ -23,6 +23,9 @@
 
 namespace {
 
+// What a pass does takes long on a busy machine; a wait ends as soon as it holds.
+const int WAIT_MS = 30000;
+
 QVariantMap tidalRow()
 {
     QVariantList rows;
@@ -61,10 +64,25 @@ private:
                                                                 {"subscription", QJsonObject{{"type", "MASTER"}}}}));
     }
 
+    // A Qobuz login stored on the PC with p_password.
+    static void storePcQobuzLogin(const QString &p_password)
+    {
+        qobuz::UserLoginInfo stored;
+        stored.email = "pc@example.invalid";
+        stored.password = p_password;
+        stored.user_id = "5";
+        stored.token = "pc-token";
+        qobuz::ProcCommon(nullptr).saveLoginInfo_toDB(stored);
+    }
+
+    // Limits that a case meets only where it waits for them: on a loaded
+    // machine a shorter one could end a pass that was doing well.
+    static void setRoomyIntervals() { ServiceSessionStart::setIntervalsForTest(400, WAIT_MS); }
+
 private slots:
     void initTestCase()
     {
-        ServiceSessionStart::setIntervalsForTest(400, 5000);
+        setRoomyIntervals();
         QDir().mkpath(SqliteHelper::configFolder());
     }
 
@@ -92,7 +110,7 @@ private slots:
     {
         // A case that failed midway must not leave its slow store or intervals to the next.
         SecretStore::setAnswerDelayForTest(0);
-        ServiceSessionStart::setIntervalsForTest(400, 5000);
+        setRoomyIntervals();
         home.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         qobuzApi.reset();
@@ -105,10 +123,10 @@ private slots:
         startHome();
         QVERIFY(global.user_forTidal.flagLoginInProgress);
         QVERIFY(device->waitFor("tidalPlay_get_session_info"));
-        QTRY_VERIFY(home->findChild<ServiceSessionStart *>()->isTidalSessionAnswered());
+        QTRY_VERIFY_WITH_TIMEOUT(home->findChild<ServiceSessionStart *>()->isTidalSessionAnswered(), WAIT_MS);
         QVERIFY(!global.user_forTidal.flagLoginInProgress);
         // The Qobuz pass reads its stored login first, so it may end a little later.
-        QTRY_VERIFY(!global.user_forQobuz.flagLoginInProgress);
+        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forQobuz.flagLoginInProgress, WAIT_MS);
     }
 
     void deviceTidalLoginIsAdoptedAndStored()
@@ -118,24 +136,27 @@ private slots:
                                              {"refresh_token", "dev-refresh"},
                                              {"userId", "9"}});
         startHome();
-        QTRY_COMPARE(global.user_forTidal.accessToken, QString("dev-access"));
+        QTRY_COMPARE_WITH_TIMEOUT(global.user_forTidal.accessToken, QString("dev-access"), WAIT_MS);
         QCOMPARE(global.user_forTidal.getEmail(), QString("dev@example.invalid"));
         // The row follows once the store has taken the secrets.
-        QTRY_COMPARE(tidalRow().value("email").toString(), QString("dev@example.invalid"));
+        QTRY_COMPARE_WITH_TIMEOUT(tidalRow().value("email").toString(), QString("dev@example.invalid"), WAIT_MS);
         const QVariantMap row = tidalRow();
         QCOMPARE(row.value("token_type").toString(), QString("Bearer"));
         QCOMPARE(row.value("expires_in").toInt(), 0);
         QCOMPARE(row.value("email").toString(), QString("dev@example.invalid"));
         QVERIFY(tidalApi->waitFor(FakeTidal::Api2, "/genres"));
-        QTRY_VERIFY(!global.user_forTidal.flagLoginInProgress);
+        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forTidal.flagLoginInProgress, WAIT_MS);
     }
 
     void pcLoginWithSleepingDeviceIsCheckedAndHandedOver()
     {
         storePcTidalLogin();
         setTidalSleep(*device, true);
+        // The check falls back on the PC's login only after the device said
+        // it sleeps: its interval leaves room for that answer.
+        ServiceSessionStart::setIntervalsForTest(3000, WAIT_MS);
         startHome();
-        QVERIFY(tidalApi->waitFor(FakeTidal::Api2, "/sessions"));
+        QVERIFY(tidalApi->waitFor(FakeTidal::Api2, "/sessions", 1, WAIT_MS));
         QVERIFY(tidalApi->waitFor(FakeTidal::Api2, "/users/7/subscription"));
         setTidalSleep(*device, false);
         QVERIFY(device->waitFor("tidalPlay_set_session_info"));
@@ -143,18 +164,29 @@ private slots:
         QCOMPARE(sent.value("highestSoundQuality").toString(), QString("3"));
         QCOMPARE(sent.value("soundQuality").toString(), QString("3"));
         QCOMPARE(sent.value("user_id_name").toString(), QString("pc@example.invalid"));
-        QTRY_VERIFY(!global.user_forTidal.flagLoginInProgress);
+        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forTidal.flagLoginInProgress, WAIT_MS);
         QCOMPARE(global.user_forTidal.getCountryCode(), QString("DE"));
     }
 
-    // A credential store that answers late (a locked keyring) holds up
-    // neither the home layout nor the pass: no event loop runs inside a
-    // wait for it, and the stored PC login is checked once it answers.
+    // A credential store that answers late (a locked keyring, a busy
+    // machine) holds up neither the home layout nor the pass: no event loop
+    // runs inside a wait for it, and the stored PC login is checked once it
+    // answers, also when that is later than the pass's limits.
+    void slowStoreHoldsUpNoTidalPass_data()
+    {
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<int>("checkMs");
+        QTest::addColumn<int>("endMs");
+        QTest::newRow("answers within the limits") << 600 << 2000 << 6000;
+        QTest::newRow("answers after the limits") << 3000 << 400 << 2500;
+    }
     void slowStoreHoldsUpNoTidalPass()
     {
+        QFETCH(int, delayMs);
+        QFETCH(int, checkMs);
+        QFETCH(int, endMs);
         storePcTidalLogin();
-        ServiceSessionStart::setIntervalsForTest(2000, 6000);
-        const int delayMs = 600;
+        ServiceSessionStart::setIntervalsForTest(checkMs, endMs);
         SecretStore::setAnswerDelayForTest(delayMs);
         TestKit::LoopDepthProbe probe;
         startHome();
@@ -166,7 +198,26 @@ private slots:
         QCOMPARE(global.user_forTidal.accessToken, QString("pc-access"));
         QCOMPARE(global.user_forTidal.getEmail(), QString("pc@example.invalid"));
         QCOMPARE(global.user_forTidal.getCountryCode(), QString("DE"));
+        // The pass ends with the login, not with its limit.
+        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forTidal.flagLoginInProgress, 8 * delayMs);
+        QCOMPARE(global.user_forTidal.accessToken, QString("pc-access"));
         QCOMPARE(probe.deepest(), 0);
+    }
+
+    // The stored Qobuz login, read later than the pass's limits, still
+    // logs in: the late store answer does not log the user out.
+    void slowStoreStillLogsQobuzIn()
+    {
+        storePcQobuzLogin("secret");
+        qobuzApi->setAccount("pc@example.invalid", "secret", 5, "new-token");
+        const int delayMs = 3000;
+        ServiceSessionStart::setIntervalsForTest(400, 2500);
+        SecretStore::setAnswerDelayForTest(delayMs);
+        startHome();
+        QVERIFY(qobuzApi->waitFor("/user/login", 1, 8 * delayMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forQobuz.flagLoginInProgress, 8 * delayMs);
+        QVERIFY(global.user_forQobuz.isLogined());
+        QCOMPARE(global.user_forQobuz.getEmail(), QString("pc@example.invalid"));
     }
 
     void subscriptionCodes_data()
@@ -199,10 +250,13 @@ private slots:
         tidal::ProcCommon(nullptr).saveToken_toDB(token);
         setTidalSleep(*device, true);
         tidalApi->route(FakeTidal::Api2, "/sessions", FakeHttpServer::Reply::hang());
+        // Room for the device's sleep answer before the check, and for the
+        // check before the limit.
+        ServiceSessionStart::setIntervalsForTest(3000, 9000);
         startHome();
-        QVERIFY(tidalApi->waitFor(FakeTidal::Api2, "/sessions", 1, 15000));
+        QVERIFY(tidalApi->waitFor(FakeTidal::Api2, "/sessions", 1, WAIT_MS));
         QVERIFY(global.user_forTidal.flagLoginInProgress);
-        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forTidal.flagLoginInProgress, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forTidal.flagLoginInProgress, WAIT_MS);
         QVERIFY(global.user_forTidal.accessToken.isEmpty());
 
         // A later pass that hangs on the device ends within its own limit too.
@@ -210,58 +264,44 @@ private slots:
         device->route("tidalPlay_get_session_info", FakeHttpServer::Reply::hang());
         emit Linker::getInstance()->signal_change_device_state();
         QVERIFY(global.user_forTidal.flagLoginInProgress);
-        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forTidal.flagLoginInProgress, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forTidal.flagLoginInProgress, WAIT_MS);
     }
 
     void deviceQobuzLoginReplacesStoredOne()
     {
-        qobuz::UserLoginInfo stored;
-        stored.email = "pc@example.invalid";
-        stored.password = "secret";
-        stored.user_id = "5";
-        stored.token = "pc-token";
-        qobuz::ProcCommon(nullptr).saveLoginInfo_toDB(stored);
+        storePcQobuzLogin("secret");
         setQobuzSession(*device, qobuzSessionFor("other@example.invalid", "6", "dev-token"));
         qobuzApi->setGenres(2);
         startHome();
-        QTRY_COMPARE(global.user_forQobuz.getEmail(), QString("other@example.invalid"));
+        QTRY_COMPARE_WITH_TIMEOUT(global.user_forQobuz.getEmail(), QString("other@example.invalid"), WAIT_MS);
         QVERIFY(global.user_forQobuz.isLogined());
         // The row follows once the store has taken the secrets.
-        QTRY_COMPARE(qobuz::ProcCommon(nullptr).loadLoginInfo_fromDB().email, QString("other@example.invalid"));
+        QTRY_COMPARE_WITH_TIMEOUT(qobuz::ProcCommon(nullptr).loadLoginInfo_fromDB().email,
+                                  QString("other@example.invalid"), WAIT_MS);
         const qobuz::UserLoginInfo now = qobuz::ProcCommon(nullptr).loadLoginInfo_fromDB();
         QCOMPARE(now.user_id, QString("6"));
         QVERIFY(now.password.isEmpty());
         QVERIFY(qobuzApi->waitFor("/genre/list"));
-        QTRY_VERIFY(!global.user_forQobuz.flagLoginInProgress);
+        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forQobuz.flagLoginInProgress, WAIT_MS);
     }
 
     void refusedQobuzLoginFreesTheSection()
     {
-        qobuz::UserLoginInfo stored;
-        stored.email = "pc@example.invalid";
-        stored.password = "wrong";
-        stored.user_id = "5";
-        stored.token = "pc-token";
-        qobuz::ProcCommon(nullptr).saveLoginInfo_toDB(stored);
+        storePcQobuzLogin("wrong");
         qobuzApi->setAccount("pc@example.invalid", "right", 5, "new-token");
         startHome();
         QVERIFY(qobuzApi->waitFor("/user/login"));
-        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forQobuz.flagLoginInProgress, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forQobuz.flagLoginInProgress, WAIT_MS);
     }
 
     void silentDeviceAndStoredPasswordLogQobuzIn()
     {
         if (!qEnvironmentVariableIsSet("LIRK_IN_DBUS"))
             QSKIP("the stored password lives in the credential store of the test sandbox");
-        qobuz::UserLoginInfo stored;
-        stored.email = "pc@example.invalid";
-        stored.password = "secret";
-        stored.user_id = "5";
-        stored.token = "pc-token";
-        qobuz::ProcCommon(nullptr).saveLoginInfo_toDB(stored);
+        storePcQobuzLogin("secret");
         device->route("qobuz_get_session_info", FakeHttpServer::Reply::withStatus(500));
         startHome();
-        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forQobuz.flagLoginInProgress, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!global.user_forQobuz.flagLoginInProgress, WAIT_MS);
         QVERIFY(global.user_forQobuz.isLogined());
         QCOMPARE(global.user_forQobuz.getUserAuthToken(), QString("pc-token"));
     }

@@ -185,13 +185,15 @@ private slots:
                                               {"mac_address", global.device.getDeviceID()},
                                               {"permission", "1"}}));
 
-        const QStringList texts = playlistLabelTexts(page);
+        // A label added to the shown page appears only once its queued
+        // show has run: wait for each.
         for (const QString &text : {QString("List 7"), QString("Memo 7"), ownerText, QString("#rock"), QString("#"),
                                     QString("#jazz")})
-            QVERIFY2(texts.contains(text), qPrintable(text));
+            QTRY_VERIFY2(playlistLabelTexts(page).contains(text), qPrintable(text));
+        QTRY_VERIFY(!names.isEmpty());
         QCOMPARE(names.last().at(0).toString(), QString("List 7"));
-        QVERIFY(page.findChild<ClickableLabel *>()->isVisibleTo(&page));
-        QCOMPARE(litStarsOf(page), 2);
+        QTRY_VERIFY(page.findChild<ClickableLabel *>()->isVisibleTo(&page));
+        QTRY_COMPARE(litStarsOf(page), 2);
         // Stored as no favourite, the playlist opens with the heart off.
         QVERIFY(!heartIsOn(page));
         QVERIFY(page.findChild<MusicDelegate *>()->getFlagOption());

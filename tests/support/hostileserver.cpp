@@ -76,11 +76,15 @@ void HostileServer::startReply(QTcpSocket *p_socket)
         p_socket->flush();
         p_socket->disconnectFromHost();
         return;
-    case Mode::Garbage:
-        p_socket->write(QByteArray("\x16\x03\x01\x02\x00 no http here \xff\xfe\r\n\r\n", 28));
+    case Mode::Garbage: {
+        // A TLS-like start with a NUL inside: the length comes from the
+        // literal itself, never from a count kept beside it.
+        static const char garbage[] = "\x16\x03\x01\x02\x00 no http here \xff\xfe\r\n\r\n";
+        p_socket->write(garbage, sizeof(garbage) - 1);
         p_socket->flush();
         p_socket->disconnectFromHost();
         return;
+    }
     }
     feed(p_socket);
 }

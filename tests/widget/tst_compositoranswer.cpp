@@ -105,11 +105,13 @@ private slots:
             return;
         }
         // The server picks a free display number and writes it once it
-        // takes clients.
+        // takes clients; it listens on its abstract socket only, so that
+        // two runs at once never meet at one socket file.
         QProcess xvfb;
         xvfb.setProcessChannelMode(QProcess::SeparateChannels);
         xvfb.setStandardErrorFile(QProcess::nullDevice());
-        xvfb.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
+        xvfb.start("Xvfb",
+                   {"-displayfd", "1", "-nolisten", "tcp", "-nolisten", "unix", "-screen", "0", "640x480x24"});
         const QByteArray number = nextLine(xvfb);
         QVERIFY2(!number.isEmpty(), "Xvfb gave no display");
         const QString display = ":" + QString::fromLatin1(number);

@@ -58,9 +58,12 @@ QString pictureProblem(const QString &p_path)
     const QPixmap pixmap(p_path);
     if (pixmap.isNull())
         return "does not load";
-    // Read pixel by pixel in the image's own format: with a conversion of
-    // its own (which Qt 5.15 splits across threads) the test now and then
-    // aborted with a smashed stack on a busy machine.
+    // Read pixel by pixel in the image's own format, without a conversion:
+    // Qt 5.15 converts a large image in pieces on its thread pool and waits
+    // on a semaphore on this thread's stack, and the last piece's thread
+    // still clears the semaphore's top bit after the wait has returned. On a
+    // busy machine that bit now and then lands in a later frame's stack
+    // guard (an abort with a smashed stack).
     const QImage image = pixmap.toImage();
     const QRgb first = image.pixel(0, 0);
     bool varied = false;
