@@ -64,7 +64,7 @@ suite LIRK_SANITIZE=1
 noted "^cmake -S $tmp/root -B $tmp/root/build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLIRK_SANITIZE=ON " \
   "LIRK_SANITIZE=1 does not set up build-sanitize with the sanitizers"
 noted "in $tmp/root/build-sanitize$" "LIRK_SANITIZE=1 does not run the suite in build-sanitize"
-noted '^ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1$' \
+noted '^ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:quarantine_size_mb=16 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1$' \
   "LIRK_SANITIZE=1 does not give the sanitizers their options"
 
 suite LIRK_SANITIZE=1 ASAN_OPTIONS=detect_leaks=1 LIRK_BUILD_DIR="$tmp/mine"
