@@ -294,6 +294,9 @@ void YoutubeChannelVideo::handleDefinitionsRun(const QString &)
 
 void YoutubeChannelVideo::handleScrolled(const QString &)
 {
+    // The next pass is timed from the end of the scroll, never beside it:
+    // a slow page would otherwise answer one pass twice and crawl the grid
+    // in two chains at once.
     timer->start(CRAWL_PASS_MS);
 }
 
@@ -348,7 +351,6 @@ void YoutubeChannelVideo::handleVideoResult(const QString &p_text)
         ++num_toTry;
         emit signal_forDebug_processing_list_videoData(num_toTry);
         forceScrollBottom();
-        timer->start(CRAWL_PASS_MS);
         return;
     }
     endBatch();

@@ -136,6 +136,30 @@ private slots:
         QCOMPARE(all.value("avater").toObject(), avatar);
     }
 
+    // A page slower to scroll than the pause between passes: each pass
+    // waits for the scroll before it, so every batch comes once, with each
+    // video once and in the page's order.
+    void aSlowScrollCrawlsEachVideoOnce()
+    {
+        FakeYoutubeSite::Channel channel = FakeYoutubeSite::sampleChannel("UC_s");
+        channel.scrollMs = 700;
+        site->setChannel("UC_s", channel);
+        Crawler crawler;
+        QStringList order;
+        recordOrder(crawler, &order);
+        crawler.getDataFirst_youtubeChannel_video(channelPage(*site, "UC_s"), 30);
+        QTRY_VERIFY_WITH_TIMEOUT(order.contains("list 0 30"), CRAWL_WAIT_MS);
+        crawler.getMoreData_youtubeChannel_video(30);
+        QTRY_VERIFY_WITH_TIMEOUT(order.contains("noMore"), CRAWL_WAIT_MS);
+        // Past the time a second chain's scroll and pass would take.
+        QTest::qWait(2000);
+        QCOMPARE(order, (QStringList{"avatar", "banner", "list 0 30", "list 30 15", "noMore"}));
+        const QJsonArray videos = crawler.getOutputAll_first().value("video_list").toArray();
+        QCOMPARE(videos.size(), 45);
+        for (int i = 0; i < videos.size(); ++i)
+            QCOMPARE(videos.at(i).toObject().value("title").toString(), QString("Channel UC_s video %1").arg(i + 1));
+    }
+
     void aFailedLoadEndsTheRequest()
     {
         FakeHttpServer closed;

@@ -70,6 +70,7 @@ ytd-thumbnail-overlay-time-status-renderer { position:absolute; right:4px; botto
 <script>
 var videos = %3;
 var step = %4;
+var scrollMs = %5;
 var shown = 0;
 function addText(parent, tag, text, id) {
     var node = document.createElement(tag);
@@ -127,6 +128,7 @@ window.addEventListener("scroll", growAtBottom);
 // script grows the grid at once.
 var scrollToOfWindow = window.scrollTo;
 window.scrollTo = function(x, y) {
+    for (var until = Date.now() + scrollMs; Date.now() < until;) {}
     scrollToOfWindow.call(window, x, y);
     growAtBottom();
 };
@@ -258,6 +260,7 @@ Reply FakeYoutubeSite::page(const QString &p_base, const QString &p_channelId) c
     }
     const QString html = QString::fromUtf8(PAGE_TEMPLATE)
                              .arg(channel.title.toHtmlEscaped(), data, scriptJson(videos))
-                             .arg(qMax(1, channel.step));
+                             .arg(qMax(1, channel.step))
+                             .arg(qMax(0, channel.scrollMs));
     return Reply::bytes(html.toUtf8(), "text/html; charset=utf-8");
 }

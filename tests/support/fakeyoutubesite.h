@@ -32,6 +32,7 @@ public:
         bool flagBrokenBanner = false; // the banner pictures do not decode
         bool flagData = true;          // false: no ytInitialData and no grid at all
         int delayMs = 0;               // the page answers that much later
+        int scrollMs = 0;              // each scroll of the page takes that long
     };
 
     explicit FakeYoutubeSite(QObject *parent = nullptr);
