@@ -107,6 +107,9 @@ HomeMain::~HomeMain()
 {
     // Its panels go with it.
     qApp->removeEventFilter(this);
+    // Its children are destroyed after this body, and the search field
+    // losing its focus then would call a slot of a half-destroyed page.
+    disconnect(linker, nullptr, this, nullptr);
 }
 
 void HomeMain::setUIControl()
