@@ -77,14 +77,21 @@ int main(int argc, char *argv[])
     std::cout << "cout-langFilePath ---------------- : " << AppTranslation::installedPath().toStdString() << std::endl;
     AppTranslation::install(&app, &translator);
 
-    MainWindow window;
-    window.restoreWindowSize();
-    window.show();
-    // The start-up benchmark times the run up to the first shown window.
-    if (qEnvironmentVariableIsSet("LIRK_QUIT_WHEN_SHOWN"))
-        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    int code = 0;
+    {
+        MainWindow window;
+        window.restoreWindowSize();
+        window.show();
+        // The start-up benchmark times the run up to the first shown window.
+        if (qEnvironmentVariableIsSet("LIRK_QUIT_WHEN_SHOWN"))
+            QTimer::singleShot(0, &app, &QCoreApplication::quit);
 #ifdef Q_OS_UNIX
-    closeOnQuitSignals(&window);
+        closeOnQuitSignals(&window);
 #endif
-    return app.exec();
+        code = app.exec();
+    }
+    // What the window's pages let go of with deleteLater (the crawler's web
+    // view among them) goes now, while the web engine's profile still lives.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return code;
 }

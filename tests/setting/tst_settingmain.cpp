@@ -220,7 +220,9 @@ private slots:
     {
         connectDevice("DV468");
         SettingMain section;
-        QList<SettingInputOutput *> pages;
+        // Pointers that follow their page: a page built anew may take the
+        // address of one already gone.
+        QList<QPointer<SettingInputOutput>> pages;
         for (int visit = 0; visit < 3; visit++) {
             section.goToMoveNewOrderPage(QJsonObject{{"pageCode", "inputOutput"}});
             section.goToMoveNewOrderPage(QJsonObject{{"pageCode", "display"}});
@@ -228,7 +230,8 @@ private slots:
         }
         TestKit::flushDeletes();
         QCOMPARE(pagesOfClass<SettingInputOutput>(section), 1);
-        QVERIFY(pages.at(0) != pages.at(2) && pages.at(1) != pages.at(2));
+        QVERIFY(!pages.at(0) && !pages.at(1));
+        QCOMPARE(pages.at(2).data(), section.inputOutputPage());
         QMetaObject::invokeMethod(&section, "goToBackPage");
         QCOMPARE(section.currentPage(), section.inputOutputPage());
     }
