@@ -192,17 +192,20 @@ private slots:
         mine->setListened(false, 5, "Recent", 11);
         mine->setListened(true, 5, "Most", 21);
         mine->addMyAlbum(1, "First", 3);
-        mine->setDelay("myalbum", 1500);
+        // Long enough to be still out when the others answered on a busy machine.
+        mine->setDelay("myalbum", 3000);
         bugs::BugsMyCollection page;
         page.show();
         page.setActivePage();
+        // Every section but the delayed one answered before the next show.
         QTRY_COMPARE(mineListOf(&page, 3)->count(), 5);
+        QTRY_COMPARE(mineListOf(&page, 2)->count(), 5);
         QTRY_COMPARE(tidalTileIndicesIn<bugs::ItemTrackSqure_bugs>(&page, 1), tidalIndexRange(3));
         page.setActivePage();
         for (const QString &path : {MINE_LIKED, MINE_RECENT, MINE_MOST})
             QVERIFY2(fake->waitFor(path, 2), qPrintable(path));
         QCOMPARE(fake->requests("myalbum").size(), 1);
-        QTRY_COMPARE(tidalTileIndicesIn<bugs::ItemMyAlbum_bugs>(&page, 4), tidalIndexRange(1));
+        QTRY_COMPARE_WITH_TIMEOUT(tidalTileIndicesIn<bugs::ItemMyAlbum_bugs>(&page, 4), tidalIndexRange(1), 10000);
         QTRY_COMPARE(mineListOf(&page, 2)->count(), 5);
         QTRY_COMPARE(tidalTileIndicesIn<bugs::ItemTrackSqure_bugs>(&page, 1), tidalIndexRange(3));
         QCOMPARE(fake->requests("myalbum").size(), 1);

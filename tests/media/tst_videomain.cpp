@@ -199,8 +199,9 @@ private slots:
         emit Linker::getInstance()->signal_search("video 3");
         QCOMPARE(albumsOf(section.searchPage()->selectAlbums()), QStringList{"video"});
         QCOMPARE(section.searchPage()->tileCount(), 1);
-        QVERIFY(device->waitFor("video_group_data"));
-        QCOMPARE(device->last("video_group_data").json().value("filter").toString(), QString("video"));
+        // An earlier case's request may reach the shared device late: wait
+        // for this search's own.
+        QTRY_COMPARE(device->last("video_group_data").json().value("filter").toString(), QString("video"));
     }
 
     void searchKeepsThirtyAlbumsAndRefusesOneLetter()
