@@ -8,40 +8,58 @@
 #include <QMetaMethod>
 #include <QPointer>
 #include <QTcpSocket>
-#include <QTimer>
 #include <QTimerEvent>
+
+#include <limits>
+#include <string_view>
 
 namespace {
 
 // Status line and headers of a device reply are short.
 const int kMaxHeadBytes = 16 * 1024;
 
-// The value of header p_name (lower case) in p_head, found in one pass
-// over its lines without copying them.
-QByteArray headerValue(const QByteArray &p_head, const char *p_name)
+using View = std::string_view;
+
+View trimmed(View p_text)
 {
-    const int nameLength = int(qstrlen(p_name));
-    const char *data = p_head.constData();
-    const int size = p_head.size();
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    for (int start = 0; start < size;) {
-        int end = p_head.indexOf('\n', start);
-        if (end < 0)
-            end = size;
-        const int colon = p_head.indexOf(':', start);
-        if (colon > start && colon < end) {
-            int nameStart = start;
-            int nameEnd = colon;
-            while (nameStart < nameEnd && blank(data[nameStart]))
-                ++nameStart;
-            while (nameEnd > nameStart && blank(data[nameEnd - 1]))
-                --nameEnd;
-            if (nameEnd - nameStart == nameLength && qstrnicmp(data + nameStart, p_name, uint(nameLength)) == 0)
-                return p_head.mid(colon + 1, end - colon - 1).trimmed();
-        }
-        start = end + 1;
+    while (!p_text.empty() && blank(p_text.front()))
+        p_text.remove_prefix(1);
+    while (!p_text.empty() && blank(p_text.back()))
+        p_text.remove_suffix(1);
+    return p_text;
+}
+
+// p_lower is given in lower case.
+bool sameName(View p_text, View p_lower)
+{
+    return p_text.size() == p_lower.size() && qstrnicmp(p_text.data(), p_lower.data(), uint(p_lower.size())) == 0;
+}
+
+bool containsNoCase(View p_text, View p_lower)
+{
+    for (size_t at = 0; at + p_lower.size() <= p_text.size(); ++at) {
+        if (sameName(p_text.substr(at, p_lower.size()), p_lower))
+            return true;
     }
-    return QByteArray();
+    return false;
+}
+
+// Digits only; -1 for anything else, and a length past any cap for one
+// too long to hold.
+qint64 decimal(View p_text)
+{
+    if (p_text.empty())
+        return -1;
+    if (p_text.size() > 15)
+        return std::numeric_limits<qint64>::max();
+    qint64 value = 0;
+    for (const char c : p_text) {
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
 }
 
 enum class Chunks { Partial, Complete, Malformed };
@@ -112,15 +130,37 @@ void NetworkPollHttp::post(int p_id, const QUrl &p_url, const QJsonObject &p_jso
 
 void NetworkPollHttp::post(int p_id, const QUrl &p_url, const QByteArray &p_request)
 {
+    dropRequest();
     id = p_id;
     url = p_url;
+    received.clear();
+    body.clear();
+    headEnd = -1;
+    httpStatus = 0;
+    contentLength = -1;
+    flagChunked = false;
+    flagDone = false;
     if (url.scheme() != QLatin1String("http") || url.host().isEmpty()) {
         // Answered later, as every request is.
-        QTimer::singleShot(0, this, &NetworkPollHttp::slot_failed);
+        timer_timeout.start(0, this);
         return;
     }
     requestBytes = p_request;
+    // A socket whose signal may still run beneath this call would hold
+    // back the new connection's signals until it returns: that one goes.
+    if (socket && flagReporting) {
+        socket->disconnect(this);
+        socket->deleteLater();
+        socket = nullptr;
+    }
+    if (!socket)
+        makeSocket();
+    timer_timeout.start(timeoutMs, this);
+    socket->connectToHost(url.host(), quint16(url.port(80)));
+}
 
+void NetworkPollHttp::makeSocket()
+{
     socket = new QTcpSocket(this);
     connect(socket, &QTcpSocket::connected, this, &NetworkPollHttp::slot_connected);
     connect(socket, &QTcpSocket::readyRead, this, &NetworkPollHttp::slot_readyRead);
@@ -130,18 +170,28 @@ void NetworkPollHttp::post(int p_id, const QUrl &p_url, const QByteArray &p_requ
         if (p_error != QAbstractSocket::RemoteHostClosedError)
             slot_failed();
     });
-    timer_timeout.start(timeoutMs, this);
-    socket->connectToHost(url.host(), quint16(url.port(80)));
+}
+
+void NetworkPollHttp::dropRequest()
+{
+    flagDone = true;
+    timer_timeout.stop();
+    if (socket)
+        socket->abort();
 }
 
 void NetworkPollHttp::slot_connected()
 {
+    if (flagDone)
+        return;
     socket->write(requestBytes);
     requestBytes.clear();
 }
 
 void NetworkPollHttp::slot_readyRead()
 {
+    if (flagDone)
+        return;
     // Read straight into the reply, bounded before it is read.
     const qint64 available = socket->bytesAvailable();
     if (received.size() + available > global.http_maxReplyBytes + kMaxHeadBytes) {
@@ -181,35 +231,47 @@ void NetworkPollHttp::slot_failed()
 
 bool NetworkPollHttp::readHead()
 {
-    const int end = received.indexOf("\r\n\r\n");
-    if (end < 0) {
+    // The head is read in place, in one pass over its lines.
+    const View all(received.constData(), size_t(received.size()));
+    const size_t end = all.find("\r\n\r\n");
+    if (end == View::npos) {
         if (received.size() > kMaxHeadBytes)
             slot_failed();
         return false;
     }
-    // The head is read in place, the status line without splitting it.
-    const QByteArray head = QByteArray::fromRawData(received.constData(), end);
-    int statusEnd = head.indexOf("\r\n");
-    if (statusEnd < 0)
-        statusEnd = end;
-    const int codeStart = head.indexOf(' ') + 1;
-    int codeEnd = codeStart > 0 ? head.indexOf(' ', codeStart) : -1;
-    if (codeEnd < 0 || codeEnd > statusEnd)
-        codeEnd = statusEnd;
-    if (!head.startsWith("HTTP/1.") || codeStart <= 0 || codeStart >= statusEnd) {
+    const View head = all.substr(0, end);
+    const size_t statusEnd = qMin(head.find("\r\n"), head.size());
+    const View status = head.substr(0, statusEnd);
+    const size_t codeStart = status.find(' ');
+    if (status.substr(0, 7) != "HTTP/1." || codeStart == View::npos || codeStart + 1 >= status.size()) {
         slot_failed();
         return false;
     }
-    httpStatus = QByteArray::fromRawData(received.constData() + codeStart, codeEnd - codeStart).toInt();
-    flagChunked = headerValue(head, "transfer-encoding").toLower().contains("chunked");
-    bool ok = false;
-    const qint64 length = headerValue(head, "content-length").toLongLong(&ok);
-    contentLength = ok && length >= 0 ? length : -1;
+    const View code = status.substr(codeStart + 1, status.find(' ', codeStart + 1) - codeStart - 1);
+    httpStatus = int(qBound<qint64>(0, decimal(code), 999));
+    bool flagLengthSeen = false;
+    bool flagEncodingSeen = false;
+    for (size_t start = statusEnd + 2; start < head.size();) {
+        const View line = head.substr(start, head.find('\n', start) - start);
+        start += line.size() + 1;
+        const size_t colon = line.find(':');
+        if (colon == View::npos || colon == 0)
+            continue;
+        const View name = trimmed(line.substr(0, colon));
+        const View value = trimmed(line.substr(colon + 1));
+        if (!flagLengthSeen && sameName(name, "content-length")) {
+            flagLengthSeen = true;
+            contentLength = decimal(value);
+        } else if (!flagEncodingSeen && sameName(name, "transfer-encoding")) {
+            flagEncodingSeen = true;
+            flagChunked = containsNoCase(value, "chunked");
+        }
+    }
     if (contentLength > global.http_maxReplyBytes) {
         slot_failed();
         return false;
     }
-    headEnd = end + 4;
+    headEnd = int(end) + 4;
     return true;
 }
 
@@ -241,17 +303,16 @@ bool NetworkPollHttp::readBody(bool p_flagClosed)
 
 void NetworkPollHttp::finish(bool p_flagOk)
 {
-    flagDone = true;
-    timer_timeout.stop();
-    if (socket) {
-        socket->disconnect(this);
-        socket->abort();
-    }
+    dropRequest();
     qCDebug(LirkLog::httpPoll).noquote() << "POST" << UrlUtil::forLog(url) << httpStatus;
     // A failed request reports no body, as the other client does.
     const QByteArray replied = p_flagOk ? body : QByteArray();
     const QPointer<NetworkPollHttp> self(this);
+    const bool flagWasReporting = flagReporting;
+    flagReporting = true;
     emit replyBody(id, p_flagOk, replied);
     if (self && isSignalConnected(QMetaMethod::fromSignal(&NetworkPollHttp::response)))
         emit response(id, NetworkHttp::replyObject(p_flagOk, replied));
+    if (self)
+        flagReporting = flagWasReporting;
 }

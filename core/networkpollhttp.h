@@ -8,7 +8,9 @@
 // which costs several times what the poll itself does; the poll runs all
 // day, so it takes this shorter way. Bounded like every request: the
 // device time-out and the byte cap of `global` end it as a failure.
-// Deleting the object drops the request and closes its connection.
+// One object serves tick after tick: it keeps its socket, and only its
+// connection is new each time. Deleting the object drops the request and
+// closes its connection.
 #include <QBasicTimer>
 #include <QByteArray>
 #include <QJsonObject>
@@ -26,10 +28,14 @@ public:
     // time-out of `global`); set before post().
     void setTimeoutMs(int p_ms);
 
-    // POSTs p_json to p_url, which must be an http URL.
+    // POSTs p_json to p_url, which must be an http URL. A request still
+    // running is dropped unreported.
     void post(int p_id, const QUrl &p_url, const QJsonObject &p_json);
     // Sends p_request, made by request() for p_url, as it is.
     void post(int p_id, const QUrl &p_url, const QByteArray &p_request);
+
+    // False from the moment a request's answer is being reported.
+    bool isRunning() const { return !flagDone; }
 
     // The whole request (status line, headers, body) that posts p_json to p_url.
     static QByteArray request(const QUrl &p_url, const QJsonObject &p_json);
@@ -47,6 +53,10 @@ private:
     void slot_readyRead();
     void slot_disconnected();
     void slot_failed();
+
+    void makeSocket();
+    // Ends the connection of the request before; its signals find it done.
+    void dropRequest();
 
     // Reads the status line and headers once they are all in.
     bool readHead();
@@ -67,5 +77,8 @@ private:
     int httpStatus = 0;
     qint64 contentLength = -1;
     bool flagChunked = false;
-    bool flagDone = false;
+    bool flagDone = true;
+    // Set while the answer is reported: the socket's own signal may still
+    // be under way beneath it.
+    bool flagReporting = false;
 };

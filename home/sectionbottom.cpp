@@ -69,8 +69,9 @@ SectionBottom::SectionBottom(QWidget *parent)
 
 SectionBottom::~SectionBottom()
 {
-    // The poll has no parent; one still in flight goes with the bar.
-    delete http_poll.data();
+    // The poll has no parent: deleted here, its answer can no longer reach
+    // the bar that is going.
+    delete http_poll;
 }
 
 void SectionBottom::setPollTiming(int p_intervalMs, int p_timeoutMs)
@@ -184,12 +185,14 @@ void SectionBottom::slot_timePlayValue()
 {
     // One poll at a time: a device that is slow to answer is not flooded,
     // and the poll's time-out gives up on a lost one.
-    if (global.device.getDeviceIP().isEmpty() || http_poll)
+    if (global.device.getDeviceIP().isEmpty() || (http_poll && http_poll->isRunning()))
         return;
 
     pollRequest.update(nowPlaying()->current().playType);
-    http_poll = new NetworkPollHttp;
-    connect(http_poll, &NetworkPollHttp::replyBody, this, &SectionBottom::slot_pollReply);
+    if (!http_poll) {
+        http_poll = new NetworkPollHttp;
+        connect(http_poll, &NetworkPollHttp::replyBody, this, &SectionBottom::slot_pollReply);
+    }
     // Unanswered, it ends as a failed poll.
     http_poll->setTimeoutMs(pollTimeoutMs);
     http_poll->post(HTTP_CURRENT_STATE, pollRequest.url(), pollRequest.bytes());
@@ -206,15 +209,10 @@ void SectionBottom::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 
 void SectionBottom::slot_pollReply(int p_id, bool p_flagOk, QByteArray p_body)
 {
-    const QPointer<QObject> http = sender();
-    if (p_id == HTTP_CURRENT_STATE && http && http == http_poll) {
-        // Cleared before the reply is applied: the wake-up dialog may run a
-        // nested event loop, and the polls go on meanwhile.
-        http_poll = nullptr;
+    // The poll counts as done while its reply is applied: the wake-up
+    // dialog may run a nested event loop, and the polls go on meanwhile.
+    if (p_id == HTTP_CURRENT_STATE)
         applyPollReply(p_flagOk, p_body);
-    }
-    if (http)
-        http->deleteLater();
 }
 
 void SectionBottom::applyPollReply(bool p_flagOk, const QByteArray &p_body)

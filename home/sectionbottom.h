@@ -7,7 +7,6 @@
 #include "core/pollrequest.h"
 
 #include <QJsonObject>
-#include <QPointer>
 #include <QWidget>
 
 class NetworkPollHttp;
@@ -76,7 +75,7 @@ private:
     PlayBarStandby *standby = nullptr;
     QTimer *timer_poll = nullptr;
     int pollTimeoutMs; // the poll's own time-out bounds it: no watchdog timer beside it
-    QPointer<NetworkPollHttp> http_poll; // the poll in flight, at most one
+    NetworkPollHttp *http_poll = nullptr; // made at the first tick and kept: one request at a time
     PollRequest pollRequest;
 
     PlayBarSlider *playSlider = nullptr;

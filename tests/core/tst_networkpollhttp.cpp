@@ -20,17 +20,20 @@
 namespace {
 
 // Answers each request with p_reply; "|" in it marks where the server
-// pauses, so that the reply arrives in pieces. Closes after the last one.
+// pauses, so that the reply arrives in pieces. Closes after the last one,
+// unless p_flagKeepOpen.
 class PieceServer : public QObject {
 public:
-    explicit PieceServer(const QByteArray &p_reply)
+    explicit PieceServer(const QByteArray &p_reply, bool p_flagKeepOpen = false)
         : pieces(p_reply.split('|'))
+        , flagKeepOpen(p_flagKeepOpen)
     {
         connect(&server, &QTcpServer::newConnection, this, [this] {
             QTcpSocket *socket = server.nextPendingConnection();
             connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                received += socket->readAll();
-                if (received.contains("\r\n\r\n"))
+                QByteArray &got = received[socket];
+                got += socket->readAll();
+                if (got.contains("\r\n\r\n"))
                     sendPiece(socket, 0);
             });
         });
@@ -42,7 +45,8 @@ private:
     void sendPiece(QTcpSocket *p_socket, int p_index)
     {
         if (p_index >= pieces.size()) {
-            p_socket->disconnectFromHost();
+            if (!flagKeepOpen)
+                p_socket->disconnectFromHost();
             return;
         }
         p_socket->write(pieces.at(p_index));
@@ -52,7 +56,8 @@ private:
 
     QTcpServer server;
     QList<QByteArray> pieces;
-    QByteArray received;
+    bool flagKeepOpen;
+    QHash<QTcpSocket *, QByteArray> received;
 };
 
 QJsonObject postAndWait(const QUrl &p_url, int p_waitMs = 5000)
@@ -174,6 +179,90 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(accepted->state(), QAbstractSocket::UnconnectedState, 3000);
         QTest::qWait(400);
         QCOMPARE(spy.count(), 1);
+    }
+
+    // The bar keeps one client: each tick's request is answered with its
+    // own reply, once, after failures of any kind before it.
+    void oneClientServesTickAfterTick()
+    {
+        FakeHttpServer server;
+        QVERIFY(server.listen());
+        const QUrl url(server.baseUrl() + "/get_current_state");
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QUrl nobody(QString("http://127.0.0.1:%1/get_current_state").arg(closed.serverPort()));
+        closed.close();
+
+        NetworkPollHttp poll;
+        poll.setTimeoutMs(300);
+        QSignalSpy spy(&poll, &NetworkPollHttp::replyBody);
+        const auto tick = [&](int p_id, const QUrl &p_url) {
+            spy.clear();
+            poll.post(p_id, p_url, QJsonObject{{"lirkToken", "t"}});
+            QVERIFY(poll.isRunning());
+            QVERIFY(spy.wait(5000));
+            QTest::qWait(50);
+            QCOMPARE(spy.count(), 1);
+            QCOMPARE(spy.first().at(0).toInt(), p_id);
+            QVERIFY(!poll.isRunning());
+        };
+        const auto answered = [&spy] { return spy.first().at(1).toBool() ? spy.first().at(2).toByteArray() : "failed"; };
+
+        server.route("/get_current_state", FakeHttpServer::Reply::bytes("{\"n\":1}", "application/json"));
+        tick(1, url);
+        QCOMPARE(answered(), QByteArray("{\"n\":1}"));
+        server.route("/get_current_state", FakeHttpServer::Reply::hang());
+        tick(2, url);
+        QCOMPARE(answered(), QByteArray("failed"));
+        server.route("/get_current_state", FakeHttpServer::Reply::bytes("{\"n\":3}", "application/json"));
+        tick(3, url);
+        QCOMPARE(answered(), QByteArray("{\"n\":3}"));
+        tick(4, nobody);
+        QCOMPARE(answered(), QByteArray("failed"));
+        tick(5, QUrl("https://127.0.0.1:1/get_current_state"));
+        QCOMPARE(answered(), QByteArray("failed"));
+        tick(6, url);
+        QCOMPARE(answered(), QByteArray("{\"n\":3}"));
+        QCOMPARE(server.count("/get_current_state"), 4);
+        QTRY_COMPARE(server.openConnections(), 0);
+    }
+
+    // The wake-up notice opens from within a poll's answer and runs its own
+    // event loop, while the polls go on: a request sent from there is
+    // answered there.
+    void aPostFromWithinItsAnswerIsAnswered_data()
+    {
+        QTest::addColumn<bool>("keepOpen");
+        QTest::newRow("closed after the reply") << false;
+        QTest::newRow("left open") << true;
+    }
+    void aPostFromWithinItsAnswerIsAnswered()
+    {
+        QFETCH(bool, keepOpen);
+        PieceServer server("HTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\n{\"n\":1}", keepOpen);
+        QVERIFY(server.listen());
+        NetworkPollHttp poll;
+        QList<int> answers;
+        bool flagInnerAnswered = false;
+        connect(&poll, &NetworkPollHttp::replyBody, this, [&](int p_id, bool p_flagOk) {
+            answers << (p_flagOk ? p_id : -p_id);
+            if (p_id != 1)
+                return;
+            QEventLoop loop;
+            QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+            QMetaObject::Connection inner = connect(&poll, &NetworkPollHttp::replyBody, &loop, &QEventLoop::quit);
+            poll.post(2, server.url(), QJsonObject{{"lirkToken", "t"}});
+            loop.exec();
+            disconnect(inner);
+            flagInnerAnswered = answers.contains(2);
+        });
+        poll.post(1, server.url(), QJsonObject{{"lirkToken", "t"}});
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 2, 8000);
+        QVERIFY(flagInnerAnswered);
+        QCOMPARE(answers, QList<int>({1, 2}));
+        poll.post(3, server.url(), QJsonObject{{"lirkToken", "t"}});
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 3, 5000);
+        QCOMPARE(answers.last(), 3);
     }
 };
 
