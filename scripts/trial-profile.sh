@@ -95,19 +95,25 @@ trial_exec_in() {
   if [ -n "$input" ]; then exec "$@" <<<"$input"; else exec "$@"; fi
 }
 
-# trial_start [--in TEXT | --stdin] [--log FILE] CMD...: starts CMD beside
-# the script (TEXT its input, or the script's own, else none; FILE its
-# output) and adds it to trial_pids, or prints it.
+# trial_start [--apart] [--in TEXT | --stdin] [--log FILE] CMD...: starts
+# CMD beside the script (TEXT its input, or the script's own, else none;
+# FILE its output) and adds it to trial_pids, or prints it. --apart puts
+# it in a session of its own, for what the application needs: a Ctrl+C at
+# the terminal then reaches the scripts alone, which end the application
+# first. A screen that went at once with the Ctrl+C took the application
+# down with a broken X connection.
 trial_start() {
-  local input='' log='' stdin=''
+  local input='' log='' stdin='' apart=''
   while :; do
     case $1 in
+      --apart) apart=1; shift ;;
       --in) input=$2; shift 2 ;;
       --stdin) stdin=1; shift ;;
       --log) log=$2; shift 2 ;;
       *) break ;;
     esac
   done
+  [ -z "$apart" ] || set -- setsid "$@"
   if [ -n "$trial_print" ]; then
     trial_quote "$@"
     [ -z "$input" ] || printf ' <<< %q' "$input"
@@ -461,7 +467,7 @@ trial_export() {
 # profile's environment, and so has every service it starts on demand.
 trial_bus() {
   trial_export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
-  trial_start --log "$HOME/dbus.log" dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS"
+  trial_start --apart --log "$HOME/dbus.log" dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS"
   trial_until "the trial's D-Bus session (dbus-daemon, see $HOME/dbus.log)" test -S "$XDG_RUNTIME_DIR/bus"
 }
 
@@ -473,11 +479,11 @@ trial_bus() {
 trial_keyring() {
   local keyring=(gnome-keyring-daemon --foreground --components=secrets)
   case $1 in
-    unlocked) trial_start --in lirk-trial-keyring --log "$HOME/keyring.log" "${keyring[@]}" --unlock ;;
+    unlocked) trial_start --apart --in lirk-trial-keyring --log "$HOME/keyring.log" "${keyring[@]}" --unlock ;;
     prompting)
       step dbus-update-activation-environment DISPLAY
-      trial_start --log "$HOME/keyring.log" "${keyring[@]}" --start ;;
-    failing) trial_start --log "$HOME/keyring.log" "${keyring[@]}" --start ;;
+      trial_start --apart --log "$HOME/keyring.log" "${keyring[@]}" --start ;;
+    failing) trial_start --apart --log "$HOME/keyring.log" "${keyring[@]}" --start ;;
     *) echo "keyring: unlocked, prompting or failing" >&2; return 2 ;;
   esac
   trial_until "the trial's keyring (gnome-keyring-daemon, see $HOME/keyring.log)" \
@@ -490,7 +496,7 @@ trial_keyring() {
 # socket alone: a socket file in /tmp/.X11-unix would be shared by screens
 # of other namespaces, a real one among them, which may hold its number.
 trial_screen() {
-  trial_start --log "$2" Xvfb -displayfd 1 -screen 0 "${1}x24" -nolisten tcp -nolisten unix
+  trial_start --apart --log "$2" Xvfb -displayfd 1 -screen 0 "${1}x24" -nolisten tcp -nolisten unix
   trial_until "the virtual screen (Xvfb, see $2)" grep -qx '[0-9][0-9]*' "$2" || return 1
   if [ -n "$trial_print" ]; then
     echo "export DISPLAY=:\$(grep -m 1 -x '[0-9][0-9]*' $(trial_quote "$2"))"
@@ -504,6 +510,6 @@ trial_screen() {
 trial_fake_device() {
   local log=$1 type=$2
   shift 2
-  trial_start --log "$log" "$BUILD_DIR/tools/lirk-fake-device" --address 127.0.0.2 --services --device-type "$type" "$@"
+  trial_start --apart --log "$log" "$BUILD_DIR/tools/lirk-fake-device" --address 127.0.0.2 --services --device-type "$type" "$@"
   trial_until "the fake device program (see $log)" grep -q '^fake device' "$log"
 }

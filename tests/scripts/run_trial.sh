@@ -3,7 +3,8 @@
 # built application and fake device program, the build itself left to a
 # stand-in cmake: what it starts has the throwaway profile's environment,
 # the bus first of all; Ctrl+C, SIGTERM and SIGHUP, to the script or to its
-# process group, end all it started and remove the profile, SIGINT also
+# process group, end all it started, the application while its screen is
+# still there, and remove the profile, SIGINT also
 # where it came in ignored; a keyring
 # that does not start stops it; two trials at once both run; --help starts
 # nothing.
@@ -136,6 +137,9 @@ for signal in INT TERM HUP; do
     ended "$pid" 60 || fail "$name: the trial did not end"
     want=$((128 + $(kill -l "$signal")))
     [ "$status" -eq "$want" ] || fail "$name: the trial ended with $status, not $want"
+    # The application is ended first, with its screen still there: the
+    # terminal's Ctrl+C reaches the whole group, the screen among it.
+    ! grep -qE 'X11 connection broke|XIO: ' "$log" || fail "$name: the application lost its screen before it was ended"
     while read -r p program; do
       ! alive "$p" || fail "$name: $program ($p) still runs"
     done <<<"$procs"
