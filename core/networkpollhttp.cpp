@@ -147,11 +147,17 @@ void NetworkPollHttp::post(int p_id, const QUrl &p_url, const QByteArray &p_requ
     }
     requestBytes = p_request;
     // A socket whose signal may still run beneath this call would hold
-    // back the new connection's signals until it returns: that one goes.
+    // back the new connection's signals until it returns: it is set aside
+    // for a new one. It is deleted only once no answer is being reported,
+    // as a nested event loop (the wake-up notice's) would run a
+    // deleteLater() while that signal still needs the socket.
     if (socket && flagReporting) {
         socket->disconnect(this);
-        socket->deleteLater();
+        socketsSetAside.append(socket);
         socket = nullptr;
+    } else if (!flagReporting) {
+        qDeleteAll(socketsSetAside);
+        socketsSetAside.clear();
     }
     if (!socket)
         makeSocket();

@@ -14,6 +14,7 @@
 #include <QBasicTimer>
 #include <QByteArray>
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
 #include <QUrl>
 
@@ -65,6 +66,8 @@ private:
     void finish(bool p_flagOk);
 
     QTcpSocket *socket = nullptr;
+    // Sockets whose signal was still under way when a new one took over.
+    QList<QTcpSocket *> socketsSetAside;
     // The one timer of a poll: a QBasicTimer, not a QTimer, as it runs every second.
     QBasicTimer timer_timeout;
     int timeoutMs;

@@ -228,8 +228,9 @@ private slots:
     }
 
     // The wake-up notice opens from within a poll's answer and runs its own
-    // event loop, while the polls go on: a request sent from there is
-    // answered there.
+    // event loop, while the bar's timer goes on polling: a request sent
+    // from there is answered there, as is the next, and the socket under
+    // way beneath is still there when the notice closes.
     void aPostFromWithinItsAnswerIsAnswered_data()
     {
         QTest::addColumn<bool>("keepOpen");
@@ -244,25 +245,35 @@ private slots:
         NetworkPollHttp poll;
         QList<int> answers;
         bool flagInnerAnswered = false;
+        const auto tick = [&poll, &server](int p_id) {
+            poll.post(p_id, server.url(), QJsonObject{{"lirkToken", "t"}});
+        };
         connect(&poll, &NetworkPollHttp::replyBody, this, [&](int p_id, bool p_flagOk) {
             answers << (p_flagOk ? p_id : -p_id);
             if (p_id != 1)
                 return;
+            // Two ticks of the bar's timer inside the notice's loop, which
+            // then runs on a while, deferred deletions and all.
             QEventLoop loop;
-            QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-            QMetaObject::Connection inner = connect(&poll, &NetworkPollHttp::replyBody, &loop, &QEventLoop::quit);
-            poll.post(2, server.url(), QJsonObject{{"lirkToken", "t"}});
+            QTimer::singleShot(8000, &loop, &QEventLoop::quit);
+            QMetaObject::Connection inner = connect(&poll, &NetworkPollHttp::replyBody, &loop, [&](int p_inner) {
+                if (p_inner == 2)
+                    QTimer::singleShot(0, &loop, [&tick] { tick(3); });
+                else if (p_inner == 3)
+                    QTimer::singleShot(200, &loop, &QEventLoop::quit);
+            });
+            QTimer::singleShot(0, &loop, [&tick] { tick(2); });
             loop.exec();
             disconnect(inner);
-            flagInnerAnswered = answers.contains(2);
+            flagInnerAnswered = answers.contains(2) && answers.contains(3);
         });
-        poll.post(1, server.url(), QJsonObject{{"lirkToken", "t"}});
-        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 2, 8000);
+        tick(1);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 3, 10000);
         QVERIFY(flagInnerAnswered);
-        QCOMPARE(answers, QList<int>({1, 2}));
-        poll.post(3, server.url(), QJsonObject{{"lirkToken", "t"}});
-        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 3, 5000);
-        QCOMPARE(answers.last(), 3);
+        QCOMPARE(answers, QList<int>({1, 2, 3}));
+        tick(4);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 4, 5000);
+        QCOMPARE(answers.last(), 4);
     }
 };
 
