@@ -178,11 +178,17 @@ private slots:
         emit tidalTileAt<qobuz::ItemArtist_qobuz>(artistPage, 4, 2)->signal_clicked(tidal::AbstractItem::AllBox);
         QCOMPARE(section.currentPage(), artistPage);
         QTRY_COMPARE(TestKit::pageTitleOf(artistPage), QString("Artist 3"));
-        QVERIFY(fixture.qobuz().waitFor("/artist/getSimilarArtists", 2));
-        int forThree = 0;
-        for (const FakeHttpServer::Request &request : fixture.qobuz().server().requests())
-            forThree += request.query.queryItemValue("artist_id") == "3" || request.query.queryItemValue("item_id") == "3";
-        QCOMPARE(forThree, 4); // the tile names the artist: status, appears on, releases, similar
+        const auto forThree = [this] {
+            int count = 0;
+            for (const FakeHttpServer::Request &request : fixture.qobuz().server().requests())
+                count += request.query.queryItemValue("artist_id") == "3" || request.query.queryItemValue("item_id") == "3";
+            return count;
+        };
+        // The tile names the artist: status, appears on, releases, similar,
+        // each sent when its section asks, and no more.
+        QTRY_COMPARE(forThree(), 4);
+        QTest::qWait(300);
+        QCOMPARE(forThree(), 4);
         QTRY_COMPARE(tidalTileIndicesIn<qobuz::ItemArtist_qobuz>(artistPage, 4).size(), 10);
     }
 
