@@ -67,7 +67,7 @@ printf '#!/bin/sh\necho half\n' >"$tmp/relative/mktemp"
 chmod +x "$tmp/failing/"* "$tmp/relative/"*
 for dir in failing relative; do
   log=$tmp/$dir.out
-  printed "$dir"
+  printed "$dir" PATH="$tmp/$dir:$tmp/bin:$PATH"
   cd "$tmp/cwd"
   run_printed "$dir" "$tmp/$dir:$tmp/bin:$PATH"
   ended "$pid" 60 || fail "the printed trial with a $dir mktemp did not end"
