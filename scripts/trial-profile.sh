@@ -14,6 +14,9 @@
 #
 # With trial_print set (scripts/run --print-command) each step is printed,
 # one command a line, in place of being run, so what is printed is what runs.
+# The printed script sources this file for what keeps a run safe: it stops
+# at the first failure, refuses a profile mktemp did not make, bounds its
+# waits and ends all it started, and removes the profile, as a run does.
 trial_print=
 # What the trial started, in order, ended in reverse by trial_cleanup.
 trial_pids=()
@@ -36,6 +39,11 @@ trial_shown_dir='"$profile"'
 
 trial_say() { echo "scripts/${0##*/}: $*" >&2; }
 
+# trial_usage: the script's header, up to its first command.
+trial_usage() {
+  sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'
+}
+
 # trial_default_int ARGS...: runs the script again with SIGINT at its
 # default when it came in ignored, as in a background job of a script: a
 # trap cannot undo that, and Ctrl+C or kill -INT would do nothing.
@@ -43,6 +51,11 @@ trial_default_int() {
   local ignored
   ignored=$(sed -n 's/^SigIgn:[[:space:]]*//p' "/proc/$$/status" 2>/dev/null) || return 0
   [ -n "$ignored" ] && (( 0x$ignored & 2 )) || return 0
+  # The option came with coreutils 9.1.
+  if ! env --default-signal=INT true >/dev/null 2>&1; then
+    trial_say "this env cannot set SIGINT back to its default (coreutils 9.1 can): started in the background, this run ignores Ctrl+C and kill -INT; end it with SIGTERM"
+    return 0
+  fi
   exec env --default-signal=INT bash "$0" "$@"
 }
 
@@ -119,6 +132,7 @@ trial_start() {
     [ -z "$input" ] || printf ' <<< %q' "$input"
     [ -z "$log" ] || printf ' >%s 2>&1' "$(trial_quote "$log")"
     echo ' &'
+    echo 'trial_pids+=("$!")'
     return
   fi
   if [ -n "$stdin" ]; then
@@ -137,7 +151,7 @@ trial_until() {
   local what=$1 pid='' _
   shift
   if [ -n "$trial_print" ]; then
-    echo "until $(trial_quote "$@") >/dev/null 2>&1; do sleep 0.1; done"
+    echo "trial_until $(trial_quote "$what" "$@")"
     return 0
   fi
   [ ${#trial_pids[@]} -eq 0 ] || pid=${trial_pids[-1]}
@@ -211,7 +225,7 @@ trial_stop() {
 # trial_traps [SECONDS]: cleanup at the end, and on Ctrl+C, SIGTERM or the
 # terminal's SIGHUP.
 trial_traps() {
-  [ -z "$trial_print" ] || return 0
+  if [ -n "$trial_print" ]; then echo "trial_traps${1:+ $1}"; return 0; fi
   trial_grace=${1:-10}
   trap 'trial_cleanup "$trial_grace"' EXIT
   trap 'trial_stop 2 "$trial_grace"' INT
@@ -223,7 +237,7 @@ trial_traps() {
 # and exits with its status.
 trial_wait() {
   local status=0 pid left=()
-  if [ -n "$trial_print" ]; then echo 'wait "$!"'; return; fi
+  if [ -n "$trial_print" ]; then echo trial_wait; return; fi
   [ $# -gt 0 ] || set -- "${trial_pids[-1]}"
   wait "$1" || status=$?
   for pid in "${trial_pids[@]}"; do [ "$pid" = "$1" ] || left+=("$pid"); done
@@ -234,8 +248,15 @@ trial_wait() {
 # trial_build_lock DIR: one build at a time in a build folder, whichever of
 # scripts/run, scripts/handrun and scripts/test runs it; a second waits.
 trial_build_lock() {
+  local lock=$1/.lirk-build.lock
+  if [ -n "$trial_print" ]; then echo "trial_build_lock $(trial_quote "$1")"; return; fi
   mkdir -p "$1"
-  exec 9>"$1/.lirk-build.lock"
+  if [ -L "$lock" ]; then
+    trial_say "$lock is a symbolic link, which the build lock does not follow; it stops"
+    exit 1
+  fi
+  # Opened to append, so that it writes nothing into a file it finds there.
+  exec 9>>"$lock"
   flock -n 9 && return
   trial_say "a build is running in $1 (another scripts/run, scripts/handrun or scripts/test); waiting for it to end"
   flock 9
@@ -263,14 +284,14 @@ trial_build() {
   while [ $# -gt 0 ] && [ "$1" != -- ]; do targets+=(--target "$1"); shift; done
   [ $# -eq 0 ] || shift
   options=("$@")
-  [ -n "$trial_print" ] || trial_build_lock "$dir"
+  trial_build_lock "$dir"
   step bash "$root/scripts/setup"
   if ! trial_configured "$dir" "${options[@]}"; then
     [ -f "$dir/CMakeCache.txt" ] || generator=(-G Ninja)
     step cmake -S "$root" -B "$dir" "${generator[@]}" "${options[@]}" --log-level=WARNING
   fi
   step cmake --build "$dir" -j"${LIRK_JOBS:-$(nproc)}" "${targets[@]}"
-  [ -n "$trial_print" ] || exec 9>&-
+  if [ -n "$trial_print" ]; then echo 'exec 9>&-'; else exec 9>&-; fi
 }
 
 # trial_namespace [--or-none]: the loopback-only namespace's command in
@@ -279,7 +300,7 @@ trial_build() {
 # their loopback fakes) it says so and goes on with an empty trial_ns.
 trial_namespace() {
   if [ "$(id -u)" -eq 0 ]; then trial_ns=(unshare -n); else trial_ns=(unshare -rn); fi
-  [ -z "$trial_print" ] || return 0
+  if [ -n "$trial_print" ]; then echo "trial_namespace${1:+ $1}"; return 0; fi
   "${trial_ns[@]}" true 2>/dev/null && return 0
   if [ "${1:-}" = --or-none ]; then
     trial_say "no network namespace can be made here (as root, or where unprivileged user namespaces are allowed, it can): the suite runs as it is, its tests reaching only their loopback fakes"
@@ -296,14 +317,27 @@ trial_pass() {
   for name; do [ -z "${!name+x}" ] || trial_env+=("$name=${!name}"); done
 }
 
+# trial_made DIR: DIR, which mktemp gave, becomes the profile that
+# trial_cleanup removes; anything mktemp did not just make for us, empty or
+# relative among them, stops the run.
+trial_made() {
+  if [ "${1#/}" = "$1" ] || [ ! -d "$1" ] || [ -L "$1" ] || [ ! -O "$1" ] || [ -n "$(ls -A "$1")" ]; then
+    trial_say "mktemp gave \"$1\", which is no new folder of ours with an absolute path; it stops"
+    exit 1
+  fi
+  trial_dir=$1 trial_remove=1
+}
+
 # trial_home NAME: the profile, a new folder NAME.XXXXXX in TMPDIR that
 # trial_cleanup removes, with the run's token in its marker, its home,
 # configuration, data, runtime and temporary folders, and trial_env, the
 # environment the inner part gets: that of the profile, the path, the
 # locale, the log rules (QT_LOGGING_RULES) and what the user's own session
 # needs to reach its screen: the X authority file lives in the real home,
-# a Wayland socket in the real runtime folder. Anything mktemp did not
-# just make for us, empty or relative among them, is refused.
+# a Wayland socket in the real runtime folder. Its system bus address
+# names a socket in the profile where no bus listens: what runs in the
+# namespace keeps off the host's system bus (the network bearer plugins
+# and the keyring call it).
 trial_home() {
   local dir xauth=${XAUTHORITY:-${HOME:-}/.Xauthority} wayland=${WAYLAND_DISPLAY:-}
   local template=${TMPDIR:-/tmp}/$1.XXXXXX
@@ -313,21 +347,21 @@ trial_home() {
   fi
   if [ -n "$trial_print" ]; then
     echo "profile=\$(mktemp -d $(trial_quote "$template"))"
+    echo 'trial_made "$profile"'
     echo 'token=$(cat /proc/sys/kernel/random/uuid)'
+    echo 'trial_token=$token'
     echo "printf '%s\\n' \"\$token\" >\"\$profile\"/.lirk-trial"
     dir=$trial_mark_dir trial_token=$trial_mark_token
+    trial_dir=$dir trial_remove=1
   else
     dir=$(mktemp -d "$template") || { trial_say "no profile folder can be made in ${TMPDIR:-/tmp}; it stops"; exit 1; }
-    if [ "${dir#/}" = "$dir" ] || [ ! -d "$dir" ] || [ -L "$dir" ] || [ ! -O "$dir" ] || [ -n "$(ls -A "$dir")" ]; then
-      trial_say "mktemp gave \"$dir\", which is no new folder of ours with an absolute path; it stops"
-      exit 1
-    fi
+    trial_made "$dir"
     trial_token=$(cat /proc/sys/kernel/random/uuid)
     printf '%s\n' "$trial_token" >"$dir/.lirk-trial"
   fi
-  trial_dir=$dir trial_remove=1
   trial_env=(HOME="$dir" XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data"
-    XDG_CACHE_HOME="$dir/cache" XDG_RUNTIME_DIR="$dir/run" TMPDIR="$dir/tmp")
+    XDG_CACHE_HOME="$dir/cache" XDG_RUNTIME_DIR="$dir/run" TMPDIR="$dir/tmp"
+    DBUS_SYSTEM_BUS_ADDRESS="unix:path=$dir/run/no-system-bus")
   # shellcheck disable=SC2046 # each locale variable is a name of its own
   trial_pass PATH LANG LANGUAGE $(compgen -v LC_ || true) DISPLAY QT_LOGGING_RULES
   [ ! -f "$xauth" ] || trial_env+=(XAUTHORITY="$xauth")
@@ -348,9 +382,11 @@ trial_enter() {
   local cmd=(env -i "${trial_env[@]}" LIRK_IN_SANDBOX=1 LIRK_TRIAL_PROFILE="$trial_dir"
     LIRK_TRIAL_TOKEN="$trial_token" "${trial_ns[@]}" bash)
   if [ -n "$trial_print" ]; then
-    echo "$(trial_quote "${cmd[@]}") -s <<'INSIDE'"
+    echo "$(trial_quote "${cmd[@]}") -s <<'INSIDE' &"
     trial_shown_dir='"$HOME"'
     export "${trial_env[@]}"
+    trial_print_head
+    echo trial_inside_check
     return
   fi
   trial_start --stdin "${cmd[@]}" "$@"
@@ -360,7 +396,15 @@ trial_enter() {
 trial_entered() {
   echo INSIDE
   trial_shown_dir='"$profile"'
-  step rm -rf "$trial_dir"
+  echo 'trial_pids+=("$!")'
+  trial_wait
+}
+
+# trial_print_head: the first lines of a printed shell: it stops at the
+# first failure, and has this file's functions.
+trial_print_head() {
+  echo 'set -euo pipefail'
+  echo ". $(trial_quote "$root/scripts/trial-profile.sh")"
 }
 
 # trial_inside_check: the inner part goes on only in the profile its outer

@@ -47,11 +47,11 @@ lacks '^$' "an empty line is printed"
 has '^profile=\$\(mktemp -d /tmp/lirk-trial\.XXXXXX\)$' "the trial makes no throwaway profile in a variable"
 [ "$(grep -c 'XXXXXX' "$tmp/out")" -eq 1 ] || fail "the profile's template is used as its folder"
 has '^printf .*"\$token" >"\$profile"/\.lirk-trial$' "the profile gets no marker with the run's token"
-reexec="^env -i .* unshare -r?n bash -s <<'INSIDE'$"
+reexec="^env -i .* unshare -r?n bash -s <<'INSIDE' &$"
 has "$reexec" "the trial leaves the loopback-only namespace out"
 has '^INSIDE$' "the namespace's script does not end"
-inside() { sed -n "/<<'INSIDE'\$/,/^INSIDE\$/p" "$tmp/out" | grep -qE -- "$1" || fail "$2"; }
-outside() { sed "/<<'INSIDE'\$/,/^INSIDE\$/d" "$tmp/out" | grep -qE -- "$1" || fail "$2"; }
+inside() { sed -n "/<<'INSIDE' &\$/,/^INSIDE\$/p" "$tmp/out" | grep -qE -- "$1" || fail "$2"; }
+outside() { sed "/<<'INSIDE' &\$/,/^INSIDE\$/d" "$tmp/out" | grep -qE -- "$1" || fail "$2"; }
 lacks '--print-command' "the trial's run in its namespace would only print again"
 has '^env -i HOME="\$profile" XDG_CONFIG_HOME="\$profile"/config .*XDG_RUNTIME_DIR="\$profile"/run .*DISPLAY=:99 .*LIRK_TRIAL_TOKEN="\$token" .*unshare' \
   "the namespace does not get the profile's environment, the screen and the token"
@@ -76,7 +76,8 @@ before ^export\ DBUS '^setsid dbus-daemon' "the bus starts before its address is
 before '^setsid dbus-daemon' '^setsid gnome-keyring-daemon' "the keyring starts before its bus"
 before '^setsid gnome-keyring-daemon' /lirk-desktop "the application starts before the keyring"
 before /tools/lirk-fake-device /lirk-desktop "the application starts before the fake"
-before ^INSIDE$ '^rm -rf "\$profile"$' "the profile is not removed after the trial"
+before '^trial_traps ' '^profile=' "the profile is made before the trial's traps are set"
+[ "$(tail -n 1 "$tmp/out")" = trial_wait ] || fail "the trial does not wait for its namespace at the end"
 [ ! -e "$tmp/build" ] || fail "printing the commands built something"
 touch "$tmp/xauthority"
 run XAUTHORITY="$tmp/xauthority"

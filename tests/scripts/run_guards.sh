@@ -5,9 +5,11 @@
 # lives on; a profile folder that cannot be made, or would be relative,
 # stops them with nothing made outside their folders; a machine where no
 # network namespace can be made stops the trial and the hand run, and the
-# suite says so. Copies of the scripts run, with
-# a stand-in setup and cmake, and a mkdir and chmod that refuse every path
-# outside this test's folder.
+# suite says so; the hand run makes its log folder only once nothing
+# refuses it, so a refused one leaves none. Copies of the scripts run, with
+# a stand-in setup and cmake, a mkdir and chmod that refuse every path
+# outside this test's folder, and a mktemp that takes back and notes a
+# folder it made outside it.
 #
 #   run_guards.sh SOURCE_DIR
 set -euo pipefail
@@ -31,7 +33,7 @@ for tool in mkdir chmod; do
 #!/bin/sh
 for a; do
   case \$a in
-    -*) ;;
+    -* | [0-7][0-7][0-7]) ;;
     "$tmp"/*) ;;
     *) echo "$tool \$a" >>"$tmp/outside"; echo "$tool: \$a is outside the test's folder" >&2; exit 1 ;;
   esac
@@ -39,6 +41,14 @@ done
 exec /bin/$tool "\$@"
 EOF
 done
+cat >"$tmp/bin/mktemp" <<EOF
+#!/bin/sh
+made=\$(/bin/mktemp "\$@") || exit
+case \$made in
+  "$tmp"/*) echo "\$made" ;;
+  *) rm -rf "\$made"; echo "mktemp \$made" >>"$tmp/outside"; echo "mktemp: \$made is outside the test's folder" >&2; exit 1 ;;
+esac
+EOF
 printf '#!/bin/sh\necho "unshare: not permitted" >&2\nexit 1\n' >"$tmp/nons/unshare"
 chmod +x "$tmp/root/scripts/setup" "$tmp/bin/"* "$tmp/nons/unshare"
 
@@ -95,6 +105,20 @@ for name in run handrun test; do
     grep -q 'profile.*it stops' "$log" || fail "$name with TMPDIR=$where does not say why it stops"
     [ -z "$(ls -A "$tmp/cwd")" ] || fail "$name with TMPDIR=$where made $(ls -A "$tmp/cwd")"
   done
+done
+
+# The hand run's own log folder: none where TMPDIR is refused, nor where
+# the run stops at a device model it does not know.
+for vars in TMPDIR=/nonexistent TMPDIR=relative "LIRK_HANDRUN_DEVICE=none"; do
+  rm -rf "$tmp/t" && mkdir -p "$tmp/t"
+  cd "$tmp/cwd"
+  # shellcheck disable=SC2086 # each case's words
+  script handrun $vars
+  cd "$tmp"
+  [ "$status" -ne 0 ] || fail "handrun with $vars goes on"
+  [ ! -e "$tmp/outside" ] || fail "handrun with $vars made $(cat "$tmp/outside")"
+  [ -z "$(ls -A "$tmp/t")" ] || fail "handrun with $vars left $(ls -A "$tmp/t")"
+  [ -z "$(ls -A "$tmp/cwd")" ] || fail "handrun with $vars made $(ls -A "$tmp/cwd")"
 done
 
 # No network namespace: the trial and the hand run stop before they make a

@@ -12,45 +12,10 @@
 #   run_trial.sh SOURCE_DIR APP FAKE
 set -euo pipefail
 src=$1 app=$2 fake=$3
-tmp=$(mktemp -d)
-log=$tmp/out
-running=()
-# At the end, and after a failure, all that is left: the trials' process
-# groups, then whatever has its home or temporary folder under $tmp.
-finish() {
-  local pid p var _
-  for pid in "${running[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || true; done
-  for _ in 1 2 3; do
-    sleep 1
-    for p in /proc/[0-9]*; do
-      while IFS= read -r -d '' var; do
-        case $var in "HOME=$tmp/"* | "TMPDIR=$tmp/"*) kill -KILL "${p#/proc/}" 2>/dev/null || true ;; esac
-      done 2>/dev/null <"$p/environ" || true
-    done
-  done
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap finish EXIT
-fail() { echo "FAIL: $*"; echo "--- output:"; cat "$log" 2>/dev/null; exit 1; }
-
-# The scripts as they are, beside a setup and a cmake that only note that
-# they ran (a cmake at work notes a second one beside it).
-mkdir -p "$tmp/root/scripts" "$tmp/bin"
-cp "$src/scripts/run" "$src/scripts/trial-profile.sh" "$tmp/root/scripts/"
-printf '#!/bin/sh\necho setup >>"%s/built"\n' "$tmp" >"$tmp/root/scripts/setup"
-cat >"$tmp/bin/cmake" <<EOF
-#!/bin/sh
-echo "cmake \$*" >>"$tmp/built"
-mkdir "$tmp/cmake.busy" 2>/dev/null || { echo "CMake Error: another cmake works in this build folder" >&2; exit 1; }
-sleep 0.5
-rmdir "$tmp/cmake.busy"
-EOF
-chmod +x "$tmp/bin/cmake"
-# A build with the real programs, and one whose application ends at once.
-mkdir -p "$tmp/build/tools" "$tmp/quick/tools"
-ln -s "$app" "$tmp/build/lirk-desktop"
-ln -s "$fake" "$tmp/build/tools/lirk-fake-device"
+# shellcheck source=tests/scripts/trial_support.sh
+. "$(dirname "$0")/trial_support.sh"
+# A build whose application ends at once.
+mkdir -p "$tmp/quick/tools"
 ln -s "$fake" "$tmp/quick/tools/lirk-fake-device"
 printf '#!/bin/sh\necho "application ran, HOME=$HOME"\n' >"$tmp/quick/lirk-desktop"
 chmod +x "$tmp/quick/lirk-desktop"
@@ -73,39 +38,6 @@ start() {
   running+=("$pid")
 }
 
-alive() {
-  local stat
-  read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
-  stat=${stat##*) }
-  [ "${stat%% *}" != Z ]
-}
-
-# in_profile DIR: "PID NAME" of each process with DIR as its HOME.
-in_profile() {
-  local p var
-  for p in /proc/[0-9]*; do
-    while IFS= read -r -d '' var; do
-      [ "$var" = "HOME=$1" ] || continue
-      echo "${p#/proc/} $(cat "$p/comm" 2>/dev/null)"
-      break
-    done 2>/dev/null <"$p/environ" || true
-  done
-}
-
-# ended PID SECONDS: PID ends within SECONDS; its status in $status.
-ended() {
-  local _
-  for _ in $(seq $(($2 * 10))); do
-    if ! alive "$1"; then
-      status=0
-      wait "$1" || status=$?
-      return 0
-    fi
-    sleep 0.2
-  done
-  return 1
-}
-
 # The signals, each to the script and to its process group, while the
 # application runs; SIGINT also to a trial that came in with it ignored,
 # as a background job of this script does.
@@ -117,21 +49,7 @@ for signal in INT TERM HUP; do
     int_ignored=
     [ $target != background ] || int_ignored=1
     start "$name" "$tmp/build"
-    profile='' procs=''
-    for _ in $(seq 450); do
-      profile=$(ls -d "$tmp/t/$name"/*/config/PELNOR 2>/dev/null | head -n 1 || true)
-      profile=${profile%/config/PELNOR}
-      if [ -n "$profile" ]; then
-        procs=$(in_profile "$profile")
-        ! grep -q ' lirk-desktop$' <<<"$procs" || break
-      fi
-      alive "$pid" || fail "$name: the trial ended before the application started"
-      sleep 0.2
-    done
-    grep -q ' lirk-desktop$' <<<"$procs" || fail "$name: the application did not start"
-    for program in dbus-daemon gnome-keyring-d Xvfb lirk-fake-devic; do
-      grep -q " $program\$" <<<"$procs" || fail "$name: no $program runs with the profile as its HOME: $procs"
-    done
+    app_started "$tmp/t/$name" "$pid" "$name"
     sleep 1
     if [ $target = group ]; then kill -s "$signal" -- "-$pid"; else kill -s "$signal" "$pid"; fi
     ended "$pid" 60 || fail "$name: the trial did not end"
@@ -140,12 +58,7 @@ for signal in INT TERM HUP; do
     # The application is ended first, with its screen still there: the
     # terminal's Ctrl+C reaches the whole group, the screen among it.
     ! grep -qE 'X11 connection broke|XIO: ' "$log" || fail "$name: the application lost its screen before it was ended"
-    while read -r p program; do
-      ! alive "$p" || fail "$name: $program ($p) still runs"
-    done <<<"$procs"
-    left=$(in_profile "$profile")
-    [ -z "$left" ] || fail "$name: left running in the profile: $left"
-    [ ! -e "$profile" ] || fail "$name: the profile $profile is left behind"
+    all_gone "$name"
     [ -z "$(ls -A "$tmp/t/$name")" ] || fail "$name: temporary files left behind: $(ls -A "$tmp/t/$name")"
     running=()
   done

@@ -2,7 +2,8 @@
 # scripts/test with a stand-in cmake and ctest: the build folder and its
 # options, with and without LIRK_SANITIZE, the sanitizers' options handed
 # to the tests unless already set, the tests in a throwaway profile with a
-# keyring and none of the user's session, and what a test left running is
+# keyring, none of the user's session and a system bus address where no
+# bus listens, and what a test left running is
 # ended with the profile gone when the suite ends.
 #
 #   test_run.sh SOURCE_DIR
@@ -24,6 +25,8 @@ cat >"$tmp/bin/ctest" <<EOF
   echo "ctest \$* in \$PWD"
   echo "ASAN_OPTIONS=\${ASAN_OPTIONS-unset} UBSAN_OPTIONS=\${UBSAN_OPTIONS-unset}"
   echo "HOME=\$HOME LIRK_IN_DBUS=\${LIRK_IN_DBUS-} sandbox=\${QTWEBENGINE_DISABLE_SANDBOX-} session=\${SESSION_MANAGER-none}"
+  echo "system bus \${DBUS_SYSTEM_BUS_ADDRESS-unset}"
+  [ -e "\$HOME/run/no-system-bus" ] || echo "no system bus listens"
   dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \\
     org.freedesktop.DBus.GetNameOwner string:org.freedesktop.secrets >/dev/null && echo keyring
 } >>"$tmp/noted"
@@ -48,6 +51,8 @@ noted '^ASAN_OPTIONS=unset UBSAN_OPTIONS=unset$' "the suite gets sanitizer optio
 noted "^HOME=$tmp/t/lirk-test\\.[^ ]+ LIRK_IN_DBUS=1 sandbox=1 session=none$" \
   "the suite does not run in a profile of its own, with a bus, the web engine's sandbox off and none of the user's session"
 noted '^keyring$' "the suite has no keyring"
+noted "^system bus unix:path=$tmp/t/lirk-test\\.[^ /]+/run/no-system-bus$" "the suite's system bus address is not in its profile"
+noted '^no system bus listens$' "a system bus listens in the suite's profile"
 # alive PID: PID runs (a zombie has ended, and waits only for its reaper).
 alive() {
   local stat

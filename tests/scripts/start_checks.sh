@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Pieces of the start scripts on their own: the build lock writes nothing
+# into a file it finds there, and refuses a planted link; a run started
+# with SIGINT ignored, whose env cannot set it back, goes on with a
+# warning; scripts/handrun --help and -h print its usage and build
+# nothing; scripts/setup for a user who is not root, without sudo and with
+# a package missing, names it, says that installing needs root and stops.
+#
+#   start_checks.sh SOURCE_DIR
+set -euo pipefail
+src=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+log=$tmp/out
+fail() { echo "FAIL: $*"; echo "--- output:"; cat "$log" 2>/dev/null; exit 1; }
+
+# lock DIR: the build lock taken in DIR; its status in $status.
+lock() {
+  status=0
+  bash -c '. "$1/scripts/trial-profile.sh"; trial_build_lock "$2"; echo locked' _ "$src" "$1" >"$log" 2>&1 || status=$?
+}
+mkdir -p "$tmp/linked" "$tmp/plain"
+echo kept >"$tmp/target"
+ln -s "$tmp/target" "$tmp/linked/.lirk-build.lock"
+lock "$tmp/linked"
+[ "$(cat "$tmp/target")" = kept ] || fail "the build lock emptied the file its planted link points at"
+[ "$status" -ne 0 ] && ! grep -q '^locked$' "$log" || fail "the build lock goes on through a link"
+grep -q 'symbolic link' "$log" || fail "the build lock does not say why it refuses a link"
+echo kept >"$tmp/plain/.lirk-build.lock"
+lock "$tmp/plain"
+grep -q '^locked$' "$log" || fail "the build lock is not taken on a file of its own"
+[ "$(cat "$tmp/plain/.lirk-build.lock")" = kept ] || fail "the build lock emptied the file it found"
+
+# An env without --default-signal (coreutils before 9.1), for a script
+# started with SIGINT ignored, as a background job of a script is.
+mkdir -p "$tmp/oldenv"
+cat >"$tmp/oldenv/env" <<'EOS'
+#!/bin/sh
+case $1 in --default-signal*) echo "env: unrecognized option '$1'" >&2; exit 125 ;; esac
+exec /usr/bin/env "$@"
+EOS
+chmod +x "$tmp/oldenv/env"
+printf '. "%s/scripts/trial-profile.sh"\ntrial_default_int "$@"\necho went on\n' "$src" >"$tmp/started.sh"
+(trap '' INT; PATH="$tmp/oldenv:$PATH" bash "$tmp/started.sh") >"$log" 2>&1 || fail "a start with an old env fails"
+grep -q '^went on$' "$log" || fail "a start with an old env does not go on"
+[ "$(grep -c 'SIGINT' "$log")" -eq 1 ] || fail "a start with an old env gives no one-line warning"
+
+# scripts/handrun's help, with a setup and a cmake that note that they ran.
+mkdir -p "$tmp/root/scripts" "$tmp/bin"
+cp "$src/scripts/handrun" "$src/scripts/trial-profile.sh" "$tmp/root/scripts/"
+printf '#!/bin/sh\necho "setup" >>"%s/built"\n' "$tmp" >"$tmp/root/scripts/setup"
+printf '#!/bin/sh\necho "cmake $*" >>"%s/built"\n' "$tmp" >"$tmp/bin/cmake"
+chmod +x "$tmp/root/scripts/setup" "$tmp/bin/cmake"
+for option in --help -h; do
+  PATH="$tmp/bin:$PATH" LIRK_BUILD_DIR="$tmp/build" timeout 60 bash "$tmp/root/scripts/handrun" "$option" >"$log" 2>&1 \
+    </dev/null || fail "handrun $option fails"
+  grep -q '^ *scripts/handrun \[DRIVER \[ARGS\.\.\.\]\]$' "$log" || fail "handrun $option prints no usage"
+  [ ! -e "$tmp/built" ] || fail "handrun $option built: $(cat "$tmp/built")"
+  [ ! -e "$tmp/build" ] || fail "handrun $option made its build folder"
+done
+
+# scripts/setup as uid 1001 on a PATH without sudo, where dpkg-query finds
+# every package but xdotool and apt-get notes that it ran.
+mkdir -p "$tmp/nosudo"
+for tool in dirname sed cat; do ln -s "$(command -v "$tool")" "$tmp/nosudo/$tool"; done
+printf '#!/bin/sh\n[ "$1" = -u ] && echo 1001 || echo "uid=1001(user) gid=1001(user)"\n' >"$tmp/nosudo/id"
+cat >"$tmp/nosudo/dpkg-query" <<'EOS'
+#!/bin/sh
+for p; do
+  case $p in -*) ;; xdotool) echo "xdotool unknown ok not-installed" ;; *) echo "$p install ok installed" ;; esac
+done
+EOS
+printf '#!/bin/sh\necho "apt-get $*" >>"%s/apt"\n' "$tmp" >"$tmp/nosudo/apt-get"
+chmod +x "$tmp/nosudo/"*
+! PATH="$tmp/nosudo" command -v sudo >/dev/null || fail "the PATH without sudo has one"
+status=0
+PATH="$tmp/nosudo" "$BASH" "$src/scripts/setup" >"$log" 2>&1 </dev/null || status=$?
+[ "$status" -ne 0 ] || fail "setup without root and sudo ends well with a package missing"
+grep -q 'xdotool.*needs root' "$log" || fail "setup without root and sudo does not name the package and say that it needs root"
+[ ! -e "$tmp/apt" ] || fail "setup without root and sudo ran $(cat "$tmp/apt")"
+echo "start script pieces as expected"
