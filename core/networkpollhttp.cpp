@@ -81,7 +81,11 @@ Chunks decodeChunked(const QByteArray &p_raw, QByteArray &p_out)
         const qint64 dataStart = lineEnd + 2;
         if (size == 0)
             return Chunks::Complete;
-        if (dataStart + size + 2 > p_raw.size())
+        // Compared before any sum: a hostile size would overflow one. One
+        // past the cap can never come, so it fails now, not at the time-out.
+        if (size > global.http_maxReplyBytes)
+            return Chunks::Malformed;
+        if (size > p_raw.size() - dataStart - 2)
             return Chunks::Partial;
         p_out.append(p_raw.constData() + dataStart, int(size));
         pos = int(dataStart + size + 2);

@@ -130,6 +130,27 @@ private slots:
         QTest::newRow("code not a number")
             << QByteArray("HTTP/1.1 2x0 OK\r\nContent-Length: 7\r\n\r\n{\"a\":1}") << failed;
     }
+    // A chunk size that could never fit within the cap fails the poll at
+    // once, though the device keeps the connection open.
+    void anImpossibleChunkSizeFailsAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("size");
+        QTest::newRow("near 2^63") << QByteArray("7fffffffffffffec");
+        QTest::newRow("past 64 bits") << QByteArray("ffffffffffffffff");
+        QTest::newRow("past the cap") << QByteArray::number(global.http_maxReplyBytes + 1, 16);
+    }
+    void anImpossibleChunkSizeFailsAtOnce()
+    {
+        QFETCH(QByteArray, size);
+        PieceServer server("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + size + "\r\n{\"a\":1}\r\n0\r\n\r\n",
+                           true);
+        QVERIFY(server.listen());
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(postAndWait(server.url(), 20000), (QJsonObject{{"flagOk", false}}));
+        QVERIFY2(clock.elapsed() < global.http_timeoutMs_device / 2, qPrintable(QString::number(clock.elapsed())));
+    }
+
     void readsTheReplyAsFramed()
     {
         QFETCH(QByteArray, reply);
