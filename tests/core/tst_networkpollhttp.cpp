@@ -296,6 +296,49 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 4, 5000);
         QCOMPARE(answers.last(), 4);
     }
+
+    // The notice left open: a timer posts tick after tick from within its
+    // loop, beneath the first answer, and each answer is heard there on
+    // the few sockets it needs.
+    void aNestedLoopKeepsFewSocketsTickAfterTick()
+    {
+        const int ticks = 80;
+        FakeHttpServer server;
+        QVERIFY(server.listen());
+        server.route("/get_current_state", FakeHttpServer::Reply::json(QJsonObject{{"code", "G0000"}}));
+        const QUrl url(server.baseUrl() + "/get_current_state");
+        NetworkPollHttp poll;
+        int posted = 0;
+        QList<int> answers;
+        int mostSockets = 0;
+        const auto sockets = [&poll] { return poll.findChildren<QTcpSocket *>().size(); };
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, &poll, [&] {
+            if (!poll.isRunning() && posted <= ticks)
+                poll.post(++posted, url, QJsonObject{{"lirkToken", "t"}});
+        });
+        connect(&poll, &NetworkPollHttp::replyBody, this, [&](int p_id, bool p_flagOk) {
+            answers << (p_flagOk ? p_id : -p_id);
+            mostSockets = qMax(mostSockets, sockets());
+            if (p_id != 1)
+                return;
+            QEventLoop loop;
+            QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+            connect(&poll, &NetworkPollHttp::replyBody, &loop, [&](int p_inner) {
+                if (p_inner == ticks + 1)
+                    loop.quit();
+            });
+            loop.exec();
+        });
+        timer.start(40);
+        QTRY_VERIFY_WITH_TIMEOUT(answers.size() == ticks + 1, 60000);
+        QVERIFY2(mostSockets <= 3, qPrintable(QString::number(mostSockets)));
+        QList<int> expected;
+        for (int i = 1; i <= ticks + 1; ++i)
+            expected << i;
+        QCOMPARE(answers, expected);
+        QTRY_VERIFY(sockets() <= 1);
+    }
 };
 
 // The poll's request, kept from tick to tick: byte for byte the one built
