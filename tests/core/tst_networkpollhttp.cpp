@@ -299,9 +299,16 @@ private slots:
 
     // The notice left open: a timer posts tick after tick from within its
     // loop, beneath the first answer, and each answer is heard there on
-    // the few sockets it needs.
-    void aNestedLoopKeepsFewSocketsTickAfterTick()
+    // the few sockets it needs; as it is where each answer posts the next.
+    void aPostFromWithinAnswersKeepsFewSockets_data()
     {
+        QTest::addColumn<bool>("nestedLoop");
+        QTest::newRow("a timer in a nested loop") << true;
+        QTest::newRow("each answer posting the next") << false;
+    }
+    void aPostFromWithinAnswersKeepsFewSockets()
+    {
+        QFETCH(bool, nestedLoop);
         const int ticks = 80;
         FakeHttpServer server;
         QVERIFY(server.listen());
@@ -312,14 +319,19 @@ private slots:
         QList<int> answers;
         int mostSockets = 0;
         const auto sockets = [&poll] { return poll.findChildren<QTcpSocket *>().size(); };
-        QTimer timer;
-        connect(&timer, &QTimer::timeout, &poll, [&] {
+        const auto tick = [&] {
             if (!poll.isRunning() && posted <= ticks)
                 poll.post(++posted, url, QJsonObject{{"lirkToken", "t"}});
-        });
+        };
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, &poll, tick);
         connect(&poll, &NetworkPollHttp::replyBody, this, [&](int p_id, bool p_flagOk) {
             answers << (p_flagOk ? p_id : -p_id);
             mostSockets = qMax(mostSockets, sockets());
+            if (!nestedLoop) {
+                tick();
+                return;
+            }
             if (p_id != 1)
                 return;
             QEventLoop loop;
@@ -330,7 +342,10 @@ private slots:
             });
             loop.exec();
         });
-        timer.start(40);
+        if (nestedLoop)
+            timer.start(40);
+        else
+            tick();
         QTRY_VERIFY_WITH_TIMEOUT(answers.size() == ticks + 1, 60000);
         QVERIFY2(mostSockets <= 3, qPrintable(QString::number(mostSockets)));
         QList<int> expected;
