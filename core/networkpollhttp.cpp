@@ -81,7 +81,11 @@ Chunks decodeChunked(const QByteArray &p_raw, QByteArray &p_out)
         const qint64 dataStart = lineEnd + 2;
         if (size == 0)
             return Chunks::Complete;
-        if (dataStart + size + 2 > p_raw.size())
+        // Compared before any sum: a hostile size would overflow one. One
+        // past the cap can never come, so it fails now, not at the time-out.
+        if (size > global.http_maxReplyBytes)
+            return Chunks::Malformed;
+        if (size > p_raw.size() - dataStart - 2)
             return Chunks::Partial;
         p_out.append(p_raw.constData() + dataStart, int(size));
         pos = int(dataStart + size + 2);
@@ -148,16 +152,12 @@ void NetworkPollHttp::post(int p_id, const QUrl &p_url, const QByteArray &p_requ
     requestBytes = p_request;
     // A socket whose signal may still run beneath this call would hold
     // back the new connection's signals until it returns: it is set aside
-    // for a new one. It is deleted only once no answer is being reported,
-    // as a nested event loop (the wake-up notice's) would run a
-    // deleteLater() while that signal still needs the socket.
-    if (socket && flagReporting) {
+    // for a new one, and goes once its report is over. Any other is used
+    // again, so a nested event loop (the wake-up notice's) that polls tick
+    // after tick keeps only the sockets beneath it.
+    if (socket && socketsUnderWay.contains(socket)) {
         socket->disconnect(this);
-        socketsSetAside.append(socket);
         socket = nullptr;
-    } else if (!flagReporting) {
-        qDeleteAll(socketsSetAside);
-        socketsSetAside.clear();
     }
     if (!socket)
         makeSocket();
@@ -314,11 +314,16 @@ void NetworkPollHttp::finish(bool p_flagOk)
     // A failed request reports no body, as the other client does.
     const QByteArray replied = p_flagOk ? body : QByteArray();
     const QPointer<NetworkPollHttp> self(this);
-    const bool flagWasReporting = flagReporting;
-    flagReporting = true;
+    QTcpSocket *const underWay = socket;
+    socketsUnderWay.append(underWay);
     emit replyBody(id, p_flagOk, replied);
     if (self && isSignalConnected(QMetaMethod::fromSignal(&NetworkPollHttp::response)))
         emit response(id, NetworkHttp::replyObject(p_flagOk, replied));
-    if (self)
-        flagReporting = flagWasReporting;
+    if (!self)
+        return;
+    socketsUnderWay.removeLast();
+    // Posted from this depth, the deletion waits until the signal beneath
+    // has returned.
+    if (underWay && underWay != socket && !socketsUnderWay.contains(underWay))
+        underWay->deleteLater();
 }

@@ -66,8 +66,9 @@ private:
     void finish(bool p_flagOk);
 
     QTcpSocket *socket = nullptr;
-    // Sockets whose signal was still under way when a new one took over.
-    QList<QTcpSocket *> socketsSetAside;
+    // The socket of each answer being reported, innermost last: its own
+    // signal may still be under way beneath the report.
+    QList<QTcpSocket *> socketsUnderWay;
     // The one timer of a poll: a QBasicTimer, not a QTimer, as it runs every second.
     QBasicTimer timer_timeout;
     int timeoutMs;
@@ -81,7 +82,4 @@ private:
     qint64 contentLength = -1;
     bool flagChunked = false;
     bool flagDone = true;
-    // Set while the answer is reported: the socket's own signal may still
-    // be under way beneath it.
-    bool flagReporting = false;
 };

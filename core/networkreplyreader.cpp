@@ -55,6 +55,12 @@ void NetworkReplyReader::abort()
         m_reply->abort();
 }
 
+bool NetworkReplyReader::hasFailed() const
+{
+    return m_flagRefused || !m_reply || m_reply->error() != QNetworkReply::NoError
+        || NetworkAccess::exceededBounds(m_reply);
+}
+
 void NetworkReplyReader::drain()
 {
     // An abort below ends the reply at once (finished comes before it
@@ -72,6 +78,8 @@ void NetworkReplyReader::drain()
             return;
         }
         if (!m_sink(piece)) {
+            // Kept: a reply that had already finished is not changed by the abort.
+            m_flagRefused = true;
             qCWarning(LirkLog::http).noquote() << "request to" << m_reply->url().host() << "aborted: its body was not taken";
             m_reply->abort();
             return;

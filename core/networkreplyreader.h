@@ -27,7 +27,7 @@ public:
         NetworkAccess::Timeout timeout = NetworkAccess::Timeout::Total;
     };
     // Takes each piece of the body in order; false (a failed write) aborts
-    // the reply. It must not delete the reader.
+    // the reply and fails the reader's end. It must not delete the reader.
     using Sink = std::function<bool(const QByteArray &p_piece)>;
 
     NetworkReplyReader(QNetworkReply *p_reply, const Bounds &p_bounds, Sink p_sink, QObject *parent);
@@ -36,6 +36,9 @@ public:
     // Valid until the reader goes.
     QNetworkReply *reply() const { return m_reply; }
     qint64 bytesRead() const { return m_read; }
+    // Whether the reply ended in an error, past its bounds, or with a piece
+    // its sink refused (the last one too, though the reply had finished).
+    bool hasFailed() const;
 
     // Ends the reply now; nothing more is handed on or reported.
     void abort();
@@ -54,4 +57,5 @@ private:
     qint64 m_maxBytes = 0;
     qint64 m_read = 0;
     bool m_flagEnded = false;
+    bool m_flagRefused = false;
 };

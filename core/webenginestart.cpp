@@ -26,16 +26,47 @@ bool runsAsUidZero()
 #endif
 }
 
+// The engine's flags variable split as the engine splits it: at blanks,
+// except within double quotes.
+QStringList flagsOf(const QString &p_text)
+{
+    QStringList flags;
+    QString flag;
+    bool flagQuoted = false;
+    bool flagInFlag = false;
+    for (const QChar c : p_text) {
+        if (c == QLatin1Char('"')) {
+            flagQuoted = !flagQuoted;
+            flagInFlag = true;
+        } else if (c == QLatin1Char(' ') && !flagQuoted) {
+            if (flagInFlag)
+                flags << flag;
+            flag.clear();
+            flagInFlag = false;
+        } else {
+            flag += c;
+            flagInFlag = true;
+        }
+    }
+    if (flagInFlag)
+        flags << flag;
+    return flags;
+}
+
 // As the engine reads it: the variable with any value, or the switch among
-// the application's arguments or the engine's own flags.
+// the engine's own flags where that variable is set (even empty: the
+// engine then ignores the application's arguments), else among the
+// application's arguments.
 bool sandboxIsOff()
 {
     if (qEnvironmentVariableIsSet(SANDBOX_OFF))
         return true;
-    const QStringList flags = QString::fromLocal8Bit(qgetenv(ENGINE_FLAGS)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (flags.contains(QLatin1String(NO_SANDBOX)))
-        return true;
-    return QCoreApplication::instance() && QCoreApplication::arguments().contains(QLatin1String(NO_SANDBOX));
+    QStringList flags;
+    if (qEnvironmentVariableIsSet(ENGINE_FLAGS))
+        flags = flagsOf(qEnvironmentVariable(ENGINE_FLAGS));
+    else if (QCoreApplication::instance())
+        flags = QCoreApplication::arguments();
+    return flags.contains(QLatin1String(NO_SANDBOX));
 }
 
 } // namespace

@@ -11,8 +11,9 @@ public:
     // Call in main, before the QApplication is made.
     static void initialize();
     // False where this process runs as uid 0 and the sandbox is on (neither
-    // QTWEBENGINE_DISABLE_SANDBOX nor --no-sandbox, in the arguments or in
-    // QTWEBENGINE_CHROMIUM_FLAGS); the first "no" is logged once.
+    // QTWEBENGINE_DISABLE_SANDBOX nor --no-sandbox among the flags the
+    // engine reads: QTWEBENGINE_CHROMIUM_FLAGS where it is set, the
+    // application's arguments where it is not); the first "no" is logged once.
     static bool canRunPages();
 
     WebEngineStart() = delete;

@@ -69,8 +69,8 @@ SectionBottom::SectionBottom(QWidget *parent)
 
 SectionBottom::~SectionBottom()
 {
-    // The poll has no parent: deleted here, its answer can no longer reach
-    // the bar that is going.
+    // The poll goes first: its answer can no longer reach the bar that is
+    // going.
     delete http_poll;
 }
 
@@ -190,7 +190,7 @@ void SectionBottom::slot_timePlayValue()
 
     pollRequest.update(nowPlaying()->current().playType);
     if (!http_poll) {
-        http_poll = new NetworkPollHttp;
+        http_poll = new NetworkPollHttp(this);
         connect(http_poll, &NetworkPollHttp::replyBody, this, &SectionBottom::slot_pollReply);
     }
     // Unanswered, it ends as a failed poll.

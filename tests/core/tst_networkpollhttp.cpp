@@ -130,6 +130,27 @@ private slots:
         QTest::newRow("code not a number")
             << QByteArray("HTTP/1.1 2x0 OK\r\nContent-Length: 7\r\n\r\n{\"a\":1}") << failed;
     }
+    // A chunk size that could never fit within the cap fails the poll at
+    // once, though the device keeps the connection open.
+    void anImpossibleChunkSizeFailsAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("size");
+        QTest::newRow("near 2^63") << QByteArray("7fffffffffffffec");
+        QTest::newRow("past 64 bits") << QByteArray("ffffffffffffffff");
+        QTest::newRow("past the cap") << QByteArray::number(global.http_maxReplyBytes + 1, 16);
+    }
+    void anImpossibleChunkSizeFailsAtOnce()
+    {
+        QFETCH(QByteArray, size);
+        PieceServer server("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + size + "\r\n{\"a\":1}\r\n0\r\n\r\n",
+                           true);
+        QVERIFY(server.listen());
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(postAndWait(server.url(), 20000), (QJsonObject{{"flagOk", false}}));
+        QVERIFY2(clock.elapsed() < global.http_timeoutMs_device / 2, qPrintable(QString::number(clock.elapsed())));
+    }
+
     void readsTheReplyAsFramed()
     {
         QFETCH(QByteArray, reply);
@@ -274,6 +295,64 @@ private slots:
         tick(4);
         QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 4, 5000);
         QCOMPARE(answers.last(), 4);
+    }
+
+    // The notice left open: a timer posts tick after tick from within its
+    // loop, beneath the first answer, and each answer is heard there on
+    // the few sockets it needs; as it is where each answer posts the next.
+    void aPostFromWithinAnswersKeepsFewSockets_data()
+    {
+        QTest::addColumn<bool>("nestedLoop");
+        QTest::newRow("a timer in a nested loop") << true;
+        QTest::newRow("each answer posting the next") << false;
+    }
+    void aPostFromWithinAnswersKeepsFewSockets()
+    {
+        QFETCH(bool, nestedLoop);
+        const int ticks = 80;
+        FakeHttpServer server;
+        QVERIFY(server.listen());
+        server.route("/get_current_state", FakeHttpServer::Reply::json(QJsonObject{{"code", "G0000"}}));
+        const QUrl url(server.baseUrl() + "/get_current_state");
+        NetworkPollHttp poll;
+        int posted = 0;
+        QList<int> answers;
+        int mostSockets = 0;
+        const auto sockets = [&poll] { return poll.findChildren<QTcpSocket *>().size(); };
+        const auto tick = [&] {
+            if (!poll.isRunning() && posted <= ticks)
+                poll.post(++posted, url, QJsonObject{{"lirkToken", "t"}});
+        };
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, &poll, tick);
+        connect(&poll, &NetworkPollHttp::replyBody, this, [&](int p_id, bool p_flagOk) {
+            answers << (p_flagOk ? p_id : -p_id);
+            mostSockets = qMax(mostSockets, sockets());
+            if (!nestedLoop) {
+                tick();
+                return;
+            }
+            if (p_id != 1)
+                return;
+            QEventLoop loop;
+            QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+            connect(&poll, &NetworkPollHttp::replyBody, &loop, [&](int p_inner) {
+                if (p_inner == ticks + 1)
+                    loop.quit();
+            });
+            loop.exec();
+        });
+        if (nestedLoop)
+            timer.start(40);
+        else
+            tick();
+        QTRY_VERIFY_WITH_TIMEOUT(answers.size() == ticks + 1, 60000);
+        QVERIFY2(mostSockets <= 3, qPrintable(QString::number(mostSockets)));
+        QList<int> expected;
+        for (int i = 1; i <= ticks + 1; ++i)
+            expected << i;
+        QCOMPARE(answers, expected);
+        QTRY_VERIFY(sockets() <= 1);
     }
 };
 

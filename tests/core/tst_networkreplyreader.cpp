@@ -94,6 +94,40 @@ private slots:
         QCOMPARE(ended.count(), 1);
     }
 
+    // A reply that had finished before its reader read it: a refused last
+    // piece cannot abort it, and the reader's end is a failure all the same.
+    void aRefusedLastPieceFailsAFinishedReply_data()
+    {
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("taken") << true;
+        QTest::newRow("refused") << false;
+    }
+    void aRefusedLastPieceFailsAFinishedReply()
+    {
+        QFETCH(bool, taken);
+        FakeHttpServer server;
+        QVERIFY(server.listen());
+        server.route("/body", FakeHttpServer::Reply::bytes("the whole body"));
+        QNetworkReply *networkReply = NetworkAccess::manager()->get(QNetworkRequest(QUrl(server.baseUrl() + "/body")));
+        QSignalSpy replyDone(networkReply, &QNetworkReply::finished);
+        QVERIFY(replyDone.wait(10000));
+        QCOMPARE(networkReply->error(), QNetworkReply::NoError);
+
+        QObject owner;
+        int pieces = 0;
+        auto *reader = new NetworkReplyReader(
+            networkReply, NetworkReplyReader::Bounds{},
+            [&](const QByteArray &) {
+                ++pieces;
+                return taken;
+            },
+            &owner);
+        QSignalSpy ended(reader, &NetworkReplyReader::signal_finished);
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(pieces, 1);
+        QCOMPARE(reader->hasFailed(), !taken);
+    }
+
     // A reader dropped in the middle of a body ends its reply: no more
     // pieces, no end reported, the connection closed.
     void aDroppedReaderEndsItsReply()

@@ -5,6 +5,8 @@
 
 #include "core/global.h"
 #include "core/linker.h"
+#include "core/networkpollhttp.h"
+#include "core/nowplayingstate.h"
 #include "dialoghook.h"
 #include "fakedevice.h"
 #include "fakedevicefiles.h"
@@ -25,6 +27,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -442,6 +446,39 @@ private slots:
         QCOMPARE(DialogHook::pending(), spare);
         QCOMPARE(DialogHook::seen().size(), 1);
         QCOMPARE(device->requests("remote_bar_order").size(), 1);
+    }
+
+    // The notice stays up while the device sleeps and nobody is at the
+    // screen: the polls go on beneath it, each answer heard, on the few
+    // sockets they need.
+    void theNoticeLeftOpenKeepsFewSockets()
+    {
+        const int ticks = 60;
+        setAsleep(*device, true);
+        QSignalSpy standbys(NowPlayingState::getInstance(), &NowPlayingState::signal_standby);
+        makeBar();
+        int mostSockets = 0;
+        int pollsAtClose = -1;
+        int heardAtClose = -1;
+        DialogHook::answerNext([&](QDialog *p_dialog) {
+            const int from = device->requests(POLL).size();
+            auto *watch = new QTimer(p_dialog);
+            connect(watch, &QTimer::timeout, p_dialog, [&, p_dialog, watch, from] {
+                mostSockets = qMax(mostSockets, bar->findChild<NetworkPollHttp *>()->findChildren<QTcpSocket *>().size());
+                if (device->requests(POLL).size() < from + ticks)
+                    return;
+                watch->stop();
+                pollsAtClose = device->requests(POLL).size();
+                heardAtClose = standbys.count();
+                p_dialog->reject();
+            });
+            watch->start(FAST_POLL_MS / 2);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(pollsAtClose >= 0, 60000);
+        QCOMPARE(DialogHook::seen().size(), 1);
+        QVERIFY2(mostSockets <= 3, qPrintable(QString::number(mostSockets)));
+        // One may still be on its way.
+        QVERIFY2(heardAtClose >= pollsAtClose - 1, qPrintable(QString("%1 of %2").arg(heardAtClose).arg(pollsAtClose)));
     }
 
     void lostRepliesDoNotPileUp()

@@ -14,26 +14,41 @@ inline void prepare()
             "--disable-gpu \"--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1\"");
 }
 
-// While it lives, the sandbox counts as on (the test runner turns it off
-// for every test), so that a page made as uid 0 shows its notice.
-class SandboxOn {
+// Sets one variable (or unsets it, given no value) while it lives.
+class ScopedVariable {
 public:
-    SandboxOn() : m_saved(qgetenv(VARIABLE)), m_flagWasSet(qEnvironmentVariableIsSet(VARIABLE))
-    {
-        qunsetenv(VARIABLE);
-    }
-    ~SandboxOn()
+    explicit ScopedVariable(const char *p_name) : ScopedVariable(p_name, QByteArray(), false) {}
+    ScopedVariable(const char *p_name, const QByteArray &p_value) : ScopedVariable(p_name, p_value, true) {}
+    ~ScopedVariable()
     {
         if (m_flagWasSet)
-            qputenv(VARIABLE, m_saved);
+            qputenv(m_name, m_saved);
+        else
+            qunsetenv(m_name);
     }
-    SandboxOn(const SandboxOn &) = delete;
-    SandboxOn &operator=(const SandboxOn &) = delete;
+    ScopedVariable(const ScopedVariable &) = delete;
+    ScopedVariable &operator=(const ScopedVariable &) = delete;
 
 private:
-    static constexpr const char *VARIABLE = "QTWEBENGINE_DISABLE_SANDBOX";
+    ScopedVariable(const char *p_name, const QByteArray &p_value, bool p_flagSet)
+        : m_name(p_name), m_saved(qgetenv(p_name)), m_flagWasSet(qEnvironmentVariableIsSet(p_name))
+    {
+        if (p_flagSet)
+            qputenv(p_name, p_value);
+        else
+            qunsetenv(p_name);
+    }
+
+    const char *m_name;
     QByteArray m_saved;
     bool m_flagWasSet;
+};
+
+// While it lives, the sandbox counts as on (the test runner turns it off
+// for every test), so that a page made as uid 0 shows its notice.
+class SandboxOn : public ScopedVariable {
+public:
+    SandboxOn() : ScopedVariable("QTWEBENGINE_DISABLE_SANDBOX") {}
 };
 
 } // namespace WebEngineSandbox
