@@ -31,12 +31,12 @@
 #include "widget/uiutil.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QMutexLocker>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -95,8 +95,8 @@ HomeMain::HomeMain(QWidget *parent)
 
     setUIControl();
     sectionLeft->clickedMenu(menuCode(1));
-    // Every dialog shows through the application, whichever page opens it.
-    qApp->installEventFilter(this);
+    // Whichever page opens a dialog, the dialog's window takes the focus.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &HomeMain::slot_focusWindowChanged);
 
     // No password stays in clear in the file, whether or not it is used
     // for automatic login.
@@ -105,8 +105,6 @@ HomeMain::HomeMain(QWidget *parent)
 
 HomeMain::~HomeMain()
 {
-    // Its panels go with it.
-    qApp->removeEventFilter(this);
     // Its children are destroyed after this body, and the search field
     // losing its focus then would call a slot of a half-destroyed page.
     disconnect(linker, nullptr, this, nullptr);
@@ -333,16 +331,13 @@ void HomeMain::closeFloatingPanels()
     hideVolumnPanel();
 }
 
-bool HomeMain::eventFilter(QObject *p_watched, QEvent *p_event)
+void HomeMain::slot_focusWindowChanged(QWindow *p_focusWindow)
 {
-    // Left open behind the dialog, the panel would take the first click
-    // after it as its own to close.
-    if (p_event->type() == QEvent::Show && remoteWidget->isVisible()) {
-        const auto *dialog = qobject_cast<QDialog *>(p_watched);
-        if (dialog && dialog->parentWidget() && dialog->parentWidget()->window() == window())
-            hideRemotePanel();
-    }
-    return QWidget::eventFilter(p_watched, p_event);
+    // Left open behind a dialog of this window, the panel would take the
+    // first click after it as its own to close.
+    if (p_focusWindow && p_focusWindow->type() == Qt::Dialog && remoteWidget->isVisible()
+        && p_focusWindow->transientParent() == window()->windowHandle())
+        hideRemotePanel();
 }
 
 void HomeMain::mousePressEvent(QMouseEvent *event)

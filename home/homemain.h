@@ -16,6 +16,7 @@ class Linker;
 class MediaDbRefresh;
 class QHBoxLayout;
 class QueuePlayList;
+class QWindow;
 class RemoteWidget;
 class SectionBottom;
 class SectionLeft;
@@ -64,10 +65,10 @@ public slots:
     void slot_searchBarFocusChanged(bool p_flagHasFocus);
     void slot_change_device_state();
     void slot_sectionleft_active();
+    // A dialog of this window taking the focus closes the remote panel.
+    void slot_focusWindowChanged(QWindow *p_focusWindow);
 
 protected:
-    // A dialog opened from the window closes the remote panel first.
-    bool eventFilter(QObject *p_watched, QEvent *p_event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
