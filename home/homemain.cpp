@@ -95,8 +95,10 @@ HomeMain::HomeMain(QWidget *parent)
 
     setUIControl();
     sectionLeft->clickedMenu(menuCode(1));
-    // Whichever page opens a dialog, the dialog's window takes the focus.
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &HomeMain::slot_focusWindowChanged);
+    // Whichever page opens a dialog, a modal one blocks this window as it
+    // shows, and any other takes the focus from it.
+    window()->installEventFilter(this);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &HomeMain::closeRemoteBehind);
 
     // No password stays in clear in the file, whether or not it is used
     // for automatic login.
@@ -331,13 +333,20 @@ void HomeMain::closeFloatingPanels()
     hideVolumnPanel();
 }
 
-void HomeMain::slot_focusWindowChanged(QWindow *p_focusWindow)
+void HomeMain::closeRemoteBehind(QWindow *p_dialog)
 {
     // Left open behind a dialog of this window, the panel would take the
     // first click after it as its own to close.
-    if (p_focusWindow && p_focusWindow->type() == Qt::Dialog && remoteWidget->isVisible()
-        && p_focusWindow->transientParent() == window()->windowHandle())
+    if (p_dialog && p_dialog->type() == Qt::Dialog && remoteWidget->isVisible()
+        && p_dialog->transientParent() == window()->windowHandle())
         hideRemotePanel();
+}
+
+bool HomeMain::eventFilter(QObject *p_watched, QEvent *p_event)
+{
+    if (p_watched == window() && p_event->type() == QEvent::WindowBlocked)
+        closeRemoteBehind(QGuiApplication::modalWindow());
+    return QWidget::eventFilter(p_watched, p_event);
 }
 
 void HomeMain::mousePressEvent(QMouseEvent *event)

@@ -65,10 +65,10 @@ public slots:
     void slot_searchBarFocusChanged(bool p_flagHasFocus);
     void slot_change_device_state();
     void slot_sectionleft_active();
-    // A dialog of this window taking the focus closes the remote panel.
-    void slot_focusWindowChanged(QWindow *p_focusWindow);
 
 protected:
+    // Watches this window only: a modal dialog blocking it.
+    bool eventFilter(QObject *p_watched, QEvent *p_event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -82,6 +82,8 @@ private:
     void hideQueuePanel();
     void hideVolumnPanel();
     void hideRemotePanel();
+    // Hides the remote panel when p_dialog is a dialog of this window.
+    void closeRemoteBehind(QWindow *p_dialog);
     void closeFloatingPanels();
     void showRemotePanel();
     void placeSuggestions();
