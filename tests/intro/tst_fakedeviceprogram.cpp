@@ -44,9 +44,9 @@ private slots:
 
         ::kill(pid_t(fake.processId()), signalNumber);
         QVERIFY(fake.waitForFinished(20000));
+        QCOMPARE(entries(), QStringList());
         QCOMPARE(fake.exitStatus(), QProcess::NormalExit);
         QCOMPARE(fake.exitCode(), 0);
-        QCOMPARE(entries(), QStringList());
     }
 };
 
