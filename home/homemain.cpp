@@ -108,8 +108,10 @@ HomeMain::HomeMain(QWidget *parent)
 HomeMain::~HomeMain()
 {
     // Its children are destroyed after this body, and the search field
-    // losing its focus then would call a slot of a half-destroyed page.
+    // losing its focus then would call a slot of a half-destroyed page; so
+    // would the focus window changing as its windows go.
     disconnect(linker, nullptr, this, nullptr);
+    disconnect(qApp, nullptr, this, nullptr);
 }
 
 void HomeMain::setUIControl()
