@@ -25,7 +25,7 @@ void AbstractBugsListAll::activateSearchList(const QString &p_titleText)
 {
     if (!passLoginGate())
         return;
-    reloadList(tidal::SearchTitleText::title(search_word, p_titleText));
+    reloadList(SearchTitleText::title(search_word, p_titleText));
 }
 
 void AbstractBugsListAll::reloadList(const QString &p_title)

@@ -47,7 +47,7 @@ void BugsSearchMain::setActivePage_bugs()
         return;
     flagNeedReload = false;
     clearResults();
-    label_title->setText(tidal::SearchTitleText::title(search_word, tr("Search Result")));
+    label_title->setText(SearchTitleText::title(search_word, tr("Search Result")));
     requestSearch();
 }
 

@@ -31,12 +31,12 @@
 #include "widget/uiutil.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QMutexLocker>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -95,8 +95,10 @@ HomeMain::HomeMain(QWidget *parent)
 
     setUIControl();
     sectionLeft->clickedMenu(menuCode(1));
-    // Every dialog shows through the application, whichever page opens it.
-    qApp->installEventFilter(this);
+    // Whichever page opens a dialog, a modal one blocks this window as it
+    // shows, and any other takes the focus from it.
+    window()->installEventFilter(this);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &HomeMain::closeRemoteBehind);
 
     // No password stays in clear in the file, whether or not it is used
     // for automatic login.
@@ -105,11 +107,11 @@ HomeMain::HomeMain(QWidget *parent)
 
 HomeMain::~HomeMain()
 {
-    // Its panels go with it.
-    qApp->removeEventFilter(this);
     // Its children are destroyed after this body, and the search field
-    // losing its focus then would call a slot of a half-destroyed page.
+    // losing its focus then would call a slot of a half-destroyed page; so
+    // would the focus window changing as its windows go.
     disconnect(linker, nullptr, this, nullptr);
+    disconnect(qApp, nullptr, this, nullptr);
 }
 
 void HomeMain::setUIControl()
@@ -333,15 +335,19 @@ void HomeMain::closeFloatingPanels()
     hideVolumnPanel();
 }
 
+void HomeMain::closeRemoteBehind(QWindow *p_dialog)
+{
+    // Left open behind a dialog of this window, the panel would take the
+    // first click after it as its own to close.
+    if (p_dialog && p_dialog->type() == Qt::Dialog && remoteWidget->isVisible()
+        && p_dialog->transientParent() == window()->windowHandle())
+        hideRemotePanel();
+}
+
 bool HomeMain::eventFilter(QObject *p_watched, QEvent *p_event)
 {
-    // Left open behind the dialog, the panel would take the first click
-    // after it as its own to close.
-    if (p_event->type() == QEvent::Show && remoteWidget->isVisible()) {
-        const auto *dialog = qobject_cast<QDialog *>(p_watched);
-        if (dialog && dialog->parentWidget() && dialog->parentWidget()->window() == window())
-            hideRemotePanel();
-    }
+    if (p_watched == window() && p_event->type() == QEvent::WindowBlocked)
+        closeRemoteBehind(QGuiApplication::modalWindow());
     return QWidget::eventFilter(p_watched, p_event);
 }
 

@@ -16,6 +16,7 @@ class Linker;
 class MediaDbRefresh;
 class QHBoxLayout;
 class QueuePlayList;
+class QWindow;
 class RemoteWidget;
 class SectionBottom;
 class SectionLeft;
@@ -66,7 +67,7 @@ public slots:
     void slot_sectionleft_active();
 
 protected:
-    // A dialog opened from the window closes the remote panel first.
+    // Watches this window only: a modal dialog blocking it.
     bool eventFilter(QObject *p_watched, QEvent *p_event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -81,6 +82,8 @@ private:
     void hideQueuePanel();
     void hideVolumnPanel();
     void hideRemotePanel();
+    // Hides the remote panel when p_dialog is a dialog of this window.
+    void closeRemoteBehind(QWindow *p_dialog);
     void closeFloatingPanels();
     void showRemotePanel();
     void placeSuggestions();

@@ -1,6 +1,7 @@
 #include "core/appsettings.h"
 #include "core/apptranslation.h"
 #include "core/global.h"
+#include "core/quitsignalnotifier.h"
 #include "core/webenginestart.h"
 #include "home/mainwindow.h"
 #include "widget/uiutil.h"
@@ -12,44 +13,18 @@
 #include <iostream>
 
 #ifdef Q_OS_UNIX
-#include <QSocketNotifier>
-
-#include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
-
 namespace {
 
-int quitSignalSockets[2] = {-1, -1};
-
-void writeQuitByte(int)
-{
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(quitSignalSockets[0], &byte, 1);
-}
-
 // SIGTERM and SIGINT close the window as its close button would: the size is
-// stored and the event loop ends with 0. The handler only writes a byte; the
-// close runs on the GUI thread when the notifier sees it.
+// stored and the event loop ends with 0.
 void closeOnQuitSignals(QWidget *p_window)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, quitSignalSockets) != 0)
-        return;
-    auto *notifier = new QSocketNotifier(quitSignalSockets[1], QSocketNotifier::Read, p_window);
-    QObject::connect(notifier, &QSocketNotifier::activated, p_window, [p_window, notifier] {
-        notifier->setEnabled(false);
-        char byte = 0;
-        [[maybe_unused]] const ssize_t got = ::read(quitSignalSockets[1], &byte, 1);
+    auto *quitSignals = new QuitSignalNotifier(p_window);
+    QObject::connect(quitSignals, &QuitSignalNotifier::signal_quitAsked, p_window, [p_window] {
         // Open dialogs would keep the loop running after the window closed.
         if (p_window->close())
             QCoreApplication::quit();
     });
-    struct sigaction action = {};
-    action.sa_handler = writeQuitByte;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
 }
 
 } // namespace

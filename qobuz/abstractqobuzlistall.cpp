@@ -80,7 +80,7 @@ QString AbstractQobuzListAll::readSearchWord(const QJsonObject &p_data, QString 
                                             const QString &p_kind)
 {
     searchWord = JsonUtil::getString(p_data, "search_word", "");
-    p_title = tidal::SearchTitleText::title(searchWord, p_titleWord, tidal::SearchTitleText::kindSuffix(p_kind));
+    p_title = SearchTitleText::title(searchWord, p_titleWord, SearchTitleText::kindSuffix(p_kind));
     return searchWord;
 }
 

@@ -2,7 +2,6 @@
 
 #include "widget/searchword.h"
 
-namespace tidal {
 namespace SearchTitleText {
 
 QString kindSuffix(const QString &p_kind)
@@ -22,4 +21,3 @@ QJsonObject listAllData(const QJsonObject &p_searchData, const QString &p_titleW
 }
 
 } // namespace SearchTitleText
-} // namespace tidal

@@ -5,7 +5,6 @@
 #include <QJsonObject>
 #include <QString>
 
-namespace tidal {
 namespace SearchTitleText {
 
 // "'%1' " with the text, then the title word, then the suffix (" - Albums").
@@ -20,4 +19,3 @@ QString kindSuffix(const QString &p_kind);
 QJsonObject listAllData(const QJsonObject &p_searchData, const QString &p_titleWord, const QString &p_kind);
 
 } // namespace SearchTitleText
-} // namespace tidal

@@ -28,7 +28,8 @@
 // sample member's session. --device-type chooses the model the connection
 // reports, with that model's inputs and outputs. Port 9309 is kept for another service's fake.
 // What plays moves on with the wall clock, on to the queue's next entry at
-// its end; --still-position holds the position where it is.
+// its end; --still-position holds the position where it is. SIGTERM and
+// SIGINT end it as a quit does.
 #include "fakebugs.h"
 #include "fakebugsmine.h"
 #include "fakecloud.h"
@@ -67,6 +68,8 @@
 #include "fakeyoutubesite.h"
 #include "handrunservices.h"
 #include "mediadbgenerator.h"
+
+#include "core/quitsignalnotifier.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -246,6 +249,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // The benches and scripts end it with SIGTERM: its temporary folders
+    // are removed only when main returns.
+    QuitSignalNotifier quitSignals;
+    QObject::connect(&quitSignals, &QuitSignalNotifier::signal_quitAsked, &app, &QCoreApplication::quit);
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOption({"address", "Loopback address to serve on.", "ip", "127.0.0.1"});

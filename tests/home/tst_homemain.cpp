@@ -36,6 +36,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -255,6 +256,42 @@ private slots:
         login.exec();
         QVERIFY(!remote->isVisible());
         QVERIFY(!bar->isSelectedRemote());
+    }
+
+    // The panel follows the focus window: a dialog of the window that was
+    // already open, brought to the front again, closes it; the focus moving
+    // within the window or to another window leaves it open.
+    void remoteFollowsTheFocusWindow()
+    {
+        auto *remote = home->findChild<RemoteWidget *>();
+        auto *bar = home->findChild<SearchRemoteBar *>();
+        const auto focusedOn = [](QWidget *p_window) {
+            return QTest::qWaitFor([p_window] { return QGuiApplication::focusWindow() == p_window->windowHandle(); },
+                                   10000);
+        };
+        QDialog options(sections().first());
+        options.show();
+        QVERIFY(focusedOn(&options));
+        home->activateWindow();
+        QVERIFY(focusedOn(home));
+        bar->getRemoteBtn()->click();
+        QVERIFY(remote->isVisible());
+
+        auto *first = new QLineEdit(home);
+        auto *second = new QLineEdit(home);
+        first->setFocus();
+        second->setFocus();
+        QWidget other;
+        other.show();
+        QVERIFY(focusedOn(&other));
+        QVERIFY(remote->isVisible());
+        QVERIFY(bar->isSelectedRemote());
+
+        options.activateWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(!remote->isVisible(), 10000);
+        QVERIFY(!bar->isSelectedRemote());
+        delete first;
+        delete second;
     }
 
     void menuFormFollowsWindowWidth()

@@ -9,6 +9,7 @@
 #include "fakecloudtubemember.h"
 #include "fakedevice.h"
 #include "fakedeviceplay.h"
+#include "memberfakes.h"
 #include "webenginesandbox.h"
 
 #include <QJsonDocument>
@@ -43,10 +44,9 @@ struct Services {
         WebEngineSandbox::prepare();
         global.youtube_siteUrl = QStringLiteral("http://127.0.0.1:9");
         global.youtube_thumbnailUrl = QStringLiteral("http://127.0.0.1:9");
-        if (!cloud.start() || !device.start())
+        if (!MemberFakes::start(cloud, device, MemberFakes::Plain))
             return false;
         installPlayCommands(device);
-        device.pointGlobal();
         // The favourite routes of the member; the LirkTube routes replace
         // its track list with one that pages.
         FakeCloudTubeMember::install(cloud, memberToken());

@@ -14,6 +14,7 @@
 #include "fakedevice.h"
 #include "fakedeviceplay.h"
 #include "mediadbgenerator.h"
+#include "memberfakes.h"
 #include "music/musiccollection.h"
 #include "music/musiclist_collectiontrack.h"
 #include "toastprobe.h"
@@ -60,13 +61,9 @@ QStringList visibleLabelTexts(QWidget &p_page)
 // A device that takes play commands and a cloud, the member logged in.
 bool startCollectionFakes(FakeDevice *&p_device, FakeCloud *&p_cloud)
 {
-    p_device = new FakeDevice;
-    p_cloud = new FakeCloud;
-    if (!p_device->start() || !p_cloud->start())
+    if (!MemberFakes::start(p_cloud, p_device, MemberFakes::Plain))
         return false;
     installPlayCommands(*p_device);
-    global.device.setData(p_device->deviceData());
-    global.port = p_device->portText();
     FakeCloudMember::logIn("member1", COLLECTION_TOKEN);
     return true;
 }

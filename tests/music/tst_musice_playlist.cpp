@@ -14,6 +14,7 @@
 #include "fakedevice.h"
 #include "fakedeviceplay.h"
 #include "faketidal.h"
+#include "memberfakes.h"
 #include "music/musice_playlist.h"
 #include "music/musicmain.h"
 #include "toastprobe.h"
@@ -137,13 +138,8 @@ class TestMusicePlaylist : public QObject
 private slots:
     void init()
     {
-        device = new FakeDevice;
-        cloud = new FakeCloud;
-        QVERIFY(device->start());
-        QVERIFY(cloud->start());
+        QVERIFY(MemberFakes::start(cloud, device, MemberFakes::Plain));
         installPlayCommands(*device);
-        global.device.setData(device->deviceData());
-        global.port = device->portText();
         FakeCloudMember::logIn(PLAYLIST_MEMBER, PLAYLIST_TOKEN);
         FakeCloudCollection::servePlaylistChanges(*cloud, PLAYLIST_TOKEN, PLAYLIST_NO);
     }

@@ -14,6 +14,7 @@
 #include "fakedeviceplay.h"
 #include "fakedeviceusbfolders.h"
 #include "mediadbgenerator.h"
+#include "memberfakes.h"
 #include "music/musicfolder_usbfilelist.h"
 #include "toastprobe.h"
 #include "widget/delegate/usbfiledelegate.h"
@@ -86,15 +87,10 @@ class TestMusicFolderUSBFileList : public QObject
 private slots:
     void init()
     {
-        device = new FakeDevice;
-        QVERIFY(device->start());
+        QVERIFY(MemberFakes::start(cloud, device, MemberFakes::DeviceFiles));
         installPlayCommands(*device);
         Usb::install(*device);
         installCoverFiles(device->server());
-        device->pointGlobal();
-        global.port_img = device->portText();
-        cloud = new FakeCloud;
-        QVERIFY(cloud->start());
         FakeCloudMember::logIn("member1", USB_TOKEN);
         serveFavorites("success");
 

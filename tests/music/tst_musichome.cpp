@@ -18,6 +18,7 @@
 #include "fakedevice.h"
 #include "fakedevicerecentalbums.h"
 #include "librarydbfixture.h"
+#include "memberfakes.h"
 #include "music/musichome.h"
 #include "widget/frameartist.h"
 #include "widget/framefriendplaylist.h"
@@ -81,13 +82,9 @@ class TestMusicHome : public QObject
 private slots:
     void init()
     {
-        device = new FakeDevice;
-        QVERIFY(device->start());
-        device->pointGlobal();
+        QVERIFY(MemberFakes::start(cloud, device, MemberFakes::Plain));
         FakeDeviceRecentAlbums::install(*device, FakeDeviceRecentAlbums::makeAlbums(45, 45));
         global.flagConnected = true;
-        cloud = new FakeCloud;
-        QVERIFY(cloud->start());
         FakeCloudMember::logOut();
         MediaDbSpec spec;
         spec.tracks = 90;

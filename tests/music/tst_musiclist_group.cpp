@@ -19,6 +19,7 @@
 #include "fakedevice.h"
 #include "fakedevicerecentalbums.h"
 #include "librarydbfixture.h"
+#include "memberfakes.h"
 #include "music/musiclist_group.h"
 #include "widget/frameartist.h"
 #include "widget/framefriendplaylist.h"
@@ -88,12 +89,8 @@ class TestMusicListGroup : public QObject
 private slots:
     void init()
     {
-        device = new FakeDevice;
-        QVERIFY(device->start());
-        device->pointGlobal();
+        QVERIFY(MemberFakes::start(cloud, device, MemberFakes::Plain));
         FakeDeviceRecentAlbums::install(*device, FakeDeviceRecentAlbums::makeAlbums(45, 45));
-        cloud = new FakeCloud;
-        QVERIFY(cloud->start());
         FakeCloudMember::logIn("member1", GROUPTEST_TOKEN);
     }
     void cleanup()

@@ -14,6 +14,7 @@
 #include "fakecloudmember.h"
 #include "fakedevice.h"
 #include "fakedevicefiles.h"
+#include "memberfakes.h"
 #include "lirktube/proc_addlirktubeinplaylist.h"
 #include "login/dialoglogin.h"
 #include "core/usertable.h"
@@ -112,13 +113,8 @@ protected:
 
     void startFakes()
     {
-        device = new FakeDevice;
-        QVERIFY(device->start());
+        QVERIFY(MemberFakes::start(cloud, device, MemberFakes::DeviceFiles));
         installCoverFiles(device->server());
-        global.device.setData(device->deviceData());
-        global.port_img = device->portText();
-        cloud = new FakeCloud;
-        QVERIFY(cloud->start());
         FakeCloudMember::logIn(MEMBER, ADDER_TOKEN);
         global.windowGeometry = {1000, 800, 100, 50};
         DialogHook::reset();

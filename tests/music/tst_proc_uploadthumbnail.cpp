@@ -11,6 +11,7 @@
 #include "fakecloudmember.h"
 #include "fakedevice.h"
 #include "fakedevicefiles.h"
+#include "memberfakes.h"
 #include "music/proc_uploadthumbnail.h"
 
 #include <QDir>
@@ -61,12 +62,8 @@ class TestProcUploadThumbnail : public QObject
 private slots:
     void init()
     {
-        device = new FakeDevice;
-        QVERIFY(device->start());
+        QVERIFY(MemberFakes::start(cloud, device, MemberFakes::Plain));
         installCoverFiles(device->server());
-        global.device.setData(device->deviceData());
-        cloud = new FakeCloud;
-        QVERIFY(cloud->start());
         FakeCloudMember::logIn("member1", UPLOAD_TOKEN);
         FakeCloudAddPlaylist::serveThumbnailUpload(*cloud, UPLOAD_TOKEN);
     }

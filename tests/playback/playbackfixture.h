@@ -7,6 +7,7 @@
 #include "fakecloud.h"
 #include "fakedevice.h"
 #include "fakedeviceplay.h"
+#include "memberfakes.h"
 #include "playback/optionpopup.h"
 #include "requestidspy.h"
 
@@ -26,14 +27,8 @@ protected:
 
     void startFakes()
     {
-        device = new FakeDevice;
-        QVERIFY(device->start());
+        QVERIFY(MemberFakes::start(cloud, device, MemberFakes::DeviceFiles));
         installPlayCommands(*device);
-        global.device.setData(device->deviceData());
-        global.port = device->portText();
-        global.port_img = device->portText();
-        cloud = new FakeCloud;
-        QVERIFY(cloud->start());
         global.user.setData(QJsonObject{{"flagOk", true}, {"userName", "member1"}, {"access_token", "member-token"}});
     }
 

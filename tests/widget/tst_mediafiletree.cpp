@@ -13,6 +13,7 @@
 #include "fakedevice.h"
 #include "fakedeviceplay.h"
 #include "mediadbgenerator.h"
+#include "memberfakes.h"
 #include "toastprobe.h"
 #include "widget/abstractplaylistadder.h"
 #include "widget/delegate/filedelegate.h"
@@ -249,13 +250,8 @@ private slots:
             treeTagLog.flagFail = false;
         }
         installTreeFakes();
-        device = new FakeDevice;
-        QVERIFY(device->start());
+        QVERIFY(MemberFakes::start(cloud, device, MemberFakes::DeviceFiles));
         installPlayCommands(*device);
-        device->pointGlobal();
-        global.port_img = device->portText();
-        cloud = new FakeCloud;
-        QVERIFY(cloud->start());
         FakeCloudMember::logIn("member1", "member-token");
         QDir().mkpath(SqliteHelper::configFolder());
         QFile::remove(SqliteHelper::pathLirk());
