@@ -13,8 +13,13 @@ RowScrollArea::RowScrollArea(int p_rowHeight, QWidget *parent)
 
 void RowScrollArea::resizeEvent(QResizeEvent *event)
 {
-    const int height = event->size().height() - 2 * frameWidth();
-    setViewportMargins(0, 0, 0, height > rowHeight ? height % rowHeight : 0);
+    // The viewport's resizes come here too: the area's own height counts.
+    const int inside = height() - 2 * frameWidth();
+    const int spare = inside > rowHeight ? inside % rowHeight : 0;
+    if (spare != spareBelow) {
+        spareBelow = spare;
+        setViewportMargins(0, 0, 0, spare);
+    }
     QScrollArea::resizeEvent(event);
 }
 

@@ -19,4 +19,5 @@ private slots:
 private:
     int rowHeight;
     int lastValue = 0;
+    int spareBelow = 0;
 };
