@@ -36,13 +36,13 @@ const QString FRIENDPAGE_TAB_FIND = QStringLiteral("find");
 const int FRIENDPAGE_SEARCH_MAX = 20;
 const int FRIENDPAGE_SEARCH_INSET = 16;
 
-void makeBorderless(QScrollArea *area, const QString &p_objectName)
+void makeBorderless(QScrollArea *p_area, const QString &p_objectName)
 {
-    area->setObjectName(p_objectName);
-    area->setStyleSheet(QStringLiteral("#%1 { border:0px; }").arg(p_objectName));
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setWidgetResizable(true);
+    p_area->setObjectName(p_objectName);
+    p_area->setStyleSheet(QStringLiteral("#%1 { border:0px; }").arg(p_objectName));
+    p_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    p_area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    p_area->setWidgetResizable(true);
 }
 
 QVBoxLayout *createRowList()
