@@ -6,6 +6,7 @@
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
@@ -16,7 +17,6 @@
 
 namespace {
 
-const int PROFILEITEM_HEIGHT = 80;
 const int PROFILEITEM_PICTURE = 60;
 const int PROFILEITEM_OUTLINE = 62;
 const int PROFILEITEM_BUTTON_WIDTH = 74;
@@ -42,7 +42,7 @@ FriendProfileItem::FriendProfileItem(int type, QWidget *parent)
     , type(type)
     , covers(new CoverFetcher(this))
 {
-    setFixedHeight(PROFILEITEM_HEIGHT);
+    setFixedHeight(ROW_HEIGHT);
     setUIControl();
 }
 
@@ -65,9 +65,13 @@ void FriendProfileItem::setUIControl()
     lb_bio = new QLabel();
     lb_bio->setObjectName(QStringLiteral("lb_bio"));
     lb_bio->setStyleSheet(QStringLiteral("font-size:14px;color:#999999;"));
-    // Long names and introductions are shortened, never pushing the buttons out.
-    for (QLabel *label : {lb_name, lb_bio})
+    // Long names and introductions are shortened, never pushing the buttons
+    // out; each again whenever its label gets its width, which the row's own
+    // size does not tell (the row is laid out before its labels are).
+    for (QLabel *label : {lb_name, lb_bio}) {
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        label->installEventFilter(this);
+    }
     auto *vl_text = new QVBoxLayout();
     vl_text->setContentsMargins(0, 0, 0, 0);
     vl_text->setSpacing(0);
@@ -155,10 +159,11 @@ void FriendProfileItem::showTexts()
     lb_bio->setText(UiUtil::elidedText(bio, lb_bio->width(), lb_bio->font()));
 }
 
-void FriendProfileItem::resizeEvent(QResizeEvent *event)
+bool FriendProfileItem::eventFilter(QObject *p_watched, QEvent *p_event)
 {
-    QWidget::resizeEvent(event);
-    showTexts();
+    if (p_event->type() == QEvent::Resize && (p_watched == lb_name || p_watched == lb_bio))
+        showTexts();
+    return QWidget::eventFilter(p_watched, p_event);
 }
 
 void FriendProfileItem::slot_loadImageMainProfile(const QImage &p_image)

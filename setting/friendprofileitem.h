@@ -18,6 +18,7 @@ class FriendProfileItem : public QWidget
     Q_OBJECT
 public:
     enum RowType { Type_Friend = 0, Type_Received = 1, Type_Sent = 2, Type_Stranger = 3 };
+    static constexpr int ROW_HEIGHT = 80;
 
     explicit FriendProfileItem(int type, QWidget *parent = nullptr);
 
@@ -41,7 +42,7 @@ private slots:
     void slot_loadImageMainProfile(const QImage &p_image);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *p_watched, QEvent *p_event) override;
 
 private:
     void setUIControl();

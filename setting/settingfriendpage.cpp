@@ -1,9 +1,13 @@
 #include "setting/settingfriendpage.h"
 
 #include "core/constants.h"
+#include "core/global.h"
+#include "core/linker.h"
 #include "core/networkhttp.h"
 #include "setting/friendapi.h"
 #include "setting/friendprofileitem.h"
+#include "setting/loginnotice.h"
+#include "setting/rowscrollarea.h"
 #include "widget/topmenubar.h"
 #include "widget/uiutil.h"
 
@@ -30,16 +34,15 @@ const QString FRIENDPAGE_TAB_SEND = QStringLiteral("send");
 const QString FRIENDPAGE_TAB_FIND = QStringLiteral("find");
 
 const int FRIENDPAGE_SEARCH_MAX = 20;
+const int FRIENDPAGE_SEARCH_INSET = 16;
 
-QScrollArea *borderlessScrollArea(const QString &p_objectName)
+void makeBorderless(QScrollArea *p_area, const QString &p_objectName)
 {
-    auto *area = new QScrollArea();
-    area->setObjectName(p_objectName);
-    area->setStyleSheet(QStringLiteral("#%1 { border:0px; }").arg(p_objectName));
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setWidgetResizable(true);
-    return area;
+    p_area->setObjectName(p_objectName);
+    p_area->setStyleSheet(QStringLiteral("#%1 { border:0px; }").arg(p_objectName));
+    p_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    p_area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    p_area->setWidgetResizable(true);
 }
 
 QVBoxLayout *createRowList()
@@ -57,6 +60,7 @@ SettingFriendPage::SettingFriendPage(QWidget *parent)
     : AbstractPage(parent)
 {
     setUIControl();
+    connect(Linker::getInstance(), &Linker::signal_logined, this, &SettingFriendPage::slot_logined);
 }
 
 void SettingFriendPage::setUIControl()
@@ -74,7 +78,7 @@ void SettingFriendPage::setUIControl()
     stackedWidget->addWidget(wrapInScrollArea(createListPage(&vl_friends)));
     stackedWidget->addWidget(wrapInScrollArea(createListPage(&vl_received)));
     stackedWidget->addWidget(wrapInScrollArea(createListPage(&vl_sent)));
-    stackedWidget->addWidget(wrapInScrollArea(createSearchPage()));
+    stackedWidget->addWidget(createSearchPage());
 
     auto *widget_scrollArea = new QWidget();
     widget_scrollArea->setObjectName(QStringLiteral("widget_scrollArea"));
@@ -84,7 +88,8 @@ void SettingFriendPage::setUIControl()
     vl_scroll->setSpacing(0);
     vl_scroll->addWidget(stackedWidget);
 
-    scrollArea = borderlessScrollArea(QStringLiteral("scrollArea"));
+    scrollArea = new QScrollArea();
+    makeBorderless(scrollArea, QStringLiteral("scrollArea"));
     scrollArea->setWidget(widget_scrollArea);
 
     auto *vl_total = new QVBoxLayout(this);
@@ -92,6 +97,23 @@ void SettingFriendPage::setUIControl()
     vl_total->setSpacing(0);
     vl_total->addWidget(topMenuBar);
     vl_total->addWidget(scrollArea);
+    widget_loginNotice = new LoginNotice();
+    vl_total->addWidget(widget_loginNotice, 0, Qt::AlignTop);
+    showLoggedIn(global.user.isLogined());
+}
+
+void SettingFriendPage::showLoggedIn(bool p_flagLoggedIn)
+{
+    topMenuBar->setVisible(p_flagLoggedIn);
+    scrollArea->setVisible(p_flagLoggedIn);
+    widget_loginNotice->setVisible(!p_flagLoggedIn);
+}
+
+void SettingFriendPage::slot_logined()
+{
+    showLoggedIn(true);
+    if (!contentStep.isEmpty())
+        applySubTab(contentStep);
 }
 
 QWidget *SettingFriendPage::createListPage(QVBoxLayout **p_list)
@@ -105,7 +127,7 @@ QWidget *SettingFriendPage::createListPage(QVBoxLayout **p_list)
 QWidget *SettingFriendPage::createSearchPage()
 {
     le_search = new QLineEdit();
-    le_search->setContentsMargins(16, 0, 0, 0);
+    le_search->setContentsMargins(FRIENDPAGE_SEARCH_INSET, 0, 0, 0);
     le_search->setTextMargins(40, 12, 12, 12);
     le_search->setFixedHeight(40);
     le_search->setMaxLength(FRIENDPAGE_SEARCH_MAX);
@@ -121,30 +143,32 @@ QWidget *SettingFriendPage::createSearchPage()
     connect(btn_search, &QPushButton::clicked, this, &SettingFriendPage::slot_searchFriend);
 
     auto *gl_search = new QGridLayout();
-    gl_search->setContentsMargins(0, 0, 0, 0);
+    // The field ends as far from the page's right edge as it starts from its left.
+    gl_search->setContentsMargins(0, 0, FRIENDPAGE_SEARCH_INSET, 0);
     gl_search->setSpacing(0);
     gl_search->addWidget(le_search, 0, 0);
     gl_search->addWidget(lb_icon, 0, 0, Qt::AlignLeft);
     gl_search->addWidget(btn_search, 0, 0, Qt::AlignRight);
 
-    vl_search = createRowList();
+    // The field and the title stay in place above the rows, which scroll
+    // by rows as the other lists do.
     auto *page = new QWidget();
     auto *vl_page = new QVBoxLayout(page);
     vl_page->setContentsMargins(0, 0, 0, 0);
     vl_page->setSpacing(0);
-    vl_page->setAlignment(Qt::AlignTop);
     vl_page->addSpacing(10);
     vl_page->addLayout(gl_search);
     vl_page->addSpacing(15);
     vl_page->addWidget(UiUtil::createTitleWidget(tr("Recommended Friends")));
     vl_page->addSpacing(15);
-    vl_page->addLayout(vl_search);
+    vl_page->addWidget(wrapInScrollArea(createListPage(&vl_search)), 1);
     return page;
 }
 
 QWidget *SettingFriendPage::wrapInScrollArea(QWidget *p_content)
 {
-    QScrollArea *area = borderlessScrollArea(QStringLiteral("scrollArea_in"));
+    auto *area = new RowScrollArea(FriendProfileItem::ROW_HEIGHT);
+    makeBorderless(area, QStringLiteral("scrollArea_in"));
     area->setWidget(p_content);
     auto *holder = new QWidget();
     auto *vl_holder = new QVBoxLayout(holder);
@@ -157,6 +181,7 @@ QWidget *SettingFriendPage::wrapInScrollArea(QWidget *p_content)
 void SettingFriendPage::setDataABSPage(QJsonObject p_data)
 {
     AbstractPage::setDataABSPage(p_data);
+    showLoggedIn(global.user.isLogined());
     if (contentStep.isEmpty())
         contentStep = FRIENDPAGE_TAB_FRIEND;
     applySubTab(contentStep);

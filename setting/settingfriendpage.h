@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUrlQuery>
 
+class LoginNotice;
 class QLineEdit;
 class QScrollArea;
 class QStackedWidget;
@@ -27,7 +28,8 @@ public:
     void applySubTab(QString p_code);
     // Fills the search list with the recommended friends.
     void requestSuggestions();
-    // A plain widget holding p_content in a borderless scroll area ("scrollArea_in").
+    // A plain widget holding p_content in a borderless scroll area
+    // ("scrollArea_in") that shows whole rows.
     static QWidget *wrapInScrollArea(QWidget *p_content);
 
 protected slots:
@@ -37,9 +39,12 @@ private slots:
     void slot_responseHttp(int p_id, QJsonObject p_jsonObject);
     void slot_removeRow();
     void slot_searchFriend();
+    void slot_logined();
 
 private:
     void setUIControl();
+    // Nobody logged in sees the login notice in place of the tabs and lists.
+    void showLoggedIn(bool p_flagLoggedIn);
     QWidget *createListPage(QVBoxLayout **p_list);
     QWidget *createSearchPage();
     void requestList(int p_id, const QString &p_path, const QUrlQuery &p_form);
@@ -53,6 +58,7 @@ private:
     QVBoxLayout *vl_search = nullptr;
     QLineEdit *le_search = nullptr;
     QScrollArea *scrollArea = nullptr;
+    LoginNotice *widget_loginNotice = nullptr;
     // Only the answer to the latest list request fills a list: one for a
     // tab the user has left, or superseded by a newer search, fills none.
     StaleReplyGuard listGuard;

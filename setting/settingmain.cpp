@@ -138,8 +138,10 @@ void SettingMain::movePageOnly(QString pageCode, QJsonObject data)
         scrollArea_menu->hide();
         return;
     }
-    if (!routeSettingPage(pageCode, data) && !routeDeviceOptionPage(pageCode))
-        routeHostedPage(pageCode, data);
+    if (routeSettingPage(pageCode, data) || routeDeviceOptionPage(pageCode) || routeHostedPage(pageCode, data))
+        shownPageCode = pageCode;
+    else if (pageCode == SETTING_INPUTOUTPUT)
+        leftMenuBar->setSelectedMenu(shownPageCode); // the page stays, and so does its entry
 }
 
 void SettingMain::showPage(QWidget *p_page)
@@ -186,7 +188,7 @@ bool SettingMain::routeSettingPage(const QString &p_code, const QJsonObject &p_d
     } else if (p_code == QLatin1String("playListInfo")) {
         routePlayListInfo(p_data);
     } else if (p_code == SETTING_INPUTOUTPUT) {
-        routeInputOutput();
+        return routeInputOutput();
     } else {
         return false;
     }
@@ -287,14 +289,14 @@ void SettingMain::routePlayListInfo(const QJsonObject &p_data)
     showPage(musicPlaylist);
 }
 
-void SettingMain::routeInputOutput()
+bool SettingMain::routeInputOutput()
 {
     const QString deviceType = global.device.getDeviceType();
     if (deviceType != QLatin1String("DV237") && deviceType != QLatin1String("DV468")) {
         ToastMsg::showWithDuration(this, QString(),
                                    tr("Currently, only LIRK468 and DE237 are in service for setting function."),
                                    SETTING_IO_TOAST_MS);
-        return;
+        return false;
     }
     // Built anew on each visit, for the model connected now.
     if (settingInputOutput) {
@@ -306,6 +308,7 @@ void SettingMain::routeInputOutput()
     limitWidth(settingInputOutput);
     settingInputOutput->requestInputOutputMode();
     showPage(settingInputOutput);
+    return true;
 }
 
 void SettingMain::slot_clickedViewAll(QString p_viewAllMode)

@@ -64,12 +64,15 @@ private:
     bool routeDeviceOptionPage(const QString &p_code);
     bool routeHostedPage(const QString &p_code, const QJsonObject &p_data);
     void routePlayListInfo(const QJsonObject &p_data);
-    void routeInputOutput();
+    // False where the model has no input/output page: the page shown stays.
+    bool routeInputOutput();
     QWidget *hostedPage(QWidget *&p_page, int p_kind);
 
     LeftMenuBar *leftMenuBar = nullptr;
     QScrollArea *scrollArea_menu = nullptr;
     QWidget *widget_container = nullptr;
+    // The code of the page the section shows, which a refused move keeps.
+    QString shownPageCode;
     AbstractFolderPage *musicFolder = nullptr;
 
     SettingMyPage *settingMyPage = nullptr;

@@ -9,7 +9,7 @@
 #include "core/networkhttp.h"
 #include "core/urlutil.h"
 #include "core/usertable.h"
-#include "login/dialoglogin.h"
+#include "setting/loginnotice.h"
 #include "setting/mypageeditform.h"
 #include "setting/mypageplaylistsection.h"
 #include "setting/settingui.h"
@@ -39,8 +39,6 @@ namespace {
 const int MYPAGE_IMAGE_SIZE = 270;
 const int MYPAGE_THUMB_SIZE = 120;
 const int MYPAGE_MAIN_IMAGE_KEY = -1;
-const QString MYPAGE_GRADIENT = QStringLiteral(
-    "background-color:qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #222222, stop:1 #464646);");
 
 bool isWebPicture(const QString &p_url)
 {
@@ -95,7 +93,7 @@ SettingMyPage::SettingMyPage(QWidget *parent)
 
 void SettingMyPage::setUIControl()
 {
-    widget_loginBefore = createLoginBeforeWidget();
+    widget_loginBefore = new LoginNotice();
     stackedWidget = new QStackedWidget();
     stackedWidget->setObjectName(QStringLiteral("stackedWidget_myPage"));
     stackedWidget->addWidget(createViewPage());
@@ -110,25 +108,6 @@ void SettingMyPage::setUIControl()
     vl_column->addWidget(widget_loginBefore);
     vl_column->addWidget(widget_loginAfter);
     showLoggedIn(global.user.isLogined());
-}
-
-QWidget *SettingMyPage::createLoginBeforeWidget()
-{
-    auto *label = new QLabel(tr("You can use various services through Login."));
-    label->setStyleSheet(QStringLiteral("background-color:transparent;color:#CCCCCC;font-size:20px;"));
-    auto *button = new QPushButton(tr("Login"));
-    button->setObjectName(QStringLiteral("btn_login"));
-    button->setFixedSize(230, 55);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("#btn_login { background-color:transparent;font-size:20px;color:#CCCCCC;"
-                                         "border:3px solid #666666;border-radius:27px; }"));
-    connect(button, &QPushButton::clicked, this, &SettingMyPage::slot_showLoginPage);
-    QWidget *notice = UiUtil::createNotice(label, button, 30);
-    notice->setObjectName(QStringLiteral("widget_loginBefore"));
-    notice->setFixedHeight(500);
-    notice->setAttribute(Qt::WA_StyledBackground);
-    notice->setStyleSheet(QStringLiteral("#widget_loginBefore { %1 }").arg(MYPAGE_GRADIENT));
-    return notice;
 }
 
 QWidget *SettingMyPage::createViewPage()
@@ -220,7 +199,7 @@ QWidget *SettingMyPage::createProfilePanel()
     auto *panel = new QWidget();
     panel->setObjectName(QStringLiteral("widget_myInfoView"));
     panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(QStringLiteral("#widget_myInfoView { %1 }").arg(MYPAGE_GRADIENT));
+    panel->setStyleSheet(QStringLiteral("#widget_myInfoView { %1 }").arg(SettingUi::memberGradient()));
     auto *vl_panel = new QVBoxLayout(panel);
     vl_panel->setContentsMargins(40, 30, 30, 40);
     vl_panel->setSpacing(0);
@@ -255,13 +234,6 @@ void SettingMyPage::refreshLoginState()
     stackedWidget->setCurrentIndex(0);
     if (flagLogined)
         slot_getMyInfo_loginAfter();
-}
-
-void SettingMyPage::slot_showLoginPage()
-{
-    auto *dialog = new Dialog::DialogLogin(this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->exec();
 }
 
 void SettingMyPage::slot_getMyInfo_loginAfter()

@@ -40,7 +40,6 @@ signals:
 
 private slots:
     void slot_responseHttp(const HttpResult &p_result);
-    void slot_showLoginPage();
     void slot_getMyInfo_loginAfter();
     void slot_changePageEdit();
     void slot_logout();
@@ -54,7 +53,6 @@ private slots:
 
 private:
     void setUIControl();
-    QWidget *createLoginBeforeWidget();
     QWidget *createViewPage();
     QWidget *createProfilePanel();
     void createEditPage();

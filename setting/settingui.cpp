@@ -27,6 +27,11 @@ QVBoxLayout *createPageFrame(QWidget *p_page)
     return vl_column;
 }
 
+QString memberGradient()
+{
+    return QStringLiteral("background-color:qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #222222, stop:1 #464646);");
+}
+
 QVBoxLayout *createTitledPage(QWidget *p_page, const QString &p_title)
 {
     QVBoxLayout *vl_column = createPageFrame(p_page);

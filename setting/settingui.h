@@ -25,6 +25,9 @@ QWidget *createOptionRow(QLabel *p_label, QWidget *p_control);
 // The row's label in the pages' look.
 QLabel *createRowLabel(const QString &p_text);
 
+// The background of the member's panels: a dark gradient downwards.
+QString memberGradient();
+
 // The 340-pixel combo box of the pages, gold selection.
 QComboBox *createComboBox(const QString &p_objectName);
 

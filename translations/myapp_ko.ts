@@ -1622,6 +1622,17 @@ These values apply only to MQA sound sources.</source>
     </message>
 </context>
 <context>
+    <name>LoginNotice</name>
+    <message>
+        <source>You can use various services through Login.</source>
+        <translation>로그인하면 다양한 서비스를 이용할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>로그인</translation>
+    </message>
+</context>
+<context>
     <name>MediaFileTree</name>
     <message>
         <source>Play All</source>
@@ -3268,14 +3279,6 @@ Are you sure you want to delete it?</source>
 </context>
 <context>
     <name>SettingMyPage</name>
-    <message>
-        <source>Login</source>
-        <translation>로그인</translation>
-    </message>
-    <message>
-        <source>You can use various services through Login.</source>
-        <translation>로그인하면 다양한 서비스를 이용할 수 있습니다.</translation>
-    </message>
     <message>
         <source>Music Playlist</source>
         <translation>음악 플레이리스트</translation>

@@ -6,11 +6,13 @@
 #include "toastprobe.h"
 
 #include "core/global.h"
+#include "core/linker.h"
 #include "core/networkhttp.h"
 #include "fakecloud.h"
 #include "fakecloudfriends.h"
 #include "fakecloudmember.h"
 #include "setting/friendprofileitem.h"
+#include "setting/loginnotice.h"
 #include "setting/settingfriendpage.h"
 #include "setting/settingmain.h"
 #include "widget/coverfetcher.h"
@@ -21,6 +23,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
@@ -41,6 +45,14 @@ QString friendPath(const QString &p_tail)
 QString formOf(const FakeHttpServer::Request &p_request, const QString &p_key)
 {
     return p_request.form().queryItemValue(p_key, QUrl::FullyDecoded);
+}
+
+QJsonArray manyPeople(int p_count)
+{
+    QJsonArray people;
+    for (int i = 0; i < p_count; ++i)
+        people.append(FriendFake::person(QStringLiteral("Person %1").arg(i), QStringLiteral("Listens a lot")));
+    return people;
 }
 
 } // namespace
@@ -83,6 +95,19 @@ private:
     FakeHttpServer::Request last(const QString &p_tail) const
     {
         return cloud->last(FakeCloud::LegacyMod, friendPath(p_tail));
+    }
+    // The rows of the current tab cut by the edge of their scroll area, by name.
+    QStringList cutRows() const
+    {
+        auto *area = tabs()->currentWidget()->findChild<QScrollArea *>("scrollArea_in");
+        const QRect viewport = area->viewport()->rect();
+        QStringList cut;
+        for (FriendProfileItem *row : shownRows()) {
+            const QRect at(row->mapTo(area->viewport(), QPoint(0, 0)), row->size());
+            if (at.intersects(viewport) && !viewport.contains(at))
+                cut << row->getName();
+        }
+        return cut;
     }
     // Every request of the page has been answered and read.
     bool settled() const { return page->findChildren<NetworkHttp *>().isEmpty(); }
@@ -341,6 +366,74 @@ private slots:
         QCOMPARE(shownNames(), (QStringList{"Hana", "Jonas"}));
         QVERIFY(!rebuilt->isHidden());
         QVERIFY(ToastProbe::texts(rebuilt).isEmpty());
+    }
+
+    void loggedOutShowsTheLoginNoticeUntilALogin()
+    {
+        FakeCloudMember::logOut();
+        page->setDataABSPage(QJsonObject{{"pageCode", "friend"}});
+        auto *notice = page->findChild<LoginNotice *>();
+        QVERIFY(notice && notice->isVisible());
+        QVERIFY(TestKit::showsText(notice, "You can use various services through Login."));
+        QVERIFY(TestKit::buttonOf(notice, "Login"));
+        QVERIFY(!tabBar()->isVisible());
+        QVERIFY(!tabs()->isVisible());
+
+        FakeCloudMember::logIn(FRIENDS_MEMBER, FRIENDS_TOKEN);
+        emit Linker::getInstance()->signal_logined();
+        QVERIFY(!notice->isVisible());
+        QVERIFY(tabs()->isVisible());
+        QTRY_COMPARE(shownNames(), (QStringList{"Marta", "Olek"}));
+        QCOMPARE(formOf(last("fetch"), "username"), FRIENDS_MEMBER);
+    }
+
+    // Rows show whole wherever the list is scrolled, on every tab, also in
+    // a page whose height is no whole number of rows.
+    void rowsShowWholeAtEveryScroll_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<int>("list");
+        QTest::newRow("friends") << "friend" << int(FriendFake::Friends);
+        QTest::newRow("search") << "find" << int(FriendFake::Suggested);
+    }
+    void rowsShowWholeAtEveryScroll()
+    {
+        QFETCH(QString, tab);
+        QFETCH(int, list);
+        FriendFake::setList(*cloud, FriendFake::List(list), manyPeople(12));
+        page->resize(700, 587);
+        page->setDataABSPage(QJsonObject{{"pageCode", "friend"}, {"contentStep", tab}});
+        QTRY_COMPARE(shownRows().size(), 12);
+        QScrollBar *bar = tabs()->currentWidget()->findChild<QScrollArea *>("scrollArea_in")->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        // A smooth wheel moves by pixels, not by rows.
+        const int rowHeight = shownRows().first()->height();
+        for (int value : {0, 37, 37 + rowHeight, bar->maximum() / 2, 5, bar->maximum()}) {
+            bar->setValue(value);
+            QVERIFY2(cutRows().isEmpty(), qPrintable(QString("at %1: %2").arg(value).arg(cutRows().join(", "))));
+        }
+        QCOMPARE(bar->value(), bar->maximum());
+    }
+
+    void longTextsAreShortenedAndTheSearchFieldEndsInThePage()
+    {
+        const QString longBio = QString("Collects live recordings from every festival ").repeated(4);
+        FriendFake::setList(*cloud, FriendFake::Friends, {FriendFake::person("Suri", longBio)});
+        // The narrowest page, in a window on the screen before its rows come.
+        page->resize(684, 587);
+        page->setDataABSPage(QJsonObject{{"pageCode", "friend"}});
+        QTRY_VERIFY(shownRow("Suri"));
+        FriendProfileItem *row = shownRow("Suri");
+        QLabel *bio = row->findChild<QLabel *>("lb_bio");
+        QTRY_VERIFY(bio->isVisible());
+        QVERIFY(bio->text().endsWith(QChar(0x2026)));
+        QVERIFY(bio->fontMetrics().horizontalAdvance(bio->text()) <= bio->contentsRect().width());
+        QPushButton *button = TestKit::buttonOf(row, "Unconnect");
+        QVERIFY(bio->mapTo(row, bio->rect().topRight()).x() < button->mapTo(row, QPoint(0, 0)).x());
+
+        tabBar()->clickedSubMenu("find");
+        const QRect field(searchField()->mapTo(page, QPoint(0, 0)), searchField()->size());
+        QVERIFY2(field.right() < page->width() - 8, qPrintable(QString("field ends at %1 of %2").arg(field.right()).arg(page->width())));
     }
 
     void rowShowsPictureNameAndIntroduction_data()

@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(ToastProbe::texts(&section),
                  QStringList{"Currently, only LIRK468 and DE237 are in service for setting function."});
         QCOMPARE(section.currentPage(), before);
-        QCOMPARE(selectedEntries(section.leftMenu()), QStringList{"I/O Settings"});
+        QCOMPARE(selectedEntries(section.leftMenu()), QStringList{"My page"});
         QCOMPARE(section.getHistoryPageCodes(), (QStringList{"myPage", "inputOutput"}));
         // Longer than the common two seconds.
         QTest::qWait(2600);
@@ -236,15 +236,46 @@ private slots:
         QCOMPARE(section.currentPage(), section.inputOutputPage());
     }
 
+    // The menu shows the page that is shown: the I/O page where the model
+    // has one, else the page that stays.
+    void ioSettingsHighlightsThePageShown_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("DV468") << "DV468" << "I/O Settings";
+        QTest::newRow("DV237") << "DV237" << "I/O Settings";
+        QTest::newRow("DV689") << "DV689" << "Display";
+        QTest::newRow("DV794") << "DV794" << "Display";
+    }
+    void ioSettingsHighlightsThePageShown()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, entry);
+        connectDevice(model);
+        SettingMain section;
+        section.goToMoveNewOrderPage(QJsonObject{{"pageCode", "display"}});
+        QWidget *display = section.currentPage();
+        for (int press = 0; press < 2; press++) {
+            if (press == 0)
+                entryOf(section.leftMenu(), "I/O Settings")->click();
+            else
+                section.changedPageSetting_InputOutput();
+            QCOMPARE(section.currentPage() == section.inputOutputPage(), entry == "I/O Settings");
+            QCOMPARE(section.currentPage() == display, entry == "Display");
+            QCOMPARE(selectedEntries(section.leftMenu()), QStringList{entry});
+        }
+    }
+
     void remoteIoButtonOpensSettingsWithIoHighlighted()
     {
-        connectDevice("DV794");
+        connectDevice("DV468");
         HomeMain home;
         home.resize(1600, 1000);
         home.changedLeftMainMenu(QString(QChar(1)));
         emit home.findChild<RemoteWidget *>()->clickedRemoteEXTE();
         auto *section = home.findChild<SettingMain *>();
         QVERIFY(section);
+        QCOMPARE(section->currentPage(), section->inputOutputPage());
         QCOMPARE(selectedEntries(section->leftMenu()), QStringList{"I/O Settings"});
     }
 
