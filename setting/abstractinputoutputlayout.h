@@ -27,8 +27,15 @@ public:
     virtual void drawInput(int p_funcMode) = 0;
     virtual void drawOutput(int p_outputMode) = 0;
     virtual void drawInternal(const InputOutputModeState &p_state) = 0;
-    // Lets a model rearrange its output boxes for the page's width.
-    virtual void fitWidth(int p_width) { Q_UNUSED(p_width) }
+    // The column grid every card stands on: its left edge in the page's
+    // content and its width. Cards span it, or split it with a gap.
+    struct Grid {
+        int left = 0;
+        int width = 0;
+    };
+    // Rearranges the cards for the content's width and gives their grid, on
+    // whose left edge the page starts its input flow.
+    virtual Grid fitWidth(int p_width) = 0;
 
     BtnLabel *modelButton() const { return labelButton(0); }
     // Picture and setting buttons by "btnNo".
@@ -38,6 +45,16 @@ public:
     QWidget *box(const QString &p_name) const { return boxes.value(p_name); }
 
     static QString frameStyle(const QString &p_name, bool p_flagSelected);
+    // The grid of a page too narrow for boxes side by side: the stacked
+    // boxes' width, centred.
+    static Grid stackedGrid(int p_width);
+    static const int stackedWidth = 640;
+    // From this content width on the two input boxes are at least
+    // inputBoxWidth wide, to lie side by side.
+    static const int wideInputWidth = 933;
+    static const int inputBoxWidth = 450;
+    // The input flow's horizontal spacing.
+    static const int inputSpacing = 16;
     static const char *const propertyBtnNo;
 
 protected:

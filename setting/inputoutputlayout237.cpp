@@ -48,16 +48,16 @@ void InputOutputLayout237::build(const QString &p_deviceType)
 {
     buildInputs(p_deviceType);
 
-    auto *left = new QVBoxLayout;
-    left->setSpacing(15);
-    left->addLayout(buildOutputColumn("widget_box_dac_2010_out", 31, "btn237_setting_usb_2010", 21));
-    left->addLayout(buildOutputColumn("widget_box_hdmi_out", 32, "btn237_setting_hdmi", 22));
+    outputPair = new QVBoxLayout;
+    outputPair->setSpacing(15);
+    outputPair->addLayout(buildOutputColumn("widget_box_dac_2010_out", 31, "btn237_setting_usb_2010", 21));
+    outputPair->addLayout(buildOutputColumn("widget_box_hdmi_out", 32, "btn237_setting_hdmi", 22));
     internalColumn = new QVBoxLayout;
     internalColumn->setContentsMargins(30, 0, 30, 0);
-    internalColumn->setAlignment(Qt::AlignCenter);
+    internalColumn->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     internalColumn->addWidget(buildInternalBox());
     firstRow = row237(0, QMargins(33, 0, 33, 0));
-    firstRow->addLayout(left);
+    firstRow->addLayout(outputPair);
     firstRow->addLayout(internalColumn);
 
     secondRow = row237(0, QMargins(0, 0, 33, 0));
@@ -71,29 +71,41 @@ void InputOutputLayout237::build(const QString &p_deviceType)
     column->addLayout(secondRow);
 }
 
-void InputOutputLayout237::fitWidth(int p_width)
+AbstractInputOutputLayout::Grid InputOutputLayout237::fitWidth(int p_width)
 {
-    // Below the width of the 910 px boxes, the internal box goes under the
-    // USB DAC/HDMI column, the line-in and analog boxes narrow to the
-    // stacked input box's width and the analog outputs take two rows, so a
-    // narrow window cuts nothing off.
+    // Wide, every card spans the 910 px boxes' width or splits it: the USB
+    // DAC and HDMI column beside the internal box. Below it the boxes
+    // narrow to the stacked width, USB DAC and HDMI share a row over the
+    // internal box and the analog outputs take two rows, so a narrow window
+    // cuts nothing off and no card stops short of the others.
     const bool flagWide = p_width >= wideBoxWidth;
-    const int left = flagWide ? 33 : qMax(0, (p_width - 640) / 2);
-    firstRow->setDirection(flagWide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    firstRow->setSpacing(flagWide ? 0 : 15);
-    firstRow->setContentsMargins(left, 0, 0, 0);
-    internalColumn->setContentsMargins(flagWide ? 30 : 0, 0, 0, 0);
-    internalColumn->setAlignment(flagWide ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
-
+    const Grid grid = flagWide ? Grid{33, 910} : stackedGrid(p_width);
+    box("widget_box_local")->setMinimumWidth(grid.width);
     localRow->setContentsMargins(flagWide ? 290 : 0, 0, flagWide ? 290 : 0, 0);
-    box("widget_box_line")->setFixedWidth(flagWide ? 910 : 640);
+    box("widget_box_line")->setFixedWidth(grid.width);
     const int margin = flagWide ? 150 : 20;
     lineRows.first()->setContentsMargins(margin, 10, margin, 10);
     for (QBoxLayout *row : lineRows)
         row->setSpacing(flagWide ? 37 : 20);
-    box("widget_box_setting_bal12_out")->setFixedSize(flagWide ? QSize(910, 302) : QSize(640, 520));
-    secondRow->setContentsMargins(flagWide ? 0 : left, 0, 0, 0);
+
+    firstRow->setDirection(flagWide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    firstRow->setSpacing(flagWide ? 0 : 15);
+    // The rows are the grid's width exactly: no spare space to spread.
+    const QMargins rowMargins(grid.left, 0, qMax(0, p_width - grid.left - grid.width), 0);
+    firstRow->setContentsMargins(rowMargins);
+    outputPair->setDirection(flagWide ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    outputPair->setSpacing(flagWide ? 15 : 16);
+    const int pairWidth = flagWide ? 264 : (grid.width - outputPair->spacing()) / 2;
+    box("widget_box_dac_2010_out")->setFixedWidth(pairWidth);
+    box("widget_box_hdmi_out")->setFixedWidth(flagWide ? pairWidth : grid.width - outputPair->spacing() - pairWidth);
+    const int internalWidth = flagWide ? 615 : grid.width;
+    box("widget_box_setting_internal_out")->setFixedWidth(internalWidth);
+    internalColumn->setContentsMargins(flagWide ? grid.width - pairWidth - internalWidth : 0, 0, 0, 0);
+
+    box("widget_box_setting_bal12_out")->setFixedSize(flagWide ? QSize(grid.width, 302) : QSize(grid.width, 520));
+    secondRow->setContentsMargins(rowMargins);
     placeAnalogButtons(flagWide);
+    return grid;
 }
 
 void InputOutputLayout237::placeAnalogButtons(bool p_flagOneRow)

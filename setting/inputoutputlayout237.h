@@ -14,7 +14,7 @@ public:
     void drawOutput(int p_outputMode) override;
     void drawInternal(const InputOutputModeState &p_state) override;
     void drawInternalFlags(const QString &p_internalMode);
-    void fitWidth(int p_width) override;
+    Grid fitWidth(int p_width) override;
     // The width the 910 px boxes and the outputs side by side need.
     static const int wideBoxWidth = 943;
 
@@ -27,6 +27,7 @@ private:
     void placeAnalogButtons(bool p_flagOneRow);
 
     QBoxLayout *firstRow = nullptr;
+    QBoxLayout *outputPair = nullptr;
     QBoxLayout *internalColumn = nullptr;
     QBoxLayout *secondRow = nullptr;
     QBoxLayout *localRow = nullptr;

@@ -62,17 +62,25 @@ void InputOutputLayout468::build(const QString &p_deviceType)
     outputColumn->addLayout(second);
 }
 
-void InputOutputLayout468::fitWidth(int p_width)
+AbstractInputOutputLayout::Grid InputOutputLayout468::fitWidth(int p_width)
 {
-    // Below the amp box's width the three output boxes stack, the amp box
-    // narrows to the stacked input boxes' 640 px with its outputs in two
-    // rows, so a narrow window cuts nothing off.
+    // The cards stand on the input boxes' grid: the two 450 px boxes side
+    // by side on a wide page, the stacked width below. The output boxes lie
+    // side by side from the amp box's full width on, else they stack; the
+    // amp box spans the grid, its outputs in two rows where one row does
+    // not fit, so a narrow window cuts nothing off.
+    Grid grid = stackedGrid(p_width);
+    if (p_width >= wideInputWidth) {
+        const int pairWidth = 2 * inputBoxWidth + inputSpacing;
+        grid = Grid{33, 33 + pairWidth <= p_width ? pairWidth : inputBoxWidth};
+    }
     const bool flagWide = p_width >= wideBoxWidth;
-    const int side = flagWide ? 33 : qMax(0, (p_width - 640) / 2);
-    outputColumn->setContentsMargins(side, 10, side, 10);
+    outputColumn->setContentsMargins(grid.left, 10, qMax(0, p_width - grid.left - grid.width), 10);
     firstRow->setDirection(flagWide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    box("widget_box_setting_amp12_out")->setFixedSize(flagWide ? QSize(924, 241) : QSize(640, 381));
-    placeAmpCells(flagWide);
+    const bool flagOneRow = grid.width >= ampOneRowWidth;
+    box("widget_box_setting_amp12_out")->setFixedSize(grid.width, flagOneRow ? 241 : 381);
+    placeAmpCells(flagOneRow);
+    return grid;
 }
 
 void InputOutputLayout468::placeAmpCells(bool p_flagOneRow)
@@ -88,6 +96,7 @@ void InputOutputLayout468::placeAmpCells(bool p_flagOneRow)
     for (int k = 0; k < ampCells.size(); ++k)
         place(ampCells.at(k), p_flagOneRow ? 0 : k / 2, p_flagOneRow ? 1 + k : 1 + k % 2, 1, Qt::AlignVCenter);
     ampGrid->setVerticalSpacing(p_flagOneRow ? 0 : 20);
+    ampGrid->setContentsMargins(0, 0, p_flagOneRow ? 50 : 0, 0);
 }
 
 void InputOutputLayout468::buildInputs(const QString &p_deviceType)

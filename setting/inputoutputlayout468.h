@@ -13,10 +13,12 @@ public:
     void drawInput(int p_funcMode) override;
     void drawOutput(int p_outputMode) override;
     void drawInternal(const InputOutputModeState &p_state) override;
-    void fitWidth(int p_width) override;
+    Grid fitWidth(int p_width) override;
 
-    // The page width from which the 924 px amp box fits beside its margins.
+    // The page width from which the output boxes lie side by side.
     static const int wideBoxWidth = 990;
+    // The amp box's width that holds its five cells in one row.
+    static const int ampOneRowWidth = 900;
 
 private:
     void buildInputs(const QString &p_deviceType);

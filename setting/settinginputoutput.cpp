@@ -37,10 +37,6 @@ const QString kUsbDacSet = QStringLiteral("usb.dac.set");
 const QString kUnused = QStringLiteral("Unused");
 const QString kEmptyUsb = QStringLiteral("EmptyUsb");
 
-// Side by side from this page width on, else stacked and centred.
-const int kWideWidth = 933;
-const int kStackedBoxWidth = 640;
-
 QLabel *legendDot(const QString &p_colour)
 {
     auto *dot = new QLabel;
@@ -127,7 +123,7 @@ void SettingInputOutput::setUIFrame(const QMargins &p_margins, int p_spacing)
 {
     flow_input = new FlowLayout(-1, -1, -1);
     flow_input->setContentsMargins(0, 0, 0, 0);
-    flow_input->setSpacing(16, 10);
+    flow_input->setSpacing(AbstractInputOutputLayout::inputSpacing, 10);
     flow_input->addWidget(layoutModel->localBox());
     flow_input->addWidget(layoutModel->lineBox());
     widget_flow = new QWidget;
@@ -213,12 +209,12 @@ void SettingInputOutput::resizeEvent(QResizeEvent *event)
         return;
     // The DV237 frame has a left margin; the boxes follow the width inside it.
     const int width = event->size().width() - vl_total->contentsMargins().left();
-    const bool flagWide = width >= kWideWidth;
-    flow_input->setContentsMargins(flagWide ? 33 : (width - kStackedBoxWidth) / 2, 0, 0, 0);
-    const int boxWidth = flagWide ? 450 : kStackedBoxWidth;
+    const bool flagWide = width >= AbstractInputOutputLayout::wideInputWidth;
+    const int boxWidth = flagWide ? AbstractInputOutputLayout::inputBoxWidth : AbstractInputOutputLayout::stackedWidth;
     layoutModel->localBox()->setMinimumWidth(boxWidth);
     layoutModel->lineBox()->setMinimumWidth(boxWidth);
-    layoutModel->fitWidth(width);
+    // The inputs start where the output cards do.
+    flow_input->setContentsMargins(layoutModel->fitWidth(width).left, 0, 0, 0);
 }
 
 // ---- state ------------------------------------------------------------------

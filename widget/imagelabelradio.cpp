@@ -74,11 +74,12 @@ ImageLabelRadio::ImageLabelRadio(QWidget *parent, int p_hoverMode)
     vl_total->addWidget(lb_base);
 
     lb_text = new QLabel(lb_base);
-    lb_text->setFixedSize(tileSize, tileSize);
     lb_text->setStyleSheet(radioTextStyle(radioTextLargest));
     lb_text->setWordWrap(true);
     lb_text->setAlignment(Qt::AlignCenter);
-    lb_text->setContentsMargins(radioTextMargin, radioTextMargin, radioTextMargin, radioTextMargin);
+    // Clicks go to the picture or the overlay beneath the name.
+    lb_text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    placeName(false);
     lb_text->hide();
 
     hoverWidget = new QWidget(lb_base);
@@ -135,18 +136,36 @@ void ImageLabelRadio::setOverlayText(QString p_text)
 }
 
 
-// Long names take a smaller type rather than run over the tile's edge; a
+// The name fills the tile; under the mouse it moves to the strip below the
+// buttons and above the overlay, so the buttons lie on the picture and the
+// name stays readable.
+void ImageLabelRadio::placeName(bool p_flagHovered)
+{
+    const int top = p_flagHovered ? (tileSize + buttonSize) / 2 : 0;
+    lb_text->setFixedSize(tileSize, tileSize - top);
+    lb_text->move(0, top);
+    lb_text->setContentsMargins(radioTextMargin, p_flagHovered ? radioTextMargin / 4 : radioTextMargin,
+                                radioTextMargin, p_flagHovered ? radioTextMargin / 2 : radioTextMargin);
+    if (p_flagHovered)
+        lb_text->raise();
+    else if (hoverWidget)
+        lb_text->stackUnder(hoverWidget);
+    if (!overlayText.isEmpty())
+        fitOverlayText();
+}
+
+// Long names take a smaller type rather than run over the label's edge; a
 // name that does not fit even then is cut with an ellipsis.
 void ImageLabelRadio::fitOverlayText()
 {
     const QString &text = overlayText;
-    const int inner = tileSize - 2 * radioTextMargin;
-    const QRect area(0, 0, inner, inner);
+    const QRect area(QPoint(), lb_text->contentsRect().size());
+    const int inner = area.width();
     QFont font = lb_text->font();
     for (int size = radioTextLargest; size >= radioTextSmallest; --size) {
         font.setPixelSize(size);
         const QRect needed = QFontMetrics(font).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, text);
-        if (needed.width() <= inner && needed.height() <= inner) {
+        if (needed.width() <= area.width() && needed.height() <= area.height()) {
             lb_text->setStyleSheet(radioTextStyle(size));
             lb_text->setText(text);
             return;
@@ -190,13 +209,17 @@ void ImageLabelRadio::clickedHoverItem()
 void ImageLabelRadio::enterEvent(QEvent *p_event)
 {
     QWidget::enterEvent(p_event);
-    if (flagHover)
-        UiUtil::showHoverLayer(hoverWidget, true);
+    if (!flagHover)
+        return;
+    UiUtil::showHoverLayer(hoverWidget, true);
+    placeName(true);
 }
 
 void ImageLabelRadio::leaveEvent(QEvent *p_event)
 {
     QWidget::leaveEvent(p_event);
-    if (flagHover)
-        UiUtil::showHoverLayer(hoverWidget, false);
+    if (!flagHover)
+        return;
+    UiUtil::showHoverLayer(hoverWidget, false);
+    placeName(false);
 }

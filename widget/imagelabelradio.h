@@ -45,6 +45,7 @@ private slots:
 
 private:
     void setupButtonRow();
+    void placeName(bool p_flagHovered);
     void fitOverlayText();
 
     int hoverMode = 0;

@@ -15,6 +15,8 @@ const char *const LINE_SECOND_SECTION = "#282828";
 const char *const TRANSPARENT = "transparent";
 const int FRIEND_TABS_LEFT = 65;
 const int FRIEND_TABS_LEFT_COMPACT = 20;
+// Keeps a section's title clear of its first tab's underline.
+const int SECTION_TITLE_GAP = 25;
 
 QString backgroundStyle(const QString &p_colour)
 {
@@ -67,6 +69,7 @@ void TopMenuBar::setupUi()
         secondHeight = 5;
     } else {
         setFixedHeight(70);
+        hl_title->setSpacing(SECTION_TITLE_GAP);
         hl_subMenu->setSpacing(25);
         hl_title->setContentsMargins(33, 0, 49, 0);
         hl_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
