@@ -39,6 +39,13 @@ void registerLowerLayerServices()
     AbstractProc_AddInPlayList::setMemberLogin(&Dialog::DialogLogin::askMember);
 }
 
+// The first page's picture, from prepare() until a window takes it.
+std::future<QImage> &preparedPicture()
+{
+    static std::future<QImage> picture;
+    return picture;
+}
+
 const QSize kMinimumSize(1024, 800);
 // Welcome, Wi-Fi, register.
 const int kIntroPages = 3;
@@ -57,9 +64,10 @@ MainWindow::MainWindow(QWidget *parent)
 {
     settings = new QSettings(AppSettings::organizationName, AppSettings::applicationName, this);
     // On the first run the first page's picture decodes while the window
-    // is set up.
+    // is set up, unless it began before.
     if (isFirstRun(*settings))
-        welcomePicture = AbstractIntroPage::decodePicture(IntroWelcome::picture);
+        welcomePicture = preparedPicture().valid() ? std::move(preparedPicture())
+                                                   : AbstractIntroPage::decodePicture(IntroWelcome::picture);
     linker = Linker::getInstance();
     setMinimumSize(kMinimumSize.boundedTo(freeArea(this).size()));
     setWindowTitle(AppSettings::applicationName + " " + AppSettings::applicationVersion);
@@ -78,6 +86,12 @@ MainWindow::MainWindow(QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::prepare()
+{
+    if (isFirstRun(QSettings(AppSettings::organizationName, AppSettings::applicationName)))
+        preparedPicture() = AbstractIntroPage::decodePicture(IntroWelcome::picture);
+}
 
 bool MainWindow::isFirstRun(const QSettings &p_settings)
 {

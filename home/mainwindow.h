@@ -24,6 +24,13 @@ public:
     HomeMain *homeMain() const { return home; }
     QStackedWidget *introStack() const { return stackedWidget_intro; }
 
+    // What the window can start before the application object exists, for
+    // main to call first: on the first run the first page's picture decodes
+    // while the web engine and the application start.
+    static void prepare();
+    // The application font of every window (the start-up benchmark times it).
+    static void setApplicationFont();
+
 public slots:
     void changedIntroPage();
 
@@ -36,7 +43,6 @@ protected:
 private:
     // The first-run pages show, not the home layout.
     static bool isFirstRun(const QSettings &p_settings);
-    void setApplicationFont();
     void showIntro();
     AbstractIntroPage *createIntroPage(int p_index);
     void showIntroPage(int p_index);
