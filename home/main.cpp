@@ -62,7 +62,6 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(AppSettings::applicationName);
     QCoreApplication::setApplicationVersion(AppSettings::applicationVersion);
     global.readSettings();
-    MainWindow::prepare();
     // The web engine's storage and the standard paths follow this name.
     QCoreApplication::setOrganizationName(QStringLiteral("ZizuderOroVara"));
 

@@ -39,13 +39,6 @@ void registerLowerLayerServices()
     AbstractProc_AddInPlayList::setMemberLogin(&Dialog::DialogLogin::askMember);
 }
 
-// The first page's picture, from prepare() until a window takes it.
-std::future<QImage> &preparedPicture()
-{
-    static std::future<QImage> picture;
-    return picture;
-}
-
 const QSize kMinimumSize(1024, 800);
 // Welcome, Wi-Fi, register.
 const int kIntroPages = 3;
@@ -64,10 +57,9 @@ MainWindow::MainWindow(QWidget *parent)
 {
     settings = new QSettings(AppSettings::organizationName, AppSettings::applicationName, this);
     // On the first run the first page's picture decodes while the window
-    // is set up, unless it began before.
+    // is set up.
     if (isFirstRun(*settings))
-        welcomePicture = preparedPicture().valid() ? std::move(preparedPicture())
-                                                   : AbstractIntroPage::decodePicture(IntroWelcome::picture);
+        welcomePicture = AbstractIntroPage::decodePicture(IntroWelcome::picture);
     linker = Linker::getInstance();
     setMinimumSize(kMinimumSize.boundedTo(freeArea(this).size()));
     setWindowTitle(AppSettings::applicationName + " " + AppSettings::applicationVersion);
@@ -86,12 +78,6 @@ MainWindow::MainWindow(QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
-
-void MainWindow::prepare()
-{
-    if (isFirstRun(QSettings(AppSettings::organizationName, AppSettings::applicationName)))
-        preparedPicture() = AbstractIntroPage::decodePicture(IntroWelcome::picture);
-}
 
 bool MainWindow::isFirstRun(const QSettings &p_settings)
 {

@@ -24,10 +24,6 @@ public:
     HomeMain *homeMain() const { return home; }
     QStackedWidget *introStack() const { return stackedWidget_intro; }
 
-    // What the window can start before the application object exists, for
-    // main to call first: on the first run the first page's picture decodes
-    // while the web engine and the application start.
-    static void prepare();
     // The application font of every window (the start-up benchmark times it).
     static void setApplicationFont();
 
