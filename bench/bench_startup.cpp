@@ -23,9 +23,10 @@ const double kGoalOverBare = 2.5;
 const double kGoalOverFloor = 1.3;
 const double kGoalFontStepMs = 2.0;
 // What the exit status checks, which a busy machine still passes: more than
-// this over the bare window fails the run, as does a program that fails to
-// start or to end.
-const double kMostOverBare = 3.0;
+// this over the floor fails the run, as does a program that fails to start
+// or to end. Against the bare window the run swings too far on a busy
+// machine (2.1 to 3.2 in ten runs) for a check.
+const double kMostOverFloor = 1.5;
 
 double runOnce(const QString &p_program, const QProcessEnvironment &p_env, QByteArray *p_output = nullptr)
 {
@@ -106,11 +107,11 @@ int main(int argc, char **argv)
     const double overFloor = median(desktop) / median(floor);
     printf("median: lirk-desktop %.1f ms, bare window %.1f ms, floor %.1f ms\n", median(desktop), median(bare),
            median(floor));
-    printf("ratio over the bare window %.2f (goal at most %.1f, checked at most %.1f), over the floor %.2f (goal at "
+    printf("ratio over the bare window %.2f (goal at most %.1f), over the floor %.2f (goal at most %.1f, checked at "
            "most %.1f)\n",
-           overBare, kGoalOverBare, kMostOverBare, overFloor, kGoalOverFloor);
+           overBare, kGoalOverBare, overFloor, kGoalOverFloor, kMostOverFloor);
     printf("font step, main thread: cold %.2f ms wall (%.2f ms CPU), warm %.2f ms wall (%.2f ms CPU; goal under "
            "%.0f ms)\n",
            cold.wall, cold.cpu, median(fontWall), median(fontCpu), kGoalFontStepMs);
-    return overBare <= kMostOverBare ? 0 : 3;
+    return overFloor <= kMostOverFloor ? 0 : 3;
 }
