@@ -1,16 +1,7 @@
-// The yardstick of the start-up benchmark: a bare Qt Widgets window that
-// quits as soon as it has been shown, as lirk-desktop does under
-// LIRK_QUIT_WHEN_SHOWN.
-#include <QApplication>
-#include <QMainWindow>
-#include <QTimer>
+// The yardstick of the start-up benchmark: a bare Qt Widgets window.
+#include "barewindowrun.h"
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.resize(1600, 900);
-    window.show();
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
-    return app.exec();
+    return bench::runBareWindow(argc, argv);
 }

@@ -24,6 +24,9 @@ public:
     HomeMain *homeMain() const { return home; }
     QStackedWidget *introStack() const { return stackedWidget_intro; }
 
+    // The application font of every window (the start-up benchmark times it).
+    static void setApplicationFont();
+
 public slots:
     void changedIntroPage();
 
@@ -36,7 +39,6 @@ protected:
 private:
     // The first-run pages show, not the home layout.
     static bool isFirstRun(const QSettings &p_settings);
-    void setApplicationFont();
     void showIntro();
     AbstractIntroPage *createIntroPage(int p_index);
     void showIntroPage(int p_index);

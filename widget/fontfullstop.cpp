@@ -1,13 +1,27 @@
 #include "widget/fontfullstop.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QMap>
 #include <QRawFont>
+#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 #include <QVector>
 #include <QtEndian>
+
+#include <cstring>
+#include <memory>
+
+#if __has_include(<fontconfig/fontconfig.h>)
+#define LIRK_HAS_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace FontFullStop {
 
@@ -78,18 +92,6 @@ public:
 
     const QByteArray &bytes;
 };
-
-quint32 checksum(const QByteArray &p_bytes, quint32 p_offset, quint32 p_length)
-{
-    quint32 sum = 0;
-    for (quint32 i = 0; i < p_length; i += 4) {
-        quint32 word = 0;
-        for (quint32 b = 0; b < 4; ++b)
-            word = (word << 8) | (i + b < p_length ? quint8(p_bytes.at(int(p_offset + i + b))) : 0);
-        sum += word;
-    }
-    return sum;
-}
 
 void put16(QByteArray &p_bytes, quint32 p_at, qint16 p_value)
 {
@@ -187,16 +189,157 @@ void renewChecksums(const Table &p_head, const Table &p_glyf, QByteArray *p_out)
     put32(*p_out, p_head.offset + HEAD_CHECKSUM_ADJUSTMENT, 0xB1B0AFBAu - checksum(*p_out, 0, quint32(p_out->size())));
 }
 
-QStringList fontFolders()
+// What a kept mend follows after the font: the source's path, then these
+// fields, big-endian.
+const char KEPT_MAGIC[] = "LIRKFS01";
+const int KEPT_MAGIC_SIZE = 8;
+const int KEPT_TAIL = 8 + 8 + 4 + 4 + 4 + KEPT_MAGIC_SIZE; // size, time, path length, font length, font sum
+
+// The source file as the kept mend must find it.
+struct Source {
+    QByteArray path;
+    qint64 size = 0;
+    qint64 modified = 0;
+};
+
+Source sourceOf(const QFileInfo &p_file)
+{
+    return Source{p_file.absoluteFilePath().toUtf8(), p_file.size(), p_file.lastModified().toMSecsSinceEpoch()};
+}
+
+QByteArray keptForm(const QByteArray &p_font, const Source &p_source)
+{
+    QByteArray tail(KEPT_TAIL, '\0');
+    char *at = tail.data();
+    qToBigEndian<qint64>(p_source.size, at);
+    qToBigEndian<qint64>(p_source.modified, at + 8);
+    qToBigEndian<quint32>(quint32(p_source.path.size()), at + 16);
+    qToBigEndian<quint32>(quint32(p_font.size()), at + 20);
+    qToBigEndian<quint32>(checksum(p_font, 0, quint32(p_font.size())), at + 24);
+    memcpy(at + 28, KEPT_MAGIC, KEPT_MAGIC_SIZE);
+    return p_font + p_source.path + tail;
+}
+
+// Whether p_kept is a kept mend of p_source as it is now, with its font's
+// sum right; p_fontLength is then the length of the font it begins with.
+bool keptFormHolds(const QByteArray &p_kept, const Source &p_source, int *p_fontLength)
+{
+    if (p_kept.size() < KEPT_TAIL)
+        return false;
+    const char *tail = p_kept.constData() + p_kept.size() - KEPT_TAIL;
+    const quint32 pathLength = qFromBigEndian<quint32>(tail + 16);
+    const quint32 fontLength = qFromBigEndian<quint32>(tail + 20);
+    if (memcmp(tail + 28, KEPT_MAGIC, KEPT_MAGIC_SIZE) != 0 || qFromBigEndian<qint64>(tail) != p_source.size
+        || qFromBigEndian<qint64>(tail + 8) != p_source.modified
+        || quint64(fontLength) + pathLength + KEPT_TAIL != quint64(p_kept.size())
+        || QByteArray::fromRawData(p_kept.constData() + fontLength, int(pathLength)) != p_source.path
+        || checksum(p_kept, 0, fontLength) != qFromBigEndian<quint32>(tail + 24))
+        return false;
+    *p_fontLength = int(fontLength);
+    return true;
+}
+
+// The font of the kept mend at p_path, empty where it is not one of
+// p_source as it is now. The file stays mapped for the rest of the run (it
+// is never closed): the font database reads the font where it lies, page
+// by page, with no copy in fresh memory. Read as a copy where it cannot be
+// mapped.
+QByteArray keptFont(const QString &p_path, const Source &p_source)
+{
+    auto file = std::make_unique<QFile>(p_path);
+    if (!file->open(QIODevice::ReadOnly))
+        return QByteArray();
+    int fontLength = 0;
+    const uchar *mapped = file->size() > 0 ? file->map(0, file->size()) : nullptr;
+    if (!mapped) {
+        QByteArray kept = file->readAll();
+        if (!keptFormHolds(kept, p_source, &fontLength))
+            return QByteArray();
+        kept.truncate(fontLength);
+        return kept;
+    }
+    const QByteArray kept = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), int(file->size()));
+    if (!keptFormHolds(kept, p_source, &fontLength))
+        return QByteArray();
+    file.release(); // mapped for the rest of the run
+    return QByteArray::fromRawData(kept.constData(), fontLength);
+}
+
+QByteArray readAll(const QString &p_path)
+{
+    QFile file(p_path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void keep(const QString &p_path, const QByteArray &p_kept)
+{
+    QDir().mkpath(QFileInfo(p_path).absolutePath());
+    QSaveFile file(p_path);
+    if (file.open(QIODevice::WriteOnly) && file.write(p_kept) == p_kept.size())
+        file.commit();
+}
+
+#ifdef LIRK_HAS_FONTCONFIG
+// The installed files of the names p_fileNames, as fontconfig, which the
+// font database reads too, knows them: the first of each name.
+QMap<QString, QString> installedFiles(const QSet<QString> &p_fileNames)
+{
+    QMap<QString, QString> found;
+    FcPattern *pattern = FcPatternCreate();
+    FcObjectSet *objects = FcObjectSetBuild(FC_FILE, nullptr);
+    FcFontSet *fonts = FcFontList(nullptr, pattern, objects);
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        FcChar8 *file = nullptr;
+        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch)
+            continue;
+        const QString path = QFile::decodeName(reinterpret_cast<const char *>(file));
+        const QString name = QFileInfo(path).fileName();
+        if (p_fileNames.contains(name) && !found.contains(name))
+            found.insert(name, path);
+    }
+    if (fonts)
+        FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return found;
+}
+#else
+QMap<QString, QString> installedFiles(const QSet<QString> &p_fileNames)
 {
     QStringList folders = QStandardPaths::standardLocations(QStandardPaths::FontsLocation);
     folders += QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("fonts"),
                                          QStandardPaths::LocateDirectory);
     folders.removeDuplicates();
-    return folders;
+    QMap<QString, QString> found;
+    for (const QString &folder : folders) {
+        QDirIterator files(folder, p_fileNames.values(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (!found.contains(files.fileName()))
+                found.insert(files.fileName(), path);
+        }
+    }
+    return found;
 }
+#endif
 
 } // namespace
+
+quint32 checksum(const QByteArray &p_bytes, quint32 p_offset, quint32 p_length)
+{
+    if (quint64(p_offset) + p_length > quint64(p_bytes.size()))
+        return 0;
+    const uchar *at = reinterpret_cast<const uchar *>(p_bytes.constData()) + p_offset;
+    const quint32 whole = p_length & ~3u;
+    quint32 sum = 0;
+    for (quint32 i = 0; i < whole; i += 4)
+        sum += qFromBigEndian<quint32>(at + i);
+    // The last word is padded with zeros.
+    quint32 last = 0;
+    for (quint32 i = whole; i < whole + 4; ++i)
+        last = (last << 8) | (i < p_length ? at[i] : 0);
+    return sum + last;
+}
 
 QByteArray mended(const QByteArray &p_font)
 {
@@ -225,32 +368,53 @@ QByteArray mended(const QByteArray &p_font)
     return out;
 }
 
+QString keptFileOf(const QString &p_path)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (folder.isEmpty())
+        return QString();
+    const QByteArray path = QFileInfo(p_path).absoluteFilePath().toUtf8();
+    return folder + "/fullstop/" + QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex() + ".ttf";
+}
+
+QByteArray mendedFile(const QString &p_path)
+{
+    const QFileInfo file(p_path);
+    if (!file.isFile())
+        return QByteArray();
+    const Source source = sourceOf(file);
+    const QString kept = keptFileOf(p_path);
+    if (!kept.isEmpty()) {
+        const QByteArray font = keptFont(kept, source);
+        if (!font.isEmpty())
+            return font;
+    }
+    const QByteArray font = mended(readAll(p_path));
+    if (!kept.isEmpty() && !font.isEmpty())
+        keep(kept, keptForm(font, source));
+    return font;
+}
+
 int addApplicationFont(const QString &p_path)
 {
-    QFile file(p_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    return QFontDatabase::addApplicationFontFromData(mended(file.readAll()));
+    const QByteArray font = mendedFile(p_path);
+    return font.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(font);
 }
 
 void addInstalledFonts(const QStringList &p_fileNames)
 {
     // Every window sets the font: adding a face again would only grow the database.
     static QSet<QString> added;
-    QStringList wanted;
+    QSet<QString> wanted;
     for (const QString &name : p_fileNames)
         if (!added.contains(name))
-            wanted << name;
+            wanted.insert(name);
     if (wanted.isEmpty())
         return;
-    for (const QString &folder : fontFolders()) {
-        QDirIterator files(folder, wanted, QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString path = files.next();
-            if (!added.contains(files.fileName()) && addApplicationFont(path) >= 0)
-                added.insert(files.fileName());
-        }
-    }
+    const QMap<QString, QString> files = installedFiles(wanted);
+    for (auto file = files.cbegin(); file != files.cend(); ++file)
+        if (addApplicationFont(file.value()) >= 0)
+            added.insert(file.key());
 }
 
 } // namespace FontFullStop

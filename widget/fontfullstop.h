@@ -15,13 +15,28 @@ namespace FontFullStop {
 // below it, or when the bytes are no font this can mend.
 QByteArray mended(const QByteArray &p_font);
 
+// The font file at p_path, mended. The mend is made once and kept in the
+// cache folder (keptFileOf), read from there while the file keeps its
+// path, size and time; a kept file that does not check out is made anew.
+// Empty where the file cannot be read.
+QByteArray mendedFile(const QString &p_path);
+
+// Where the mend of the font file at p_path is kept; empty without a cache
+// folder.
+QString keptFileOf(const QString &p_path);
+
 // Adds the font file at p_path, mended, to the application's fonts: the
 // id of QFontDatabase::addApplicationFontFromData, -1 when it cannot.
 int addApplicationFont(const QString &p_path);
 
 // Adds, mended, the installed font files named p_fileNames (the first of
-// each name in the system's and the user's font folders), so they stand in
-// for the installed faces of their family. Each name once per process.
+// each name the system's font configuration lists), so they stand in for
+// the installed faces of their family. Each name once per process.
 void addInstalledFonts(const QStringList &p_fileNames);
+
+// The TrueType sum of p_length bytes of p_bytes from p_offset, read as
+// big-endian 32-bit words, the last one padded with zeros; 0 where the
+// range passes the end.
+quint32 checksum(const QByteArray &p_bytes, quint32 p_offset, quint32 p_length);
 
 } // namespace FontFullStop

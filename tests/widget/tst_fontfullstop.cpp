@@ -5,8 +5,12 @@
 
 #include "widget/fontfullstop.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QTemporaryDir>
 #include <QPainterPath>
 #include <QRawFont>
 #include <QtTest>
@@ -28,6 +32,48 @@ QRectF outline(const QByteArray &p_font, const QString &p_text)
     const QRawFont raw(p_font, 1000);
     return raw.pathForGlyph(raw.glyphIndexesForString(p_text).value(0)).boundingRect();
 }
+
+// The byte-at-a-time form of the TrueType sum.
+quint32 sumByBytes(const QByteArray &p_bytes, int p_offset, int p_length)
+{
+    quint32 sum = 0;
+    for (int i = 0; i < p_length; i += 4) {
+        quint32 word = 0;
+        for (int b = 0; b < 4; ++b)
+            word = (word << 8) | (i + b < p_length ? quint8(p_bytes.at(p_offset + i + b)) : 0);
+        sum += word;
+    }
+    return sum;
+}
+
+QDateTime modifiedOf(const QString &p_path)
+{
+    return QFileInfo(p_path).lastModified();
+}
+
+void setModified(const QString &p_path, const QDateTime &p_time)
+{
+    QFile file(p_path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(p_time, QFileDevice::FileModificationTime));
+}
+
+// A copy of the installed regular face, which the cases may change, and
+// the place its mend is kept.
+struct CopiedFace {
+    QTemporaryDir dir;
+    QString path = dir.filePath("NanumSquareR.ttf");
+    QString kept = FontFullStop::keptFileOf(path);
+    const QDateTime past = QDateTime::currentDateTime().addDays(-3);
+
+    bool make()
+    {
+        QFile::remove(kept);
+        return QFile::copy(NANUM + "NanumSquareR.ttf", path);
+    }
+    // The font added with the mend, as the font database takes it.
+    int add() const { return FontFullStop::addApplicationFont(path); }
+};
 
 } // namespace
 
@@ -82,6 +128,87 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QCOMPARE(FontFullStop::mended(bytes), bytes);
+    }
+
+    // The mend is kept after the first start and read at the next: the kept
+    // file is not written again, and what is read is the mend itself.
+    void mendIsKeptAndReadAgain()
+    {
+        CopiedFace face;
+        if (!face.make())
+            QSKIP("the font is not installed");
+        QVERIFY(face.add() >= 0);
+        QVERIFY(QFile::exists(face.kept));
+        setModified(face.kept, face.past);
+
+        QCOMPARE(FontFullStop::mendedFile(face.path), FontFullStop::mended(bytesOf(face.path)));
+        const int id = face.add();
+        QVERIFY(id >= 0);
+        QCOMPARE(QFontDatabase::applicationFontFamilies(id).value(0), QString("NanumSquare"));
+        QCOMPARE(modifiedOf(face.kept), face.past);
+    }
+
+    // A source that changed, or a kept file that does not check out, is
+    // mended anew and kept again.
+    void keptMendIsMadeAnew_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("source's time") << "time";
+        QTest::newRow("source's size") << "size";
+        QTest::newRow("kept font changed") << "flip";
+        QTest::newRow("kept file cut") << "cut";
+        QTest::newRow("kept file empty") << "empty";
+    }
+    void keptMendIsMadeAnew()
+    {
+        QFETCH(QString, change);
+        CopiedFace face;
+        if (!face.make())
+            QSKIP("the font is not installed");
+        QVERIFY(face.add() >= 0);
+        QByteArray kept = bytesOf(face.kept);
+        QVERIFY(!kept.isEmpty());
+        if (change == "time") {
+            setModified(face.path, face.past);
+        } else if (change == "size") {
+            QFile source(face.path);
+            QVERIFY(source.open(QIODevice::Append));
+            source.write(QByteArray(4, '\0'));
+        } else {
+            QFile file(face.kept);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (change == "flip")
+                kept[kept.size() / 2] = char(~kept.at(kept.size() / 2));
+            file.write(change == "cut" ? kept.left(kept.size() - 10) : change == "empty" ? QByteArray() : kept);
+        }
+        setModified(face.kept, face.past);
+
+        const QByteArray expected = FontFullStop::mended(bytesOf(face.path));
+        QCOMPARE(FontFullStop::mendedFile(face.path), expected);
+        QVERIFY(modifiedOf(face.kept) != face.past);
+        // And the file kept now is read as it is.
+        setModified(face.kept, face.past);
+        QCOMPARE(FontFullStop::mendedFile(face.path), expected);
+        QCOMPARE(modifiedOf(face.kept), face.past);
+    }
+
+    void sumTakesWordsAsBytesWould_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("length");
+        for (int length = 0; length <= 7; ++length)
+            for (int offset : {0, 1, 3})
+                QTest::addRow("%d bytes from %d", length, offset) << offset << length;
+        QTest::newRow("a face's length, off the word") << 2 << 737283;
+    }
+    void sumTakesWordsAsBytesWould()
+    {
+        QFETCH(int, offset);
+        QFETCH(int, length);
+        QByteArray bytes(offset + length, '\0');
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char(0xF1 + 37 * i);
+        QCOMPARE(FontFullStop::checksum(bytes, quint32(offset), quint32(length)), sumByBytes(bytes, offset, length));
     }
 
     // Installed, the mended face is the one the family's name finds.
