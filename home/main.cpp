@@ -45,7 +45,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     // Lists and grids the makers did not style get the same bars.
-    app.setStyleSheet(UiUtil::scrollBarStyle());
+    app.setStyleSheet(UiUtil::applicationStyle());
     QTranslator translator;
 
     std::cout << "Qt Version: " << "5.14.2" << std::endl;

@@ -21,10 +21,8 @@ AccountRow::AccountRow(QWidget *parent)
     auto *btn_logout = new QPushButton(tr("Log out"));
     btn_logout->setFixedHeight(34);
     btn_logout->setCursor(Qt::PointingHandCursor);
-    // No focus box behind the label: the rounded border is the button's look.
     btn_logout->setStyleSheet(".QPushButton { background-color:transparent; color:#e6e6e6; font-size:15px; "
-                              "border:2px solid #666666; border-radius:17px; padding-left:23px; padding-right:23px; "
-                              "outline:none; }");
+                              "border:2px solid #666666; border-radius:17px; padding-left:23px; padding-right:23px; }");
     connect(btn_logout, &QPushButton::clicked, this, &AccountRow::logoutClicked);
 
     auto *hl_account = new QHBoxLayout();

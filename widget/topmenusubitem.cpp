@@ -7,11 +7,9 @@
 namespace {
 const int kFullPadding = 40;
 const int kCompactPadding = 10;
-// No focus box: the style would fill one behind the label of the focused
-// (selected) tab once the window has seen a Tab key.
-const char *const STYLE_PLAIN = "#btn_sub { %1 outline:none; border-bottom:4px solid transparent; } "
+const char *const STYLE_PLAIN = "#btn_sub { %1 border-bottom:4px solid transparent; } "
                                 "#btn_sub:hover { border-bottom:4px solid #B18658;  }";
-const char *const STYLE_SELECTED = "#btn_sub { %1 outline:none; border-bottom:4px solid #B18658; } "
+const char *const STYLE_SELECTED = "#btn_sub { %1 border-bottom:4px solid #B18658; } "
                                    "#btn_sub:hover { border-bottom:4px solid #B18658;  }";
 }
 

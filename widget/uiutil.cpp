@@ -255,6 +255,14 @@ QString scrollBarStyle()
         "QScrollBar::add-page, QScrollBar::sub-page { background:none; }");
 }
 
+QString applicationStyle()
+{
+    // A focused styled button gets no focus box: once the window has seen a
+    // Tab key the style fills one behind the label, a dark rectangle inside
+    // the rounded border. Buttons of the platform's look keep their frame.
+    return scrollBarStyle() + QStringLiteral(" QPushButton { outline:none; }");
+}
+
 void styleScrollBars(QAbstractScrollArea *p_area)
 {
     p_area->verticalScrollBar()->setStyleSheet(scrollBarStyle());

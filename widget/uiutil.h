@@ -70,6 +70,9 @@ QWidget *createPlayButtonRow(const QString &p_playAllText, const QString &p_shuf
 // background-color:…") would otherwise reach its bars and leave the
 // platform's bevelled bar.
 QString scrollBarStyle();
+// The application's own style sheet: those bars, and styled buttons drawn
+// without the focus box.
+QString applicationStyle();
 // Gives both scroll bars of p_area that look.
 void styleScrollBars(QAbstractScrollArea *p_area);
 

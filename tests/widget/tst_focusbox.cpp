@@ -6,6 +6,7 @@
 
 #include "service/accountrow.h"
 #include "widget/topmenusubitem.h"
+#include "widget/uiutil.h"
 
 #include <QJsonObject>
 #include <QPushButton>
@@ -28,15 +29,25 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::newRow("account row's Log out") << "account";
         QTest::newRow("selected friends tab") << "tab";
+        QTest::newRow("a service's Log in") << "login";
     }
     void focusedButtonsDrawNoBoxBehindTheirLabel()
     {
         QFETCH(QString, kind);
+        // The application's own style sheet, as the program sets it.
+        qApp->setStyleSheet(UiUtil::applicationStyle());
         QWidget window;
         window.setStyleSheet("background-color:#212121;");
         window.resize(900, 200);
         if (kind == "account") {
             new tidal::AccountRow(&window);
+        } else if (kind == "login") {
+            // The look of the services' Log in button, as their login pages make it.
+            auto *login = new QPushButton("Log in", &window);
+            login->setFixedHeight(40);
+            login->setStyleSheet("font-size:18px; color:#FFFFFF; background-color:#B18658; border-radius:20px; "
+                                 "padding-left:44px; padding-right:44px;");
+            login->move(300, 40);
         } else {
             auto *tab = new TopMenuSubItem(QJsonObject{{"code", "friend"}, {"name", "Friend List"}}, 2, &window);
             tab->setSelected(true);
@@ -55,6 +66,7 @@ private slots:
         QTRY_VERIFY(button->hasFocus());
         QCOMPARE(buttonImage(window, button), unfocused);
     }
+    void cleanup() { qApp->setStyleSheet(QString()); }
 };
 
 LIRK_TEST(TestFocusBox)
