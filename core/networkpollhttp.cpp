@@ -135,6 +135,7 @@ void NetworkPollHttp::post(int p_id, const QUrl &p_url, const QJsonObject &p_jso
 void NetworkPollHttp::post(int p_id, const QUrl &p_url, const QByteArray &p_request)
 {
     dropRequest();
+    ++requestSerial;
     id = p_id;
     url = p_url;
     received.clear();
@@ -224,8 +225,11 @@ void NetworkPollHttp::slot_disconnected()
         return;
     if (socket->bytesAvailable() > 0)
         received += socket->readAll();
+    // A fault found here is reported at once, and its answer may post the
+    // next request: that one is not this close's to end.
+    const quint64 serial = requestSerial;
     const bool flagComplete = (headEnd >= 0 || readHead()) && readBody(true);
-    if (!flagDone)
+    if (!flagDone && serial == requestSerial)
         finish(flagComplete && httpStatus == 200);
 }
 

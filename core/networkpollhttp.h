@@ -82,4 +82,6 @@ private:
     qint64 contentLength = -1;
     bool flagChunked = false;
     bool flagDone = true;
+    // Counts the posts, so a handler can tell its request is still the one.
+    quint64 requestSerial = 0;
 };

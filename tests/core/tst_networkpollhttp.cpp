@@ -297,6 +297,26 @@ private slots:
         QCOMPARE(answers.last(), 4);
     }
 
+    // A fault found only at the close (chunks cut short) is the request's
+    // own: a request posted from within its failure's answer still runs.
+    void aPostFromWithinAFailureAtTheCloseRuns()
+    {
+        PieceServer broken("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n");
+        PieceServer good("HTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\n{\"n\":1}");
+        QVERIFY(broken.listen());
+        QVERIFY(good.listen());
+        NetworkPollHttp poll;
+        QList<int> answers;
+        connect(&poll, &NetworkPollHttp::replyBody, this, [&](int p_id, bool p_flagOk) {
+            answers << (p_flagOk ? p_id : -p_id);
+            if (p_id == 1)
+                poll.post(2, good.url(), QJsonObject{{"lirkToken", "t"}});
+        });
+        poll.post(1, broken.url(), QJsonObject{{"lirkToken", "t"}});
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 2, 10000);
+        QCOMPARE(answers, QList<int>({-1, 2}));
+    }
+
     // The notice left open: a timer posts tick after tick from within its
     // loop, beneath the first answer, and each answer is heard there on
     // the few sockets it needs; as it is where each answer posts the next.
