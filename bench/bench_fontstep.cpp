@@ -24,7 +24,7 @@ double threadCpuMs()
 
 int main(int argc, char **argv)
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("ZizuderOroVara"));
+    QCoreApplication::setOrganizationName(AppSettings::storageOrganizationName);
     QCoreApplication::setApplicationName(AppSettings::applicationName);
     QApplication app(argc, argv);
     QElapsedTimer clock;

@@ -9,6 +9,9 @@ struct AppSettings {
     static inline const QString organizationDomain = QStringLiteral("pelnor.invalid");
     static inline const QString applicationName = QStringLiteral("LIRK ZERERIZ");
     static inline const QString applicationVersion = QStringLiteral("3.7.10");
+    // The organisation named once the settings are read: the web engine's
+    // storage and the standard paths (the cache among them) follow it.
+    static inline const QString storageOrganizationName = QStringLiteral("ZizuderOroVara");
 
     // bool, default true: the first-run pages are still to be shown.
     static inline const QString key_tutorial = QStringLiteral("settings/tutorial");

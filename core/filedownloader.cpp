@@ -122,7 +122,7 @@ void FileDownloader::fileDownloaded(NetworkReplyReader *p_reader)
     p_reader->deleteLater();
     QNetworkReply *reply = p_reader->reply();
     m_statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    m_flagError = reply->error() != QNetworkReply::NoError || NetworkAccess::exceededBounds(reply);
+    m_flagError = p_reader->hasFailed();
     // A connection closed before the announced length is a cut-off file, even
     // where the network layer reports no error for it.
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);

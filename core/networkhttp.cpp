@@ -453,7 +453,7 @@ void NetworkHttp::slotSslErrors(QList<QSslError>)
 void NetworkHttp::replyFinished(NetworkReplyReader *p_reader)
 {
     QNetworkReply *reply = p_reader->reply();
-    if (reply->error() != QNetworkReply::NoError || NetworkAccess::exceededBounds(reply))
+    if (p_reader->hasFailed())
         flagOk = false;
     if (!flagReadBody)
         buffer.clear();

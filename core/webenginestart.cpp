@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QProcess>
 #include <QtWebEngine/QtWebEngine>
 
 #ifdef Q_OS_UNIX
@@ -26,33 +27,6 @@ bool runsAsUidZero()
 #endif
 }
 
-// The engine's flags variable split as the engine splits it: at blanks,
-// except within double quotes.
-QStringList flagsOf(const QString &p_text)
-{
-    QStringList flags;
-    QString flag;
-    bool flagQuoted = false;
-    bool flagInFlag = false;
-    for (const QChar c : p_text) {
-        if (c == QLatin1Char('"')) {
-            flagQuoted = !flagQuoted;
-            flagInFlag = true;
-        } else if (c == QLatin1Char(' ') && !flagQuoted) {
-            if (flagInFlag)
-                flags << flag;
-            flag.clear();
-            flagInFlag = false;
-        } else {
-            flag += c;
-            flagInFlag = true;
-        }
-    }
-    if (flagInFlag)
-        flags << flag;
-    return flags;
-}
-
 // As the engine reads it: the variable with any value, or the switch among
 // the engine's own flags where that variable is set (even empty: the
 // engine then ignores the application's arguments), else among the
@@ -63,7 +37,8 @@ bool sandboxIsOff()
         return true;
     QStringList flags;
     if (qEnvironmentVariableIsSet(ENGINE_FLAGS))
-        flags = flagsOf(qEnvironmentVariable(ENGINE_FLAGS));
+        // Split as the engine splits it: at blanks, except within double quotes.
+        flags = QProcess::splitCommand(qEnvironmentVariable(ENGINE_FLAGS));
     else if (QCoreApplication::instance())
         flags = QCoreApplication::arguments();
     return flags.contains(QLatin1String(NO_SANDBOX));

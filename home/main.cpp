@@ -12,7 +12,6 @@
 
 #include <iostream>
 
-#ifdef Q_OS_UNIX
 namespace {
 
 // SIGTERM and SIGINT close the window as its close button would: the size is
@@ -28,7 +27,6 @@ void closeOnQuitSignals(QWidget *p_window)
 }
 
 } // namespace
-#endif
 
 int main(int argc, char *argv[])
 {
@@ -38,7 +36,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(AppSettings::applicationVersion);
     global.readSettings();
     // The web engine's storage and the standard paths follow this name.
-    QCoreApplication::setOrganizationName(QStringLiteral("ZizuderOroVara"));
+    QCoreApplication::setOrganizationName(AppSettings::storageOrganizationName);
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     WebEngineStart::initialize();
@@ -60,9 +58,7 @@ int main(int argc, char *argv[])
         // The start-up benchmark times the run up to the first shown window.
         if (qEnvironmentVariableIsSet("LIRK_QUIT_WHEN_SHOWN"))
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
-#ifdef Q_OS_UNIX
         closeOnQuitSignals(&window);
-#endif
         code = app.exec();
     }
     // What the window's pages let go of with deleteLater (the crawler's web

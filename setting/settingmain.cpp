@@ -140,8 +140,6 @@ void SettingMain::movePageOnly(QString pageCode, QJsonObject data)
     }
     if (routeSettingPage(pageCode, data) || routeDeviceOptionPage(pageCode) || routeHostedPage(pageCode, data))
         shownPageCode = pageCode;
-    else if (pageCode == SETTING_INPUTOUTPUT)
-        leftMenuBar->setSelectedMenu(shownPageCode); // the page stays, and so does its entry
 }
 
 void SettingMain::showPage(QWidget *p_page)
@@ -296,6 +294,7 @@ bool SettingMain::routeInputOutput()
         ToastMsg::showWithDuration(this, QString(),
                                    tr("Currently, only LIRK468 and DE237 are in service for setting function."),
                                    SETTING_IO_TOAST_MS);
+        leftMenuBar->setSelectedMenu(shownPageCode); // the page stays, and so does its entry
         return false;
     }
     // Built anew on each visit, for the model connected now.

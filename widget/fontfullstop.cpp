@@ -18,8 +18,7 @@
 #include <cstring>
 #include <memory>
 
-#if __has_include(<fontconfig/fontconfig.h>)
-#define LIRK_HAS_FONTCONFIG
+#ifdef LIRK_HAS_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
 
