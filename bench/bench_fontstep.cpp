@@ -4,6 +4,7 @@
 // a cache the application keeps is the one this finds.
 #include "core/appsettings.h"
 #include "home/mainwindow.h"
+#include "widget/fontfullstop.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,6 +27,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication::setOrganizationName(AppSettings::storageOrganizationName);
     QCoreApplication::setApplicationName(AppSettings::applicationName);
+    // As main begins it, before the application object.
+    FontFullStop::beginStandIn(MainWindow::installedFontFiles());
     QApplication app(argc, argv);
     QElapsedTimer clock;
     const double cpuStart = threadCpuMs();

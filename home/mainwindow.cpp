@@ -30,6 +30,13 @@
 
 namespace {
 
+// The first page's picture, when main began decoding it.
+std::future<QImage> &pictureAhead()
+{
+    static std::future<QImage> ahead;
+    return ahead;
+}
+
 // The track rows live below the music section, so the section hands them
 // its uploader; each upload deletes itself once it has ended.
 void registerLowerLayerServices()
@@ -59,7 +66,8 @@ MainWindow::MainWindow(QWidget *parent)
     // On the first run the first page's picture decodes while the window
     // is set up.
     if (isFirstRun(*settings))
-        welcomePicture = AbstractIntroPage::decodePicture(IntroWelcome::picture);
+        welcomePicture = pictureAhead().valid() ? std::move(pictureAhead())
+                                                : AbstractIntroPage::decodePicture(IntroWelcome::picture);
     linker = Linker::getInstance();
     setMinimumSize(kMinimumSize.boundedTo(freeArea(this).size()));
     setWindowTitle(AppSettings::applicationName + " " + AppSettings::applicationVersion);
@@ -92,7 +100,7 @@ void MainWindow::setApplicationFont()
                                   "Noto Sans CJK KR"};
     // Mended copies of the installed faces stand in for them: without the
     // file, and for bold texts beside it.
-    FontFullStop::addInstalledFonts({"NanumSquareR.ttf", "NanumSquareB.ttf"});
+    FontFullStop::addInstalledFonts(installedFontFiles());
     const QString path = QCoreApplication::applicationDirPath() + "/font/NanumSquareR.ttf";
     if (UiUtil::fileExists(path)) {
         // A file that exists but cannot be added gives no family: fall back.
@@ -106,6 +114,17 @@ void MainWindow::setApplicationFont()
     }
     QFont::insertSubstitutions(QStringLiteral("나눔스퀘어"), koreanFonts);
     QApplication::setFont(QFont(QStringLiteral("나눔스퀘어")));
+}
+
+void MainWindow::beginIntroPicture()
+{
+    if (isFirstRun(QSettings(AppSettings::organizationName, AppSettings::applicationName)))
+        pictureAhead() = AbstractIntroPage::decodePicture(IntroWelcome::picture);
+}
+
+QStringList MainWindow::installedFontFiles()
+{
+    return {QStringLiteral("NanumSquareR.ttf"), QStringLiteral("NanumSquareB.ttf")};
 }
 
 void MainWindow::showIntro()

@@ -26,6 +26,11 @@ public:
 
     // The application font of every window (the start-up benchmark times it).
     static void setApplicationFont();
+    // The installed faces whose mended copies the application font uses.
+    static QStringList installedFontFiles();
+    // On a first run, starts decoding the first page's picture before the
+    // application object, as main does; the first window takes it over.
+    static void beginIntroPicture();
 
 public slots:
     void changedIntroPage();

@@ -1,7 +1,8 @@
 #include "intro/abstractintropage.h"
 
+#include "widget/pngreader.h"
+
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -12,12 +13,14 @@
 
 std::future<QImage> AbstractIntroPage::decodePicture(const QString &p_picture)
 {
-    return std::async(std::launch::async, [p_picture] { return QImageReader(p_picture).read(); });
+    // libpng's own reader, as this may start before the application object.
+    return std::async(std::launch::async, [p_picture] { return PngReader::read(p_picture); });
 }
 
 AbstractIntroPage::AbstractIntroPage(const QString &p_picture, bool p_flagAlignTop, QWidget *parent,
                                      std::future<QImage> p_decodedAhead)
     : QWidget(parent)
+    , picturePath(p_picture)
     , picture(p_decodedAhead.valid() ? std::move(p_decodedAhead) : decodePicture(p_picture))
 {
     setAttribute(Qt::WA_StyledBackground);
@@ -53,8 +56,11 @@ AbstractIntroPage::AbstractIntroPage(const QString &p_picture, bool p_flagAlignT
 
 void AbstractIntroPage::showEvent(QShowEvent *event)
 {
-    if (picture.valid())
-        lb_image->setPixmap(QPixmap::fromImage(picture.get()));
+    if (picture.valid()) {
+        const QImage decoded = picture.get();
+        // A picture libpng does not read is read as any other.
+        lb_image->setPixmap(decoded.isNull() ? QPixmap(picturePath) : QPixmap::fromImage(decoded));
+    }
     QWidget::showEvent(event);
 }
 

@@ -19,8 +19,9 @@ public:
                       std::future<QImage> p_decodedAhead = {});
 
     // Starts decoding p_picture on a thread of its own, for a page built
-    // later: the window that opens with it is set up meanwhile. A future
-    // never taken waits for its thread where its owner is destroyed.
+    // later: the window that opens with it is set up meanwhile. It may
+    // start before the application object. A future never taken waits for
+    // its thread where its owner is destroyed.
     static std::future<QImage> decodePicture(const QString &p_picture);
 
     QLabel *imageLabel() const { return lb_image; }
@@ -40,6 +41,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    QString picturePath;
     // The picture is decoded on a thread of its own from the page's start
     // (or before) and taken at its first show: the window is built
     // meanwhile. A page never shown waits for it as it is destroyed.

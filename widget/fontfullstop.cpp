@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QMap>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
@@ -16,7 +17,9 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <future>
 #include <memory>
+#include <system_error>
 
 #ifdef LIRK_HAS_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -208,33 +211,55 @@ Source sourceOf(const QFileInfo &p_file)
 
 QByteArray keptForm(const QByteArray &p_font, const Source &p_source)
 {
-    QByteArray tail(KEPT_TAIL, '\0');
-    char *at = tail.data();
+    char at[KEPT_TAIL];
     qToBigEndian<qint64>(p_source.size, at);
     qToBigEndian<qint64>(p_source.modified, at + 8);
     qToBigEndian<quint32>(quint32(p_source.path.size()), at + 16);
     qToBigEndian<quint32>(quint32(p_font.size()), at + 20);
     qToBigEndian<quint32>(checksum(p_font, 0, quint32(p_font.size())), at + 24);
     memcpy(at + 28, KEPT_MAGIC, KEPT_MAGIC_SIZE);
-    return p_font + p_source.path + tail;
+    return p_font + p_source.path + QByteArray(at, KEPT_TAIL);
+}
+
+// The fields a kept mend ends with.
+struct KeptTail {
+    qint64 size = 0;
+    qint64 modified = 0;
+    quint32 pathLength = 0;
+    quint32 fontLength = 0;
+    quint32 sum = 0;
+};
+
+// The tail p_tail (KEPT_TAIL bytes) of a kept file of p_fileSize bytes;
+// false where it is none, or its lengths do not add up to the file's.
+bool readTail(const char *p_tail, qint64 p_fileSize, KeptTail *p_out)
+{
+    if (memcmp(p_tail + 28, KEPT_MAGIC, KEPT_MAGIC_SIZE) != 0)
+        return false;
+    p_out->size = qFromBigEndian<qint64>(p_tail);
+    p_out->modified = qFromBigEndian<qint64>(p_tail + 8);
+    p_out->pathLength = qFromBigEndian<quint32>(p_tail + 16);
+    p_out->fontLength = qFromBigEndian<quint32>(p_tail + 20);
+    p_out->sum = qFromBigEndian<quint32>(p_tail + 24);
+    return quint64(p_out->fontLength) + p_out->pathLength + KEPT_TAIL == quint64(p_fileSize);
+}
+
+bool sourceMatches(const KeptTail &p_tail, const QByteArray &p_path, const Source &p_source)
+{
+    return p_tail.size == p_source.size && p_tail.modified == p_source.modified && p_path == p_source.path;
 }
 
 // Whether p_kept is a kept mend of p_source as it is now, with its font's
 // sum right; p_fontLength is then the length of the font it begins with.
 bool keptFormHolds(const QByteArray &p_kept, const Source &p_source, int *p_fontLength)
 {
-    if (p_kept.size() < KEPT_TAIL)
+    KeptTail tail;
+    if (p_kept.size() < KEPT_TAIL || !readTail(p_kept.constData() + p_kept.size() - KEPT_TAIL, p_kept.size(), &tail)
+        || !sourceMatches(tail, QByteArray::fromRawData(p_kept.constData() + tail.fontLength, int(tail.pathLength)),
+                          p_source)
+        || checksum(p_kept, 0, tail.fontLength) != tail.sum)
         return false;
-    const char *tail = p_kept.constData() + p_kept.size() - KEPT_TAIL;
-    const quint32 pathLength = qFromBigEndian<quint32>(tail + 16);
-    const quint32 fontLength = qFromBigEndian<quint32>(tail + 20);
-    if (memcmp(tail + 28, KEPT_MAGIC, KEPT_MAGIC_SIZE) != 0 || qFromBigEndian<qint64>(tail) != p_source.size
-        || qFromBigEndian<qint64>(tail + 8) != p_source.modified
-        || quint64(fontLength) + pathLength + KEPT_TAIL != quint64(p_kept.size())
-        || QByteArray::fromRawData(p_kept.constData() + fontLength, int(pathLength)) != p_source.path
-        || checksum(p_kept, 0, fontLength) != qFromBigEndian<quint32>(tail + 24))
-        return false;
-    *p_fontLength = int(fontLength);
+    *p_fontLength = int(tail.fontLength);
     return true;
 }
 
@@ -302,6 +327,101 @@ QMap<QString, QString> installedFiles(const QSet<QString> &p_fileNames)
     FcPatternDestroy(pattern);
     return found;
 }
+
+// The source of the kept mend at p_kept, when the mend still holds for it as
+// it is now, font sum and all; empty when not. Read piece by piece, as this
+// runs before the application has its font engine, on a thread of its own.
+QString heldSourceOf(const QString &p_kept)
+{
+    QFile file(p_kept);
+    char tailBytes[KEPT_TAIL];
+    KeptTail tail;
+    if (!file.open(QIODevice::ReadOnly) || file.size() < KEPT_TAIL || !file.seek(file.size() - KEPT_TAIL)
+        || file.read(tailBytes, KEPT_TAIL) != KEPT_TAIL || !readTail(tailBytes, file.size(), &tail)
+        || !file.seek(tail.fontLength))
+        return QString();
+    const QByteArray path = file.read(tail.pathLength);
+    const QFileInfo source(QString::fromUtf8(path));
+    if (path.size() != int(tail.pathLength) || !source.isFile() || !sourceMatches(tail, path, sourceOf(source))
+        || !file.seek(0))
+        return QString();
+    // Pieces of a whole number of words add up to the sum of the whole.
+    QByteArray piece(64 * 1024, Qt::Uninitialized);
+    quint32 sum = 0;
+    for (quint32 done = 0; done < tail.fontLength;) {
+        const qint64 length = file.read(piece.data(), qMin<qint64>(piece.size(), tail.fontLength - done));
+        if (length <= 0)
+            return QString();
+        sum += checksum(piece, 0, quint32(length));
+        done += quint32(length);
+    }
+    return sum == tail.sum ? source.absoluteFilePath() : QString();
+}
+
+// Names that go into the font configuration's globs as they are.
+bool plainFileName(const QString &p_name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9._-]+$"));
+    return plain.match(p_name).hasMatch();
+}
+
+// Loads the system's font configuration with p_folder as one more font
+// folder, every installed file named p_fileNames set aside, and makes it the
+// one the process uses (the system's own file is read after this one, as
+// the library reads it by default). The folders' caches spare reading the faces; the
+// folder's own cache is written once, when its files change, into
+// p_cacheFolder, which comes first, so it stays in the application's cache.
+bool useKeptFolder(const QString &p_folder, const QString &p_cacheFolder, const QStringList &p_fileNames)
+{
+    QString xml = QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">"
+                                 "<fontconfig><cachedir>%1</cachedir><dir>%2</dir><selectfont><rejectfont>")
+                      .arg(p_cacheFolder.toHtmlEscaped(), p_folder.toHtmlEscaped());
+    for (const QString &name : p_fileNames)
+        xml += "<glob>*/" + name + "</glob>";
+    xml += QStringLiteral("</rejectfont></selectfont></fontconfig>");
+    FcConfig *config = FcConfigCreate();
+    if (!config)
+        return false;
+    const QByteArray bytes = xml.toUtf8();
+    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(bytes.constData()), FcFalse)
+        || !FcConfigParseAndLoad(config, nullptr, FcTrue) || !FcConfigBuildFonts(config)) {
+        FcConfigDestroy(config);
+        return false;
+    }
+    // A rescan would load the system's configuration again, without the mends.
+    FcConfigSetRescanInterval(config, 0);
+    if (!FcConfigSetCurrent(config)) {
+        FcConfigDestroy(config);
+        return false;
+    }
+    // The reference made here is kept: where the library's current
+    // configuration takes none of its own, it is the only one.
+    return true;
+}
+
+// The names of p_fileNames whose kept mends in p_folder hold, stood in for
+// their installed files. A kept file that no longer holds is removed, so the
+// folder holds only good mends.
+QStringList standIn(const QString &p_folder, const QStringList &p_fileNames)
+{
+    QSet<QString> held;
+    const QFileInfoList kept = QDir(p_folder).entryInfoList({QStringLiteral("*.ttf")}, QDir::Files);
+    for (const QFileInfo &file : kept) {
+        const QString source = heldSourceOf(file.absoluteFilePath());
+        if (source.isEmpty())
+            QFile::remove(file.absoluteFilePath());
+        else if (p_fileNames.contains(QFileInfo(source).fileName()))
+            held.insert(QFileInfo(source).fileName());
+    }
+    const QStringList names = held.values();
+    return !names.isEmpty() && useKeptFolder(p_folder, p_folder + "-fontconfig", names) ? names : QStringList();
+}
+
+std::future<QStringList> &standInRun()
+{
+    static std::future<QStringList> run;
+    return run;
+}
 #else
 QMap<QString, QString> installedFiles(const QSet<QString> &p_fileNames)
 {
@@ -367,13 +487,19 @@ QByteArray mended(const QByteArray &p_font)
     return out;
 }
 
-QString keptFileOf(const QString &p_path)
+QString keptFolder()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return folder.isEmpty() ? QString() : folder + "/fullstop";
+}
+
+QString keptFileOf(const QString &p_path)
+{
+    const QString folder = keptFolder();
     if (folder.isEmpty())
         return QString();
     const QByteArray path = QFileInfo(p_path).absoluteFilePath().toUtf8();
-    return folder + "/fullstop/" + QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex() + ".ttf";
+    return folder + "/" + QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex() + ".ttf";
 }
 
 QByteArray mendedFile(const QString &p_path)
@@ -400,10 +526,47 @@ int addApplicationFont(const QString &p_path)
     return font.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(font);
 }
 
+void beginStandIn(const QStringList &p_fileNames)
+{
+#ifdef LIRK_HAS_FONTCONFIG
+    const QString folder = keptFolder();
+    QStringList names;
+    for (const QString &name : p_fileNames)
+        if (plainFileName(name))
+            names += name;
+    // A folder the configuration would read as relative to somewhere else is left alone.
+    if (standInRun().valid() || names.isEmpty() || !folder.startsWith('/'))
+        return;
+    try {
+        standInRun() = std::async(std::launch::async, standIn, folder, names);
+    } catch (const std::system_error &) {
+        // Without a thread the installed faces are added as they were.
+    }
+#else
+    Q_UNUSED(p_fileNames)
+#endif
+}
+
+namespace {
+
+// The names a begun stand-in stood in, once; it is waited for.
+QStringList endStandIn()
+{
+#ifdef LIRK_HAS_FONTCONFIG
+    return standInRun().valid() ? standInRun().get() : QStringList();
+#else
+    return QStringList();
+#endif
+}
+
+} // namespace
+
 void addInstalledFonts(const QStringList &p_fileNames)
 {
     // Every window sets the font: adding a face again would only grow the database.
     static QSet<QString> added;
+    for (const QString &name : endStandIn())
+        added.insert(name);
     QSet<QString> wanted;
     for (const QString &name : p_fileNames)
         if (!added.contains(name))

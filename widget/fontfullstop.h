@@ -29,6 +29,18 @@ QString keptFileOf(const QString &p_path);
 // id of QFontDatabase::addApplicationFontFromData, -1 when it cannot.
 int addApplicationFont(const QString &p_path);
 
+// Begins, on a thread of its own, to stand the kept mends of the installed
+// font files named p_fileNames in for them: the system's font
+// configuration, which the font database fills from, is loaded with the
+// mends' folder as one more font folder and every installed file of those
+// names set aside, so the database reads a mend only when it draws with
+// it, not at every start. To be called once, at the start of main, before
+// the first text is measured; addInstalledFonts waits for it and adds as
+// before what it could not stand in (mends not kept yet or no longer
+// holding, which it removes). A name with other than letters, digits,
+// ".", "_" and "-" is left to addInstalledFonts.
+void beginStandIn(const QStringList &p_fileNames);
+
 // Adds, mended, the installed font files named p_fileNames (the first of
 // each name the system's font configuration lists), so they stand in for
 // the installed faces of their family. Each name once per process.

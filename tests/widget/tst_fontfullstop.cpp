@@ -6,12 +6,14 @@
 #include "widget/fontfullstop.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QTemporaryDir>
 #include <QPainterPath>
+#include <QProcess>
 #include <QRawFont>
 #include <QtTest>
 
@@ -73,6 +75,30 @@ struct CopiedFace {
     }
     // The font added with the mend, as the font database takes it.
     int add() const { return FontFullStop::addApplicationFont(path); }
+};
+
+// Starts of a program that sets up the font as the application does, with
+// a cache folder of their own.
+struct Starts {
+    QTemporaryDir cache;
+    QString folder = cache.filePath("LirkProbe/fontstandin/fullstop");
+
+    // What the start printed: the face's full stop and the faces added.
+    QString start(bool p_standIn = true) const
+    {
+        QProcess probe;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CACHE_HOME", cache.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        if (!p_standIn)
+            env.insert("LIRK_PROBE_NO_STANDIN", "1");
+        probe.setProcessEnvironment(env);
+        probe.start(LIRK_FONTSTANDIN_PROBE_EXE, QStringList());
+        if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
+            return "failed: " + probe.readAllStandardError();
+        return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+    }
+    QStringList kept() const { return QDir(folder).entryList({"*.ttf"}, QDir::Files); }
 };
 
 } // namespace
@@ -209,6 +235,44 @@ private slots:
         for (int i = 0; i < bytes.size(); ++i)
             bytes[i] = char(0xF1 + 37 * i);
         QCOMPARE(FontFullStop::checksum(bytes, quint32(offset), quint32(length)), sumByBytes(bytes, offset, length));
+    }
+
+    // From the second start the kept mend stands in for the installed face
+    // and the font database is given no face of its own; a kept file that
+    // does not hold is removed, and the mend made again as at a first start.
+    void keptMendStandsInFromTheSecondStart()
+    {
+        if (bytesOf(NANUM + "NanumSquareR.ttf").isEmpty())
+            QSKIP("the font is not installed");
+        Starts starts;
+        QCOMPARE(starts.start(), QString("stop=lifted added=1"));
+        QCOMPARE(starts.kept().size(), 1);
+        const QString kept = starts.folder + "/" + starts.kept().first();
+        QCOMPARE(starts.start(), QString("stop=lifted added=0"));
+        // The folder's font cache stays in the application's own.
+        QVERIFY(!QDir(starts.folder + "-fontconfig").entryList({"*.cache-*"}).isEmpty());
+        QCOMPARE(starts.start(false), QString("stop=lifted added=1"));
+
+        // A byte of the kept font changed, its time as it was.
+        const QDateTime time = modifiedOf(kept);
+        QByteArray bytes = bytesOf(kept);
+        bytes[bytes.size() / 3] = char(~bytes.at(bytes.size() / 3));
+        {
+            QFile file(kept);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        setModified(kept, time);
+        // And a file in the folder that is no kept mend at all.
+        {
+            QFile stray(starts.folder + "/stray.ttf");
+            QVERIFY(stray.open(QIODevice::WriteOnly));
+            stray.write("no font");
+        }
+        QCOMPARE(starts.start(), QString("stop=lifted added=1"));
+        QCOMPARE(starts.kept(), QStringList{QFileInfo(kept).fileName()});
+        QVERIFY(bytesOf(kept) != bytes);
+        QCOMPARE(starts.start(), QString("stop=lifted added=0"));
     }
 
     // Installed, the mended face is the one the family's name finds.
