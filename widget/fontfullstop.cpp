@@ -9,13 +9,13 @@
 #include <QFontDatabase>
 #include <QMap>
 #include <QRawFont>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 #include <QVector>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 #include <future>
 #include <memory>
@@ -358,11 +358,16 @@ QString heldSourceOf(const QString &p_kept)
     return sum == tail.sum ? source.absoluteFilePath() : QString();
 }
 
-// Names that go into the font configuration's globs as they are.
+// Names that go into the font configuration's globs as they are. Checked
+// by hand: the first regular expression of a process costs more than the
+// whole stand-in does on the main thread.
 bool plainFileName(const QString &p_name)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9._-]+$"));
-    return plain.match(p_name).hasMatch();
+    const auto plain = [](QChar p_char) {
+        return (p_char >= 'a' && p_char <= 'z') || (p_char >= 'A' && p_char <= 'Z') || (p_char >= '0' && p_char <= '9')
+               || p_char == '.' || p_char == '_' || p_char == '-';
+    };
+    return !p_name.isEmpty() && std::all_of(p_name.cbegin(), p_name.cend(), plain);
 }
 
 // Loads the system's font configuration with p_folder as one more font
