@@ -378,6 +378,9 @@ private slots:
         QVERIFY(TestKit::buttonOf(notice, "Login"));
         QVERIFY(!tabBar()->isVisible());
         QVERIFY(!tabs()->isVisible());
+        // The list asked for without a member is answered first: on a busy
+        // machine it could otherwise reach the cloud after the member's.
+        QTRY_VERIFY(settled());
 
         FakeCloudMember::logIn(FRIENDS_MEMBER, FRIENDS_TOKEN);
         emit Linker::getInstance()->signal_logined();
