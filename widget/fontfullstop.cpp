@@ -492,11 +492,16 @@ QByteArray mended(const QByteArray &p_font)
     return out;
 }
 
+namespace {
+
+// Where the mends are kept; empty without a cache folder.
 QString keptFolder()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     return folder.isEmpty() ? QString() : folder + "/fullstop";
 }
+
+} // namespace
 
 QString keptFileOf(const QString &p_path)
 {
