@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
-#include <QProcess>
 #include <QtWebEngine/QtWebEngine>
 
 #ifdef Q_OS_UNIX
@@ -13,9 +12,9 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcWebEngine, "lirk.webengine")
 
+// The engine turns its sandbox off where this is set, to any value, even
+// empty or "0".
 const char *const SANDBOX_OFF = "QTWEBENGINE_DISABLE_SANDBOX";
-const char *const ENGINE_FLAGS = "QTWEBENGINE_CHROMIUM_FLAGS";
-const char *const NO_SANDBOX = "--no-sandbox";
 
 bool runsAsUidZero()
 {
@@ -25,23 +24,6 @@ bool runsAsUidZero()
 #else
     return false;
 #endif
-}
-
-// As the engine reads it: the variable with any value, or the switch among
-// the engine's own flags where that variable is set (even empty: the
-// engine then ignores the application's arguments), else among the
-// application's arguments.
-bool sandboxIsOff()
-{
-    if (qEnvironmentVariableIsSet(SANDBOX_OFF))
-        return true;
-    QStringList flags;
-    if (qEnvironmentVariableIsSet(ENGINE_FLAGS))
-        // Split as the engine splits it: at blanks, except within double quotes.
-        flags = QProcess::splitCommand(qEnvironmentVariable(ENGINE_FLAGS));
-    else if (QCoreApplication::instance())
-        flags = QCoreApplication::arguments();
-    return flags.contains(QLatin1String(NO_SANDBOX));
 }
 
 } // namespace
@@ -54,12 +36,12 @@ void WebEngineStart::initialize()
 
 bool WebEngineStart::canRunPages()
 {
-    if (!runsAsUidZero() || sandboxIsOff())
+    if (!runsAsUidZero() || qEnvironmentVariableIsSet(SANDBOX_OFF))
         return true;
     static bool flagLogged = false;
     if (!flagLogged) {
         flagLogged = true;
-        qCInfo(lcWebEngine) << "uid 0 with the web engine's sandbox on, which cannot run so: web pages are not shown";
+        qCInfo(lcWebEngine) << "uid 0 without" << SANDBOX_OFF << "set, where the web engine's sandbox cannot run: web pages are not shown";
     }
     return false;
 }

@@ -10,10 +10,11 @@ class WebEngineStart {
 public:
     // Call in main, before the QApplication is made.
     static void initialize();
-    // False where this process runs as uid 0 and the sandbox is on (neither
-    // QTWEBENGINE_DISABLE_SANDBOX nor --no-sandbox among the flags the
-    // engine reads: QTWEBENGINE_CHROMIUM_FLAGS where it is set, the
-    // application's arguments where it is not); the first "no" is logged once.
+    // False where this process runs as uid 0 (real or effective) and
+    // QTWEBENGINE_DISABLE_SANDBOX is not set; the first "no" is logged once.
+    // A sandbox switch given to the engine some other way (its flags
+    // variable, the command line) is not read: parsing those as the engine
+    // does cannot be kept right, and a page missed so is only a notice.
     static bool canRunPages();
 
     WebEngineStart() = delete;

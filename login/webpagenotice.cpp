@@ -10,7 +10,8 @@ QString text()
     return QCoreApplication::translate(
         "WebPageNotice",
         "Web pages cannot be shown while the application runs as root. "
-        "Please start the application as a normal user.");
+        "Please start the application as a normal user, or start it with QTWEBENGINE_DISABLE_SANDBOX=1 "
+        "set to show web pages without the web engine's sandbox.");
 }
 
 QLabel *create(QWidget *p_parent)

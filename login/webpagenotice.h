@@ -1,6 +1,7 @@
 #pragma once
 // What a web page shows in its place where web pages cannot run here
-// (WebEngineStart::canRunPages): to start the application as a normal user.
+// (WebEngineStart::canRunPages): to start the application as a normal user,
+// or with the variable that turns the web engine's sandbox off.
 class QLabel;
 class QString;
 class QWidget;

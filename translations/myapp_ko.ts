@@ -3513,8 +3513,8 @@ Do you want to change it?</source>
 <context>
     <name>WebPageNotice</name>
     <message>
-        <source>Web pages cannot be shown while the application runs as root. Please start the application as a normal user.</source>
-        <translation>애플리케이션이 root 권한으로 실행 중이라 웹 페이지를 표시할 수 없습니다. 일반 사용자로 애플리케이션을 시작해 주세요.</translation>
+        <source>Web pages cannot be shown while the application runs as root. Please start the application as a normal user, or start it with QTWEBENGINE_DISABLE_SANDBOX=1 set to show web pages without the web engine&apos;s sandbox.</source>
+        <translation>애플리케이션이 root 권한으로 실행 중이라 웹 페이지를 표시할 수 없습니다. 일반 사용자로 애플리케이션을 시작하거나, 웹 엔진의 샌드박스 없이 웹 페이지를 표시하려면 QTWEBENGINE_DISABLE_SANDBOX=1을 설정한 채로 시작해 주세요.</translation>
     </message>
 </context>
 <context>

@@ -1,15 +1,13 @@
 // The web engine keeps its sandbox, which cannot run as uid 0. The TIDAL
-// login, in a program started as the application starts, under each uid:
-// uid 0 with the sandbox on shows the notice in the page's place and stays
-// up; a user mapped to root with the sandbox turned off, as in the trial,
-// and a normal uid with the sandbox on, load the page. As uid 0 the switch
-// that turns the sandbox off counts only where the engine reads it: in its
-// flags variable where that is set, else among the program's arguments.
+// login, in a program started as the application starts, under each uid
+// and each way of asking for the sandbox off: as uid 0 the page loads only
+// where QTWEBENGINE_DISABLE_SANDBOX is set, with any value; every other
+// way (the engine's flags variable, the command line) shows the notice in
+// the page's place. No start ever ends the program.
 #include "fakehttpserver.h"
 #include "testregistry.h"
 #include "webenginesandbox.h"
 
-#include "core/webenginestart.h"
 #include "login/webpagenotice.h"
 
 #include <QFile>
@@ -18,6 +16,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 #include <unistd.h>
 
@@ -31,22 +30,56 @@ const uid_t NOBODY = 65534;
 enum class Runner { Direct, MappedToRoot, Nobody };
 const char SANDBOX_OFF[] = "QTWEBENGINE_DISABLE_SANDBOX";
 const char ENGINE_FLAGS[] = "QTWEBENGINE_CHROMIUM_FLAGS";
-const QString NO_SANDBOX = "--no-sandbox";
-// The engine's flags of WebEngineSandbox::prepare(), as arguments.
-const QStringList TEST_FLAGS = {"--disable-gpu", "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"};
+// The engine's flags of WebEngineSandbox::prepare(), which keep a page
+// that loads off the GPU and off any name but loopback.
+const QByteArray TEST_FLAGS = "--disable-gpu \"--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1\"";
+const QByteArray ENDS_AS_ROOT = "Running as root without --no-sandbox is not supported";
 
-// A flags variable of the row: unset where it holds no value.
+struct SandboxRow {
+    const char *name;
+    Runner runner;
+    QVariant sandboxOff; // the variable's value; unset where invalid
+    QVariant engineFlags;
+    QStringList arguments;
+    bool loads;
+};
+
 QVariant unset()
 {
     return QVariant();
 }
 
-QVariant flagsVariable(const QStringList &p_flags)
+QVariant bytes(const QByteArray &p_value)
 {
-    QStringList quoted;
-    for (const QString &flag : p_flags)
-        quoted << (flag.contains(' ') ? '"' + flag + '"' : flag);
-    return quoted.join(' ').toLocal8Bit();
+    return QVariant(p_value);
+}
+
+std::vector<SandboxRow> sandboxRows()
+{
+    const QVariant flags = bytes(TEST_FLAGS);
+    const QStringList none;
+    return {
+        {"uid 0, nothing asks: the notice", Runner::Direct, unset(), flags, none, false},
+        {"uid 0, the variable 1: the page", Runner::Direct, bytes("1"), flags, none, true},
+        {"uid 0, the variable 0: the page", Runner::Direct, bytes("0"), flags, none, true},
+        {"uid 0, the variable empty: the page", Runner::Direct, bytes(""), flags, none, true},
+        {"uid 0, flags: the switch alone: the notice", Runner::Direct, unset(), bytes("--no-sandbox"), none, false},
+        {"uid 0, flags: after a tab: the notice", Runner::Direct, unset(), bytes("--disable-gpu\t--no-sandbox"), none,
+         false},
+        {"uid 0, flags: after a line feed: the notice", Runner::Direct, unset(), bytes("--disable-gpu\n--no-sandbox"),
+         none, false},
+        {"uid 0, flags: after a no-break space: the notice", Runner::Direct, unset(),
+         bytes("--disable-gpu\xc2\xa0--no-sandbox"), none, false},
+        {"uid 0, flags: after three quotes: the notice", Runner::Direct, unset(),
+         bytes("\"\"\"--disable-gpu --no-sandbox"), none, false},
+        {"uid 0, flags: after --: the notice", Runner::Direct, unset(), bytes("-- --no-sandbox"), none, false},
+        {"uid 0, flags and the switch among them: the notice", Runner::Direct, unset(),
+         bytes(TEST_FLAGS + " --no-sandbox"), none, false},
+        {"uid 0, arguments: the switch: the notice", Runner::Direct, unset(), unset(), {"--no-sandbox"}, false},
+        {"uid 0, arguments: after --: the notice", Runner::Direct, unset(), flags, {"--", "--no-sandbox"}, false},
+        {"a user mapped to root, the variable 1: the page", Runner::MappedToRoot, bytes("1"), flags, none, true},
+        {"a normal uid, nothing asks: the page", Runner::Nobody, unset(), flags, none, true},
+    };
 }
 
 // Root of the first user namespace, where any other uid can be taken;
@@ -66,6 +99,46 @@ QStringList asNobody()
     return {"setpriv", QString("--reuid=%1").arg(NOBODY), QString("--regid=%1").arg(NOBODY), "--clear-groups"};
 }
 
+void setOrUnset(QProcessEnvironment &p_env, const char *p_name, const QVariant &p_value)
+{
+    p_env.remove(p_name);
+    if (p_value.isValid())
+        p_env.insert(p_name, QString::fromUtf8(p_value.toByteArray()));
+}
+
+// A home the probe's user owns, and the environment that points at it.
+bool prepareHome(QTemporaryDir &p_home, QProcessEnvironment &p_env, bool p_flagOtherUser)
+{
+    if (!p_home.isValid())
+        return false;
+    const QString root = p_home.path();
+    for (const char *sub : {"config", "data", "cache", "run"})
+        if (!QDir(root).mkpath(sub))
+            return false;
+    if (p_flagOtherUser) {
+        for (const QString &path : {root, root + "/config", root + "/data", root + "/cache", root + "/run"})
+            if (::chown(QFile::encodeName(path).constData(), NOBODY, NOBODY) != 0)
+                return false;
+        // The session bus of the test belongs to root.
+        p_env.remove("DBUS_SESSION_BUS_ADDRESS");
+    }
+    QFile::setPermissions(root + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    p_env.insert("HOME", root);
+    p_env.insert("XDG_CONFIG_HOME", root + "/config");
+    p_env.insert("XDG_DATA_HOME", root + "/data");
+    p_env.insert("XDG_CACHE_HOME", root + "/cache");
+    p_env.insert("XDG_RUNTIME_DIR", root + "/run");
+    return true;
+}
+
+// One row's probe, with the server of its page and its home.
+struct ProbeRun {
+    FakeHttpServer server;
+    QTemporaryDir home;
+    QProcess probe;
+    QString failure; // why it could not start
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Runner)
@@ -73,164 +146,92 @@ Q_DECLARE_METATYPE(Runner)
 class TestWebEngineSandbox : public QObject {
     Q_OBJECT
 private:
-    // A home the probe's user owns, and the environment that points at it.
-    bool prepareHome(QTemporaryDir &p_home, QProcessEnvironment &p_env, bool p_flagOtherUser)
+    // Every row's probe runs at once, begun before the first row: each takes
+    // seconds of the engine's start.
+    std::vector<std::unique_ptr<ProbeRun>> runs;
+
+    void begin(const SandboxRow &p_row, bool p_flagRealRoot, ProbeRun *p_run)
     {
-        if (!p_home.isValid())
-            return false;
-        const QString root = p_home.path();
-        for (const char *sub : {"config", "data", "cache", "run"})
-            if (!QDir(root).mkpath(sub))
-                return false;
-        if (p_flagOtherUser) {
-            for (const QString &path : {root, root + "/config", root + "/data", root + "/cache", root + "/run"})
-                if (::chown(QFile::encodeName(path).constData(), NOBODY, NOBODY) != 0)
-                    return false;
-            // The session bus of the test belongs to root.
-            p_env.remove("DBUS_SESSION_BUS_ADDRESS");
+        if (!p_run->server.listen()) {
+            p_run->failure = "no server";
+            return;
         }
-        QFile::setPermissions(root + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        p_env.insert("HOME", root);
-        p_env.insert("XDG_CONFIG_HOME", root + "/config");
-        p_env.insert("XDG_DATA_HOME", root + "/data");
-        p_env.insert("XDG_CACHE_HOME", root + "/cache");
-        p_env.insert("XDG_RUNTIME_DIR", root + "/run");
-        return true;
+        p_run->server.route("/authorize", FakeHttpServer::Reply::bytes(
+                                              "<html><head><title>Probe page</title></head><body>in</body></html>",
+                                              "text/html; charset=utf-8"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // The test runner turns the sandbox off for every test.
+        setOrUnset(env, SANDBOX_OFF, p_row.sandboxOff);
+        setOrUnset(env, ENGINE_FLAGS, p_row.engineFlags);
+        const bool otherUser = p_row.runner != Runner::Direct && p_flagRealRoot;
+        if (!prepareHome(p_run->home, env, otherUser)) {
+            p_run->failure = "no home";
+            return;
+        }
+        QStringList command;
+        if (otherUser)
+            command << asNobody();
+        if (p_row.runner == Runner::MappedToRoot && p_flagRealRoot)
+            command << "unshare" << "--user" << "--map-root-user";
+        command << LIRK_WEBENGINE_PROBE_EXE << p_run->server.baseUrl() << p_row.arguments;
+        p_run->probe.setProcessEnvironment(env);
+        p_run->probe.start(command.takeFirst(), command);
+        p_run->probe.closeWriteChannel();
     }
 
 private slots:
     void initTestCase()
     {
-        // The engine's test flags, which the probe inherits.
-        WebEngineSandbox::prepare();
-    }
-
-    void theLoginUnderEachUid_data()
-    {
-        QTest::addColumn<Runner>("runner");
-        QTest::addColumn<bool>("sandboxOff");
-        QTest::addColumn<QVariant>("engineFlags");
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("loads");
-        const QVariant testFlags = flagsVariable(TEST_FLAGS);
-        QTest::newRow("uid 0, sandbox on: the notice") << Runner::Direct << false << testFlags << QStringList() << false;
-        QTest::newRow("a user mapped to root, sandbox off: the page")
-            << Runner::MappedToRoot << true << testFlags << QStringList() << true;
-        QTest::newRow("a normal uid, sandbox on: the page")
-            << Runner::Nobody << false << testFlags << QStringList() << true;
-
-        QTest::newRow("uid 0, the switch in the flags: the page")
-            << Runner::Direct << false << flagsVariable(TEST_FLAGS + QStringList{NO_SANDBOX}) << QStringList() << true;
-        QTest::newRow("uid 0, the switch as an argument beside other flags: the notice")
-            << Runner::Direct << false << testFlags << QStringList{NO_SANDBOX} << false;
-        QTest::newRow("uid 0, the switch as an argument beside empty flags: the notice")
-            << Runner::Direct << false << QVariant(QByteArray("")) << QStringList{NO_SANDBOX} << false;
-        QTest::newRow("uid 0, the switch as an argument, no flags: the page")
-            << Runner::Direct << false << unset() << (TEST_FLAGS + QStringList{NO_SANDBOX}) << true;
-        QTest::newRow("uid 0, no switch, no flags: the notice")
-            << Runner::Direct << false << unset() << TEST_FLAGS << false;
-    }
-    void theLoginUnderEachUid()
-    {
-        QFETCH(Runner, runner);
-        QFETCH(bool, sandboxOff);
-        QFETCH(QVariant, engineFlags);
-        QFETCH(QStringList, arguments);
-        QFETCH(bool, loads);
         if (::geteuid() != 0)
             QSKIP("needs uid 0, as scripts/test gives it");
         const bool realRoot = isRealRoot();
-        if (runner == Runner::Nobody && !realRoot)
+        for (const SandboxRow &row : sandboxRows()) {
+            runs.push_back(std::make_unique<ProbeRun>());
+            if (row.runner == Runner::Nobody && !realRoot)
+                runs.back()->failure = "skip";
+            else
+                begin(row, realRoot, runs.back().get());
+        }
+    }
+
+    void thePageOrTheNoticeNeverAnEnd_data()
+    {
+        QTest::addColumn<int>("row");
+        const std::vector<SandboxRow> rows = sandboxRows();
+        for (int i = 0; i < int(rows.size()); ++i)
+            QTest::newRow(rows.at(size_t(i)).name) << i;
+    }
+    void thePageOrTheNoticeNeverAnEnd()
+    {
+        QFETCH(int, row);
+        const SandboxRow wanted = sandboxRows().at(size_t(row));
+        ProbeRun &run = *runs.at(size_t(row));
+        if (run.failure == "skip")
             QSKIP("a user mapped to root has no other uid to take here: run scripts/test as root");
+        QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
+        QVERIFY(run.probe.waitForStarted(5000));
+        // The test's own event loop serves the pages meanwhile.
+        QTRY_VERIFY_WITH_TIMEOUT(run.probe.state() == QProcess::NotRunning, 120000);
 
-        FakeHttpServer server;
-        QVERIFY(server.listen());
-        server.route("/authorize", FakeHttpServer::Reply::bytes(
-                                       "<html><head><title>Probe page</title></head><body>in</body></html>",
-                                       "text/html; charset=utf-8"));
-
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        // The test runner turns the sandbox off for every test.
-        env.remove(SANDBOX_OFF);
-        if (sandboxOff)
-            env.insert(SANDBOX_OFF, "1");
-        env.remove(ENGINE_FLAGS);
-        if (engineFlags.isValid())
-            env.insert(ENGINE_FLAGS, QString::fromLocal8Bit(engineFlags.toByteArray()));
-        QTemporaryDir home;
-        const bool otherUser = runner != Runner::Direct && realRoot;
-        QVERIFY(prepareHome(home, env, otherUser));
-
-        QStringList command;
-        if (otherUser)
-            command << asNobody();
-        if (runner == Runner::MappedToRoot && realRoot)
-            command << "unshare" << "--user" << "--map-root-user";
-        command << LIRK_WEBENGINE_PROBE_EXE << server.baseUrl() << arguments;
-
-        QProcess probe;
-        probe.setProcessEnvironment(env);
-        probe.start(command.takeFirst(), command);
-        probe.closeWriteChannel();
-        QVERIFY(probe.waitForStarted(5000));
-        // The test's own event loop serves the page meanwhile.
-        QTRY_VERIFY_WITH_TIMEOUT(probe.state() == QProcess::NotRunning, 90000);
-
-        const QByteArray out = probe.readAllStandardOutput();
-        const QByteArray err = probe.readAllStandardError();
-        QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0,
-                 (out + err.right(3000)).constData());
-        if (loads) {
-            QVERIFY2(out.contains("loaded ok Probe page"), (out + err.right(3000)).constData());
-            QVERIFY(!server.requests().isEmpty());
+        const QByteArray out = run.probe.readAllStandardOutput();
+        const QByteArray err = run.probe.readAllStandardError();
+        const QByteArray said = out + err.right(3000);
+        QVERIFY2(!err.contains(ENDS_AS_ROOT), said.constData());
+        QVERIFY2(run.probe.exitStatus() == QProcess::NormalExit && run.probe.exitCode() == 0, said.constData());
+        if (wanted.loads) {
+            QVERIFY2(out.contains("loaded ok Probe page"), said.constData());
+            QVERIFY(!run.server.requests().isEmpty());
         } else {
-            QVERIFY2(out.contains("notice " + WebPageNotice::text().toUtf8()), (out + err.right(3000)).constData());
-            QVERIFY(server.requests().isEmpty());
+            QVERIFY2(out.contains("notice " + WebPageNotice::text().toUtf8()), said.constData());
+            QVERIFY(run.server.requests().isEmpty());
         }
         // Nothing turns the sandbox off behind the user's back, nor calls
         // a mapped user root.
-        const bool switchCounts = engineFlags.isValid() ? engineFlags.toByteArray().contains(NO_SANDBOX.toLatin1())
-                                                        : arguments.contains(NO_SANDBOX);
-        QVERIFY2(!err.contains("Sandboxing disabled") || sandboxOff || switchCounts, err.right(3000).constData());
-        QVERIFY2(!err.contains("running as root"), err.right(3000).constData());
-    }
-};
-
-// The check in this process, as uid 0 with the sandbox on, for each value
-// of the engine's flags variable; this program's own arguments hold no
-// switch.
-class TestWebEngineFlags : public QObject {
-    Q_OBJECT
-private slots:
-    void theSwitchCountsOnlyAmongTheFlagsTheEngineReads_data()
-    {
-        QTest::addColumn<QVariant>("engineFlags");
-        QTest::addColumn<bool>("canRun");
-        QTest::newRow("the switch alone") << QVariant(QByteArray("--no-sandbox")) << true;
-        QTest::newRow("the switch quoted") << QVariant(QByteArray("\"--no-sandbox\"")) << true;
-        QTest::newRow("the switch among others") << flagsVariable(TEST_FLAGS + QStringList{NO_SANDBOX}) << true;
-        QTest::newRow("other flags") << QVariant(QByteArray("--disable-gpu")) << false;
-        QTest::newRow("empty") << QVariant(QByteArray("")) << false;
-        QTest::newRow("the switch within a quoted value")
-            << QVariant(QByteArray("--disable-gpu \"--user-agent=x --no-sandbox\"")) << false;
-        QTest::newRow("unset") << unset() << false;
-    }
-    void theSwitchCountsOnlyAmongTheFlagsTheEngineReads()
-    {
-        QFETCH(QVariant, engineFlags);
-        QFETCH(bool, canRun);
-        if (::geteuid() != 0)
-            QSKIP("needs uid 0, as scripts/test gives it");
-        QVERIFY(!QCoreApplication::arguments().contains(NO_SANDBOX));
-        WebEngineSandbox::SandboxOn sandbox;
-        std::unique_ptr<WebEngineSandbox::ScopedVariable> flags(
-            engineFlags.isValid() ? new WebEngineSandbox::ScopedVariable(ENGINE_FLAGS, engineFlags.toByteArray())
-                                  : new WebEngineSandbox::ScopedVariable(ENGINE_FLAGS));
-        QCOMPARE(WebEngineStart::canRunPages(), canRun);
+        QVERIFY2(!err.contains("Sandboxing disabled") || wanted.sandboxOff.isValid(), said.constData());
+        QVERIFY2(!err.contains("running as root"), said.constData());
     }
 };
 
 LIRK_TEST(TestWebEngineSandbox)
-LIRK_TEST(TestWebEngineFlags)
 
 #include "tst_webenginesandbox.moc"
