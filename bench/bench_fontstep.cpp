@@ -4,7 +4,6 @@
 // a cache the application keeps is the one this finds.
 #include "core/appsettings.h"
 #include "home/mainwindow.h"
-#include "widget/fontfullstop.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,8 +26,6 @@ int main(int argc, char **argv)
 {
     QCoreApplication::setOrganizationName(AppSettings::storageOrganizationName);
     QCoreApplication::setApplicationName(AppSettings::applicationName);
-    // As main begins it, before the application object.
-    FontFullStop::beginStandIn(MainWindow::installedFontFiles());
     QApplication app(argc, argv);
     QElapsedTimer clock;
     const double cpuStart = threadCpuMs();

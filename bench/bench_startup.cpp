@@ -24,8 +24,8 @@ const double kGoalOverFloor = 1.3;
 const double kGoalFontStepMs = 2.0;
 // What the exit status checks, which a busy machine still passes: more than
 // this over the floor fails the run, as does a program that fails to start
-// or to end. Against the bare window the run swings too far on a busy
-// machine (2.1 to 3.2 in ten runs) for a check.
+// or to end. Against the bare window a busy machine swings the ratio too
+// far for a check.
 const double kMostOverFloor = 1.5;
 
 double runOnce(const QString &p_program, const QProcessEnvironment &p_env, QByteArray *p_output = nullptr)

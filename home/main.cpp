@@ -4,7 +4,6 @@
 #include "core/quitsignalnotifier.h"
 #include "core/webenginestart.h"
 #include "home/mainwindow.h"
-#include "widget/fontfullstop.h"
 #include "widget/uiutil.h"
 
 #include <QApplication>
@@ -39,10 +38,8 @@ int main(int argc, char *argv[])
     // The web engine's storage and the standard paths follow this name.
     QCoreApplication::setOrganizationName(AppSettings::storageOrganizationName);
     // While the web engine and the application object start, the first
-    // page's picture is decoded and the mended faces are made ready in the
-    // cache this name gives.
+    // page's picture is decoded.
     MainWindow::beginIntroPicture();
-    FontFullStop::beginStandIn(MainWindow::installedFontFiles());
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     WebEngineStart::initialize();

@@ -100,7 +100,7 @@ void MainWindow::setApplicationFont()
                                   "Noto Sans CJK KR"};
     // Mended copies of the installed faces stand in for them: without the
     // file, and for bold texts beside it.
-    FontFullStop::addInstalledFonts(installedFontFiles());
+    FontFullStop::addInstalledFonts(QStringLiteral("나눔스퀘어"), installedFontFiles());
     const QString path = QCoreApplication::applicationDirPath() + "/font/NanumSquareR.ttf";
     if (UiUtil::fileExists(path)) {
         // A file that exists but cannot be added gives no family: fall back.

@@ -6,20 +6,20 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QFontDatabase>
+#include <QLoggingCategory>
 #include <QMap>
+#include <QPainterPath>
 #include <QRawFont>
-#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QVector>
 #include <QtEndian>
 
-#include <algorithm>
+#include <cstdio>
 #include <cstring>
-#include <future>
-#include <memory>
-#include <system_error>
 
 #ifdef LIRK_HAS_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -250,57 +250,20 @@ bool sourceMatches(const KeptTail &p_tail, const QByteArray &p_path, const Sourc
 }
 
 // Whether p_kept is a kept mend of p_source as it is now, with its font's
-// sum right; p_fontLength is then the length of the font it begins with.
-bool keptFormHolds(const QByteArray &p_kept, const Source &p_source, int *p_fontLength)
+// sum right.
+bool keptFormHolds(const QByteArray &p_kept, const Source &p_source)
 {
     KeptTail tail;
-    if (p_kept.size() < KEPT_TAIL || !readTail(p_kept.constData() + p_kept.size() - KEPT_TAIL, p_kept.size(), &tail)
-        || !sourceMatches(tail, QByteArray::fromRawData(p_kept.constData() + tail.fontLength, int(tail.pathLength)),
-                          p_source)
-        || checksum(p_kept, 0, tail.fontLength) != tail.sum)
-        return false;
-    *p_fontLength = int(tail.fontLength);
-    return true;
-}
-
-// The font of the kept mend at p_path, empty where it is not one of
-// p_source as it is now. The file stays mapped for the rest of the run (it
-// is never closed): the font database reads the font where it lies, page
-// by page, with no copy in fresh memory. Read as a copy where it cannot be
-// mapped.
-QByteArray keptFont(const QString &p_path, const Source &p_source)
-{
-    auto file = std::make_unique<QFile>(p_path);
-    if (!file->open(QIODevice::ReadOnly))
-        return QByteArray();
-    int fontLength = 0;
-    const uchar *mapped = file->size() > 0 ? file->map(0, file->size()) : nullptr;
-    if (!mapped) {
-        QByteArray kept = file->readAll();
-        if (!keptFormHolds(kept, p_source, &fontLength))
-            return QByteArray();
-        kept.truncate(fontLength);
-        return kept;
-    }
-    const QByteArray kept = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), int(file->size()));
-    if (!keptFormHolds(kept, p_source, &fontLength))
-        return QByteArray();
-    file.release(); // mapped for the rest of the run
-    return QByteArray::fromRawData(kept.constData(), fontLength);
+    return p_kept.size() >= KEPT_TAIL && readTail(p_kept.constData() + p_kept.size() - KEPT_TAIL, p_kept.size(), &tail)
+           && sourceMatches(tail, QByteArray::fromRawData(p_kept.constData() + tail.fontLength, int(tail.pathLength)),
+                            p_source)
+           && checksum(p_kept, 0, tail.fontLength) == tail.sum;
 }
 
 QByteArray readAll(const QString &p_path)
 {
     QFile file(p_path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void keep(const QString &p_path, const QByteArray &p_kept)
-{
-    QDir().mkpath(QFileInfo(p_path).absolutePath());
-    QSaveFile file(p_path);
-    if (file.open(QIODevice::WriteOnly) && file.write(p_kept) == p_kept.size())
-        file.commit();
 }
 
 #ifdef LIRK_HAS_FONTCONFIG
@@ -327,106 +290,6 @@ QMap<QString, QString> installedFiles(const QSet<QString> &p_fileNames)
     FcPatternDestroy(pattern);
     return found;
 }
-
-// The source of the kept mend at p_kept, when the mend still holds for it as
-// it is now, font sum and all; empty when not. Read piece by piece, as this
-// runs before the application has its font engine, on a thread of its own.
-QString heldSourceOf(const QString &p_kept)
-{
-    QFile file(p_kept);
-    char tailBytes[KEPT_TAIL];
-    KeptTail tail;
-    if (!file.open(QIODevice::ReadOnly) || file.size() < KEPT_TAIL || !file.seek(file.size() - KEPT_TAIL)
-        || file.read(tailBytes, KEPT_TAIL) != KEPT_TAIL || !readTail(tailBytes, file.size(), &tail)
-        || !file.seek(tail.fontLength))
-        return QString();
-    const QByteArray path = file.read(tail.pathLength);
-    const QFileInfo source(QString::fromUtf8(path));
-    if (path.size() != int(tail.pathLength) || !source.isFile() || !sourceMatches(tail, path, sourceOf(source))
-        || !file.seek(0))
-        return QString();
-    // Pieces of a whole number of words add up to the sum of the whole.
-    QByteArray piece(64 * 1024, Qt::Uninitialized);
-    quint32 sum = 0;
-    for (quint32 done = 0; done < tail.fontLength;) {
-        const qint64 length = file.read(piece.data(), qMin<qint64>(piece.size(), tail.fontLength - done));
-        if (length <= 0)
-            return QString();
-        sum += checksum(piece, 0, quint32(length));
-        done += quint32(length);
-    }
-    return sum == tail.sum ? source.absoluteFilePath() : QString();
-}
-
-// Names that go into the font configuration's globs as they are. Checked
-// by hand: the first regular expression of a process costs more than the
-// whole stand-in does on the main thread.
-bool plainFileName(const QString &p_name)
-{
-    const auto plain = [](QChar p_char) {
-        return (p_char >= 'a' && p_char <= 'z') || (p_char >= 'A' && p_char <= 'Z') || (p_char >= '0' && p_char <= '9')
-               || p_char == '.' || p_char == '_' || p_char == '-';
-    };
-    return !p_name.isEmpty() && std::all_of(p_name.cbegin(), p_name.cend(), plain);
-}
-
-// Loads the system's font configuration with p_folder as one more font
-// folder, every installed file named p_fileNames set aside, and makes it the
-// one the process uses (the system's own file is read after this one, as
-// the library reads it by default). The folders' caches spare reading the faces; the
-// folder's own cache is written once, when its files change, into
-// p_cacheFolder, which comes first, so it stays in the application's cache.
-bool useKeptFolder(const QString &p_folder, const QString &p_cacheFolder, const QStringList &p_fileNames)
-{
-    QString xml = QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">"
-                                 "<fontconfig><cachedir>%1</cachedir><dir>%2</dir><selectfont><rejectfont>")
-                      .arg(p_cacheFolder.toHtmlEscaped(), p_folder.toHtmlEscaped());
-    for (const QString &name : p_fileNames)
-        xml += "<glob>*/" + name + "</glob>";
-    xml += QStringLiteral("</rejectfont></selectfont></fontconfig>");
-    FcConfig *config = FcConfigCreate();
-    if (!config)
-        return false;
-    const QByteArray bytes = xml.toUtf8();
-    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(bytes.constData()), FcFalse)
-        || !FcConfigParseAndLoad(config, nullptr, FcTrue) || !FcConfigBuildFonts(config)) {
-        FcConfigDestroy(config);
-        return false;
-    }
-    // A rescan would load the system's configuration again, without the mends.
-    FcConfigSetRescanInterval(config, 0);
-    if (!FcConfigSetCurrent(config)) {
-        FcConfigDestroy(config);
-        return false;
-    }
-    // The reference made here is kept: where the library's current
-    // configuration takes none of its own, it is the only one.
-    return true;
-}
-
-// The names of p_fileNames whose kept mends in p_folder hold, stood in for
-// their installed files. A kept file that no longer holds is removed, so the
-// folder holds only good mends.
-QStringList standIn(const QString &p_folder, const QStringList &p_fileNames)
-{
-    QSet<QString> held;
-    const QFileInfoList kept = QDir(p_folder).entryInfoList({QStringLiteral("*.ttf")}, QDir::Files);
-    for (const QFileInfo &file : kept) {
-        const QString source = heldSourceOf(file.absoluteFilePath());
-        if (source.isEmpty())
-            QFile::remove(file.absoluteFilePath());
-        else if (p_fileNames.contains(QFileInfo(source).fileName()))
-            held.insert(QFileInfo(source).fileName());
-    }
-    const QStringList names = held.values();
-    return !names.isEmpty() && useKeptFolder(p_folder, p_folder + "-fontconfig", names) ? names : QStringList();
-}
-
-std::future<QStringList> &standInRun()
-{
-    static std::future<QStringList> run;
-    return run;
-}
 #else
 QMap<QString, QString> installedFiles(const QSet<QString> &p_fileNames)
 {
@@ -446,6 +309,18 @@ QMap<QString, QString> installedFiles(const QSet<QString> &p_fileNames)
     return found;
 }
 #endif
+
+// Whether the full stop of the face p_family finds ends below its "H".
+bool stopIsLow(const QString &p_family)
+{
+    QFont font(p_family);
+    font.setPixelSize(100);
+    const QRawFont raw = QRawFont::fromFont(font);
+    const auto bottom = [&raw](const QString &p_text) {
+        return raw.pathForGlyph(raw.glyphIndexesForString(p_text).value(0)).boundingRect().bottom();
+    };
+    return raw.isValid() && bottom(QStringLiteral(".")) > bottom(QStringLiteral("H"));
+}
 
 } // namespace
 
@@ -494,11 +369,73 @@ QByteArray mended(const QByteArray &p_font)
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcFont, "lirk.font")
+
 // Where the mends are kept; empty without a cache folder.
 QString keptFolder()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     return folder.isEmpty() ? QString() : folder + "/fullstop";
+}
+
+// Said once a run: a cache that cannot keep the mends costs a mend at
+// every start.
+void noteNotKept(const QString &p_folder, const char *p_why)
+{
+    static bool flagNoted = false;
+    if (flagNoted)
+        return;
+    flagNoted = true;
+    qCWarning(lcFont).noquote()
+        << QStringLiteral("the full-stop mends cannot be kept in %1 (%2): the faces are mended at every start")
+               .arg(p_folder, QLatin1String(p_why));
+}
+
+// The kept folder, made where it is not there yet; empty where it cannot
+// hold the mends. A link there is refused: nothing is read from or written
+// where it points.
+QString usableFolder(const QString &p_folder)
+{
+    const QFileInfo folder(p_folder);
+    if (folder.isSymLink()) {
+        noteNotKept(p_folder, "a link");
+        return QString();
+    }
+    if (!folder.isDir() && !QDir().mkpath(p_folder)) {
+        noteNotKept(p_folder, "cannot be made");
+        return QString();
+    }
+    return p_folder;
+}
+
+// Writes p_kept to p_path through a file of its own beside it, renamed in
+// one step, with no wait for the disk: a file torn by a crash fails its sum
+// at the next start and is made anew.
+bool keep(const QString &p_path, const QByteArray &p_kept)
+{
+    QTemporaryFile file(p_path + ".XXXXXX");
+    if (!file.open() || file.write(p_kept) != p_kept.size() || !file.flush())
+        return false;
+    file.close();
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(p_path).constData()) != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
+}
+
+// Whether the file at p_path is a kept mend of p_source as it is now.
+bool keptHolds(const QString &p_path, const Source &p_source)
+{
+    QFile file(p_path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0)
+        return false;
+    const uchar *mapped = file.map(0, file.size());
+    if (!mapped)
+        return keptFormHolds(file.readAll(), p_source);
+    const bool flagHolds =
+        keptFormHolds(QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), int(file.size())), p_source);
+    file.unmap(const_cast<uchar *>(mapped));
+    return flagHolds;
 }
 
 } // namespace
@@ -512,81 +449,42 @@ QString keptFileOf(const QString &p_path)
     return folder + "/" + QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex() + ".ttf";
 }
 
-QByteArray mendedFile(const QString &p_path)
+int addApplicationFont(const QString &p_path)
 {
     const QFileInfo file(p_path);
     if (!file.isFile())
-        return QByteArray();
+        return -1;
     const Source source = sourceOf(file);
     const QString kept = keptFileOf(p_path);
-    if (!kept.isEmpty()) {
-        const QByteArray font = keptFont(kept, source);
-        if (!font.isEmpty())
-            return font;
-    }
+    const QString folder = kept.isEmpty() ? QString() : usableFolder(QFileInfo(kept).absolutePath());
+    if (!folder.isEmpty() && keptHolds(kept, source))
+        return QFontDatabase::addApplicationFont(kept);
     const QByteArray font = mended(readAll(p_path));
-    if (!kept.isEmpty() && !font.isEmpty())
-        keep(kept, keptForm(font, source));
-    return font;
-}
-
-int addApplicationFont(const QString &p_path)
-{
-    const QByteArray font = mendedFile(p_path);
-    return font.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(font);
-}
-
-void beginStandIn(const QStringList &p_fileNames)
-{
-#ifdef LIRK_HAS_FONTCONFIG
-    const QString folder = keptFolder();
-    QStringList names;
-    for (const QString &name : p_fileNames)
-        if (plainFileName(name))
-            names += name;
-    // A folder the configuration would read as relative to somewhere else is left alone.
-    if (standInRun().valid() || names.isEmpty() || !folder.startsWith('/'))
-        return;
-    try {
-        standInRun() = std::async(std::launch::async, standIn, folder, names);
-    } catch (const std::system_error &) {
-        // Without a thread the installed faces are added as they were.
+    if (font.isEmpty())
+        return -1;
+    if (!folder.isEmpty()) {
+        if (keep(kept, keptForm(font, source)))
+            return QFontDatabase::addApplicationFont(kept);
+        noteNotKept(folder, "cannot be written");
     }
-#else
-    Q_UNUSED(p_fileNames)
-#endif
+    return QFontDatabase::addApplicationFontFromData(font);
 }
 
-namespace {
-
-// The names a begun stand-in stood in, once; it is waited for.
-QStringList endStandIn()
+void addInstalledFonts(const QString &p_family, const QStringList &p_fileNames)
 {
-#ifdef LIRK_HAS_FONTCONFIG
-    return standInRun().valid() ? standInRun().get() : QStringList();
-#else
-    return QStringList();
-#endif
-}
-
-} // namespace
-
-void addInstalledFonts(const QStringList &p_fileNames)
-{
-    // Every window sets the font: adding a face again would only grow the database.
-    static QSet<QString> added;
-    for (const QString &name : endStandIn())
-        added.insert(name);
+    // Every window sets the font: a name is added once, and only while the
+    // face in use still needs the mend.
+    static QSet<QString> tried;
     QSet<QString> wanted;
     for (const QString &name : p_fileNames)
-        if (!added.contains(name))
+        if (!tried.contains(name))
             wanted.insert(name);
-    if (wanted.isEmpty())
+    if (wanted.isEmpty() || !stopIsLow(p_family))
         return;
+    tried += wanted;
     const QMap<QString, QString> files = installedFiles(wanted);
-    for (auto file = files.cbegin(); file != files.cend(); ++file)
-        if (addApplicationFont(file.value()) >= 0)
-            added.insert(file.key());
+    for (const QString &path : files)
+        addApplicationFont(path);
 }
 
 } // namespace FontFullStop

@@ -15,36 +15,25 @@ namespace FontFullStop {
 // below it, or when the bytes are no font this can mend.
 QByteArray mended(const QByteArray &p_font);
 
-// The font file at p_path, mended. The mend is made once and kept in the
-// cache folder (keptFileOf), read from there while the file keeps its
-// path, size and time; a kept file that does not check out is made anew.
-// Empty where the file cannot be read.
-QByteArray mendedFile(const QString &p_path);
-
 // Where the mend of the font file at p_path is kept; empty without a cache
 // folder.
 QString keptFileOf(const QString &p_path);
 
 // Adds the font file at p_path, mended, to the application's fonts: the
-// id of QFontDatabase::addApplicationFontFromData, -1 when it cannot.
+// id of QFontDatabase::addApplicationFont, -1 when it cannot. The mend is
+// made once and kept in the cache folder (keptFileOf), added from there by
+// its path while the source keeps its path, size and time and the kept
+// font its sum; one that does not hold is made anew in its place. Nothing
+// else in that folder is touched, and a folder that is a link is not used:
+// the mend is then added from memory, as where the cache cannot be written,
+// which the log notes once ("lirk.font").
 int addApplicationFont(const QString &p_path);
 
-// Begins, on a thread of its own, to stand the kept mends of the installed
-// font files named p_fileNames in for them: the system's font
-// configuration, which the font database fills from, is loaded with the
-// mends' folder as one more font folder and every installed file of those
-// names set aside, so the database reads a mend only when it draws with
-// it, not at every start. To be called once, at the start of main, before
-// the first text is measured; addInstalledFonts waits for it and adds as
-// before what it could not stand in (mends not kept yet or no longer
-// holding, which it removes). A name with other than letters, digits,
-// ".", "_" and "-" is left to addInstalledFonts.
-void beginStandIn(const QStringList &p_fileNames);
-
-// Adds, mended, the installed font files named p_fileNames (the first of
-// each name the system's font configuration lists), so they stand in for
-// the installed faces of their family. Each name once per process.
-void addInstalledFonts(const QStringList &p_fileNames);
+// Where the full stop of the face p_family finds hangs below its "H", adds
+// the installed font files named p_fileNames (the first of each name the
+// system's font configuration lists), mended, so they stand in for the
+// installed faces of their family. Each name once per process.
+void addInstalledFonts(const QString &p_family, const QStringList &p_fileNames);
 
 // The TrueType sum of p_length bytes of p_bytes from p_offset, read as
 // big-endian 32-bit words, the last one padded with zeros; 0 where the

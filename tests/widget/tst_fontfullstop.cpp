@@ -13,7 +13,6 @@
 #include <QFontInfo>
 #include <QTemporaryDir>
 #include <QPainterPath>
-#include <QProcess>
 #include <QRawFont>
 #include <QtTest>
 
@@ -75,37 +74,44 @@ struct CopiedFace {
     }
     // The font added with the mend, as the font database takes it.
     int add() const { return FontFullStop::addApplicationFont(path); }
-};
-
-// Starts of a program that sets up the font as the application does, with
-// a cache folder of their own.
-struct Starts {
-    QTemporaryDir cache;
-    QString folder = cache.filePath("LirkProbe/fontstandin/fullstop");
-
-    // What the start printed: the face's full stop and the faces added.
-    QString start(bool p_standIn = true) const
+    // The font the kept file begins with, as long as the source's mend.
+    QByteArray keptFont() const
     {
-        QProcess probe;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CACHE_HOME", cache.path());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        if (!p_standIn)
-            env.insert("LIRK_PROBE_NO_STANDIN", "1");
-        probe.setProcessEnvironment(env);
-        probe.start(LIRK_FONTSTANDIN_PROBE_EXE, QStringList());
-        if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
-            return "failed: " + probe.readAllStandardError();
-        return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+        const QByteArray mend = FontFullStop::mended(bytesOf(path));
+        return bytesOf(kept).left(mend.size());
     }
-    QStringList kept() const { return QDir(folder).entryList({"*.ttf"}, QDir::Files); }
 };
+
+// Whether the full stop of the face p_family finds ends below its "H",
+// drawn large.
+bool stopIsLow(const QString &p_family)
+{
+    QFont font(p_family);
+    font.setPixelSize(100);
+    const QRawFont raw = QRawFont::fromFont(font);
+    const auto bottom = [&raw](const QString &p_text) {
+        return raw.pathForGlyph(raw.glyphIndexesForString(p_text).value(0)).boundingRect().bottom();
+    };
+    return bottom(".") > bottom("H");
+}
+
+// The application fonts the font database holds.
+int applicationFonts()
+{
+    int count = 0;
+    for (int id = 0; id < 64; ++id)
+        count += QFontDatabase::applicationFontFamilies(id).isEmpty() ? 0 : 1;
+    return count;
+}
 
 } // namespace
 
 class TestFontFullStop : public QObject {
     Q_OBJECT
 private slots:
+    // A face a case added would be the one the family's name finds after it.
+    void cleanup() { QFontDatabase::removeAllApplicationFonts(); }
+
     void stopStandsOnTheLetters_data()
     {
         QTest::addColumn<QString>("file");
@@ -156,8 +162,9 @@ private slots:
         QCOMPARE(FontFullStop::mended(bytes), bytes);
     }
 
-    // The mend is kept after the first start and read at the next: the kept
-    // file is not written again, and what is read is the mend itself.
+    // The mend is kept after the first start and added from there at the
+    // next: the kept file is not written again, and what it holds is the
+    // mend itself.
     void mendIsKeptAndReadAgain()
     {
         CopiedFace face;
@@ -165,9 +172,12 @@ private slots:
             QSKIP("the font is not installed");
         QVERIFY(face.add() >= 0);
         QVERIFY(QFile::exists(face.kept));
+        QCOMPARE(face.keptFont(), FontFullStop::mended(bytesOf(face.path)));
+        // Written in one step, with nothing left beside it.
+        QCOMPARE(QDir(QFileInfo(face.kept).absolutePath()).entryList(QDir::Files),
+                 QStringList{QFileInfo(face.kept).fileName()});
         setModified(face.kept, face.past);
 
-        QCOMPARE(FontFullStop::mendedFile(face.path), FontFullStop::mended(bytesOf(face.path)));
         const int id = face.add();
         QVERIFY(id >= 0);
         QCOMPARE(QFontDatabase::applicationFontFamilies(id).value(0), QString("NanumSquare"));
@@ -210,11 +220,12 @@ private slots:
         setModified(face.kept, face.past);
 
         const QByteArray expected = FontFullStop::mended(bytesOf(face.path));
-        QCOMPARE(FontFullStop::mendedFile(face.path), expected);
+        QVERIFY(face.add() >= 0);
         QVERIFY(modifiedOf(face.kept) != face.past);
-        // And the file kept now is read as it is.
+        QCOMPARE(face.keptFont(), expected);
+        // And the file kept now is added as it is.
         setModified(face.kept, face.past);
-        QCOMPARE(FontFullStop::mendedFile(face.path), expected);
+        QVERIFY(face.add() >= 0);
         QCOMPARE(modifiedOf(face.kept), face.past);
     }
 
@@ -237,58 +248,24 @@ private slots:
         QCOMPARE(FontFullStop::checksum(bytes, quint32(offset), quint32(length)), sumByBytes(bytes, offset, length));
     }
 
-    // From the second start the kept mend stands in for the installed face
-    // and the font database is given no face of its own; a kept file that
-    // does not hold is removed, and the mend made again as at a first start.
-    void keptMendStandsInFromTheSecondStart()
+    // The installed faces are added mended only while the face in use
+    // draws its full stop below its "H"; once they are, the family's name
+    // finds the mended face, though the font database was filled before.
+    void faceInUseIsChecked()
     {
-        if (bytesOf(NANUM + "NanumSquareR.ttf").isEmpty())
-            QSKIP("the font is not installed");
-        Starts starts;
-        QCOMPARE(starts.start(), QString("stop=lifted added=1"));
-        QCOMPARE(starts.kept().size(), 1);
-        const QString kept = starts.folder + "/" + starts.kept().first();
-        QCOMPARE(starts.start(), QString("stop=lifted added=0"));
-        // The folder's font cache stays in the application's own.
-        QVERIFY(!QDir(starts.folder + "-fontconfig").entryList({"*.cache-*"}).isEmpty());
-        QCOMPARE(starts.start(false), QString("stop=lifted added=1"));
+        if (bytesOf(NANUM + "NanumSquareR.ttf").isEmpty() || bytesOf(DEJAVU).isEmpty())
+            QSKIP("the fonts are not installed");
+        const QString nanum = QStringLiteral("나눔스퀘어");
+        QVERIFY(stopIsLow(nanum));
+        const int before = applicationFonts();
+        FontFullStop::addInstalledFonts(QStringLiteral("DejaVu Sans"), {"NanumSquareR.ttf"});
+        QCOMPARE(applicationFonts(), before);
 
-        // A byte of the kept font changed, its time as it was.
-        const QDateTime time = modifiedOf(kept);
-        QByteArray bytes = bytesOf(kept);
-        bytes[bytes.size() / 3] = char(~bytes.at(bytes.size() / 3));
-        {
-            QFile file(kept);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(bytes);
-        }
-        setModified(kept, time);
-        // And a file in the folder that is no kept mend at all.
-        {
-            QFile stray(starts.folder + "/stray.ttf");
-            QVERIFY(stray.open(QIODevice::WriteOnly));
-            stray.write("no font");
-        }
-        QCOMPARE(starts.start(), QString("stop=lifted added=1"));
-        QCOMPARE(starts.kept(), QStringList{QFileInfo(kept).fileName()});
-        QVERIFY(bytesOf(kept) != bytes);
-        QCOMPARE(starts.start(), QString("stop=lifted added=0"));
-    }
-
-    // Installed, the mended face is the one the family's name finds.
-    void installedFaceStandsInForTheFamily()
-    {
-        if (bytesOf(NANUM + "NanumSquareR.ttf").isEmpty())
-            QSKIP("the font is not installed");
-        FontFullStop::addInstalledFonts({"NanumSquareR.ttf"});
-        QFont font(QStringLiteral("나눔스퀘어"));
-        font.setPixelSize(100);
+        FontFullStop::addInstalledFonts(nanum, {"NanumSquareR.ttf"});
+        QCOMPARE(applicationFonts(), before + 1);
+        QFont font(nanum);
         QCOMPARE(QFontInfo(font).family(), QString("NanumSquare"));
-        const QRawFont raw = QRawFont::fromFont(font);
-        const auto bottom = [&raw](const QString &p_text) {
-            return raw.pathForGlyph(raw.glyphIndexesForString(p_text).value(0)).boundingRect().bottom();
-        };
-        QVERIFY2(bottom(".") <= bottom("H"), qPrintable(QString("%1 below %2").arg(bottom(".")).arg(bottom("H"))));
+        QVERIFY(!stopIsLow(nanum));
     }
 };
 
