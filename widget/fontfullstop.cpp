@@ -449,7 +449,12 @@ QString keptFileOf(const QString &p_path)
     return folder + "/" + QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex() + ".ttf";
 }
 
-int addApplicationFont(const QString &p_path)
+namespace {
+
+// Adds the mend of the font file at p_path, kept as addApplicationFont
+// says; with p_flagOnlyLow, only where the file's full stop ends below its
+// "H": a kept mend that holds says it did.
+int addMended(const QString &p_path, bool p_flagOnlyLow)
 {
     const QFileInfo file(p_path);
     if (!file.isFile())
@@ -459,8 +464,9 @@ int addApplicationFont(const QString &p_path)
     const QString folder = kept.isEmpty() ? QString() : usableFolder(QFileInfo(kept).absolutePath());
     if (!folder.isEmpty() && keptHolds(kept, source))
         return QFontDatabase::addApplicationFont(kept);
-    const QByteArray font = mended(readAll(p_path));
-    if (font.isEmpty())
+    const QByteArray bytes = readAll(p_path);
+    const QByteArray font = mended(bytes);
+    if (font.isEmpty() || (p_flagOnlyLow && font == bytes))
         return -1;
     if (!folder.isEmpty()) {
         if (keep(kept, keptForm(font, source)))
@@ -470,21 +476,32 @@ int addApplicationFont(const QString &p_path)
     return QFontDatabase::addApplicationFontFromData(font);
 }
 
+} // namespace
+
+int addApplicationFont(const QString &p_path)
+{
+    return addMended(p_path, false);
+}
+
 void addInstalledFonts(const QString &p_family, const QStringList &p_fileNames)
 {
-    // Every window sets the font: a name is added once, and only while the
-    // face in use still needs the mend.
+    // Every window sets the font: a name is tried once.
     static QSet<QString> tried;
     QSet<QString> wanted;
     for (const QString &name : p_fileNames)
         if (!tried.contains(name))
             wanted.insert(name);
-    if (wanted.isEmpty() || !stopIsLow(p_family))
+    if (wanted.isEmpty())
         return;
     tried += wanted;
-    const QMap<QString, QString> files = installedFiles(wanted);
-    for (const QString &path : files)
-        addApplicationFont(path);
+    bool flagAdded = false;
+    for (const QString &path : installedFiles(wanted))
+        flagAdded = addMended(path, true) >= 0 || flagAdded;
+    // A face the font database had already taken keeps standing for its
+    // family, the mend beside it unused.
+    if (flagAdded && stopIsLow(p_family))
+        qCWarning(lcFont).noquote() << QStringLiteral("the mended faces do not stand in for %1: the font database "
+                                                      "was filled before they were added").arg(p_family);
 }
 
 } // namespace FontFullStop

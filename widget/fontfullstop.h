@@ -29,10 +29,12 @@ QString keptFileOf(const QString &p_path);
 // which the log notes once ("lirk.font").
 int addApplicationFont(const QString &p_path);
 
-// Where the full stop of the face p_family finds hangs below its "H", adds
-// the installed font files named p_fileNames (the first of each name the
-// system's font configuration lists), mended, so they stand in for the
-// installed faces of their family. Each name once per process.
+// Adds, mended, the installed font files named p_fileNames (the first of
+// each name the system's font configuration lists) whose full stop ends
+// below their "H", so they stand in for the installed faces of their
+// family. The font database takes them only before its first fill (the
+// first text measured or drawn): where p_family's face still draws its
+// stop low after, the log says so. Each name once per process.
 void addInstalledFonts(const QString &p_family, const QStringList &p_fileNames);
 
 // The TrueType sum of p_length bytes of p_bytes from p_offset, read as

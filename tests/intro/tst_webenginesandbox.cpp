@@ -131,14 +131,6 @@ bool prepareHome(QTemporaryDir &p_home, QProcessEnvironment &p_env, bool p_flagO
     return true;
 }
 
-// One row's probe, with the server of its page and its home.
-struct ProbeRun {
-    FakeHttpServer server;
-    QTemporaryDir home;
-    QProcess probe;
-    QString failure; // why it could not start
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(Runner)
@@ -146,6 +138,14 @@ Q_DECLARE_METATYPE(Runner)
 class TestWebEngineSandbox : public QObject {
     Q_OBJECT
 private:
+    // One row's probe, with the server of its page and its home.
+    struct ProbeRun {
+        FakeHttpServer server;
+        QTemporaryDir home;
+        QProcess probe;
+        QString failure; // why it could not start
+    };
+
     // Every row's probe runs at once, begun before the first row: each takes
     // seconds of the engine's start.
     std::vector<std::unique_ptr<ProbeRun>> runs;
@@ -184,6 +184,9 @@ private slots:
     {
         if (::geteuid() != 0)
             QSKIP("needs uid 0, as scripts/test gives it");
+        // The engine's software rendering, which the probes inherit; each
+        // row sets the flags itself.
+        WebEngineSandbox::prepare();
         const bool realRoot = isRealRoot();
         for (const SandboxRow &row : sandboxRows()) {
             runs.push_back(std::make_unique<ProbeRun>());
@@ -209,7 +212,7 @@ private slots:
         if (run.failure == "skip")
             QSKIP("a user mapped to root has no other uid to take here: run scripts/test as root");
         QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
-        QVERIFY(run.probe.waitForStarted(5000));
+        QVERIFY(run.probe.error() != QProcess::FailedToStart);
         // The test's own event loop serves the pages meanwhile.
         QTRY_VERIFY_WITH_TIMEOUT(run.probe.state() == QProcess::NotRunning, 120000);
 

@@ -109,9 +109,6 @@ int applicationFonts()
 class TestFontFullStop : public QObject {
     Q_OBJECT
 private slots:
-    // A face a case added would be the one the family's name finds after it.
-    void cleanup() { QFontDatabase::removeAllApplicationFonts(); }
-
     void stopStandsOnTheLetters_data()
     {
         QTest::addColumn<QString>("file");
@@ -248,27 +245,31 @@ private slots:
         QCOMPARE(FontFullStop::checksum(bytes, quint32(offset), quint32(length)), sumByBytes(bytes, offset, length));
     }
 
-    // The installed faces are added mended only while the face in use
-    // draws its full stop below its "H"; once they are, the family's name
-    // finds the mended face, though the font database was filled before.
-    void faceInUseIsChecked()
+};
+
+// In a process of its own: the font database takes a face only before its
+// first fill.
+class TestFontFaceInUse : public QObject {
+    Q_OBJECT
+private slots:
+    // An installed face whose full stop stands on the line is not added; one
+    // whose stop hangs below is, and the family's name then finds it.
+    void onlyALowStopIsMended()
     {
         if (bytesOf(NANUM + "NanumSquareR.ttf").isEmpty() || bytesOf(DEJAVU).isEmpty())
             QSKIP("the fonts are not installed");
         const QString nanum = QStringLiteral("나눔스퀘어");
-        QVERIFY(stopIsLow(nanum));
-        const int before = applicationFonts();
-        FontFullStop::addInstalledFonts(QStringLiteral("DejaVu Sans"), {"NanumSquareR.ttf"});
-        QCOMPARE(applicationFonts(), before);
+        FontFullStop::addInstalledFonts(QStringLiteral("DejaVu Sans"), {"DejaVuSans.ttf"});
+        QCOMPARE(applicationFonts(), 0);
 
         FontFullStop::addInstalledFonts(nanum, {"NanumSquareR.ttf"});
-        QCOMPARE(applicationFonts(), before + 1);
-        QFont font(nanum);
-        QCOMPARE(QFontInfo(font).family(), QString("NanumSquare"));
+        QCOMPARE(applicationFonts(), 1);
+        QCOMPARE(QFontInfo(QFont(nanum)).family(), QString("NanumSquare"));
         QVERIFY(!stopIsLow(nanum));
     }
 };
 
 LIRK_TEST(TestFontFullStop)
+LIRK_TEST(TestFontFaceInUse)
 
 #include "tst_fontfullstop.moc"
