@@ -76,7 +76,7 @@ std::vector<SandboxRow> sandboxRows()
         {"uid 0, flags and the switch among them: the notice", Runner::Direct, unset(),
          bytes(TEST_FLAGS + " --no-sandbox"), none, false},
         {"uid 0, arguments: the switch: the notice", Runner::Direct, unset(), unset(), {"--no-sandbox"}, false},
-        {"uid 0, arguments: after --: the notice", Runner::Direct, unset(), flags, {"--", "--no-sandbox"}, false},
+        {"uid 0, arguments: after --: the notice", Runner::Direct, unset(), unset(), {"--", "--no-sandbox"}, false},
         {"a user mapped to root, the variable 1: the page", Runner::MappedToRoot, bytes("1"), flags, none, true},
         {"a normal uid, nothing asks: the page", Runner::Nobody, unset(), flags, none, true},
     };
