@@ -251,15 +251,32 @@ trial_build_lock() {
   local lock=$1/.lirk-build.lock
   if [ -n "$trial_print" ]; then echo "trial_build_lock $(trial_quote "$1")"; return; fi
   mkdir -p "$1"
-  if [ -L "$lock" ]; then
-    trial_say "$lock is a symbolic link, which the build lock does not follow; it stops"
-    exit 1
-  fi
-  # Opened to append, so that it writes nothing into a file it finds there.
-  exec 9>>"$lock"
+  # Made only where nothing is: noclobber creates it exclusively, through no link.
+  [ -e "$lock" ] || [ -L "$lock" ] || (set -C; : >"$lock") 2>/dev/null || true
+  trial_lock_file "$lock"
+  # Opened to read and write: that writes nothing into the file and does
+  # not wait on a FIFO put there since the check, which looks at what was
+  # opened again.
+  { exec 9<>"$lock"; } 2>/dev/null || { trial_say "$lock cannot be opened for the build lock; it stops"; exit 1; }
+  trial_lock_file "$lock" opened
   flock -n 9 && return
   trial_say "a build is running in $1 (another scripts/run, scripts/handrun or scripts/test); waiting for it to end"
   flock 9
+}
+
+# trial_lock_file LOCK [opened]: stops, saying why, unless LOCK is a
+# regular file and no link (and, opened, fd 9 is that file). A FIFO there
+# would hold the open until a writer came, for ever.
+trial_lock_file() {
+  local kind
+  if [ -L "$1" ]; then
+    trial_say "$1 is a symbolic link, which the build lock does not follow; it stops"
+    exit 1
+  fi
+  if [ -f "$1" ] && { [ $# -lt 2 ] || { [ -f /dev/fd/9 ] && [ /dev/fd/9 -ef "$1" ]; }; }; then return 0; fi
+  kind=$(stat -c %F "$1" 2>/dev/null) || kind=gone
+  trial_say "$1 is no regular file ($kind): the build lock uses only a file of its own; it stops (remove it to go on)"
+  exit 1
 }
 
 # trial_configured DIR CMAKE-OPTION...: DIR's build is set up, with each
