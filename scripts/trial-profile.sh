@@ -113,8 +113,8 @@ trial_exec_in() {
 # FILE its output) and adds it to trial_pids, or prints it. --apart puts
 # it in a session of its own, for what the application needs: a Ctrl+C at
 # the terminal then reaches the scripts alone, which end the application
-# first. A screen that went at once with the Ctrl+C took the application
-# down with a broken X connection.
+# first: a screen that ended with the Ctrl+C would take the application
+# down on a broken X connection before its close.
 trial_start() {
   local input='' log='' stdin='' apart=''
   while :; do
