@@ -46,11 +46,16 @@ trial_usage() {
 
 # trial_default_int ARGS...: runs the script again with SIGINT at its
 # default when it came in ignored, as in a background job of a script: a
-# trap cannot undo that, and Ctrl+C or kill -INT would do nothing.
+# trap cannot undo that, and Ctrl+C or kill -INT would do nothing. A script
+# read from standard input or a pipe cannot be read again: it says so.
 trial_default_int() {
   local ignored
   ignored=$(sed -n 's/^SigIgn:[[:space:]]*//p' "/proc/$$/status" 2>/dev/null) || return 0
   [ -n "$ignored" ] && (( 0x$ignored & 2 )) || return 0
+  if [ ! -f "$0" ] || [ "${BASH_SOURCE[-1]}" != "$0" ]; then
+    trial_say "started with SIGINT ignored and read from no file, this run cannot start itself again with it at its default: it ignores Ctrl+C and kill -INT; end it with SIGTERM"
+    return 0
+  fi
   # The option came with coreutils 9.1.
   if ! env --default-signal=INT true >/dev/null 2>&1; then
     trial_say "this env cannot set SIGINT back to its default (coreutils 9.1 can): started in the background, this run ignores Ctrl+C and kill -INT; end it with SIGTERM"
@@ -402,7 +407,7 @@ trial_enter() {
     echo "$(trial_quote "${cmd[@]}") -s <<'INSIDE' &"
     trial_shown_dir='"$HOME"'
     export "${trial_env[@]}"
-    trial_print_head
+    trial_print_head inside
     echo trial_inside_check
     return
   fi
@@ -417,11 +422,15 @@ trial_entered() {
   trial_wait
 }
 
-# trial_print_head: the first lines of a printed shell: it stops at the
-# first failure, and has this file's functions.
+# trial_print_head started|inside: the first lines of a printed shell: it
+# stops at the first failure, and has this file's functions. The script a
+# user starts then sets SIGINT back to its default where it came in
+# ignored, as the run does; the namespace's shell, read from its standard
+# input, is ended by that script.
 trial_print_head() {
   echo 'set -euo pipefail'
   echo ". $(trial_quote "$root/scripts/trial-profile.sh")"
+  [ "$1" != started ] || echo 'trial_default_int "$@"'
 }
 
 # trial_inside_check: the inner part goes on only in the profile its outer
