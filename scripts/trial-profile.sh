@@ -354,9 +354,10 @@ trial_made() {
 # trial_cleanup removes, with the run's token in its marker, its home,
 # configuration, data, runtime and temporary folders, and trial_env, the
 # environment the inner part gets: that of the profile, the path, the
-# locale, the log rules (QT_LOGGING_RULES) and what the user's own session
-# needs to reach its screen: the X authority file lives in the real home,
-# a Wayland socket in the real runtime folder. Its system bus address
+# locale, the log rules (QT_LOGGING_RULES), the sanitizer options (a
+# sanitized build run without them reports Qt's own leaks and fails) and
+# what the user's own session needs to reach its screen: the X authority
+# file lives in the real home, a Wayland socket in the real runtime folder. Its system bus address
 # names a socket in the profile where no bus listens: what runs in the
 # namespace keeps off the host's system bus (the network bearer plugins
 # and the keyring call it).
@@ -385,7 +386,8 @@ trial_home() {
     XDG_CACHE_HOME="$dir/cache" XDG_RUNTIME_DIR="$dir/run" TMPDIR="$dir/tmp"
     DBUS_SYSTEM_BUS_ADDRESS="unix:path=$dir/run/no-system-bus")
   # shellcheck disable=SC2046 # each locale variable is a name of its own
-  trial_pass PATH LANG LANGUAGE $(compgen -v LC_ || true) DISPLAY QT_LOGGING_RULES
+  trial_pass PATH LANG LANGUAGE $(compgen -v LC_ || true) DISPLAY QT_LOGGING_RULES \
+    ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
   [ ! -f "$xauth" ] || trial_env+=(XAUTHORITY="$xauth")
   if [ -n "$wayland" ] && [ "${wayland#/}" = "$wayland" ] && [ -n "${XDG_RUNTIME_DIR:-}" ]; then
     trial_env+=(WAYLAND_DISPLAY="$XDG_RUNTIME_DIR/$wayland")
