@@ -3,18 +3,38 @@
 #ifdef Q_OS_UNIX
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
+// Written by the handler, read on the event loop's thread. Both ends are
+// non-blocking, so the handler never waits, and close-on-exec, so no
+// program started from here holds them.
 int quitSignalSockets[2] = {-1, -1};
 
+void handleQuitSignals(void (*p_handler)(int))
+{
+    struct sigaction action = {};
+    action.sa_handler = p_handler;
+    sigemptyset(&action.sa_mask);
+    sigaddset(&action.sa_mask, SIGTERM);
+    sigaddset(&action.sa_mask, SIGINT);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+// Async-signal-safe only: sigaction and write.
 void writeQuitSignalByte(int)
 {
+    const int savedErrno = errno;
+    handleQuitSignals(SIG_DFL);
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(quitSignalSockets[0], &byte, 1);
+    errno = savedErrno;
 }
 
 } // namespace
@@ -24,16 +44,11 @@ QuitSignalNotifier::QuitSignalNotifier(QObject *parent)
     : QObject(parent)
 {
 #ifdef Q_OS_UNIX
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, quitSignalSockets) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, quitSignalSockets) != 0)
         return;
     auto *notifier = new QSocketNotifier(quitSignalSockets[1], QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &QuitSignalNotifier::slot_signalled);
-    struct sigaction action = {};
-    action.sa_handler = writeQuitSignalByte;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    handleQuitSignals(writeQuitSignalByte);
 #endif
 }
 

@@ -202,7 +202,7 @@ QRectF PlayBarCover::stripSource(const QSize &p_picture, int p_width)
 QPixmap PlayBarCover::backgroundStrip(const QPixmap &p_blurred, int p_width)
 {
     // Only the strip is scaled: the whole picture at a wide bar's scale is
-    // several times the screen and took longer than a frame on each resize.
+    // several times the screen, too much to scale within a frame on each resize.
     const QRectF source = stripSource(p_blurred.size(), p_width);
     if (source.isEmpty())
         return QPixmap();

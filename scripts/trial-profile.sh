@@ -46,11 +46,16 @@ trial_usage() {
 
 # trial_default_int ARGS...: runs the script again with SIGINT at its
 # default when it came in ignored, as in a background job of a script: a
-# trap cannot undo that, and Ctrl+C or kill -INT would do nothing.
+# trap cannot undo that, and Ctrl+C or kill -INT would do nothing. A script
+# read from standard input or a pipe cannot be read again: it says so.
 trial_default_int() {
   local ignored
   ignored=$(sed -n 's/^SigIgn:[[:space:]]*//p' "/proc/$$/status" 2>/dev/null) || return 0
   [ -n "$ignored" ] && (( 0x$ignored & 2 )) || return 0
+  if [ ! -f "$0" ] || [ "${BASH_SOURCE[-1]}" != "$0" ]; then
+    trial_say "started with SIGINT ignored and read from no file, this run cannot start itself again with it at its default: it ignores Ctrl+C and kill -INT; end it with SIGTERM"
+    return 0
+  fi
   # The option came with coreutils 9.1.
   if ! env --default-signal=INT true >/dev/null 2>&1; then
     trial_say "this env cannot set SIGINT back to its default (coreutils 9.1 can): started in the background, this run ignores Ctrl+C and kill -INT; end it with SIGTERM"
@@ -113,8 +118,8 @@ trial_exec_in() {
 # FILE its output) and adds it to trial_pids, or prints it. --apart puts
 # it in a session of its own, for what the application needs: a Ctrl+C at
 # the terminal then reaches the scripts alone, which end the application
-# first. A screen that went at once with the Ctrl+C took the application
-# down with a broken X connection.
+# first: a screen that ended with the Ctrl+C would take the application
+# down on a broken X connection before its close.
 trial_start() {
   local input='' log='' stdin='' apart=''
   while :; do
@@ -251,15 +256,32 @@ trial_build_lock() {
   local lock=$1/.lirk-build.lock
   if [ -n "$trial_print" ]; then echo "trial_build_lock $(trial_quote "$1")"; return; fi
   mkdir -p "$1"
-  if [ -L "$lock" ]; then
-    trial_say "$lock is a symbolic link, which the build lock does not follow; it stops"
-    exit 1
-  fi
-  # Opened to append, so that it writes nothing into a file it finds there.
-  exec 9>>"$lock"
+  # Made only where nothing is: noclobber creates it exclusively, through no link.
+  [ -e "$lock" ] || [ -L "$lock" ] || (set -C; : >"$lock") 2>/dev/null || true
+  trial_lock_file "$lock"
+  # Opened to read and write: that writes nothing into the file and does
+  # not wait on a FIFO put there since the check, which looks at what was
+  # opened again.
+  { exec 9<>"$lock"; } 2>/dev/null || { trial_say "$lock cannot be opened for the build lock; it stops"; exit 1; }
+  trial_lock_file "$lock" opened
   flock -n 9 && return
   trial_say "a build is running in $1 (another scripts/run, scripts/handrun or scripts/test); waiting for it to end"
   flock 9
+}
+
+# trial_lock_file LOCK [opened]: stops, saying why, unless LOCK is a
+# regular file and no link (and, opened, fd 9 is that file). A FIFO there
+# would hold the open until a writer came, for ever.
+trial_lock_file() {
+  local kind
+  if [ -L "$1" ]; then
+    trial_say "$1 is a symbolic link, which the build lock does not follow; it stops"
+    exit 1
+  fi
+  if [ -f "$1" ] && { [ $# -lt 2 ] || { [ -f /dev/fd/9 ] && [ /dev/fd/9 -ef "$1" ]; }; }; then return 0; fi
+  kind=$(stat -c %F "$1" 2>/dev/null) || kind=gone
+  trial_say "$1 is no regular file ($kind): the build lock uses only a file of its own; it stops (remove it to go on)"
+  exit 1
 }
 
 # trial_configured DIR CMAKE-OPTION...: DIR's build is set up, with each
@@ -332,9 +354,10 @@ trial_made() {
 # trial_cleanup removes, with the run's token in its marker, its home,
 # configuration, data, runtime and temporary folders, and trial_env, the
 # environment the inner part gets: that of the profile, the path, the
-# locale, the log rules (QT_LOGGING_RULES) and what the user's own session
-# needs to reach its screen: the X authority file lives in the real home,
-# a Wayland socket in the real runtime folder. Its system bus address
+# locale, the log rules (QT_LOGGING_RULES), the sanitizer options (a
+# sanitized build run without them reports Qt's own leaks and fails) and
+# what the user's own session needs to reach its screen: the X authority
+# file lives in the real home, a Wayland socket in the real runtime folder. Its system bus address
 # names a socket in the profile where no bus listens: what runs in the
 # namespace keeps off the host's system bus (the network bearer plugins
 # and the keyring call it).
@@ -363,7 +386,8 @@ trial_home() {
     XDG_CACHE_HOME="$dir/cache" XDG_RUNTIME_DIR="$dir/run" TMPDIR="$dir/tmp"
     DBUS_SYSTEM_BUS_ADDRESS="unix:path=$dir/run/no-system-bus")
   # shellcheck disable=SC2046 # each locale variable is a name of its own
-  trial_pass PATH LANG LANGUAGE $(compgen -v LC_ || true) DISPLAY QT_LOGGING_RULES
+  trial_pass PATH LANG LANGUAGE $(compgen -v LC_ || true) DISPLAY QT_LOGGING_RULES \
+    ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
   [ ! -f "$xauth" ] || trial_env+=(XAUTHORITY="$xauth")
   if [ -n "$wayland" ] && [ "${wayland#/}" = "$wayland" ] && [ -n "${XDG_RUNTIME_DIR:-}" ]; then
     trial_env+=(WAYLAND_DISPLAY="$XDG_RUNTIME_DIR/$wayland")
@@ -385,7 +409,7 @@ trial_enter() {
     echo "$(trial_quote "${cmd[@]}") -s <<'INSIDE' &"
     trial_shown_dir='"$HOME"'
     export "${trial_env[@]}"
-    trial_print_head
+    trial_print_head inside
     echo trial_inside_check
     return
   fi
@@ -400,11 +424,15 @@ trial_entered() {
   trial_wait
 }
 
-# trial_print_head: the first lines of a printed shell: it stops at the
-# first failure, and has this file's functions.
+# trial_print_head started|inside: the first lines of a printed shell: it
+# stops at the first failure, and has this file's functions. The script a
+# user starts then sets SIGINT back to its default where it came in
+# ignored, as the run does; the namespace's shell, read from its standard
+# input, is ended by that script.
 trial_print_head() {
   echo 'set -euo pipefail'
   echo ". $(trial_quote "$root/scripts/trial-profile.sh")"
+  [ "$1" != started ] || echo 'trial_default_int "$@"'
 }
 
 # trial_inside_check: the inner part goes on only in the profile its outer

@@ -5,7 +5,8 @@
 # connection; the trial's bus, keyring, virtual screen, fake and
 # application connect to it not once, while a web page still loads in the
 # trial (the web engine probe, started where the application is, before
-# it). Where no mount namespace can be made it is skipped.
+# it), with the sanitizer options given to the run. Where no mount
+# namespace can be made it is skipped.
 #
 #   run_outside.sh SOURCE_DIR APP FAKE PROBE
 set -euo pipefail
@@ -31,6 +32,8 @@ while True:
     client.close()
 EOS
 listener=$!
+# A failure ends the listener too: the cleanup waits for what is left.
+trap 'kill "$listener" 2>/dev/null || true; finish' EXIT
 for _ in $(seq 100); do [ -S /run/dbus/system_bus_socket ] && break; sleep 0.1; done
 [ -S /run/dbus/system_bus_socket ] || fail "the stand-in system bus does not listen"
 # The stand-in is heard where no address is given.
@@ -43,12 +46,16 @@ rm "$tmp/system-bus"
 rm "$tmp/build/lirk-desktop"
 cat >"$tmp/build/lirk-desktop" <<EOS
 #!/bin/sh
+echo "\${ASAN_OPTIONS-unset} \${UBSAN_OPTIONS-unset} \${LSAN_OPTIONS-unset}" >"$tmp/probe.env"
 "$probe" http://127.0.0.2:9301/login >"$tmp/probe.out" 2>&1
 echo "probe ended \$?" >>"$tmp/probe.out"
 exec "$app" "\$@"
 EOS
 chmod +x "$tmp/build/lirk-desktop"
 
+# Those of a sanitized suite, or stand-ins that nothing here reads.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1} \
+  LSAN_OPTIONS=${LSAN_OPTIONS:-detect_leaks=0}
 log=$tmp/trial.out
 mkdir -p "$tmp/t"
 PATH="$tmp/bin:$PATH" setsid env --default-signal=INT env -u DISPLAY -u WAYLAND_DISPLAY -u LIRK_REAL_NETWORK \
@@ -58,6 +65,8 @@ pid=$!
 running+=("$pid")
 app_started "$tmp/t" "$pid" trial
 for _ in $(seq 600); do grep -q '^probe ended' "$tmp/probe.out" 2>/dev/null && break; alive "$pid" || break; sleep 0.2; done
+log=$tmp/probe.env
+[ "$(cat "$log")" = "$ASAN_OPTIONS $UBSAN_OPTIONS $LSAN_OPTIONS" ] || fail "the probe in the trial lacks the sanitizer options"
 log=$tmp/probe.out
 grep -q '^loaded ok ' "$log" && grep -q '^probe ended 0$' "$log" || fail "the web page did not load in the trial"
 # The application's network start: the network bearer plugins, loaded

@@ -3,8 +3,9 @@
 # screen, with the built application and fake device program: SIGTERM and
 # SIGINT to it, and Ctrl+C to its process group, end all it started (by
 # pid, and all that has the run's token) and remove the profile, as the
-# run does; where mktemp fails, or gives no folder of ours, it stops with
-# nothing made and nothing started.
+# run does, SIGINT also where a script started it in the background, with
+# SIGINT ignored; where mktemp fails, or gives no folder of ours, it stops
+# with nothing made and nothing started.
 #
 #   run_printed.sh SOURCE_DIR APP FAKE
 set -euo pipefail
@@ -23,19 +24,22 @@ printed() {
     bash "$tmp/root/scripts/run" --print-command >"$tmp/$name.sh" 2>"$tmp/$name.err" || fail "$name: nothing printed"
 }
 
-# run_printed NAME [PATH]: runs it in a session of its own, with SIGINT at
-# its default as a terminal's shell starts it.
+# run_printed NAME [PATH] [background]: runs it in a session of its own,
+# with SIGINT at its default as a terminal's shell starts it, or, in the
+# background, ignored, as this script's background jobs have it.
 run_printed() {
-  PATH="${2:-$tmp/bin:$PATH}" setsid env --default-signal=INT bash "$tmp/$1.sh" >"$tmp/$1.out" 2>&1 </dev/null &
+  local start=(env --default-signal=INT)
+  [ "${3:-}" != background ] || start=()
+  PATH="${2:-$tmp/bin:$PATH}" setsid "${start[@]}" bash "$tmp/$1.sh" >"$tmp/$1.out" 2>&1 </dev/null &
   pid=$!
   running+=("$pid")
 }
 
-for how in TERM-pid INT-pid INT-group; do
+for how in TERM-pid INT-pid INT-group INT-background; do
   name=$how signal=${how%-*}
   log=$tmp/$name.out
   printed "$name"
-  run_printed "$name"
+  if [ "${how#*-}" = background ]; then run_printed "$name" "$tmp/bin:$PATH" background; else run_printed "$name"; fi
   app_started "$tmp/t/$name" "$pid" "$name"
   token=$(cat "$profile/.lirk-trial")
   sleep 1

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Pieces of the start scripts on their own: the build lock writes nothing
-# into a file it finds there, and refuses a planted link; a run started
+# into a file it finds there, makes a new one, and refuses a planted link,
+# FIFO or folder at once, saying why; a run started
 # with SIGINT ignored, whose env cannot set it back, goes on with a
 # warning; scripts/handrun --help and -h print its usage and build
 # nothing; scripts/setup for a user who is not root, without sudo and with
@@ -14,10 +15,11 @@ trap 'rm -rf "$tmp"' EXIT
 log=$tmp/out
 fail() { echo "FAIL: $*"; echo "--- output:"; cat "$log" 2>/dev/null; exit 1; }
 
-# lock DIR: the build lock taken in DIR; its status in $status.
+# lock DIR: the build lock taken in DIR; its status in $status. The bound
+# only turns a lock that waits for ever into a failure.
 lock() {
   status=0
-  bash -c '. "$1/scripts/trial-profile.sh"; trial_build_lock "$2"; echo locked' _ "$src" "$1" >"$log" 2>&1 || status=$?
+  timeout 30 bash -c '. "$1/scripts/trial-profile.sh"; trial_build_lock "$2"; echo locked' _ "$src" "$1" >"$log" 2>&1 || status=$?
 }
 mkdir -p "$tmp/linked" "$tmp/plain"
 echo kept >"$tmp/target"
@@ -30,6 +32,18 @@ echo kept >"$tmp/plain/.lirk-build.lock"
 lock "$tmp/plain"
 grep -q '^locked$' "$log" || fail "the build lock is not taken on a file of its own"
 [ "$(cat "$tmp/plain/.lirk-build.lock")" = kept ] || fail "the build lock emptied the file it found"
+lock "$tmp/new"
+grep -q '^locked$' "$log" && [ -f "$tmp/new/.lirk-build.lock" ] && [ ! -s "$tmp/new/.lirk-build.lock" ] \
+  || fail "the build lock is not taken on a new empty file"
+# A FIFO would hold the lock's open until a writer came.
+for planted in fifo folder; do
+  mkdir -p "$tmp/$planted"
+  if [ "$planted" = fifo ]; then mkfifo "$tmp/$planted/.lirk-build.lock"; else mkdir "$tmp/$planted/.lirk-build.lock"; fi
+  lock "$tmp/$planted"
+  [ "$status" -ne 124 ] || fail "the build lock waits on a planted $planted"
+  [ "$status" -ne 0 ] && ! grep -q '^locked$' "$log" || fail "the build lock goes on with a planted $planted"
+  grep -q 'no regular file' "$log" || fail "the build lock does not say why it refuses a planted $planted"
+done
 
 # An env without --default-signal (coreutils before 9.1), for a script
 # started with SIGINT ignored, as a background job of a script is.
