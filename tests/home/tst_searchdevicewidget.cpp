@@ -340,11 +340,12 @@ private slots:
         QVERIFY(!widget.hasFoundDevice());
         QCOMPARE(message(widget), QString("Device not found."));
 
-        // A typed probe ends the scan's say as well.
+        // A typed probe ends the scan's say as well: the scan's probe goes
+        // with it at once.
         ScanAddressSource::setTestAddresses("127.0.0.23");
         widget.searchDevice(QString());
         widget.searchDevice("127.0.0.30");
-        QCOMPARE(spy.capture(), 2);
+        QCOMPARE(spy.capture(), 1);
         QTRY_COMPARE(spy.pending(), 0);
         QVERIFY(!widget.hasFoundDevice());
         QCOMPARE(message(widget), QString("Device not found."));
