@@ -14,6 +14,11 @@ bool sameInfo(const DataNowPlaying &p_a, const DataNowPlaying &p_b)
         && p_a.serviceItem == p_b.serviceItem && p_a.albumId == p_b.albumId;
 }
 
+// A device that misses this many polls in a row, or has not answered for
+// this long, is shown as not answering; one lost reply is not enough.
+const int kFailedPollsNotAnswering = 3;
+const qint64 kSilenceNotAnsweringMs = 3000;
+
 } // namespace
 
 NowPlayingState *NowPlayingState::getInstance()
@@ -27,10 +32,33 @@ void NowPlayingState::reset()
     data_current = DataNowPlaying();
     jsonObj_lastReply = QJsonObject();
     bytes_lastBody.clear();
+    flagAnswering = true;
+    countFailedPolls = 0;
+    sinceAnswer.start();
+}
+
+void NowPlayingState::notePoll(bool p_flagAnswered)
+{
+    if (!sinceAnswer.isValid())
+        sinceAnswer.start();
+    if (p_flagAnswered) {
+        countFailedPolls = 0;
+        sinceAnswer.start();
+    } else {
+        ++countFailedPolls;
+    }
+    const bool flagNow = p_flagAnswered
+        || (countFailedPolls < kFailedPollsNotAnswering && sinceAnswer.elapsed() < kSilenceNotAnsweringMs);
+    if (flagNow == flagAnswering)
+        return;
+    flagAnswering = flagNow;
+    emit signal_answeringChanged(flagAnswering);
 }
 
 void NowPlayingState::applyPollReply(const QJsonObject &p_reply)
 {
+    const QJsonValue flagOk = p_reply.value(QStringLiteral("flagOk"));
+    notePoll(!(flagOk.isBool() && !flagOk.toBool()));
     applyReply(p_reply, QByteArray());
 }
 
@@ -38,6 +66,7 @@ void NowPlayingState::applyPollBody(bool p_flagOk, const QByteArray &p_body)
 {
     // A failed poll reports no body.
     const QByteArray body = p_flagOk ? p_body : QByteArray();
+    notePoll(p_flagOk);
     if (!body.isEmpty() && body == bytes_lastBody) {
         // Counted as applied: it is the newest reply, and the state is already its own.
         ++replyCount;

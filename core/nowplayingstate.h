@@ -7,6 +7,7 @@
 #include "core/datanowplaying.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QObject>
 
@@ -25,6 +26,10 @@ public:
     void reset();
 
     const DataNowPlaying &current() const { return data_current; }
+    // False while the polls keep failing: a few in a row, or for a few
+    // seconds since the device last answered; true again at its first
+    // answer (a standby answer too).
+    bool isDeviceAnswering() const { return flagAnswering; }
     // The reply last applied, as the full-screen page is handed it.
     QJsonObject lastReply() const { return jsonObj_lastReply; }
 
@@ -44,14 +49,20 @@ signals:
     void signal_modesChanged(int p_repeatMode, int p_shuffleMode);
     void signal_coverChanged(QString p_thumbnail);
     void signal_hdmiChanged(bool p_flagHdmiOn);
+    // isDeviceAnswering() changed.
+    void signal_answeringChanged(bool p_flagAnswering);
 
 private:
     NowPlayingState() = default;
     void applyReply(const QJsonObject &p_reply, const QByteArray &p_body);
     void emitChanges(const DataNowPlaying &p_before, bool p_flagOtherItem);
+    void notePoll(bool p_flagAnswered);
 
     DataNowPlaying data_current;
     QJsonObject jsonObj_lastReply;
     QByteArray bytes_lastBody; // the body jsonObj_lastReply was read from; empty when unknown
     quint64 replyCount = 0; // tells a reply applied during a standby notice
+    bool flagAnswering = true;
+    int countFailedPolls = 0; // in a row
+    QElapsedTimer sinceAnswer; // since the last answer, or the start
 };

@@ -3,6 +3,7 @@
 #include "core/appsettings.h"
 #include "core/cloudapi.h"
 #include "core/deviceapi.h"
+#include "core/devicereply.h"
 #include "core/devicetable.h"
 #include "core/global.h"
 #include "core/jsonutil.h"
@@ -67,17 +68,6 @@ void DeviceConnection::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
         sender()->deleteLater();
 }
 
-QJsonObject DeviceConnection::deviceDataFor(const QString &p_ip, QJsonObject p_data)
-{
-    // The device is the one at the address the user chose, whatever address
-    // its answer names; and the one chosen keeps its identity.
-    p_data.insert(QStringLiteral("deviceIP"), p_ip);
-    const bool flagChosen = p_ip == global.device.getDeviceIP() && !global.device.getDeviceID().isEmpty();
-    if (flagChosen || !p_data.value(QStringLiteral("deviceID")).isString())
-        p_data.insert(QStringLiteral("deviceID"), global.device.getDeviceID());
-    return p_data;
-}
-
 void DeviceConnection::emitConnected()
 {
     emit Linker::getInstance()->signal_connected();
@@ -87,13 +77,16 @@ void DeviceConnection::emitConnected()
 
 void DeviceConnection::responseDeviceConnected(const QString &p_ip, const QJsonObject &p_jsonObject)
 {
-    if (!JsonUtil::isFlagOk(p_jsonObject) || !p_jsonObject.contains("status") || !p_jsonObject.contains("data")) {
+    // Only a device's own record counts: whatever else answers there is no
+    // device, and nothing of the device before (its token least of all) is
+    // kept for the new address.
+    if (!DeviceReply::isDevice(p_jsonObject)) {
         emit signal_failed();
         return;
     }
     emit signal_answered();
 
-    global.device.setData(deviceDataFor(p_ip, p_jsonObject.value("data").toObject()));
+    global.device.setData(DeviceReply::record(p_jsonObject, p_ip));
     global.flagConnected = true;
 
     const bool flagStale = MediaDbRefresh::isStale(global.device.getDbFileSize());

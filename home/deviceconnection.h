@@ -1,7 +1,7 @@
 #pragma once
 // The connection to the chosen device and the member session the device
 // keeps: the connection request and its answer (the device stays the one at
-// the address asked for, under the identity chosen), the stored device row,
+// the address asked for, with the whole record it gives), the stored device row,
 // the member stored on the device, its check with the cloud, and the
 // automatic login with the credentials kept on this PC. It shows nothing:
 // the home layout opens the failure dialog, shows the messages and starts
@@ -41,7 +41,6 @@ public slots:
 
 private:
     void sendRequest(int p_id, const QString &p_url, const QJsonObject &p_json);
-    static QJsonObject deviceDataFor(const QString &p_ip, QJsonObject p_data);
     void emitConnected();
     void responseDeviceConnected(const QString &p_ip, const QJsonObject &p_jsonObject);
     bool isStoredDevice() const;

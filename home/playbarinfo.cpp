@@ -2,19 +2,49 @@
 
 #include "core/datanowplaying.h"
 #include "widget/clickablelabel.h"
+#include "widget/devicecommandnotice.h"
 #include "widget/uiutil.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHash>
+
+namespace {
+
+// A label whose width comes from the bar's room, not from its text: a long
+// text is shortened to it instead of pushing past the buttons.
+ClickableLabel *createTextLabel(const QString &p_style)
+{
+    auto *label = new ClickableLabel;
+    label->setStyleSheet(p_style);
+    label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
+    return label;
+}
+
+// p_text shortened to p_label's width once the label has one of its own.
+void setElided(ClickableLabel *p_label, const QString &p_text)
+{
+    if (!p_label->isVisible()) {
+        p_label->setText(p_text);
+        p_label->setToolTip(QString());
+        return;
+    }
+    p_label->ensurePolished();
+    const QString shown = UiUtil::elidedText(p_text, p_label->width(), p_label->font());
+    p_label->setText(shown);
+    p_label->setToolTip(shown == p_text ? QString() : p_text);
+}
+
+} // namespace
 
 PlayBarInfo::PlayBarInfo(QObject *parent)
     : QObject(parent)
 {
     lb_playTypeIcon = new ClickableLabel;
-    lb_title = new ClickableLabel;
-    lb_title->setStyleSheet("min-width:350px;font-size:20px;color:#FFFFFF;");
-    lb_artist = new ClickableLabel;
-    lb_artist->setStyleSheet("min-width:350px;font-size:16px;color:#CCCCCC;");
+    lb_title = createTextLabel("min-width:350px;font-size:20px;color:#FFFFFF;");
+    lb_artist = createTextLabel("min-width:350px;font-size:16px;color:#CCCCCC;");
+    for (ClickableLabel *label : {lb_title, lb_artist})
+        label->installEventFilter(this);
 }
 
 QString PlayBarInfo::iconPath(const DataNowPlaying &p_now)
@@ -42,14 +72,18 @@ QString PlayBarInfo::iconPath(const DataNowPlaying &p_now)
     return p_now.flagServer ? ":/images/playBar/net_play_ico.png" : ":/images/playBar/mus_play_ico.png";
 }
 
-void PlayBarInfo::show(const DataNowPlaying &p_now)
+void PlayBarInfo::show(const DataNowPlaying &p_now, bool p_flagDeviceAnswering)
 {
     titleName = p_now.titleName;
     artistName = p_now.shownArtist();
-    lb_title->setText(titleName.isEmpty() ? QCoreApplication::translate("SectionBottom", "The selected playlist is empty.",
-                                                                        "the play queue is empty")
-                                          : titleName);
-    lb_artist->setText(artistName);
+    if (!p_flagDeviceAnswering)
+        titleText = DeviceCommandNotice::text();
+    else if (titleName.isEmpty())
+        titleText = QCoreApplication::translate("SectionBottom", "The selected playlist is empty.",
+                                                "the play queue is empty");
+    else
+        titleText = titleName;
+    elide();
 
     const QString icon = iconPath(p_now);
     if (!icon.isEmpty() && icon != rememberedIconPath) {
@@ -67,8 +101,14 @@ void PlayBarInfo::show(const DataNowPlaying &p_now)
 
 void PlayBarInfo::elide()
 {
-    // The empty-state text stands in for a missing title.
-    const QString title = titleName.isEmpty() ? lb_title->text() : titleName;
-    lb_title->setText(UiUtil::elidedText(title, lb_title->width(), lb_title->font()));
-    lb_artist->setText(UiUtil::elidedText(artistName, lb_artist->width(), lb_artist->font()));
+    setElided(lb_title, titleText);
+    setElided(lb_artist, artistName);
+}
+
+bool PlayBarInfo::eventFilter(QObject *p_watched, QEvent *p_event)
+{
+    if ((p_watched == lb_title || p_watched == lb_artist)
+        && (p_event->type() == QEvent::Resize || p_event->type() == QEvent::Show))
+        elide();
+    return QObject::eventFilter(p_watched, p_event);
 }

@@ -2,8 +2,10 @@
 
 #include "core/deviceapi.h"
 #include "core/global.h"
+#include "core/jsonutil.h"
 #include "core/linker.h"
 #include "core/networkhttp.h"
+#include "widget/devicecommandnotice.h"
 #include "widget/remotebtnitem.h"
 #include "home/volumebox.h"
 #include "widget/searchdevicewidget.h"
@@ -88,6 +90,13 @@ const KeyDef *findKey(int p_httpId)
             return &key;
     }
     return nullptr;
+}
+
+// The requests that only read what the panel shows; every other one is a
+// command of the user's.
+bool isInformationRequest(int p_id)
+{
+    return p_id == HTTP_RESOLUTION || p_id == HTTP_TIMER || p_id == HTTP_VOLUME_GET;
 }
 
 bool isVideoPlayType(const QString &p_playType)
@@ -389,6 +398,8 @@ void RemoteWidget::mousePressEvent(QMouseEvent *)
 
 void RemoteWidget::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
+    if (!isInformationRequest(p_id) && !JsonUtil::isFlagOk(p_jsonObject))
+        DeviceCommandNotice::failed(this);
     if (p_id == REMOTE_HTTP_POWER) {
         emit linker->signal_devicePowerChanged();
     } else if (p_id == HTTP_TIMER && p_jsonObject.contains("timer")) {

@@ -14,6 +14,7 @@
 #include "home/playbarstandby.h"
 #include "home/serviceitemids.h"
 #include "widget/clickablelabel.h"
+#include "widget/devicecommandnotice.h"
 #include "widget/uiutil.h"
 
 #include <QGridLayout>
@@ -114,10 +115,12 @@ QWidget *SectionBottom::createItemRow()
     auto *gl_text = new QGridLayout;
     gl_text->setContentsMargins(0, 0, 0, 0);
     gl_text->setSpacing(5);
-    gl_text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    gl_text->setAlignment(Qt::AlignVCenter);
     gl_text->addWidget(info->iconLabel(), 0, 0, Qt::AlignLeft);
-    gl_text->addWidget(info->titleLabel(), 0, 1, Qt::AlignLeft);
-    gl_text->addWidget(info->artistLabel(), 1, 1, Qt::AlignLeft);
+    // The texts take the room up to the buttons, and are shortened to it.
+    gl_text->addWidget(info->titleLabel(), 0, 1);
+    gl_text->addWidget(info->artistLabel(), 1, 1);
+    gl_text->setColumnStretch(1, 1);
 
     QPushButton *btn_rep = createBottomBtn(":/images/playBar/play_rep_icon_off.png", "rep");
     QPushButton *btn_back = createBottomBtn(":/images/play_back_icon.png", "back");
@@ -171,6 +174,7 @@ void SectionBottom::connectState()
     connect(state, &NowPlayingState::signal_infoChanged, this, &SectionBottom::setUIPlayInfo);
     connect(state, &NowPlayingState::signal_playTypeChanged, this, &SectionBottom::setUIPlayInfo);
     connect(state, &NowPlayingState::signal_coverChanged, this, &SectionBottom::setUIPlayInfo);
+    connect(state, &NowPlayingState::signal_answeringChanged, this, &SectionBottom::setUIPlayInfo);
     connect(state, &NowPlayingState::signal_durationChanged, this,
             [this](int p_duration) { playSlider->setMaximum(p_duration); });
     connect(state, &NowPlayingState::signal_positionChanged, this, &SectionBottom::setSliderPosition);
@@ -242,7 +246,7 @@ void SectionBottom::slot_itemChanged()
 void SectionBottom::setUIPlayInfo()
 {
     const DataNowPlaying &now = nowPlaying()->current();
-    info->show(now);
+    info->show(now, nowPlaying()->isDeviceAnswering());
     // A radio stream cannot be sought.
     playSlider->setSeekable(now.playType != PlayType::RADIO);
     cover->show(now);
@@ -317,7 +321,11 @@ void SectionBottom::changedSliderBar(int p_value)
 
 void SectionBottom::sendPlayState(int p_id, const QJsonObject &p_json)
 {
-    auto *network = NetworkHttp::create(this, &SectionBottom::slot_responseHttp);
+    // The next poll shows what the command did; one that failed is told.
+    auto *network = NetworkHttp::create(this, [this](const HttpResult &p_result) {
+        if (!p_result.ok)
+            DeviceCommandNotice::failed(this);
+    });
     network->request(p_id, DeviceApi::controlUrl(DeviceApi::current_play_state).toString(), p_json, true, false);
 }
 

@@ -2,7 +2,9 @@
 
 #include "core/deviceapi.h"
 #include "core/global.h"
+#include "core/jsonutil.h"
 #include "core/networkhttp.h"
+#include "widget/devicecommandnotice.h"
 #include "widget/remotebtnitem.h"
 #include "home/volumebox.h"
 
@@ -48,6 +50,8 @@ void VolumnControl::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
     if (p_id == HTTP_BOX_VOLUME_GET && p_jsonObject.contains("volumeValue"))
         VolumeBox::showDeviceValue(this, volume, p_jsonObject.value("volumeValue").toInt());
+    else if (p_id == HTTP_BOX_VOLUME_SET && !JsonUtil::isFlagOk(p_jsonObject))
+        DeviceCommandNotice::failed(this);
     sender()->deleteLater();
 }
 

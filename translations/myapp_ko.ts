@@ -136,6 +136,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceCommandNotice</name>
+    <message>
+        <source>The device does not answer.</source>
+        <translation>기기가 응답하지 않습니다.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConnection</name>
     <message>
         <source>Your account information has been changed.</source>

@@ -2,6 +2,7 @@
 
 #include "core/datadevice.h"
 #include "core/deviceapi.h"
+#include "core/devicereply.h"
 #include "core/devicetable.h"
 #include "core/global.h"
 #include "core/jsonutil.h"
@@ -180,7 +181,7 @@ void SearchDeviceWidget::searchDevice(QString ip)
     if (ip.isEmpty()) {
         flagSingleProbe = false;
         // A new scan does not pile on one whose probes are still mostly out.
-        if (countOutstanding > kBusyOutstanding)
+        if (list_probe.size() > kBusyOutstanding)
             return;
         resetSearch();
         const QStringList addresses =
@@ -189,7 +190,6 @@ void SearchDeviceWidget::searchDevice(QString ip)
         progressBar->setMaximum(countProbes > 0 ? countProbes : kScanHosts);
         for (const QString &address : addresses)
             sendProbe(address, HTTP_SCAN_PROBE);
-        countOutstanding += countProbes;
         return;
     }
 
@@ -205,10 +205,12 @@ void SearchDeviceWidget::searchDevice(QString ip)
         showMessage(tr("Device not found."));
 }
 
-// Every search starts from an empty list; a new generation makes the replies
-// of earlier probes, still on their way, count for nothing.
+// Every search starts from an empty list. The probes of an earlier search
+// still on their way are given up: a host is never asked twice at once, and
+// nothing of a search goes on after the next one began.
 void SearchDeviceWidget::resetSearch()
 {
+    abortProbes();
     probeGuard.dropAll();
     showMessage(tr("Looking for a device."));
     selectedIndex = -1;
@@ -221,11 +223,21 @@ void SearchDeviceWidget::resetSearch()
     UiUtil::clearLayout(box_rows);
 }
 
+void SearchDeviceWidget::abortProbes()
+{
+    // Deleting a request closes its connection attempt.
+    const QList<QPointer<NetworkHttp>> probes = list_probe;
+    list_probe.clear();
+    for (const QPointer<NetworkHttp> &probe : probes)
+        delete probe.data();
+}
+
 void SearchDeviceWidget::sendProbe(const QString &p_ip, int p_id)
 {
     auto *network = NetworkHttp::create(this, &SearchDeviceWidget::responseHttp);
     network->setProperty(kPropIP, p_ip);
     probeGuard.tag(network);
+    list_probe.append(network);
     network->request(p_id, DeviceApi::controlUrl(p_ip, DeviceApi::device_name).toString(), QJsonObject(), true,
                      false);
 }
@@ -235,37 +247,42 @@ void SearchDeviceWidget::responseHttp(int p_id, QJsonObject p_jsonObject)
     QObject *probe = sender();
     const QString ip = probe->property(kPropIP).toString();
     const bool flagCurrent = probeGuard.isCurrent(probe);
+    list_probe.removeAll(qobject_cast<NetworkHttp *>(probe));
     probe->deleteLater();
 
     if (p_id == HTTP_SCAN_PROBE) {
-        --countOutstanding;
         if (!flagCurrent || flagSingleProbe)
             return;
         ++countReplies;
         progressBar->setValue(countReplies);
         setResultDevice(p_jsonObject, ip);
-        if (countReplies == countProbes && list_device.isEmpty())
-            showMessage(tr("Device not found."));
+        if (countReplies == countProbes)
+            finishSearch();
     } else if (p_id == HTTP_SINGLE_PROBE && flagCurrent && flagSingleProbe) {
         setResultDevice(p_jsonObject, ip);
-        if (list_device.isEmpty())
-            showMessage(tr("Device not found."));
+        finishSearch();
     }
+}
+
+// The search has said its last word: nothing of it stays on its way.
+void SearchDeviceWidget::finishSearch()
+{
+    abortProbes();
+    if (list_device.isEmpty())
+        showMessage(tr("Device not found."));
 }
 
 void SearchDeviceWidget::setResultDevice(const QJsonObject &p_reply, const QString &p_ip)
 {
-    if (!JsonUtil::isFlagOk(p_reply) || !p_reply.contains("status") || !p_reply.contains("data"))
+    if (!DeviceReply::isDevice(p_reply))
         return;
-    QJsonObject data = JsonUtil::getJsonObject(p_reply, "data");
+    const QJsonObject data = DeviceReply::record(p_reply, p_ip);
     if (isHiddenModel(JsonUtil::getString(data, "deviceType")))
         return;
     for (const DataDevice *device : qAsConst(list_device)) {
         if (device->getDeviceIP() == p_ip)
             return;
     }
-    // The device is the one at the probed address, whatever address it names.
-    data.insert("deviceIP", p_ip);
     auto *device = new DataDevice(this);
     device->setData(data);
     list_device.append(device);

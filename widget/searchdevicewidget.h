@@ -7,10 +7,12 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class DataDevice;
+class NetworkHttp;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -44,6 +46,8 @@ private:
     QWidget *createPages();
     void resetSearch();
     void sendProbe(const QString &p_ip, int p_id);
+    void abortProbes();
+    void finishSearch();
     void setResultDevice(const QJsonObject &p_reply, const QString &p_ip);
     void addDeviceRow(int p_index, QString p_name, QString p_ip, QString p_type);
     void setRowChosen(int p_index, bool p_flagChosen);
@@ -55,7 +59,7 @@ private:
     int selectedIndex = -1;
     bool flagSingleProbe = false;
     int countReplies = 0;
-    int countOutstanding = 0;
+    QList<QPointer<NetworkHttp>> list_probe; // sent and not yet answered
     int countProbes = 0;     // probes of the current scan
     StaleReplyGuard probeGuard;  // which search a probe belongs to
 

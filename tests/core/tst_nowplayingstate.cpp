@@ -183,6 +183,40 @@ private slots:
         QCOMPARE(global.device.playType, QString("MUSIC"));
     }
 
+    // Polls that keep failing: the device counts as not answering from the
+    // third failure in a row, or at a failure seconds after its last answer
+    // (a poll that waited for its time-out), and as answering again at its
+    // first answer, a standby answer too. The item stays meanwhile.
+    void deviceThatStopsAnsweringIsTold()
+    {
+        NowPlayingState *state = NowPlayingState::getInstance();
+        QSignalSpy answering(state, &NowPlayingState::signal_answeringChanged);
+        const QByteArray song = QJsonDocument(QJsonObject{{"data", musicData("Song A", "11")}}).toJson();
+        state->applyPollBody(true, song);
+        state->applyPollBody(false, QByteArray());
+        state->applyPollBody(false, QByteArray());
+        QVERIFY(state->isDeviceAnswering());
+        QCOMPARE(answering.size(), 0);
+        state->applyPollBody(false, QByteArray());
+        QVERIFY(!state->isDeviceAnswering());
+        state->applyPollBody(false, QByteArray());
+        QCOMPARE(answering.size(), 1);
+        QCOMPARE(answering.first().first().toBool(), false);
+        QCOMPARE(state->current().titleName, QString("Song A"));
+
+        state->applyPollBody(true, QJsonDocument(QJsonObject{{"code", "SLEEP"}}).toJson());
+        QVERIFY(state->isDeviceAnswering());
+        QCOMPARE(answering.size(), 2);
+
+        state->applyPollBody(true, song);
+        QTest::qWait(3100);
+        state->applyPollBody(false, QByteArray());
+        QVERIFY(!state->isDeviceAnswering());
+        state->applyPollBody(true, song);
+        QVERIFY(state->isDeviceAnswering());
+        QCOMPARE(answering.size(), 4);
+    }
+
     // The standby notice runs modal while the polls go on: a reply applied
     // meanwhile is newer and is not overwritten by the standby answer.
     void replyDuringStandbyNoticeHolds()

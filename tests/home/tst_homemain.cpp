@@ -37,6 +37,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -58,6 +59,14 @@ bool showsText(QWidget *p_widget, const QString &p_text)
 {
     for (QLabel *label : p_widget->findChildren<QLabel *>())
         if (label->text() == p_text && label->window()->isVisible())
+            return true;
+    return false;
+}
+
+bool showsTextIn(QWidget *p_widget, const QString &p_text)
+{
+    for (QLabel *label : p_widget->findChildren<QLabel *>())
+        if (label->text() == p_text)
             return true;
     return false;
 }
@@ -446,20 +455,23 @@ private slots:
         SecretStore::remove("User.pw");
     }
 
-    // The answer names another address or identity, or gives them a wrong
-    // type: the device stays the one at the address chosen, for the polls
-    // and in the stored row.
+    // The answer names another address, or gives it a wrong type: the
+    // device stays the one at the address chosen, for the polls and in the
+    // stored row, under the identity its answer gives.
     void replyCannotMoveTheChosenDevice_data()
     {
         QTest::addColumn<QJsonObject>("override");
-        QTest::newRow("other address") << QJsonObject{{"deviceIP", "127.0.0.9"}};
-        QTest::newRow("address of wrong type") << QJsonObject{{"deviceIP", 5}};
-        QTest::newRow("other identity") << QJsonObject{{"deviceID", "SOMEONE-ELSE"}};
-        QTest::newRow("identity of wrong type") << QJsonObject{{"deviceID", 7}, {"deviceIP", QJsonValue::Null}};
+        QTest::addColumn<QString>("identity");
+        QTest::newRow("other address") << QJsonObject{{"deviceIP", "127.0.0.9"}} << "FAKE-0001";
+        QTest::newRow("address of wrong type") << QJsonObject{{"deviceIP", 5}} << "FAKE-0001";
+        QTest::newRow("no address") << QJsonObject{{"deviceIP", QJsonValue::Null}} << "FAKE-0001";
+        // Whoever answers at the chosen address is the device there.
+        QTest::newRow("other identity") << QJsonObject{{"deviceID", "SOMEONE-ELSE"}} << "SOMEONE-ELSE";
     }
     void replyCannotMoveTheChosenDevice()
     {
         QFETCH(QJsonObject, override);
+        QFETCH(QString, identity);
         global.device.setData(QJsonObject{{"deviceIP", fx->device.ip()}, {"deviceID", "FAKE-0001"}});
         QJsonObject data = fx->device.deviceData();
         for (auto it = override.begin(); it != override.end(); ++it)
@@ -469,16 +481,126 @@ private slots:
         home->connectDevice(fx->device.ip());
         QVERIFY(fx->device.waitFor("get_lirk_user_info"));
         QCOMPARE(global.device.getDeviceIP(), fx->device.ip());
-        QCOMPARE(global.device.getDeviceID(), QString("FAKE-0001"));
+        QCOMPARE(global.device.getDeviceID(), identity);
         DataDevice stored;
         QVERIFY(DeviceTable::load(stored));
         QCOMPARE(stored.getDeviceIP(), fx->device.ip());
-        QCOMPARE(stored.getDeviceID(), QString("FAKE-0001"));
+        QCOMPARE(stored.getDeviceID(), identity);
         // The bar keeps polling the chosen address.
         auto *bottom = home->findChild<SectionBottom *>();
         QVERIFY(bottom);
         const int polls = fx->device.requests("get_current_state").size();
         QVERIFY(fx->device.waitFor("get_current_state", polls + 1, 3000));
+    }
+
+    // Switching from one device to another: everything sent after the
+    // switch goes to the new device with its own token, and the program
+    // keeps the new device's whole record, also where its answer leaves
+    // parts out (nothing of the device before stays).
+    void switchTakesTheNewDevicesWholeRecord_data()
+    {
+        QTest::addColumn<QStringList>("leftOut");
+        QTest::newRow("whole answer") << QStringList();
+        QTest::newRow("answer without token and version") << QStringList{"deviceLirkToken", "deviceVersion"};
+    }
+    void switchTakesTheNewDevicesWholeRecord()
+    {
+        QFETCH(QStringList, leftOut);
+        home->connectDevice(fx->device.ip());
+        QVERIFY(fx->device.waitFor("get_lirk_user_info"));
+        QVERIFY(fx->device.waitFor("get_current_state", 1, 5000));
+        QVERIFY(fx->device.hasToken(fx->device.last("get_current_state")));
+
+        FakeDevice kitchen;
+        QVERIFY(kitchen.start(QHostAddress("127.0.0.5"), fx->device.port()));
+        FakeDeviceMember::install(kitchen);
+        kitchen.state()["deviceID"] = "FAKE-0002";
+        kitchen.state()["deviceName"] = "Kitchen";
+        kitchen.state()["deviceType"] = "DV237";
+        kitchen.state()["deviceVersion"] = "2.0.0";
+        kitchen.state()["deviceLirkToken"] = "fake-token-0002";
+        QJsonObject data = kitchen.deviceData();
+        for (const QString &key : leftOut)
+            data.remove(key);
+        kitchen.route("device_connected",
+                      FakeHttpServer::Reply::json(QJsonObject{{"status", QJsonObject()}, {"data", data}}));
+        const QString token = data.value("deviceLirkToken").toString();
+        const QString version = data.value("deviceVersion").toString();
+
+        home->connectDevice(kitchen.ip());
+        QVERIFY(kitchen.waitFor("get_lirk_user_info"));
+        QVERIFY(kitchen.waitFor("get_current_state", 2, 5000));
+        for (QPushButton *btn : home->findChild<SectionBottom *>()->findChildren<QPushButton *>())
+            if (btn->property("type").toString() == "pause")
+                btn->click();
+        QVERIFY(kitchen.waitFor("current_play_state"));
+        const int pollsOfTheFirst = fx->device.requests("get_current_state").size();
+        QVERIFY(kitchen.waitFor("get_current_state", kitchen.requests("get_current_state").size() + 1, 5000));
+        QCOMPARE(fx->device.requests("get_current_state").size(), pollsOfTheFirst);
+
+        QVERIFY(!kitchen.requests("device_connected").isEmpty());
+        for (const FakeHttpServer::Request &request : kitchen.server().requests()) {
+            QVERIFY2(!request.body.contains(fx->device.token().toUtf8()), qPrintable(request.path));
+            if (request.json().contains("lirkToken"))
+                QCOMPARE(request.json().value("lirkToken").toString(), token);
+        }
+        QCOMPARE(kitchen.last("get_current_state").json().value("lirkToken").toString(), token);
+        QCOMPARE(kitchen.last("current_play_state").json().value("lirkToken").toString(), token);
+
+        QCOMPARE(global.device.getDeviceID(), QString("FAKE-0002"));
+        QCOMPARE(global.device.getDeviceName(), QString("Kitchen"));
+        QCOMPARE(global.device.getDeviceLirkToken(), token);
+        DataDevice stored;
+        QTRY_VERIFY(DeviceTable::load(stored) && stored.getDeviceLirkToken() == token);
+        QCOMPARE(stored.getDeviceID(), QString("FAKE-0002"));
+        QCOMPARE(stored.getDeviceIP(), kitchen.ip());
+        QCOMPARE(stored.getDeviceName(), QString("Kitchen"));
+        QCOMPARE(stored.getDeviceType(), QString("DV237"));
+        QCOMPARE(stored.getDeviceVersion(), version);
+
+        // The remote panel's card shows the new device alone.
+        auto *remote = home->findChild<RemoteWidget *>();
+        QTRY_VERIFY(showsTextIn(remote, "Kitchen"));
+        QVERIFY(showsTextIn(remote, "DV237"));
+        QVERIFY(showsTextIn(remote, kitchen.ip()));
+        QVERIFY(!showsTextIn(remote, "Living room"));
+    }
+
+    // A host that answers with JSON that is no device's record: the switch
+    // fails, the device before stays, and the host is sent no token.
+    void switchToWhatIsNoDeviceFails_data()
+    {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::newRow("a printer") << QJsonObject{{"status", "ok"}, {"data", QJsonObject{{"name", "printer"}}}};
+        QJsonObject numbered = FakeDevice().deviceData();
+        numbered["deviceID"] = 7;
+        QTest::newRow("identity of wrong type") << QJsonObject{{"status", QJsonObject()}, {"data", numbered}};
+    }
+    void switchToWhatIsNoDeviceFails()
+    {
+        QFETCH(QJsonObject, answer);
+        home->connectDevice(fx->device.ip());
+        QVERIFY(fx->device.waitFor("get_lirk_user_info"));
+        FakeHttpServer printer;
+        QVERIFY(printer.listen(QHostAddress("127.0.0.6"), fx->device.port()));
+        printer.route("/device_connected", FakeHttpServer::Reply::json(answer));
+        printer.setFallback([](const FakeHttpServer::Request &) {
+            return FakeHttpServer::Reply::json(QJsonObject{{"status", "ok"}});
+        });
+
+        home->connectDevice("127.0.0.6");
+        QVERIFY(printer.waitFor("/device_connected"));
+        const int polls = fx->device.requests("get_current_state").size();
+        QVERIFY(fx->device.waitFor("get_current_state", polls + 2, 5000));
+        QCOMPARE(printer.requests().size(), 1);
+        QVERIFY(!printer.last().json().contains("lirkToken"));
+        QCOMPARE(global.device.getDeviceIP(), fx->device.ip());
+        QCOMPARE(global.device.getDeviceID(), QString("FAKE-0001"));
+        QVERIFY(fx->device.hasToken(fx->device.last("get_current_state")));
+        DataDevice stored;
+        QVERIFY(DeviceTable::load(stored));
+        QCOMPARE(stored.getDeviceIP(), fx->device.ip());
+        QCOMPARE(stored.getDeviceID(), QString("FAKE-0001"));
     }
 
     void refusedSessionWithoutAutoLoginStaysLoggedOut()

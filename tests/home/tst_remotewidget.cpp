@@ -219,6 +219,42 @@ private slots:
         QVERIFY(remote.isVisible());
     }
 
+    // A key command or a volume step that the device refuses or never gets
+    // is told, once for a burst of presses; the panel's own questions on
+    // showing are not commands and tell nothing.
+    void failedCommandsAreTold_data()
+    {
+        QTest::addColumn<int>("httpId");
+        QTest::addColumn<bool>("flagStopped");
+        QTest::newRow("power refused") << 10 << false;
+        QTest::newRow("reboot, device gone") << 16 << true;
+        QTest::newRow("next refused") << 21 << false;
+        QTest::newRow("volume refused") << 13 << false;
+        QTest::newRow("volume, device gone") << 13 << true;
+    }
+    void failedCommandsAreTold()
+    {
+        QFETCH(int, httpId);
+        QFETCH(bool, flagStopped);
+        const QString notice = "The device does not answer.";
+        RemoteWidget remote;
+        RequestIdSpy spy(&remote);
+        if (!flagStopped) {
+            for (const QString &endpoint : {"remote_bar_order", "current_play_state", "volume"})
+                device->route(endpoint, FakeHttpServer::Reply::withStatus(500));
+        }
+        showAndSettle(remote, spy);
+        QVERIFY(!ToastProbe::texts(&remote).contains(notice));
+
+        if (flagStopped)
+            device->stop();
+        for (int press = 0; press < 3; ++press)
+            QTest::mouseClick(keyOf(&remote, httpId), Qt::LeftButton);
+        spy.capture();
+        QTRY_COMPARE(spy.pending(), 0);
+        QTRY_COMPARE(ToastProbe::texts(&remote).count(notice), 1);
+    }
+
     void pageKeysHideThePanel_data()
     {
         QTest::addColumn<int>("httpId");

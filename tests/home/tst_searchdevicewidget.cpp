@@ -83,6 +83,7 @@ class TestSearchDeviceWidget : public QObject {
     Q_OBJECT
     std::unique_ptr<FakeDevice> living; // a DV468 on 127.0.0.23
     std::unique_ptr<FakeDevice> hidden; // a DV794 on 127.0.0.187
+    int deviceTimeoutMs = 0;
 
     void startDevice(std::unique_ptr<FakeDevice> &p_device, const QString &p_ip, const QString &p_type,
                      const QString &p_name)
@@ -96,6 +97,7 @@ class TestSearchDeviceWidget : public QObject {
 private slots:
     void init()
     {
+        deviceTimeoutMs = global.http_timeoutMs_device;
         living = std::make_unique<FakeDevice>();
         QVERIFY(living->start(QHostAddress("127.0.0.23")));
         global.port = living->portText();
@@ -109,6 +111,7 @@ private slots:
     }
     void cleanup()
     {
+        global.http_timeoutMs_device = deviceTimeoutMs;
         living.reset();
         hidden.reset();
         ScanAddressSource::clearTestAddresses();
@@ -308,8 +311,9 @@ private slots:
         QCOMPARE(rows(widget).size(), 1);
     }
 
-    // A slow device of the first search answers after a second search began:
-    // its reply neither lists a row nor counts towards the new search.
+    // A slow device of the first search has not answered when a second
+    // search begins: its probe is given up, and nothing of it lists a row
+    // or counts towards the new search.
     void repliesOfAnEarlierSearchAreDropped()
     {
         living->server().route("/device_name", [this](const FakeHttpServer::Request &) {
@@ -328,20 +332,107 @@ private slots:
         ScanAddressSource::setTestAddresses("127.0.0.30,127.0.0.31");
         widget.searchDevice(QString());
         QCOMPARE(spy.capture(), 2);
-        QTRY_COMPARE(spy.ids().size(), 4);
         QTRY_COMPARE(spy.pending(), 0);
+        // The slow probe was given up with its search: no answer comes.
+        QTest::qWait(600);
+        QVERIFY(spy.ids().size() < 4);
         QCOMPARE(progress(widget), 2);
         QVERIFY(!widget.hasFoundDevice());
         QCOMPARE(message(widget), QString("Device not found."));
 
-        // A typed probe ends the scan's say as well.
+        // A typed probe ends the scan's say as well: the scan's probe goes
+        // with it at once.
         ScanAddressSource::setTestAddresses("127.0.0.23");
         widget.searchDevice(QString());
         widget.searchDevice("127.0.0.30");
-        QCOMPARE(spy.capture(), 2);
+        QCOMPARE(spy.capture(), 1);
         QTRY_COMPARE(spy.pending(), 0);
         QVERIFY(!widget.hasFoundDevice());
         QCOMPARE(message(widget), QString("Device not found."));
+    }
+
+    // Hosts beside the device that answer the probe with JSON of their own.
+    void onlyDevicesAreListed_data()
+    {
+        QTest::addColumn<QJsonObject>("answer");
+        const QJsonObject record = FakeDevice().deviceData();
+        const auto without = [&record](const QString &p_key) {
+            QJsonObject data = record;
+            data.remove(p_key);
+            return QJsonObject{{"status", QJsonObject()}, {"data", data}};
+        };
+        QTest::newRow("a printer's status") << QJsonObject{{"status", "ok"}, {"data", QJsonObject{{"name", "printer"}}}};
+        QTest::newRow("status object, no record")
+            << QJsonObject{{"status", QJsonObject()}, {"data", QJsonObject{{"name", "printer"}}}};
+        QTest::newRow("status text, a record") << QJsonObject{{"status", "ok"}, {"data", record}};
+        QTest::newRow("data a text") << QJsonObject{{"status", QJsonObject()}, {"data", "DV468"}};
+        QTest::newRow("no deviceID") << without("deviceID");
+        QTest::newRow("no deviceName") << without("deviceName");
+        QTest::newRow("no deviceType") << without("deviceType");
+        QJsonObject numbered = record;
+        numbered["deviceID"] = 7;
+        QTest::newRow("deviceID a number") << QJsonObject{{"status", QJsonObject()}, {"data", numbered}};
+        QJsonObject blank = record;
+        blank["deviceType"] = "";
+        QTest::newRow("deviceType empty") << QJsonObject{{"status", QJsonObject()}, {"data", blank}};
+    }
+    void onlyDevicesAreListed()
+    {
+        QFETCH(QJsonObject, answer);
+        FakeHttpServer foreign;
+        QVERIFY(foreign.listen(QHostAddress("127.0.0.40"), living->port()));
+        foreign.route("/device_name", FakeHttpServer::Reply::json(answer));
+        ScanAddressSource::setTestAddresses("127.0.0.23,127.0.0.40");
+        SearchDeviceWidget widget;
+        widget.searchDevice(QString());
+        QTRY_COMPARE(progress(widget), 2);
+        QCOMPARE(foreign.count("/device_name"), 1);
+        QCOMPARE(rows(widget).size(), 1);
+        QVERIFY(rowOf(widget, "127.0.0.23"));
+
+        widget.searchDevice("127.0.0.40");
+        QTRY_COMPARE(message(widget), QString("Device not found."));
+        QCOMPARE(foreign.count("/device_name"), 2);
+        QVERIFY(!widget.hasFoundDevice());
+    }
+
+    // Once the search has ended it leaves no probe on its way and sends no
+    // more; a new search never asks a host a second time while the first
+    // probe still waits.
+    void nothingOfASearchOutlivesItsEnd()
+    {
+        global.http_timeoutMs_device = 1500;
+        FakeHttpServer silent;
+        QVERIFY(silent.listen(QHostAddress("127.0.0.41"), living->port()));
+        silent.route("/device_name", FakeHttpServer::Reply::hang());
+        ScanAddressSource::setTestAddresses("127.0.0.23,127.0.0.41");
+        SearchDeviceWidget widget;
+
+        // Ended by the time-out of the silent host's probe.
+        widget.searchDevice(QString());
+        QTRY_COMPARE(progress(widget), 2);
+        QTRY_COMPARE(widget.findChildren<NetworkHttp *>().size(), 0);
+        QTRY_COMPARE(silent.openConnections(), 0);
+
+        // A second scan while the first one waits gives the first one up.
+        silent.clearRequests();
+        global.http_timeoutMs_device = 20000;
+        widget.searchDevice(QString());
+        QVERIFY(silent.waitFor("/device_name", 1));
+        widget.searchDevice(QString());
+        QVERIFY(silent.waitFor("/device_name", 2));
+        QTRY_COMPARE(RequestIdSpy::pendingOf(&widget), 1);
+        QTRY_COMPARE(silent.openConnections(), 1);
+
+        // A typed address ends the scan's say: its probe still waiting is
+        // given up once the typed one is answered.
+        widget.searchDevice("127.0.0.23");
+        QTRY_VERIFY(widget.hasFoundDevice());
+        QTRY_COMPARE(RequestIdSpy::pendingOf(&widget), 0);
+        QTRY_COMPARE(widget.findChildren<NetworkHttp *>().size(), 0);
+        QTRY_COMPARE(silent.openConnections(), 0);
+        QTest::qWait(1000);
+        QCOMPARE(silent.count("/device_name"), 2);
     }
 };
 

@@ -15,6 +15,7 @@
 #include "home/playbarslider.h"
 #include "home/sectionbottom.h"
 #include "requestidspy.h"
+#include "toastprobe.h"
 #include "widget/clickablelabel.h"
 #include "widget/uiutil.h"
 
@@ -38,6 +39,7 @@ const QString PLAY_STATE = "current_play_state";
 const int FAST_POLL_MS = 40;
 const int FAST_TIMEOUT_MS = 300;
 const QString EMPTY_TEXT = "The selected playlist is empty.";
+const QString NO_ANSWER = "The device does not answer.";
 
 QImage imageOf(const QPixmap &p_pixmap)
 {
@@ -479,6 +481,87 @@ private slots:
         QVERIFY2(mostSockets <= 3, qPrintable(QString::number(mostSockets)));
         // One may still be on its way.
         QVERIFY2(heardAtClose >= pollsAtClose - 1, qPrintable(QString("%1 of %2").arg(heardAtClose).arg(pollsAtClose)));
+    }
+
+    // A command the device refuses or never gets is told, once for a burst
+    // of presses.
+    void failedCommandsAreTold_data()
+    {
+        QTest::addColumn<bool>("flagStopped");
+        QTest::newRow("device refuses") << false;
+        QTest::newRow("device gone") << true;
+    }
+    void failedCommandsAreTold()
+    {
+        QFETCH(bool, flagStopped);
+        setNowPlaying(*device, musicTrack("Song A"));
+        makeBar();
+        QTRY_VERIFY(label("Song A"));
+        RequestIdSpy ids(bar);
+        button("pause")->click();
+        ids.capture();
+        QTRY_COMPARE(ids.pending(), 0);
+        QVERIFY(!ToastProbe::texts(bar).contains(NO_ANSWER));
+
+        if (flagStopped)
+            device->stop();
+        else
+            device->route(PLAY_STATE, FakeHttpServer::Reply::withStatus(500));
+        for (const QString &type : {"pause", "next", "back"})
+            button(type)->click();
+        ids.capture();
+        QTRY_COMPARE(ids.pending(), 0);
+        QTRY_COMPARE(ToastProbe::texts(bar).count(NO_ANSWER), 1);
+    }
+
+    // While the polls fail the bar keeps its empty state and says that the
+    // device does not answer; the first good answer takes that back.
+    void deviceThatDoesNotAnswerIsShown()
+    {
+        setNowPlaying(*device, musicTrack("Song A"));
+        makeBar();
+        bar->resize(1024, 100);
+        bar->show();
+        QTRY_VERIFY(label("Song A"));
+        const quint16 port = device->port();
+        device->stop();
+        QTRY_VERIFY(label(NO_ANSWER));
+        QVERIFY(!label("Song A"));
+        QVERIFY(!label("Artist") || !label("Artist")->isVisibleTo(bar));
+        QVERIFY(button("pause")->styleSheet().contains("/images/play_icon.png"));
+        QCOMPARE(slider()->value(), 0);
+
+        QVERIFY(device->start(QHostAddress(device->ip()), port));
+        QTRY_VERIFY_WITH_TIMEOUT(label("Song A"), 5000);
+        QVERIFY(!label(NO_ANSWER));
+    }
+
+    // A long title is shortened with "…" to the room left of the buttons,
+    // at a resize and at every poll alike; the full title is its tooltip.
+    void longTitleIsShortenedToItsRoom()
+    {
+        const QString longTitle = "A very long title of a live recording, with every guest named in it, "
+                                  "and the year and the hall where it was played";
+        setNowPlaying(*device, musicTrack(longTitle));
+        makeBar();
+        bar->resize(1024, 100);
+        bar->show();
+        ClickableLabel *title = nullptr;
+        for (ClickableLabel *lb : bar->findChildren<ClickableLabel *>())
+            if (lb->styleSheet().contains("font-size:20px;color:#FFFFFF;"))
+                title = lb;
+        QVERIFY(title);
+        QTRY_COMPARE(title->toolTip(), longTitle);
+        QVERIFY(waitPolls(3));
+        QVERIFY2(title->text().endsWith(QChar(0x2026)), qPrintable(title->text()));
+        QCOMPARE(title->toolTip(), longTitle);
+        QVERIFY(title->fontMetrics().horizontalAdvance(title->text()) <= title->width());
+        const int titleRight = title->mapTo(bar, QPoint(title->width(), 0)).x();
+        QVERIFY2(titleRight <= button("rep")->mapTo(bar, QPoint(0, 0)).x(), qPrintable(QString::number(titleRight)));
+
+        setNowPlayingValue(*device, "titleName", "Short");
+        QTRY_VERIFY(label("Short"));
+        QVERIFY(label("Short")->toolTip().isEmpty());
     }
 
     void lostRepliesDoNotPileUp()
