@@ -4,6 +4,7 @@
 #include "core/global.h"
 #include "core/linker.h"
 #include "core/networkhttp.h"
+#include "widget/focustrap.h"
 #include "widget/remotebtnitem.h"
 #include "home/volumebox.h"
 #include "widget/searchdevicewidget.h"
@@ -167,6 +168,8 @@ RemoteWidget::RemoteWidget(QWidget *parent)
 
     connect(volume.slider, &QSlider::valueChanged, this, &RemoteWidget::clickedVolumnSlide);
     connect(volume.slider, &QSlider::valueChanged, this, &RemoteWidget::setTextVolumn);
+    // The page under the panel gets no keys while it is open.
+    new FocusTrap(this);
     hide();
 }
 
