@@ -45,8 +45,9 @@ int main(int argc, char *argv[])
     WebEngineStart::initialize();
 
     QApplication app(argc, argv);
-    // Lists and grids the makers did not style get the same bars.
-    app.setStyleSheet(UiUtil::applicationStyle());
+    // Lists and grids the makers did not style get the same bars, and a
+    // styled button focused from the keyboard shows it.
+    UiUtil::applyApplicationStyle(&app);
     QTranslator translator;
 
     std::cout << "Qt Version: " << "5.14.2" << std::endl;

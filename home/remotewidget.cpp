@@ -6,6 +6,7 @@
 #include "core/linker.h"
 #include "core/networkhttp.h"
 #include "widget/devicecommandnotice.h"
+#include "widget/focustrap.h"
 #include "widget/remotebtnitem.h"
 #include "home/volumebox.h"
 #include "widget/searchdevicewidget.h"
@@ -176,6 +177,8 @@ RemoteWidget::RemoteWidget(QWidget *parent)
 
     connect(volume.slider, &QSlider::valueChanged, this, &RemoteWidget::clickedVolumnSlide);
     connect(volume.slider, &QSlider::valueChanged, this, &RemoteWidget::setTextVolumn);
+    // The page under the panel gets no keys while it is open.
+    new FocusTrap(this);
     hide();
 }
 

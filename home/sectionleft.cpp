@@ -58,6 +58,14 @@ QWidget *createSeparator(const QString &p_objectName = QString())
     return line;
 }
 
+// The column moves by the wheel alone: following the focus as Tab goes
+// through the playlist rows would carry the section icons out of view, and
+// a click where one was would find nothing.
+class FixedOnFocusScrollArea : public QScrollArea {
+protected:
+    bool focusNextPrevChild(bool p_next) override { return QWidget::focusNextPrevChild(p_next); }
+};
+
 } // namespace
 
 SectionLeft::SectionLeft(QWidget *parent)
@@ -116,7 +124,7 @@ void SectionLeft::setupUi()
     vl_scrollArea->setContentsMargins(0, 0, 0, 0);
     vl_scrollArea->addWidget(widget_sectionLeft);
 
-    auto *scrollArea = new QScrollArea();
+    auto *scrollArea = new FixedOnFocusScrollArea();
     scrollArea->setObjectName("scrollArea");
     scrollArea->setWidget(widget_scrollArea);
     scrollArea->setWidgetResizable(true);

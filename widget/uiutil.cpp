@@ -1,6 +1,7 @@
 #include "widget/uiutil.h"
 
 #include "core/filedownloader.h"
+#include "widget/keyboardfocusmark.h"
 #include "widget/resourcepixmap.h"
 
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <QTextStream>
 #include <QFile>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QPainter>
 #include <QScrollBar>
 #include <QPainterPath>
@@ -259,8 +261,15 @@ QString applicationStyle()
 {
     // A focused styled button gets no focus box: once the window has seen a
     // Tab key the style fills one behind the label, a dark rectangle inside
-    // the rounded border. Buttons of the platform's look keep their frame.
+    // the rounded border; the keyboard's focus has its own mark. Buttons of
+    // the platform's look keep their frame.
     return scrollBarStyle() + QStringLiteral(" QPushButton { outline:none; }");
+}
+
+void applyApplicationStyle(QApplication *p_app)
+{
+    p_app->setStyleSheet(applicationStyle());
+    KeyboardFocusMark::install(p_app);
 }
 
 void styleScrollBars(QAbstractScrollArea *p_area)

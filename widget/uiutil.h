@@ -10,6 +10,7 @@
 
 class FileDownloader;
 class QAbstractScrollArea;
+class QApplication;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -73,6 +74,9 @@ QString scrollBarStyle();
 // The application's own style sheet: those bars, and styled buttons drawn
 // without the focus box.
 QString applicationStyle();
+// Gives p_app that style sheet and the mark of a styled button focused from
+// the keyboard (KeyboardFocusMark).
+void applyApplicationStyle(QApplication *p_app);
 // Gives both scroll bars of p_area that look.
 void styleScrollBars(QAbstractScrollArea *p_area);
 

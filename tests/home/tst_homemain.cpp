@@ -32,6 +32,8 @@
 #include "widget/dialogconfirm.h"
 #include "widget/downloadprogress.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -301,6 +303,58 @@ private slots:
         QVERIFY(!bar->isSelectedRemote());
         delete first;
         delete second;
+    }
+
+    // While the remote panel is open the keyboard stays in it: Tab and
+    // Backtab, sent to the window or to whatever has the focus, go round
+    // the panel's own controls, and Space works nothing under it (a page
+    // switch, a Setting menu entry, the play bar's shuffle).
+    void keysStayInTheOpenRemote()
+    {
+        auto *remote = home->findChild<RemoteWidget *>();
+        auto *bar = home->findChild<SearchRemoteBar *>();
+        home->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(home));
+        QAbstractButton *pageButton = nullptr;
+        for (QAbstractButton *button : sections().first()->findChildren<QAbstractButton *>())
+            if (!pageButton && button->isVisible() && (button->focusPolicy() & Qt::TabFocus))
+                pageButton = button;
+        QVERIFY(pageButton);
+        pageButton->setFocus(Qt::TabFocusReason);
+        QVERIFY(pageButton->hasFocus());
+        bar->getRemoteBtn()->click();
+        QVERIFY(remote->isVisible());
+        QVERIFY(!pageButton->hasFocus());
+
+        int clicksBehind = 0;
+        for (QAbstractButton *button : home->findChildren<QAbstractButton *>())
+            if (!remote->isAncestorOf(button))
+                connect(button, &QAbstractButton::clicked, this, [&clicksBehind] { ++clicksBehind; });
+        const int page = sections().first()->getCurrentIndex();
+        QSet<QWidget *> reached;
+        for (int press = 0; press < 30; press++) {
+            QWidget *target = press % 2 ? QApplication::focusWidget() : home;
+            QVERIFY(target);
+            QTest::keyClick(target, press % 5 == 4 ? Qt::Key_Backtab : Qt::Key_Tab);
+            QWidget *focused = QApplication::focusWidget();
+            QVERIFY2(focused && remote->isAncestorOf(focused),
+                     qPrintable(QString("Tab %1 reached %2").arg(press).arg(focused ? focused->metaObject()->className()
+                                                                                   : "nothing")));
+            reached << focused;
+            if (press % 3 == 2)
+                QTest::keyClick(focused, Qt::Key_Space);
+        }
+        // Round and round among the panel's own controls.
+        QVERIFY(reached.size() > 1);
+        QCOMPARE(clicksBehind, 0);
+        QCOMPARE(sections().first()->getCurrentIndex(), page);
+        QVERIFY(remote->isVisible());
+
+        // Closed, it leaves the focus nowhere rather than on the next control
+        // of the page.
+        home->showRemote(false);
+        QVERIFY(!remote->isVisible());
+        QVERIFY(!QApplication::focusWidget());
     }
 
     void menuFormFollowsWindowWidth()

@@ -19,6 +19,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -277,6 +279,48 @@ private slots:
         QVERIFY(ui.menu->getMyPlayListWidgets().isEmpty() && ui.menu->getFriendPlayListWidgets().isEmpty());
         for (const char *name : {"lb_myPlayList", "line_myPlayList", "lb_friendPlayList", "line_friendPlayList"})
             QVERIFY2(!ui.isShown(name), name);
+    }
+
+    // Tab through the playlist rows, down past the column's lower edge,
+    // leaves the column where it is: the section icons stay in view and
+    // under the pointer.
+    void tabLeavesTheColumnInPlace()
+    {
+        QJsonArray friends;
+        for (int no = 31; no < 39; no++)
+            friends.append(QJsonObject{{"no", no}, {"username", QString("friend %1").arg(no)}});
+        serveMember(*m_cloud, kName, kToken, QJsonObject{{"no", 12}, {"username", kName}}, friends);
+        ShownMenu ui;
+        ui.window.resize(240, 500);
+        ui.menu->requestProfilePlayList();
+        QTRY_COMPARE(ui.menu->getFriendPlayListWidgets().size(), friends.size());
+        QTRY_COMPARE(ui.menu->findChildren<NetworkHttp *>().size(), 0);
+        ui.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ui.window));
+        auto *area = ui.menu->findChild<QScrollArea *>("scrollArea");
+        QVERIFY(area);
+        QVERIFY(area->verticalScrollBar()->maximum() > 0);
+        QList<QPoint> icons;
+        for (MenuItem *item : ui.menu->getMenuItems())
+            icons << item->mapTo(&ui.window, QPoint());
+
+        ui.menu->getMyPlayListWidgets().first()->getProfileRow()->setFocus(Qt::TabFocusReason);
+        bool flagBelowTheEdge = false;
+        for (int press = 0; press < 40; press++) {
+            QWidget *focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            QTest::keyClick(focused, Qt::Key_Tab);
+            focused = QApplication::focusWidget();
+            if (focused && area->widget()->isAncestorOf(focused)
+                && focused->mapTo(area->viewport(), QPoint()).y() > area->viewport()->height())
+                flagBelowTheEdge = true;
+            QCOMPARE(area->verticalScrollBar()->value(), 0);
+        }
+        QVERIFY(flagBelowTheEdge);
+        QList<QPoint> after;
+        for (MenuItem *item : ui.menu->getMenuItems())
+            after << item->mapTo(&ui.window, QPoint());
+        QCOMPARE(after, icons);
     }
 
     void repliesWithoutPanels_data()
