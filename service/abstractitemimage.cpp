@@ -1,6 +1,7 @@
 #include "service/abstractitemimage.h"
 
 #include "widget/coverfetcher.h"
+#include "widget/hovericonbutton.h"
 #include "widget/resourcepixmap.h"
 
 #include <QHBoxLayout>
@@ -113,15 +114,12 @@ void AbstractItemImage::setUIControl()
 QPushButton *AbstractItemImage::createHoverButton(int p_position, BtnClickMode p_mode, const QString &p_icon,
                                                   const QString &p_iconPressed)
 {
-    auto *button = new QPushButton(widget_hover);
-    const QString name = QString("btn_%1").arg(p_position);
-    button->setObjectName(name);
+    // Clicks beside the icon reach the overlay: they open the item.
+    auto *button = new HoverIconButton(p_icon, p_iconPressed, widget_hover);
+    button->setObjectName(QString("btn_%1").arg(p_position));
     button->setFixedSize(BUTTON_SIZE, BUTTON_SIZE);
     button->setCursor(Qt::PointingHandCursor);
     button->setProperty("mode", p_mode);
-    const QString style = "#%1%2 { background-color:transparent; background-image:url('%3'); "
-                          "background-repeat:no-repeat; background-position:center center; } ";
-    button->setStyleSheet(style.arg(name, QString(), p_icon) + style.arg(name, ":pressed", p_iconPressed));
     connect(button, &QPushButton::clicked, this, &AbstractItemImage::slot_clickedBtnItem);
     return button;
 }

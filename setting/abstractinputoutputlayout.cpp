@@ -19,9 +19,9 @@ QString AbstractInputOutputLayout::frameStyle(const QString &p_name, bool p_flag
         .arg(p_name, p_flagSelected ? QStringLiteral("border:3px solid #B18658;") : QStringLiteral("border:1px solid #707070;"));
 }
 
-AbstractInputOutputLayout::Grid AbstractInputOutputLayout::stackedGrid(int p_width)
+AbstractInputOutputLayout::Grid AbstractInputOutputLayout::centredGrid(int p_width, int p_gridWidth)
 {
-    return Grid{qMax(0, (p_width - stackedWidth) / 2), stackedWidth};
+    return Grid{qMax(0, (p_width - p_gridWidth) / 2), p_gridWidth};
 }
 
 BtnLabel *AbstractInputOutputLayout::addButton(int p_btnNo, const QString &p_text, const QSize &p_size,

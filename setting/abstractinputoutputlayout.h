@@ -45,9 +45,12 @@ public:
     QWidget *box(const QString &p_name) const { return boxes.value(p_name); }
 
     static QString frameStyle(const QString &p_name, bool p_flagSelected);
+    // A grid p_gridWidth wide in the middle of the content's width, with
+    // as much room on its left as on its right.
+    static Grid centredGrid(int p_width, int p_gridWidth);
     // The grid of a page too narrow for boxes side by side: the stacked
     // boxes' width, centred.
-    static Grid stackedGrid(int p_width);
+    static Grid stackedGrid(int p_width) { return centredGrid(p_width, stackedWidth); }
     static const int stackedWidth = 640;
     // From this content width on the two input boxes are at least
     // inputBoxWidth wide, to lie side by side.

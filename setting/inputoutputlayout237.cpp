@@ -79,7 +79,7 @@ AbstractInputOutputLayout::Grid InputOutputLayout237::fitWidth(int p_width)
     // internal box and the analog outputs take two rows, so a narrow window
     // cuts nothing off and no card stops short of the others.
     const bool flagWide = p_width >= wideBoxWidth;
-    const Grid grid = flagWide ? Grid{33, 910} : stackedGrid(p_width);
+    const Grid grid = flagWide ? centredGrid(p_width, 910) : stackedGrid(p_width);
     box("widget_box_local")->setMinimumWidth(grid.width);
     localRow->setContentsMargins(flagWide ? 290 : 0, 0, flagWide ? 290 : 0, 0);
     box("widget_box_line")->setFixedWidth(grid.width);

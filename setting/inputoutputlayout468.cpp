@@ -72,7 +72,7 @@ AbstractInputOutputLayout::Grid InputOutputLayout468::fitWidth(int p_width)
     Grid grid = stackedGrid(p_width);
     if (p_width >= wideInputWidth) {
         const int pairWidth = 2 * inputBoxWidth + inputSpacing;
-        grid = Grid{33, 33 + pairWidth <= p_width ? pairWidth : inputBoxWidth};
+        grid = centredGrid(p_width, 33 + pairWidth <= p_width ? pairWidth : inputBoxWidth);
     }
     const bool flagWide = p_width >= wideBoxWidth;
     outputColumn->setContentsMargins(grid.left, 10, qMax(0, p_width - grid.left - grid.width), 10);

@@ -169,6 +169,9 @@ QWidget *SettingFriendPage::wrapInScrollArea(QWidget *p_content)
 {
     auto *area = new RowScrollArea(FriendProfileItem::ROW_HEIGHT);
     makeBorderless(area, QStringLiteral("scrollArea_in"));
+    // Where not every row fits, a bar tells there are more below.
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    UiUtil::styleScrollBars(area);
     area->setWidget(p_content);
     auto *holder = new QWidget();
     auto *vl_holder = new QVBoxLayout(holder);

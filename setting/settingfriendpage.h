@@ -29,7 +29,8 @@ public:
     // Fills the search list with the recommended friends.
     void requestSuggestions();
     // A plain widget holding p_content in a borderless scroll area
-    // ("scrollArea_in") that shows whole rows.
+    // ("scrollArea_in") that shows whole rows, and a scroll bar where not
+    // all of them fit.
     static QWidget *wrapInScrollArea(QWidget *p_content);
 
 protected slots:

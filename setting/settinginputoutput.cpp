@@ -98,7 +98,7 @@ void SettingInputOutput::setUIControl237(QString p_deviceType)
     state = InputOutputModeState(InputOutputModeState::flagCountOf(p_deviceType));
     layoutModel = std::make_unique<InputOutputLayout237>();
     layoutModel->build(p_deviceType);
-    setUIFrame(QMargins(30, 10, 0, 0), 30);
+    setUIFrame(QMargins(0, 10, 0, 0), 30);
     connectButtons({0, 1, 2, 3, 4, 5, 6, 7}, &SettingInputOutput::slot_setInput237);
     connectButtons({21, 22}, &SettingInputOutput::slot_setOutput237);
     connectButtons({11, 12, 13, 14, 15, 16, 17, 18, 19}, &SettingInputOutput::slot_setInternal237);
@@ -136,11 +136,13 @@ void SettingInputOutput::setUIFrame(const QMargins &p_margins, int p_spacing)
     vl_total->setAlignment(Qt::AlignTop);
     vl_total->setContentsMargins(p_margins);
     vl_total->setSpacing(p_spacing);
-    vl_total->addWidget(createSectionTitle(tr("INPUT")));
+    // The titles span the cards' grid, centred as it is.
+    sectionTitles = {createSectionTitle(tr("INPUT")), createSectionTitle(tr("OUTPUT"))};
+    vl_total->addWidget(sectionTitles.first(), 0, Qt::AlignHCenter);
     vl_total->addSpacing(25);
     vl_total->addWidget(widget_flow);
     vl_total->addSpacing(25);
-    vl_total->addWidget(createSectionTitle(tr("OUTPUT")));
+    vl_total->addWidget(sectionTitles.last(), 0, Qt::AlignHCenter);
     vl_total->addSpacing(25);
     vl_total->addWidget(layoutModel->outputArea());
 
@@ -176,8 +178,6 @@ QWidget *SettingInputOutput::createSectionTitle(QString title)
 {
     auto *widget_title = new QWidget;
     widget_title->setObjectName(QStringLiteral("widget_title"));
-    // 990 on a wide page; narrower pages shrink it rather than cut the legend off.
-    widget_title->setMaximumWidth(990);
     widget_title->setContentsMargins(0, 0, 0, 0);
     widget_title->setStyleSheet(
         QStringLiteral("#widget_title { background-color:#333333; } QLabel { background-color:transparent; }"));
@@ -207,14 +207,17 @@ void SettingInputOutput::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (!layoutModel)
         return;
-    // The DV237 frame has a left margin; the boxes follow the width inside it.
-    const int width = event->size().width() - vl_total->contentsMargins().left();
+    const QMargins frame = vl_total->contentsMargins();
+    const int width = event->size().width() - frame.left() - frame.right();
     const bool flagWide = width >= AbstractInputOutputLayout::wideInputWidth;
     const int boxWidth = flagWide ? AbstractInputOutputLayout::inputBoxWidth : AbstractInputOutputLayout::stackedWidth;
     layoutModel->localBox()->setMinimumWidth(boxWidth);
     layoutModel->lineBox()->setMinimumWidth(boxWidth);
+    const AbstractInputOutputLayout::Grid grid = layoutModel->fitWidth(width);
     // The inputs start where the output cards do.
-    flow_input->setContentsMargins(layoutModel->fitWidth(width).left, 0, 0, 0);
+    flow_input->setContentsMargins(grid.left, 0, 0, 0);
+    for (QWidget *title : sectionTitles)
+        title->setFixedWidth(grid.width);
 }
 
 // ---- state ------------------------------------------------------------------

@@ -117,6 +117,7 @@ private:
     QVBoxLayout *vl_total = nullptr;
     QWidget *widget_flow = nullptr;
     FlowLayout *flow_input = nullptr;
+    QList<QWidget *> sectionTitles;
     // Only the latest "usb.dac.get" goes on to the question.
     StaleReplyGuard usbStatusGuard;
 };

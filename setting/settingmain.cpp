@@ -304,7 +304,8 @@ bool SettingMain::routeInputOutput()
         settingInputOutput = nullptr;
     }
     createPageOnFirstUse(settingInputOutput);
-    limitWidth(settingInputOutput);
+    // Its cards centre themselves in all the width there is.
+    settingInputOutput->setMinimumWidth(SETTING_PAGE_MIN_WIDTH);
     settingInputOutput->requestInputOutputMode();
     showPage(settingInputOutput);
     return true;

@@ -418,6 +418,51 @@ private slots:
         QCOMPARE(bar->value(), bar->maximum());
     }
 
+    // In the settings section of a 1024 x 768 window, and of a 1600 x 1000
+    // one, the list shows its last friend whole or a scroll bar that
+    // brings it into view.
+    void lastRowShowsOrTheListScrolls_data()
+    {
+        QTest::addColumn<QSize>("section");
+        // The window's top bar and play bar take 170 of its height, its main menu 80 or 260 of its width.
+        QTest::newRow("1024 x 768") << QSize(1024 - 80, 768 - 170);
+        QTest::newRow("1600 x 1000") << QSize(1600 - 260, 1000 - 170);
+    }
+    void lastRowShowsOrTheListScrolls()
+    {
+        QFETCH(QSize, section);
+        FriendFake::setList(*cloud, FriendFake::Friends, manyPeople(5));
+        SettingMain main;
+        main.resize(section);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        main.goToMoveNewOrderPage(QJsonObject{{"pageCode", "friend"}});
+        auto *friendPage = qobject_cast<SettingFriendPage *>(main.currentPage());
+        QVERIFY(friendPage);
+        QWidget *tab = friendPage->findChild<QStackedWidget *>()->currentWidget();
+        QTRY_COMPARE(tab->findChildren<FriendProfileItem *>().size(), 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        FriendProfileItem *lastRow = nullptr;
+        for (FriendProfileItem *row : tab->findChildren<FriendProfileItem *>())
+            if (!lastRow || row->y() > lastRow->y())
+                lastRow = row;
+        auto *area = tab->findChild<QScrollArea *>("scrollArea_in");
+        const auto lastRowShows = [area, lastRow] {
+            const QRect at(lastRow->mapTo(area->viewport(), QPoint()), lastRow->size());
+            return area->viewport()->rect().contains(at) && area->viewport()->visibleRegion().boundingRect().contains(at);
+        };
+        QScrollBar *bar = area->verticalScrollBar();
+        QVERIFY2(lastRowShows() || bar->isVisible(),
+                 qPrintable(QString("%1 of the list's %2 px shown, no scroll bar")
+                                .arg(area->viewport()->visibleRegion().boundingRect().height())
+                                .arg(lastRow->mapTo(area->viewport(), QPoint(0, lastRow->height())).y())));
+        if (bar->isVisible()) {
+            QCOMPARE(bar->styleSheet(), UiUtil::scrollBarStyle());
+            bar->setValue(bar->maximum());
+            QVERIFY(lastRowShows());
+        }
+    }
+
     void longTextsAreShortenedAndTheSearchFieldEndsInThePage()
     {
         const QString longBio = QString("Collects live recordings from every festival ").repeated(4);

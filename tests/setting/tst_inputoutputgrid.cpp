@@ -3,6 +3,7 @@
 // a card beside it, and ends at the grid's right edge or one gap left of a
 // card beside it, so no card stops short with an empty space beside it.
 #include "inputoutputfixture.h"
+#include "setting/settingmain.h"
 #include "testregistry.h"
 
 #include <QScrollArea>
@@ -102,6 +103,63 @@ private slots:
                 flagRight = flagRight || ioGridGap(card.rect.right(), other.rect.left());
             }
             QVERIFY2(flagLeft && flagRight, qPrintable(card.name + " off the grid: " + ioGridDescribe(cards)));
+        }
+    }
+
+    // In the settings section of a window of each width, the cards and the
+    // titles above them leave as much room beside the settings menu as at
+    // the window's right edge.
+    void marginsAreEven_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QSize>("section");
+        // The main menu beside the section is 80 wide in a 1024-pixel window, else 260.
+        for (const QString &model : {QStringLiteral("DV237"), QStringLiteral("DV468")}) {
+            QTest::addRow("%s 1024", qPrintable(model)) << model << QSize(1024 - 80, 598);
+            QTest::addRow("%s 1600", qPrintable(model)) << model << QSize(1600 - 260, 830);
+            QTest::addRow("%s 2560", qPrintable(model)) << model << QSize(2560 - 260, 1270);
+        }
+    }
+    void marginsAreEven()
+    {
+        QFETCH(QString, model);
+        QFETCH(QSize, section);
+        device = std::make_unique<FakeDevice>();
+        QVERIFY(startModel(*device, model));
+        SettingMain main;
+        main.resize(section);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        main.goToMoveNewOrderPage(QJsonObject{{"pageCode", "inputOutput"}});
+        QVERIFY(device->waitFor("in.out.mode.get"));
+        SettingInputOutput *page = main.inputOutputPage();
+        QVERIFY(page && settle(*page));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(page->findChild<QScrollArea *>()->horizontalScrollBar()->maximum(), 0);
+
+        QWidget *menu = main.menuArea();
+        const int roomLeft = menu->mapTo(&main, QPoint(menu->width(), 0)).x();
+        const int roomRight = main.width() - 1;
+        const auto spanOf = [&main](const QList<QWidget *> &p_widgets) {
+            QPair<int, int> span{INT_MAX, INT_MIN};
+            for (QWidget *widget : p_widgets) {
+                const int left = widget->mapTo(&main, QPoint()).x();
+                span = {qMin(span.first, left), qMax(span.second, left + widget->width() - 1)};
+            }
+            return span;
+        };
+        QList<QWidget *> cards;
+        for (QWidget *box : page->findChildren<QWidget *>(QRegularExpression("^widget_box_")))
+            if (box->isVisible() && box->styleSheet().contains("border"))
+                cards << box;
+        QVERIFY(cards.size() >= 6);
+        const QList<QWidget *> titles = page->findChildren<QWidget *>("widget_title");
+        QCOMPARE(titles.size(), 2);
+        for (const auto &part : {qMakePair(QStringLiteral("cards"), spanOf(cards)), qMakePair(QStringLiteral("titles"), spanOf(titles))}) {
+            const int left = part.second.first - roomLeft;
+            const int right = roomRight - part.second.second;
+            QVERIFY2(left > 0 && qAbs(left - right) <= 2,
+                     qPrintable(QString("%1: %2 px from the menu, %3 px from the edge").arg(part.first).arg(left).arg(right)));
         }
     }
 };

@@ -207,8 +207,8 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("leftMargin");
         QTest::addColumn<int>("boxWidth");
-        QTest::newRow("990") << 990 << 33 << 450;
-        QTest::newRow("933") << 933 << 33 << 450;
+        QTest::newRow("990") << 990 << (990 - 916) / 2 << 450;
+        QTest::newRow("933") << 933 << (933 - 450) / 2 << 450;
         QTest::newRow("932") << 932 << 146 << 640;
         QTest::newRow("800") << 800 << 80 << 640;
         QTest::newRow("704") << 704 << 32 << 640;
@@ -235,8 +235,8 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("flagSideBySide");
         QTest::newRow("704") << 704 << false;
-        QTest::newRow("972") << 972 << false;
-        QTest::newRow("973") << 973 << true;
+        QTest::newRow("942") << 942 << false;
+        QTest::newRow("943") << 943 << true;
         QTest::newRow("990") << 990 << true;
     }
     void dv237FitsThePageWidth()

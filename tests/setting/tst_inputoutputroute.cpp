@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(ioPagesIn(section), 1);
         SettingInputOutput *page = section.inputOutputPage();
         QCOMPARE(selectedButtons(*page), (QList<int>{6, 16, 17, 18, 19}));
-        QCOMPARE(page->maximumWidth(), 990);
+        QCOMPARE(page->maximumWidth(), QWIDGETSIZE_MAX);
         QCOMPARE(page->minimumWidth(), 684);
 
         // A press changes the device; the next visit draws what it holds.

@@ -1,0 +1,33 @@
+#pragma once
+// A button of a cover's hover overlay that paints its icon and takes
+// clicks on one and the same square: the square around the icon's drawn
+// pixels. The icon pictures carry a transparent border, so a button of
+// their size would take clicks beside the icon; those fall through to the
+// overlay beneath, which opens the cover's item.
+#include <QPixmap>
+#include <QPushButton>
+#include <QRect>
+
+class HoverIconButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    // p_iconPressed shows while the button is held down.
+    HoverIconButton(const QString &p_icon, const QString &p_iconPressed, QWidget *parent = nullptr);
+
+    // Where the icon is painted and clicked, in the button's coordinates.
+    QRect iconRect() const;
+
+protected:
+    bool hitButton(const QPoint &p_pos) const override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The picture's top left corner when it is centred on the button.
+    QPoint pictureOrigin(const QPixmap &p_picture) const;
+
+    QPixmap icon;
+    QPixmap iconPressed;
+    // The square around the icon's drawn pixels, in the picture.
+    QRect iconSquare;
+};
