@@ -101,8 +101,10 @@ private slots:
 
     // Connected, the device's link goes down and pause is pressed; the
     // request ends at its time-out. With the link back the device never
-    // receives it, and the poll, which went on failing once a tick on one
-    // connection attempt at a time, answers again within a few seconds.
+    // receives it, nothing of it connects later (between the poll's ticks
+    // no connection of ours is open), and the poll, which went on failing
+    // once a tick on one connection attempt at a time, answers again
+    // within a few seconds.
     void aCommandGivenUpOnNeverArrivesLater()
     {
         QVERIFY(ask(DeviceApi::get_current_state, QJsonObject{{"currentPlayState", ""}}, 10000).ok);
@@ -110,13 +112,18 @@ private slots:
         NetworkPollHttp poll;
         poll.setTimeoutMs(5000);
         bool flagLastOk = true;
+        bool flagLinkBack = false;
         qint64 answeredAtMs = -1;
+        QStringList leftOpen;
         QElapsedTimer clock;
         clock.start();
         connect(&poll, &NetworkPollHttp::replyBody, this, [&](int, bool p_flagOk) {
             flagLastOk = p_flagOk;
             if (p_flagOk && answeredAtMs < 0)
                 answeredAtMs = clock.elapsed();
+            // The poll's own connection has just gone.
+            if (flagLinkBack && p_flagOk)
+                leftOpen << TestNetwork::socketsToTestNetwork();
         });
         QTimer tick;
         int mostSockets = 0;
@@ -137,6 +144,7 @@ private slots:
         answeredAtMs = -1;
         const qint64 upAtMs = clock.elapsed();
         QVERIFY(net->setDeviceLink(true));
+        flagLinkBack = true;
 
         QVERIFY2(QTest::qWaitFor([&] { return answeredAtMs >= 0; }, 8000), "the poll did not come back");
         qInfo("poll answered %lld ms after the link came back; at most %d sockets to the test network",
@@ -148,6 +156,7 @@ private slots:
         const QByteArray log = net->output(device).mid(logBefore);
         qInfo("the device's log after the link went down:\n%s", log.constData());
         QCOMPARE(requestsTo(log, DeviceApi::current_play_state.toUtf8()), QList<QByteArray>());
+        QVERIFY2(leftOpen.isEmpty(), qPrintable("open between the poll's answers: " + leftOpen.join(' ')));
     }
 
     // A search's probes of the whole /24, the device, the neighbours and

@@ -308,5 +308,6 @@ void FakeHttpServer::write(QTcpSocket *socket, const Reply &reply, bool flagKeep
         else
             socket->write(reply.body);
     }
-    socket->disconnectFromHost();
+    if (!flagKeepAlive || reply.mode == Mode::Truncate)
+        socket->disconnectFromHost();
 }

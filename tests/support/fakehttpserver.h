@@ -85,8 +85,9 @@ public:
     void route(const QByteArray &method, const QString &path, Handler handler);
     // Answer for paths without a route (default: 404).
     void setFallback(Handler handler);
-    // Replies no longer say "Connection: close", so a client may keep the
-    // connection for its next request, as a real device lets it.
+    // Replies no longer say "Connection: close" and the connection stays
+    // open after them, so a client may keep it for its next request, as a
+    // real device lets it.
     void setKeepAlive(bool p_flagKeepAlive) { m_flagKeepAlive = p_flagKeepAlive; }
 
     QList<Request> requests() const { return m_requests; }
