@@ -5,6 +5,7 @@
 #include "core/global.h"
 #include "core/lirklog.h"
 #include "core/networkaccess.h"
+#include "core/networkpollhttp.h"
 #include "core/networkreplyreader.h"
 #include "core/urlutil.h"
 
@@ -108,6 +109,17 @@ int timeoutFor(const QUrl &p_url)
     return flagDevice ? global.http_timeoutMs_device : global.http_timeoutMs;
 }
 
+// Plain http to a device port (control or media database), of the chosen
+// device or of a search's probe: sent on a socket of our own, so that a
+// request given up on is dropped, never delivered later.
+bool isDeviceRequest(const QUrl &p_url)
+{
+    if (p_url.scheme() != QLatin1String("http") || p_url.host().isEmpty())
+        return false;
+    const QString port = QString::number(p_url.port(80));
+    return port == global.port || port == global.port_db;
+}
+
 bool isLoopbackHost(const QUrl &p_url)
 {
     if (p_url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
@@ -138,6 +150,12 @@ const char *operationName(QNetworkAccessManager::Operation p_operation)
     }
 }
 
+bool isJson(const QByteArray &p_body)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(p_body);
+    return doc.isObject() || doc.isArray();
+}
+
 HttpResult::Failure failureOf(const QNetworkReply *p_reply, bool p_flagOk, int p_status, const QByteArray &p_body)
 {
     if (NetworkAccess::exceededBounds(p_reply))
@@ -146,8 +164,7 @@ HttpResult::Failure failureOf(const QNetworkReply *p_reply, bool p_flagOk, int p
         return HttpResult::Failure::Network;
     if (p_status != 200)
         return HttpResult::Failure::Status;
-    const QJsonDocument doc = QJsonDocument::fromJson(p_body);
-    if (!doc.isObject() && !doc.isArray())
+    if (!isJson(p_body))
         return HttpResult::Failure::NotJson;
     return p_flagOk ? HttpResult::Failure::None : HttpResult::Failure::Network;
 }
@@ -394,6 +411,10 @@ void NetworkHttp::addMemberAuthorization(QNetworkRequest &p_request, bool p_flag
 
 void NetworkHttp::send(QNetworkRequest &p_request, const QByteArray &p_verb, const QByteArray &p_body)
 {
+    if (isDeviceRequest(p_request.url())) {
+        sendToDevice(p_request, p_verb, p_body);
+        return;
+    }
     QNetworkAccessManager *manager = NetworkAccess::manager();
     if (p_verb == "GET")
         reply = manager->get(p_request);
@@ -418,6 +439,34 @@ void NetworkHttp::send(QNetworkRequest &p_request, const QByteArray &p_verb, con
     connect(sent, &QNetworkReply::readyRead, this, &NetworkHttp::slotReadyRead);
     connect(sent, &QNetworkReply::errorOccurred, this, &NetworkHttp::slotError);
     connect(sent, &QNetworkReply::sslErrors, this, &NetworkHttp::slotSslErrors);
+}
+
+void NetworkHttp::sendToDevice(const QNetworkRequest &p_request, const QByteArray &p_verb, const QByteArray &p_body)
+{
+    const QUrl url = p_request.url();
+    NetworkPollHttp::Headers headers;
+    const QList<QByteArray> names = p_request.rawHeaderList();
+    for (const QByteArray &name : names) {
+        if (qstricmp(name.constData(), "Content-Length") != 0)
+            headers.append({name, p_request.rawHeader(name)});
+    }
+    // One request per object; the client goes with it, and with it any
+    // connection it still holds or attempts.
+    auto *client = new NetworkPollHttp(this);
+    client->setLogged(false);
+    const int timeoutMs = timeoutFor(url);
+    client->setTimeoutMs(timeoutMs, timeoutMs);
+    connect(client, &NetworkPollHttp::replyBody, this,
+            [this, client, p_verb, url](int, bool p_flagOk, const QByteArray &p_replied) {
+                flagOk = p_flagOk;
+                buffer = p_replied;
+                httpStatus = client->status();
+                HttpResult::Failure failure = client->failure();
+                if (failure == HttpResult::Failure::None && !isJson(buffer))
+                    failure = HttpResult::Failure::NotJson;
+                report(p_verb, url, failure);
+            });
+    client->post(id, url, NetworkPollHttp::request(p_verb, url, headers, p_body));
 }
 
 // ---- reply --------------------------------------------------------------
@@ -460,26 +509,32 @@ void NetworkHttp::replyFinished(NetworkReplyReader *p_reader)
     if (flagTidalFailure && !flagOk && !isTidalFailureWithBody(buffer))
         buffer.clear();
     httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QJsonObject replyObject = NetworkHttp::replyObject(flagOk, buffer);
+    const HttpResult::Failure failure = failureOf(reply, flagOk, httpStatus, buffer);
+    const QByteArray verb = operationName(reply->operation());
+    const QUrl url = reply->url();
+    reply->close();
+    p_reader->deleteLater();
+    if (this->reply == reply)
+        this->reply = nullptr;
+    report(verb, url, failure);
+}
 
+void NetworkHttp::report(const QByteArray &p_verb, const QUrl &p_url, HttpResult::Failure p_failure)
+{
+    const QJsonObject replyObject = NetworkHttp::replyObject(flagOk, buffer);
     // Never the body, the query or a header: they may carry tokens.
-    qCDebug(LirkLog::http).noquote() << operationName(reply->operation()) << UrlUtil::forLog(reply->url())
-                              << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    qCDebug(LirkLog::http).noquote() << p_verb << UrlUtil::forLog(p_url) << httpStatus;
 
     HttpResult result;
     result.id = id;
     result.ok = flagOk;
     result.status = httpStatus;
     result.json = replyObject;
-    result.failure = failureOf(reply, flagOk, httpStatus, buffer);
+    result.failure = p_failure;
     // A reply that is no JSON is a failure, whatever its status said.
     if (result.failure == HttpResult::Failure::NotJson)
         result.ok = false;
 
-    reply->close();
-    p_reader->deleteLater();
-    if (this->reply == reply)
-        this->reply = nullptr;
     const QPointer<NetworkHttp> self(this);
     emit signal_finished(result);
     if (self)

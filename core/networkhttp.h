@@ -4,11 +4,14 @@
 // response(id, reply object). The reply object carries "flagOk", true only
 // for HTTP status 200; a JSON array body arrives under "array"; anything
 // else that failed is {"flagOk": false}. No retry and no queue; every
-// request goes through the thread's one network manager and is bounded by
-// the time-out and byte cap of `global` (a request that passes either ends
-// as a failure). The receiver deletes the object after its reply
-// (sender()->deleteLater()). Only the one-second poll of the device has a
-// lighter client of its own (NetworkPollHttp), with the same reply object.
+// request is bounded by the time-out and byte cap of `global` (a request
+// that passes either ends as a failure). Requests to the cloud and the
+// services go through the thread's one network manager; plain-http
+// requests to a device port (the chosen device's or a search probe's) go
+// through the device's own socket client (NetworkPollHttp), so that one
+// given up on (its time-out, or this object deleted) never reaches the
+// device later. The receiver deletes the object after its reply
+// (sender()->deleteLater()); deleting it earlier drops the request.
 #include "core/httpresult.h"
 
 #include <QByteArray>
@@ -171,6 +174,9 @@ private slots:
 
 private:
     void send(QNetworkRequest &p_request, const QByteArray &p_verb, const QByteArray &p_body);
+    void sendToDevice(const QNetworkRequest &p_request, const QByteArray &p_verb, const QByteArray &p_body);
+    // Reports the finished request from the state its transport left.
+    void report(const QByteArray &p_verb, const QUrl &p_url, HttpResult::Failure p_failure);
     void sendJson(const QString &p_url, const QByteArray &p_verb, const QJsonObject &p_json, bool p_flagAuth);
     void sendFormByMethod(QNetworkRequest &p_request, const QUrlQuery &p_query, RequestMethod p_method,
                           bool p_deleteWithQuery);

@@ -13,10 +13,17 @@
 #include <limits>
 #include <string_view>
 
+#ifdef Q_OS_WIN
+#include <winsock2.h>
+#else
+#include <sys/socket.h>
+#endif
+
 namespace {
 
-// Status line and headers of a device reply are short.
+// Status line and headers of a device reply are short, and so is a chunk's size line.
 const int kMaxHeadBytes = 16 * 1024;
+const int kMaxChunkLineBytes = 1024;
 
 using View = std::string_view;
 
@@ -62,34 +69,51 @@ qint64 decimal(View p_text)
     return value;
 }
 
-enum class Chunks { Partial, Complete, Malformed };
+enum class Chunks { Partial, Complete, Malformed, TooLarge };
 
-// Decodes a chunked body as far as it has arrived.
-Chunks decodeChunked(const QByteArray &p_raw, QByteArray &p_out)
+// Decodes the chunks of p_raw from p_pos on as far as they have arrived,
+// onto p_out, and moves p_pos past each whole chunk. Each size line is
+// judged as soon as it is in, whatever follows it.
+Chunks decodeChunks(const QByteArray &p_raw, int &p_pos, QByteArray &p_out)
 {
-    p_out.clear();
-    int pos = 0;
     for (;;) {
-        const int lineEnd = p_raw.indexOf("\r\n", pos);
+        const int lineEnd = p_raw.indexOf("\r\n", p_pos);
         if (lineEnd < 0)
-            return Chunks::Partial;
+            return p_raw.size() - p_pos > kMaxChunkLineBytes ? Chunks::Malformed : Chunks::Partial;
         bool ok = false;
-        const QByteArray sizeText = p_raw.mid(pos, lineEnd - pos).split(';').first().trimmed();
+        const QByteArray sizeText = p_raw.mid(p_pos, lineEnd - p_pos).split(';').first().trimmed();
         const qint64 size = sizeText.toLongLong(&ok, 16);
         if (!ok || size < 0)
             return Chunks::Malformed;
-        const qint64 dataStart = lineEnd + 2;
         if (size == 0)
             return Chunks::Complete;
-        // Compared before any sum: a hostile size would overflow one. One
-        // past the cap can never come, so it fails now, not at the time-out.
-        if (size > global.http_maxReplyBytes)
-            return Chunks::Malformed;
+        // Compared before any sum: a hostile size would overflow one. More
+        // than the cap leaves room for can never come, so it fails now.
+        if (size > global.http_maxReplyBytes - p_out.size())
+            return Chunks::TooLarge;
+        const qint64 dataStart = lineEnd + 2;
         if (size > p_raw.size() - dataStart - 2)
             return Chunks::Partial;
         p_out.append(p_raw.constData() + dataStart, int(size));
-        pos = int(dataStart + size + 2);
+        p_pos = int(dataStart + size + 2);
     }
+}
+
+// Closed from now on without the orderly end: what the kernel still
+// queues of the request is dropped, never delivered when the link returns.
+void closeAbortively(QTcpSocket *p_socket)
+{
+    const qintptr fd = p_socket->socketDescriptor();
+    if (fd == -1)
+        return;
+    linger hard{};
+    hard.l_onoff = 1;
+    hard.l_linger = 0;
+#ifdef Q_OS_WIN
+    setsockopt(SOCKET(fd), SOL_SOCKET, SO_LINGER, reinterpret_cast<const char *>(&hard), sizeof hard);
+#else
+    setsockopt(int(fd), SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+#endif
 }
 
 } // namespace
@@ -102,29 +126,45 @@ NetworkPollHttp::NetworkPollHttp(QObject *parent)
 
 void NetworkPollHttp::setTimeoutMs(int p_ms)
 {
-    timeoutMs = qMin(p_ms, global.http_timeoutMs_device);
+    setTimeoutMs(p_ms, global.http_timeoutMs_device);
+}
+
+void NetworkPollHttp::setTimeoutMs(int p_ms, int p_limitMs)
+{
+    timeoutMs = qMin(p_ms, p_limitMs);
 }
 
 void NetworkPollHttp::timerEvent(QTimerEvent *p_event)
 {
     if (p_event->timerId() == timer_timeout.timerId())
-        slot_failed();
+        fail(url.scheme() == QLatin1String("http") && !url.host().isEmpty() ? HttpResult::Failure::TimedOut
+                                                                             : HttpResult::Failure::Network);
     else
         QObject::timerEvent(p_event);
 }
 
 QByteArray NetworkPollHttp::request(const QUrl &p_url, const QJsonObject &p_json)
 {
-    const QByteArray body = NetworkHttp::jsonBody(p_json);
+    return request("POST", p_url,
+                   {{"User-Agent", NetworkHttp::userAgent}, {"Content-Type", NetworkHttp::jsonContentType}},
+                   NetworkHttp::jsonBody(p_json));
+}
+
+QByteArray NetworkPollHttp::request(const QByteArray &p_verb, const QUrl &p_url, const Headers &p_headers,
+                                    const QByteArray &p_body)
+{
     QByteArray target = p_url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
     if (!target.startsWith('/'))
         target.prepend('/');
     QUrl authority;
     authority.setHost(p_url.host());
     authority.setPort(p_url.port(80));
-    return "POST " + target + " HTTP/1.1\r\nHost: " + authority.authority(QUrl::FullyEncoded).toUtf8()
-        + "\r\nUser-Agent: " + NetworkHttp::userAgent + "\r\nContent-Type: " + NetworkHttp::jsonContentType
-        + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    QByteArray bytes = p_verb + ' ' + target + " HTTP/1.1\r\nHost: " + authority.authority(QUrl::FullyEncoded).toUtf8();
+    for (const auto &header : p_headers)
+        bytes += "\r\n" + header.first + ": " + header.second;
+    if (!p_body.isEmpty() || p_verb == "POST" || p_verb == "PUT")
+        bytes += "\r\nContent-Length: " + QByteArray::number(p_body.size());
+    return bytes + "\r\nConnection: close\r\n\r\n" + p_body;
 }
 
 void NetworkPollHttp::post(int p_id, const QUrl &p_url, const QJsonObject &p_json)
@@ -141,7 +181,9 @@ void NetworkPollHttp::post(int p_id, const QUrl &p_url, const QByteArray &p_requ
     received.clear();
     body.clear();
     headEnd = -1;
+    chunkPos = 0;
     httpStatus = 0;
+    failureKind = HttpResult::Failure::Network;
     contentLength = -1;
     flagChunked = false;
     flagDone = false;
@@ -151,6 +193,7 @@ void NetworkPollHttp::post(int p_id, const QUrl &p_url, const QByteArray &p_requ
         return;
     }
     requestBytes = p_request;
+    verb = p_request.left(qMax(0, p_request.indexOf(' ')));
     // A socket whose signal may still run beneath this call would hold
     // back the new connection's signals until it returns: it is set aside
     // for a new one, and goes once its report is over. Any other is used
@@ -179,6 +222,12 @@ void NetworkPollHttp::makeSocket()
     });
 }
 
+NetworkPollHttp::~NetworkPollHttp()
+{
+    // Its sockets go with it; the abort ends an attempt under way at once.
+    dropRequest();
+}
+
 void NetworkPollHttp::dropRequest()
 {
     flagDone = true;
@@ -191,6 +240,7 @@ void NetworkPollHttp::slot_connected()
 {
     if (flagDone)
         return;
+    closeAbortively(socket);
     socket->write(requestBytes);
     requestBytes.clear();
 }
@@ -202,7 +252,7 @@ void NetworkPollHttp::slot_readyRead()
     // Read straight into the reply, bounded before it is read.
     const qint64 available = socket->bytesAvailable();
     if (received.size() + available > global.http_maxReplyBytes + kMaxHeadBytes) {
-        slot_failed();
+        fail(HttpResult::Failure::TooLarge);
         return;
     }
     const int before = received.size();
@@ -212,11 +262,11 @@ void NetworkPollHttp::slot_readyRead()
         return;
     // A refusal's body is never handed on: no need to wait for it.
     if (!flagDone && httpStatus != 200) {
-        finish(false);
+        finish(HttpResult::Failure::Status);
         return;
     }
     if (!flagDone && readBody(false))
-        finish(httpStatus == 200);
+        finish(HttpResult::Failure::None);
 }
 
 void NetworkPollHttp::slot_disconnected()
@@ -229,14 +279,23 @@ void NetworkPollHttp::slot_disconnected()
     // next request: that one is not this close's to end.
     const quint64 serial = requestSerial;
     const bool flagComplete = (headEnd >= 0 || readHead()) && readBody(true);
-    if (!flagDone && serial == requestSerial)
-        finish(flagComplete && httpStatus == 200);
+    if (!flagDone && serial == requestSerial) {
+        if (!flagComplete)
+            finish(HttpResult::Failure::Network);
+        else
+            finish(httpStatus == 200 ? HttpResult::Failure::None : HttpResult::Failure::Status);
+    }
 }
 
 void NetworkPollHttp::slot_failed()
 {
+    fail(HttpResult::Failure::Network);
+}
+
+void NetworkPollHttp::fail(HttpResult::Failure p_why)
+{
     if (!flagDone)
-        finish(false);
+        finish(p_why);
 }
 
 bool NetworkPollHttp::readHead()
@@ -272,30 +331,34 @@ bool NetworkPollHttp::readHead()
         if (!flagLengthSeen && sameName(name, "content-length")) {
             flagLengthSeen = true;
             contentLength = decimal(value);
+            // A length that is no count ("-5", "7, 7") frames nothing.
+            if (contentLength < 0) {
+                slot_failed();
+                return false;
+            }
         } else if (!flagEncodingSeen && sameName(name, "transfer-encoding")) {
             flagEncodingSeen = true;
             flagChunked = containsNoCase(value, "chunked");
         }
     }
     if (contentLength > global.http_maxReplyBytes) {
-        slot_failed();
+        fail(HttpResult::Failure::TooLarge);
         return false;
     }
     headEnd = int(end) + 4;
+    chunkPos = headEnd;
     return true;
 }
 
 bool NetworkPollHttp::readBody(bool p_flagClosed)
 {
-    // Nothing is copied or decoded before it can be complete: a long reply
-    // arrives in many pieces.
+    // A long reply arrives in many pieces: a body of known length is copied
+    // once it is all in, chunks are taken one by one as each is whole.
     const int rawSize = received.size() - headEnd;
     if (flagChunked) {
-        if (!p_flagClosed && !received.endsWith("\r\n\r\n"))
-            return false;
-        const Chunks state = decodeChunked(received.mid(headEnd), body);
-        if (state == Chunks::Malformed)
-            slot_failed();
+        const Chunks state = decodeChunks(received, chunkPos, body);
+        if (state == Chunks::Malformed || state == Chunks::TooLarge)
+            fail(state == Chunks::TooLarge ? HttpResult::Failure::TooLarge : HttpResult::Failure::Network);
         return state == Chunks::Complete;
     }
     if (contentLength >= 0) {
@@ -311,18 +374,21 @@ bool NetworkPollHttp::readBody(bool p_flagClosed)
     return true;
 }
 
-void NetworkPollHttp::finish(bool p_flagOk)
+void NetworkPollHttp::finish(HttpResult::Failure p_failure)
 {
     dropRequest();
-    qCDebug(LirkLog::httpPoll).noquote() << "POST" << UrlUtil::forLog(url) << httpStatus;
+    failureKind = p_failure;
+    const bool flagOk = p_failure == HttpResult::Failure::None;
+    if (flagLogged)
+        qCDebug(LirkLog::httpPoll).noquote() << verb << UrlUtil::forLog(url) << httpStatus;
     // A failed request reports no body, as the other client does.
-    const QByteArray replied = p_flagOk ? body : QByteArray();
+    const QByteArray replied = flagOk ? body : QByteArray();
     const QPointer<NetworkPollHttp> self(this);
     QTcpSocket *const underWay = socket;
     socketsUnderWay.append(underWay);
-    emit replyBody(id, p_flagOk, replied);
+    emit replyBody(id, flagOk, replied);
     if (self && isSignalConnected(QMetaMethod::fromSignal(&NetworkPollHttp::response)))
-        emit response(id, NetworkHttp::replyObject(p_flagOk, replied));
+        emit response(id, NetworkHttp::replyObject(flagOk, replied));
     if (!self)
         return;
     socketsUnderWay.removeLast();

@@ -1,20 +1,27 @@
 #pragma once
-// The client of the one-second poll of the device. It sends one JSON POST
-// over plain http on a socket of this thread and reports the answer once:
-// through replyBody(id, ok, body) as it came, and through response(id,
-// reply object), shaped as NetworkHttp shapes it, when that has receivers
-// (the poll's own receiver reads the body only when it changed). The
-// network manager hands every request to a thread of its own and back,
-// which costs several times what the poll itself does; the poll runs all
-// day, so it takes this shorter way. Bounded like every request: the
-// device time-out and the byte cap of `global` end it as a failure.
+// The device's own HTTP client: the one-second poll uses it directly, and
+// NetworkHttp sends every other plain-http request to a device port
+// through it. It sends one request over plain http on a socket of this
+// thread and reports the answer once: through replyBody(id, ok, body) as
+// it came, and through response(id, reply object), shaped as NetworkHttp
+// shapes it, when that has receivers (the poll's own receiver reads the
+// body only when it changed). Bounded like every request: the device
+// time-out and the byte cap of `global` end it as a failure.
+// A request given up on (its time-out, the next post, the object deleted)
+// never reaches the device later: the connection is closed abortively
+// (SO_LINGER of 0), so the kernel drops what it still queues, and a
+// connection attempt under way ends at once. It is never retried. The
+// network manager can do neither (it closes gracefully, its queued bytes
+// still go out when the link comes back, and it retries a connection once).
 // One object serves tick after tick: it keeps its socket, and only its
-// connection is new each time. Deleting the object drops the request and
-// closes its connection.
+// connection is new each time.
+#include "core/httpresult.h"
+
 #include <QBasicTimer>
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
+#include <QPair>
 #include <QObject>
 #include <QUrl>
 
@@ -24,10 +31,14 @@ class NetworkPollHttp : public QObject {
     Q_OBJECT
 public:
     explicit NetworkPollHttp(QObject *parent = nullptr);
+    ~NetworkPollHttp() override;
 
-    // A request unanswered after p_ms ends as a failure (at most the device
-    // time-out of `global`); set before post().
+    // A request unanswered after p_ms ends as a failure (at most p_limitMs,
+    // by default the device time-out of `global`); set before post().
     void setTimeoutMs(int p_ms);
+    void setTimeoutMs(int p_ms, int p_limitMs);
+    // Whether each request writes its debug line (its owner may write its own).
+    void setLogged(bool p_flagLogged) { flagLogged = p_flagLogged; }
 
     // POSTs p_json to p_url, which must be an http URL. A request still
     // running is dropped unreported.
@@ -37,9 +48,18 @@ public:
 
     // False from the moment a request's answer is being reported.
     bool isRunning() const { return !flagDone; }
+    // Of the last answer: its HTTP status (0 when none came) and why it
+    // failed (a body that is no JSON is the caller's to judge).
+    int status() const { return httpStatus; }
+    HttpResult::Failure failure() const { return failureKind; }
 
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
     // The whole request (status line, headers, body) that posts p_json to p_url.
     static QByteArray request(const QUrl &p_url, const QJsonObject &p_json);
+    // The same of any method: p_headers after Host, then Content-Length
+    // where a body goes, and the close of the connection after the answer.
+    static QByteArray request(const QByteArray &p_verb, const QUrl &p_url, const Headers &p_headers,
+                              const QByteArray &p_body);
 
 signals:
     void response(int p_id, QJsonObject json);
@@ -54,6 +74,7 @@ private:
     void slot_readyRead();
     void slot_disconnected();
     void slot_failed();
+    void fail(HttpResult::Failure p_why);
 
     void makeSocket();
     // Ends the connection of the request before; its signals find it done.
@@ -63,7 +84,7 @@ private:
     bool readHead();
     // True once the whole body is in; p_flagClosed when the peer closed.
     bool readBody(bool p_flagClosed);
-    void finish(bool p_flagOk);
+    void finish(HttpResult::Failure p_failure);
 
     QTcpSocket *socket = nullptr;
     // The socket of each answer being reported, innermost last: its own
@@ -74,11 +95,16 @@ private:
     int timeoutMs;
     QUrl url;
     QByteArray requestBytes;
+    QByteArray verb;
     QByteArray received;
     QByteArray body;
     int id = 1;
     int headEnd = -1;
+    // Where the next chunk's size line begins.
+    int chunkPos = 0;
     int httpStatus = 0;
+    HttpResult::Failure failureKind = HttpResult::Failure::Network;
+    bool flagLogged = true;
     qint64 contentLength = -1;
     bool flagChunked = false;
     bool flagDone = true;

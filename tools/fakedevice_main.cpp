@@ -1,4 +1,5 @@
-// A fake streamer for running the application by hand, loopback only:
+// A fake streamer for running the application by hand, on loopback (or on
+// an address of a test network of 192.0.2.0/24):
 //
 //   lirk-fake-device [--address 127.0.0.1] [--tracks 400] [--albums 40] [--videos 12]
 //                    [--control-port 9283] [--db-port 9286] [--file-port 8192]
@@ -7,7 +8,8 @@
 //                                [--cloud-port 9304] [--itunes-port 9305] [--rest-port 9306]
 //                                [--newpipe-port 9307] [--youtube-port 9308]
 //                                [--suggestion-port 9310] [--member-session]]
-//                    [--device-type DV237|DV468|DV689|DV794] [--still-position]
+//                    [--device-type DV237|DV468|DV689|DV794] [--still-position] [--keep-alive]
+//   lirk-fake-device --neighbour json|html|garbage|silent [--address ...] [--control-port 9283]
 //
 // Serves the control endpoints, the media database and cover pictures on
 // those ports of that address (0: any free port; the ready line names the
@@ -30,6 +32,11 @@
 // What plays moves on with the wall clock, on to the queue's next entry at
 // its end; --still-position holds the position where it is. SIGTERM and
 // SIGINT end it as a quit does.
+// --keep-alive lets a client keep its connection to the control port for
+// the next request, as a real device does. --neighbour serves, in place of a device, a host beside it on the control
+// port: a JSON service that is no device ({"status":"ok","data":{"name":
+// "printer"}} for any path), an HTML page, bytes that are no HTTP, or a
+// listener that takes the request and never answers.
 #include "fakebugs.h"
 #include "fakebugsmine.h"
 #include "fakecloud.h"
@@ -67,7 +74,9 @@
 #include "faketidalservice.h"
 #include "fakeyoutubesite.h"
 #include "handrunservices.h"
+#include "hostileserver.h"
 #include "mediadbgenerator.h"
+#include "testnetwork.h"
 
 #include "core/quitsignalnotifier.h"
 
@@ -242,6 +251,27 @@ bool startServices(const std::vector<Service> &p_services, const QHostAddress &p
     return true;
 }
 
+// A host that is no device on p_address:p_port, of p_kind; false for an
+// unknown kind or a port taken.
+bool serveNeighbour(const QString &p_kind, const QHostAddress &p_address, quint16 p_port, QObject *p_owner)
+{
+    if (p_kind == "garbage" || p_kind == "silent") {
+        auto *server = new HostileServer(p_kind == "garbage" ? HostileServer::Mode::Garbage : HostileServer::Mode::Stall,
+                                         p_owner);
+        return server->listen(p_address, p_port);
+    }
+    FakeHttpServer::Reply reply;
+    if (p_kind == "json")
+        reply = FakeHttpServer::Reply::json(QJsonObject{{"status", "ok"}, {"data", QJsonObject{{"name", "printer"}}}});
+    else if (p_kind == "html")
+        reply = FakeHttpServer::Reply::bytes("<!DOCTYPE html><html><body>Router</body></html>", "text/html");
+    else
+        return false;
+    auto *server = new FakeHttpServer(p_owner);
+    server->setFallback([reply](const FakeHttpServer::Request &) { return reply; });
+    return server->listen(p_address, p_port);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -255,7 +285,7 @@ int main(int argc, char **argv)
     QObject::connect(&quitSignals, &QuitSignalNotifier::signal_quitAsked, &app, &QCoreApplication::quit);
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addOption({"address", "Loopback address to serve on.", "ip", "127.0.0.1"});
+    parser.addOption({"address", "Loopback or 192.0.2.0/24 address to serve on.", "ip", "127.0.0.1"});
     parser.addOption({"tracks", "Tracks in the generated library.", "n", "400"});
     parser.addOption({"albums", "Albums in the generated library.", "n", "40"});
     parser.addOption({"videos", "Videos in the generated library.", "n", "12"});
@@ -274,12 +304,24 @@ int main(int argc, char **argv)
     parser.addOption({"member-session", "With --services, the device holds the sample member's session."});
     parser.addOption({"device-type", "The model: DV237, DV468, DV689 or DV794.", "type", "DV468"});
     parser.addOption({"still-position", "What plays keeps its position (no play clock)."});
+    parser.addOption({"keep-alive", "The control port keeps a client's connection for its next request."});
+    parser.addOption({"neighbour", "Serve a host that is no device: json, html, garbage or silent.", "kind"});
     parser.process(app);
 
     const QHostAddress address(parser.value("address"));
-    if (!address.isLoopback()) {
-        fprintf(stderr, "lirk-fake-device serves on loopback addresses only\n");
+    if (!TestNetwork::isTestAddress(address)) {
+        fprintf(stderr, "lirk-fake-device serves on loopback addresses or 192.0.2.0/24 only\n");
         return 2;
+    }
+    if (parser.isSet("neighbour")) {
+        const QString kind = parser.value("neighbour");
+        if (!serveNeighbour(kind, address, portOption(parser, "control-port"), &app)) {
+            fprintf(stderr, "--neighbour takes json, html, garbage or silent, on a free port\n");
+            return 2;
+        }
+        printf("neighbour %s on %s\n", qPrintable(kind), qPrintable(address.toString()));
+        fflush(stdout);
+        return app.exec();
     }
 
     MediaDbSpec spec;
@@ -302,6 +344,7 @@ int main(int argc, char **argv)
         return 2;
     }
 
+    device.server().setKeepAlive(parser.isSet("keep-alive"));
     if (!device.start(address, portOption(parser, "control-port"))) {
         fprintf(stderr, "port %s of %s is taken\n", qPrintable(parser.value("control-port")),
                 qPrintable(address.toString()));

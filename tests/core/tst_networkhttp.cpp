@@ -100,6 +100,36 @@ private slots:
                            "Authorization="});
     }
 
+    // A device request is sent once: a connection the device closes
+    // without an answer, or one it never answers, fails the request, and
+    // nothing sends it again.
+    void aDeviceRequestIsNeverSentTwice_data()
+    {
+        QTest::addColumn<bool>("hang");
+        QTest::newRow("closed without an answer") << false;
+        QTest::newRow("never answered") << true;
+    }
+    void aDeviceRequestIsNeverSentTwice()
+    {
+        QFETCH(bool, hang);
+        FakeDevice device;
+        QVERIFY(device.start());
+        device.pointGlobal();
+        const int savedTimeoutMs = global.http_timeoutMs_device;
+        global.http_timeoutMs_device = 600;
+        device.route(DeviceApi::current_play_state, hang ? FakeHttpServer::Reply::hang() : FakeHttpServer::Reply::drop());
+        NetworkHttp http;
+        http.request(17, DeviceApi::controlUrl(DeviceApi::current_play_state).toString(),
+                     QJsonObject{{"currentPlayState", "17"}}, true, false);
+        const Answer a = await(http);
+        global.http_timeoutMs_device = savedTimeoutMs;
+        QVERIFY(a.arrived);
+        QCOMPARE(a.json, (QJsonObject{{"flagOk", false}}));
+        QVERIFY(device.server().waitQuiet(600));
+        QCOMPARE(device.requests(DeviceApi::current_play_state).size(), 1);
+        QTRY_COMPARE(device.server().openConnections(), 0);
+    }
+
     // The member notice hands the chosen device the member's Authorization;
     // no other request to it, and no other address, ever gets it.
     void memberAuthorizationOnlyOnTheChosenDevicesNotice_data()

@@ -129,21 +129,37 @@ private slots:
             << QByteArray("HTTP/1.1\r\nContent-Length: 7\r\n\r\n{\"a\":1}") << failed;
         QTest::newRow("code not a number")
             << QByteArray("HTTP/1.1 2x0 OK\r\nContent-Length: 7\r\n\r\n{\"a\":1}") << failed;
+        QTest::newRow("negative length")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: -5\r\n\r\n{\"a\":1}") << failed;
+        QTest::newRow("length that is no count")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 7, 7\r\n\r\n{\"a\":1}") << failed;
     }
-    // A chunk size that could never fit within the cap fails the poll at
-    // once, though the device keeps the connection open.
+    // A chunk size that could never fit within the cap, or is no size at
+    // all, fails the poll at once, though the device keeps the connection
+    // open: after the whole reply, or right after that size line.
     void anImpossibleChunkSizeFailsAtOnce_data()
     {
         QTest::addColumn<QByteArray>("size");
-        QTest::newRow("near 2^63") << QByteArray("7fffffffffffffec");
-        QTest::newRow("past 64 bits") << QByteArray("ffffffffffffffff");
-        QTest::newRow("past the cap") << QByteArray::number(global.http_maxReplyBytes + 1, 16);
+        QTest::addColumn<bool>("held");
+        const QList<QPair<const char *, QByteArray>> sizes{
+            {"near 2^63", "7fffffffffffffec"},
+            {"past 64 bits", "ffffffffffffffff"},
+            {"past the cap", QByteArray::number(global.http_maxReplyBytes + 1, 16)},
+            {"no number", "zz"},
+        };
+        for (const auto &size : sizes) {
+            QTest::addRow("%s, whole reply", size.first) << size.second << false;
+            QTest::addRow("%s, held after the size line", size.first) << size.second << true;
+        }
+        QTest::addRow("a second chunk past the cap, held")
+            << QByteArray("7\r\n{\"a\":1}\r\n" + QByteArray::number(global.http_maxReplyBytes - 3, 16)) << true;
     }
     void anImpossibleChunkSizeFailsAtOnce()
     {
         QFETCH(QByteArray, size);
-        PieceServer server("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + size + "\r\n{\"a\":1}\r\n0\r\n\r\n",
-                           true);
+        QFETCH(bool, held);
+        const QByteArray rest = held ? QByteArray() : QByteArray("{\"a\":1}\r\n0\r\n\r\n");
+        PieceServer server("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + size + "\r\n" + rest, true);
         QVERIFY(server.listen());
         QElapsedTimer clock;
         clock.start();

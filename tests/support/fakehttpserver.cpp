@@ -1,5 +1,7 @@
 #include "fakehttpserver.h"
 
+#include "testnetwork.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -79,8 +81,9 @@ FakeHttpServer::~FakeHttpServer()
 
 bool FakeHttpServer::listen(const QHostAddress &address, quint16 port)
 {
-    // Only loopback: the tests must never serve or reach another network.
-    if (!address.isLoopback())
+    // Only loopback or the test's own network: the tests must never serve
+    // or reach another network.
+    if (!TestNetwork::isTestAddress(address))
         return false;
     return m_server.listen(address, port);
 }
@@ -263,16 +266,16 @@ void FakeHttpServer::dispatch(QTcpSocket *socket, const Request &request)
     }
     if (reply.delayMs > 0) {
         QPointer<QTcpSocket> guard(socket);
-        QTimer::singleShot(reply.delayMs, this, [guard, reply] {
+        QTimer::singleShot(reply.delayMs, this, [this, guard, reply] {
             if (guard)
-                write(guard, reply);
+                write(guard, reply, m_flagKeepAlive);
         });
     } else {
-        write(socket, reply);
+        write(socket, reply, m_flagKeepAlive);
     }
 }
 
-void FakeHttpServer::write(QTcpSocket *socket, const Reply &reply)
+void FakeHttpServer::write(QTcpSocket *socket, const Reply &reply, bool flagKeepAlive)
 {
     static const QHash<int, QByteArray> reasons = {
         {200, "OK"}, {201, "Created"}, {204, "No Content"}, {301, "Moved Permanently"},
@@ -287,7 +290,7 @@ void FakeHttpServer::write(QTcpSocket *socket, const Reply &reply)
     }
     for (const auto &h : reply.headers)
         head += h.first + ": " + h.second + "\r\n";
-    head += "Connection: close\r\n\r\n";
+    head += flagKeepAlive ? "\r\n" : "Connection: close\r\n\r\n";
     socket->write(head);
     if (!noBody && reply.halfGapMs > 0 && reply.mode == Mode::Answer) {
         const int half = reply.body.size() / 2;
@@ -305,5 +308,6 @@ void FakeHttpServer::write(QTcpSocket *socket, const Reply &reply)
         else
             socket->write(reply.body);
     }
-    socket->disconnectFromHost();
+    if (!flagKeepAlive || reply.mode == Mode::Truncate)
+        socket->disconnectFromHost();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A small HTTP/1.1 server on loopback for tests: it records every request
+// A small HTTP/1.1 server on loopback (or the test network) for tests: it records every request
 // and answers by route with canned replies, raw bytes, files, any status,
 // delays, dropped or never-answered connections.
 #include <QByteArray>
@@ -85,6 +85,10 @@ public:
     void route(const QByteArray &method, const QString &path, Handler handler);
     // Answer for paths without a route (default: 404).
     void setFallback(Handler handler);
+    // Replies no longer say "Connection: close" and the connection stays
+    // open after them, so a client may keep it for its next request, as a
+    // real device lets it.
+    void setKeepAlive(bool p_flagKeepAlive) { m_flagKeepAlive = p_flagKeepAlive; }
 
     QList<Request> requests() const { return m_requests; }
     QList<Request> requests(const QString &path) const;
@@ -114,11 +118,12 @@ private:
     void onNewConnection();
     void onReadyRead(QTcpSocket *socket);
     void dispatch(QTcpSocket *socket, const Request &request);
-    static void write(QTcpSocket *socket, const Reply &reply);
+    static void write(QTcpSocket *socket, const Reply &reply, bool flagKeepAlive);
 
     QTcpServer m_server;
     QHash<QString, QList<Route>> m_routes;
     Handler m_fallback;
     QList<Request> m_requests;
     QHash<QTcpSocket *, QByteArray> m_buffers;
+    bool m_flagKeepAlive = false;
 };

@@ -1,5 +1,7 @@
 #include "hostileserver.h"
 
+#include "testnetwork.h"
+
 #include <QHostAddress>
 #include <QTcpSocket>
 
@@ -29,7 +31,12 @@ HostileServer::~HostileServer()
 
 bool HostileServer::listen()
 {
-    return m_server.listen(QHostAddress::LocalHost, 0);
+    return listen(QHostAddress::LocalHost, 0);
+}
+
+bool HostileServer::listen(const QHostAddress &p_address, quint16 p_port)
+{
+    return TestNetwork::isTestAddress(p_address) && m_server.listen(p_address, p_port);
 }
 
 QString HostileServer::baseUrl() const

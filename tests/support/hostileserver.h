@@ -5,6 +5,7 @@
 // that are no HTTP at all. It writes only as fast as the client reads, so
 // its own memory stays small.
 #include <QByteArray>
+#include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <QTcpServer>
@@ -20,6 +21,8 @@ public:
     ~HostileServer() override;
 
     bool listen();
+    // On loopback or an address of the test network only.
+    bool listen(const QHostAddress &p_address, quint16 p_port);
     // "http://127.0.0.1:PORT"
     QString baseUrl() const;
     quint16 port() const { return m_server.serverPort(); }

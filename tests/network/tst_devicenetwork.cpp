@@ -1,0 +1,223 @@
+// The device requests on a network like a user's: the fake device at
+// 192.0.2.77 in a namespace of its own behind a veth pair, hosts that are
+// no device beside it, and addresses where nobody answers. What the
+// application gave up on never reaches the device later, the poll comes
+// back with the link, and probes dropped at once leave no connection
+// attempt behind.
+#include "testnetwork.h"
+#include "testregistry.h"
+
+#include "core/deviceapi.h"
+#include "core/global.h"
+#include "core/networkhttp.h"
+#include "core/networkpollhttp.h"
+#include "core/scanaddresssource.h"
+#include "widget/searchdevicewidget.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QProcess>
+#include <QProgressBar>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+const QStringList kDeviceSide{"192.0.2.77", "192.0.2.78", "192.0.2.79", "192.0.2.80", "192.0.2.81", "192.0.2.82"};
+const int kDeviceTimeoutMs = 1500;
+
+// The fake device's log lines of p_endpoint, from p_log.
+QList<QByteArray> requestsTo(const QByteArray &p_log, const QByteArray &p_endpoint)
+{
+    QList<QByteArray> found;
+    for (const QByteArray &line : p_log.split('\n')) {
+        if (line.startsWith("request 9283 /" + p_endpoint))
+            found << line;
+    }
+    return found;
+}
+
+} // namespace
+
+class TestDeviceNetwork : public QObject {
+    Q_OBJECT
+    TestNetwork *net = nullptr;
+    QProcess *device = nullptr;
+    QString savedPort;
+    QString savedPortDb;
+    int savedTimeoutMs = 0;
+
+    static QJsonObject withToken(QJsonObject p_json)
+    {
+        p_json.insert("lirkToken", global.device.getDeviceLirkToken());
+        return p_json;
+    }
+
+    // One request of the application's client to the chosen device.
+    static HttpResult ask(const QString &p_endpoint, const QJsonObject &p_json, int p_waitMs)
+    {
+        QObject context;
+        HttpResult got;
+        got.id = -1;
+        auto *http = NetworkHttp::create(&context, [&got](const HttpResult &p_result) { got = p_result; });
+        http->request(1, DeviceApi::controlUrl(p_endpoint).toString(), withToken(p_json), true, false);
+        QTest::qWaitFor([&got] { return got.id != -1; }, p_waitMs);
+        return got;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        savedPort = global.port;
+        savedPortDb = global.port_db;
+        savedTimeoutMs = global.http_timeoutMs_device;
+        net = new TestNetwork(this);
+        if (!net->start(kDeviceSide))
+            QSKIP(qPrintable("no test network: " + net->whyNot()));
+        device = net->startServing(LIRK_FAKE_DEVICE_EXE,
+                                   {"--address", TestNetwork::kDevice, "--tracks", "20", "--albums", "2",
+                                    "--still-position", "--keep-alive", "--log-requests", "--log-bodies"});
+        QVERIFY(device);
+        const QList<QPair<const char *, const char *>> neighbours{
+            {"192.0.2.78", "json"}, {"192.0.2.79", "html"}, {"192.0.2.80", "garbage"}, {"192.0.2.81", "silent"}};
+        for (const auto &neighbour : neighbours)
+            QVERIFY(net->startServing(LIRK_FAKE_DEVICE_EXE, {"--neighbour", neighbour.second, "--address", neighbour.first}));
+        global.port = "9283";
+        global.port_db = "9286";
+        global.http_timeoutMs_device = kDeviceTimeoutMs;
+        global.device.setData(QJsonObject{{"deviceIP", TestNetwork::kDevice}, {"deviceLirkToken", "fake-token-0001"}});
+    }
+
+    void cleanupTestCase()
+    {
+        global.port = savedPort;
+        global.port_db = savedPortDb;
+        global.http_timeoutMs_device = savedTimeoutMs;
+        global.device.setData(QJsonObject());
+        delete net;
+        net = nullptr;
+    }
+
+    // Connected, the device's link goes down and pause is pressed; the
+    // request ends at its time-out. With the link back the device never
+    // receives it, nothing of it connects later (between the poll's ticks
+    // no connection of ours is open), and the poll, which went on failing
+    // once a tick on one connection attempt at a time, answers again
+    // within a few seconds.
+    void aCommandGivenUpOnNeverArrivesLater()
+    {
+        QVERIFY(ask(DeviceApi::get_current_state, QJsonObject{{"currentPlayState", ""}}, 10000).ok);
+
+        NetworkPollHttp poll;
+        poll.setTimeoutMs(5000);
+        bool flagLastOk = true;
+        bool flagLinkBack = false;
+        qint64 answeredAtMs = -1;
+        QStringList leftOpen;
+        QElapsedTimer clock;
+        clock.start();
+        connect(&poll, &NetworkPollHttp::replyBody, this, [&](int, bool p_flagOk) {
+            flagLastOk = p_flagOk;
+            if (p_flagOk && answeredAtMs < 0)
+                answeredAtMs = clock.elapsed();
+            // The poll's own connection has just gone.
+            if (flagLinkBack && p_flagOk)
+                leftOpen << TestNetwork::socketsToTestNetwork();
+        });
+        QTimer tick;
+        int mostSockets = 0;
+        connect(&tick, &QTimer::timeout, this, [&] {
+            mostSockets = qMax(mostSockets, TestNetwork::socketsToTestNetwork().size());
+            if (!poll.isRunning())
+                poll.post(1, DeviceApi::controlUrl(DeviceApi::get_current_state), withToken({{"currentPlayState", ""}}));
+        });
+        tick.start(1000);
+
+        const int logBefore = net->output(device).size();
+        QVERIFY(net->setDeviceLink(false));
+        const HttpResult paused = ask(DeviceApi::current_play_state, QJsonObject{{"currentPlayState", "17"}},
+                                      kDeviceTimeoutMs * 4);
+        QCOMPARE(int(paused.failure), int(HttpResult::Failure::TimedOut));
+        QTest::qWait(2500);
+        QVERIFY(!flagLastOk);
+        answeredAtMs = -1;
+        const qint64 upAtMs = clock.elapsed();
+        QVERIFY(net->setDeviceLink(true));
+        flagLinkBack = true;
+
+        QVERIFY2(QTest::qWaitFor([&] { return answeredAtMs >= 0; }, 8000), "the poll did not come back");
+        qInfo("poll answered %lld ms after the link came back; at most %d sockets to the test network",
+              answeredAtMs - upAtMs, mostSockets);
+        QVERIFY2(answeredAtMs - upAtMs < 4000, qPrintable(QString::number(answeredAtMs - upAtMs)));
+        QVERIFY2(mostSockets <= 2, qPrintable(QString::number(mostSockets)));
+        // Long enough for the kernel's retransmissions to reach the device.
+        QTest::qWait(6000);
+        const QByteArray log = net->output(device).mid(logBefore);
+        qInfo("the device's log after the link went down:\n%s", log.constData());
+        QCOMPARE(requestsTo(log, DeviceApi::current_play_state.toUtf8()), QList<QByteArray>());
+        QVERIFY2(leftOpen.isEmpty(), qPrintable("open between the poll's answers: " + leftOpen.join(' ')));
+    }
+
+    // A search's probes of the whole /24, the device, the neighbours and
+    // the silent addresses among them, dropped at once: no connection
+    // attempt is left a second later, and none starts after.
+    void droppedProbesLeaveNoAttemptBehind()
+    {
+        auto *context = new QObject;
+        QPointer<QObject> guard(context);
+        QStringList answered;
+        for (int host = 2; host <= 254; ++host) {
+            const QString ip = "192.0.2." + QString::number(host);
+            auto *http = NetworkHttp::create(context, [&answered, ip](const HttpResult &p_result) {
+                if (p_result.ok)
+                    answered << ip;
+            });
+            http->request(host, DeviceApi::controlUrl(ip, DeviceApi::device_name).toString(), QJsonObject(), true,
+                          false);
+        }
+        QVERIFY(QTest::qWaitFor([&answered] { return answered.contains(TestNetwork::kDevice); }, 10000));
+        QTest::qWait(300);
+        const QStringList before = TestNetwork::socketsToTestNetwork();
+        QVERIFY2(!before.isEmpty(), "the silent addresses should still be tried");
+        delete context;
+        QTest::qWait(1000);
+        const QStringList after = TestNetwork::socketsToTestNetwork();
+        qInfo("connection attempts to the test network: %d before the probes were dropped, %d one second after",
+              int(before.size()), int(after.size()));
+        QVERIFY2(after.isEmpty(), qPrintable(after.join(' ')));
+        QTest::qWait(3000);
+        QVERIFY2(TestNetwork::socketsToTestNetwork().isEmpty(), qPrintable(TestNetwork::socketsToTestNetwork().join(' ')));
+    }
+
+    // The product's own search of the computer's /24 (the test network's:
+    // its one address beside loopback is 192.0.2.1), the crowd and the
+    // silent addresses among it: once its bar reports the end, no
+    // connection attempt of ours is left open, and none starts after.
+    void theSearchLeavesNothingOpenAfterItsEnd()
+    {
+        qunsetenv(ScanAddressSource::envName);
+        SearchDeviceWidget search;
+        auto *bar = search.findChild<QProgressBar *>();
+        QVERIFY(bar);
+        // The candidates are taken as the search starts, outside the tests'
+        // loopback-only rule: this process sees no network but the test's.
+        QStandardPaths::setTestModeEnabled(false);
+        search.searchDevice(QString());
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY2(bar->maximum() > 200, qPrintable(QString::number(bar->maximum())));
+        QVERIFY(!TestNetwork::socketsToTestNetwork().isEmpty());
+        QVERIFY2(QTest::qWaitFor([bar] { return bar->value() == bar->maximum(); }, kDeviceTimeoutMs * 10),
+                 qPrintable(QString("%1 of %2").arg(bar->value()).arg(bar->maximum())));
+        QTest::qWait(1000);
+        const QStringList after = TestNetwork::socketsToTestNetwork();
+        qInfo("connection attempts to the test network one second after the search's end: %d (%s)",
+              int(after.size()), qPrintable(after.join(' ')));
+        QVERIFY2(after.isEmpty(), qPrintable(after.join(' ')));
+        QTest::qWait(3000);
+        QVERIFY2(TestNetwork::socketsToTestNetwork().isEmpty(), qPrintable(TestNetwork::socketsToTestNetwork().join(' ')));
+    }
+};
+
+LIRK_TEST(TestDeviceNetwork)
+#include "tst_devicenetwork.moc"
