@@ -4,6 +4,7 @@
 #include "core/secretstore.h"
 #include "core/sqlitehelper.h"
 
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QVariantList>
 #include <QVariantMap>
@@ -128,9 +129,18 @@ bool DeviceTable::loadAsync(DataDevice &p_device, QObject *p_context, std::funct
     QVariantMap row = rows.first().toMap();
     row.insert(QStringLiteral("deviceLirkToken"), QString());
     p_device.setData(QVariantList{row});
+    // The token is the stored device's own: a device chosen while the store
+    // was asked never gets it.
+    const QPointer<DataDevice> device(&p_device);
+    const QString storedID = p_device.getDeviceID();
+    const QString storedIP = p_device.getDeviceIP();
+    auto deliver = [device, storedID, storedIP, p_done = std::move(p_done)](const QString &p_token) {
+        if (device && device->getDeviceID() == storedID && device->getDeviceIP() == storedIP)
+            p_done(p_token);
+    };
     // A token written in clear before moves into the store on the way.
     SecretStore::readLocalColumnAsync(QStringLiteral("Device"), QStringLiteral("deviceLirkToken"), secretName,
-                                      p_context, std::move(p_done));
+                                      p_context, deliver);
     return true;
 }
 

@@ -32,7 +32,8 @@ public:
     // The same without waiting for the credential store (start-up): the
     // device gets the row's values at once, with no token; p_done gets
     // the token later (empty when the store has none or does not answer),
-    // on p_context's thread and only while p_context lives. False, with
+    // on p_context's thread, only while p_context lives and only while
+    // p_device is still the stored device (same ID and address). False, with
     // the device unchanged and p_done never called, when there is no row.
     static bool loadAsync(DataDevice &p_device, QObject *p_context, std::function<void(const QString &)> p_done);
     // The stored device's identifier alone, without its token.

@@ -60,7 +60,7 @@ JobOutcome runJob(QKeychain::Job *p_job)
     if (!outcome->finished)
         qCWarning(lcSecret) << "credential store did not answer";
     else if (outcome->error != QKeychain::NoError && outcome->error != QKeychain::EntryNotFound)
-        qCWarning(lcSecret) << "credential store failed:" << p_job->errorString();
+        qCWarning(lcSecret) << "credential store failed:" << SecretStore::loggableError(p_job->errorString());
     return *outcome;
 }
 
@@ -87,7 +87,7 @@ void startJob(QKeychain::Job *p_job, QObject *p_context, JobDone p_done)
         if (auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(job))
             outcome.text = read->textData();
         if (outcome.error != QKeychain::NoError && outcome.error != QKeychain::EntryNotFound)
-            qCWarning(lcSecret) << "credential store failed:" << job->errorString();
+            qCWarning(lcSecret) << "credential store failed:" << SecretStore::loggableError(job->errorString());
         QTimer::singleShot(g_storeAnswerDelayMs, p_context, [finish, outcome] { finish(outcome); });
     });
     QTimer::singleShot(kStoreTimeoutMs, p_context, [flagDone, finish] {
@@ -137,6 +137,19 @@ void rewriteLocalValue(const QString &p_table, const QString &p_column, const QS
 }
 
 } // namespace
+
+QString SecretStore::loggableError(const QString &p_error)
+{
+    // The keychain's D-Bus errors can carry a terminator and whatever memory
+    // follows it, which may hold secrets of this process.
+    const int kMaxLength = 200;
+    QString text = p_error.left(p_error.indexOf(QChar(0)));
+    text.truncate(kMaxLength);
+    for (QChar &c : text)
+        if (!c.isPrint())
+            c = QLatin1Char(' ');
+    return text;
+}
 
 void SecretStore::protectAsync(const QString &p_name, const QString &p_secret, QObject *p_context, ProtectDone p_done)
 {

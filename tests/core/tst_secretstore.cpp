@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QUuid>
 #include <QtTest>
@@ -172,4 +173,62 @@ private slots:
 };
 
 LIRK_TEST(TestSecretStore)
+
+// What the store's failures put into the log: its message, never the
+// memory of the process behind it.
+class TestSecretStoreErrors : public QObject {
+    Q_OBJECT
+private slots:
+    void messageEndsAtItsTerminator_data()
+    {
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("logged");
+        const QString bus = QStringLiteral("Cannot autolaunch D-Bus without X11 $DISPLAY");
+        QTest::newRow("plain") << bus << bus;
+        QTest::newRow("memory after the terminator")
+            << bus + QChar(0) + QChar(0) + QStringLiteral("\ntoken-of-the-device /tmp/config") << bus;
+        QTest::newRow("control characters") << QStringLiteral("a\nb\tc") << QStringLiteral("a b c");
+        QTest::newRow("long") << QString(500, QLatin1Char('x')) << QString(200, QLatin1Char('x'));
+    }
+    void messageEndsAtItsTerminator()
+    {
+        QFETCH(QString, error);
+        QFETCH(QString, logged);
+        QCOMPARE(SecretStore::loggableError(error), logged);
+    }
+
+    // Without a session bus the keychain's own message runs on into memory.
+    void aStoreWithoutBusLogsItsMessageOnly()
+    {
+        if (qEnvironmentVariableIsSet("LIRK_SECRET_CHILD")) {
+            QVERIFY(SecretStore::protect(QStringLiteral("test/nobus"), QStringLiteral("canary-secret")).isEmpty());
+            return;
+        }
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("LIRK_SECRET_CHILD"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("lirk.secret.warning=true"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("TestSecretStoreErrors"), QStringLiteral("aStoreWithoutBusLogsItsMessageOnly")});
+        child.closeWriteChannel();
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray out = child.readAll();
+        QCOMPARE(child.exitCode(), 0);
+        int failures = 0;
+        for (const QByteArray &line : out.split('\n')) {
+            if (!line.contains("credential store failed"))
+                continue;
+            ++failures;
+            QVERIFY2(!line.contains("\\u0000") && !line.contains('\0'), line.left(300).constData());
+            QVERIFY2(line.size() < 400, line.left(300).constData());
+        }
+        QVERIFY2(failures > 0, out.left(2000).constData());
+    }
+};
+
+LIRK_TEST(TestSecretStoreErrors)
 #include "tst_secretstore.moc"

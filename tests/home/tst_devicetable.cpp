@@ -89,6 +89,31 @@ private slots:
         QCOMPARE(rows.first().toMap().value("deviceID").toString(), QString("old"));
     }
 
+    void tokenComesOnlyToTheStoredDevice()
+    {
+        if (!qEnvironmentVariableIsSet("LIRK_IN_DBUS"))
+            QSKIP("the credential store exists only in the test sandbox (scripts/test)");
+        DataDevice stored;
+        stored.setData(deviceJson("Living room", "tok-stored"));
+        QVERIFY(DeviceTable::save(stored));
+
+        // One start reads the row and keeps it; in another the user chose
+        // another device before the credential store answered.
+        DataDevice kept;
+        QString keptToken;
+        QVERIFY(DeviceTable::loadAsync(kept, this, [&keptToken](const QString &p_token) { keptToken = p_token; }));
+        DataDevice switched;
+        bool flagSwitchedGotToken = false;
+        QVERIFY(DeviceTable::loadAsync(switched, this,
+                                       [&flagSwitchedGotToken](const QString &) { flagSwitchedGotToken = true; }));
+        switched.setData(QJsonObject{{"deviceID", "CC:DD"}, {"deviceIP", "127.0.0.9"}, {"deviceName", "Kitchen"}});
+
+        QTRY_COMPARE(keptToken, QString("tok-stored"));
+        QTest::qWait(200);
+        QVERIFY(!flagSwitchedGotToken);
+        QVERIFY(switched.getDeviceLirkToken().isEmpty());
+    }
+
     void unopenableDatabaseReportsFailure()
     {
         // A folder where the file should be: the database cannot open.

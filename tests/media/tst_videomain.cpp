@@ -199,9 +199,15 @@ private slots:
         emit Linker::getInstance()->signal_search("video 3");
         QCOMPARE(albumsOf(section.searchPage()->selectAlbums()), QStringList{"video"});
         QCOMPARE(section.searchPage()->tileCount(), 1);
-        // An earlier case's request may reach the shared device late: wait
-        // for this search's own.
-        QTRY_COMPARE(device->last("video_group_data").json().value("filter").toString(), QString("video"));
+        // The home page's tiles ask for their own groups meanwhile, each on a
+        // connection of its own, so the search's request need not come last.
+        const auto searchAsked = [this] {
+            for (const FakeHttpServer::Request &request : device->requests("video_group_data"))
+                if (request.json().value("filter").toString() == QLatin1String("video"))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY(searchAsked());
     }
 
     void searchKeepsThirtyAlbumsAndRefusesOneLetter()
