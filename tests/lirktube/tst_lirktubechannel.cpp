@@ -128,7 +128,7 @@ private slots:
         QVERIFY(cloud().waitFor(FakeCloud::LegacyModBeta, "/user/subscribe/get"));
         QCOMPARE(services->form(FakeCloud::LegacyModBeta, "/user/subscribe/get", "channel_id"), QString("UC_x"));
         QCOMPARE(services->form(FakeCloud::LegacyModBeta, "/user/subscribe/get", "username"), QString("member"));
-        QTRY_VERIFY(page.subscribeButton()->isVisibleTo(&page));
+        QTRY_VERIFY_WITH_TIMEOUT(page.subscribeButton()->isVisibleTo(&page), PAGE_CRAWL_WAIT_MS);
         QCOMPARE(page.subscribeButton()->text(), QString("Subscribed"));
 
         QTRY_COMPARE_WITH_TIMEOUT(page.tiles().size(), 30, PAGE_CRAWL_WAIT_MS);
