@@ -9,6 +9,7 @@
 #include "widget/resourcepixmap.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QtTest>
 
@@ -297,6 +298,28 @@ private slots:
                                 .arg(HoverIconClicks::paintedRect(&button).y())
                                 .arg(HoverIconClicks::paintedRect(&button).width())
                                 .arg(HoverIconClicks::paintedRect(&button).height())));
+    }
+
+    // The radio's delete icon lights up under the mouse on its click
+    // square, and only while the mouse is on that square.
+    void deleteIconLightsOnItsClickSquare()
+    {
+        HoverIconButton button(":/images/fol_del_ico.png", ":/images/fol_del_ico.png");
+        button.setFixedSize(60, 60);
+        button.setHoverColor(QColor(0xB1, 0x86, 0x58));
+        const QRect square = button.iconRect();
+        const QImage unlit = HoverIconClicks::paintedImage(&button);
+        const auto moveTo = [&button](const QPoint &p_at) {
+            QMouseEvent move(QEvent::MouseMove, p_at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&button, &move);
+        };
+        moveTo(square.topLeft() - QPoint(2, 2));
+        QCOMPARE(HoverIconClicks::paintedImage(&button), unlit);
+        moveTo(square.center());
+        QVERIFY(HoverIconClicks::paintedImage(&button) != unlit);
+        QVERIFY(square.contains(HoverIconClicks::paintedRect(&button)));
+        sendEnterLeave(&button, QEvent::Leave);
+        QCOMPARE(HoverIconClicks::paintedImage(&button), unlit);
     }
 
     void overlayShowsOnlyAfterSetHover()
