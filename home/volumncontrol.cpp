@@ -5,6 +5,7 @@
 #include "core/jsonutil.h"
 #include "core/networkhttp.h"
 #include "widget/devicecommandnotice.h"
+#include "widget/focustrap.h"
 #include "widget/remotebtnitem.h"
 #include "home/volumebox.h"
 
@@ -36,6 +37,8 @@ VolumnControl::VolumnControl(QWidget *parent)
     connect(volume.slider, &QSlider::valueChanged, this, &VolumnControl::setTextVolumn);
     connect(volume.btn_plus, &RemoteBtnItem::clicked, this, &VolumnControl::setValueVolumn);
     connect(volume.btn_minus, &RemoteBtnItem::clicked, this, &VolumnControl::setValueVolumn);
+    // The page under the panel gets no keys while it is open.
+    new FocusTrap(this);
 }
 
 void VolumnControl::showEvent(QShowEvent *event)

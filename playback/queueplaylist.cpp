@@ -10,6 +10,7 @@
 #include "playback/abstractqueueservices.h"
 #include "widget/clickablelabel.h"
 #include "widget/delegate/queueitemdelegate.h"
+#include "widget/focustrap.h"
 #include "widget/uiutil.h"
 
 #include <QCheckBox>
@@ -217,6 +218,8 @@ void QueuePlayList::setUIControl()
     connect(btn_delete, &QPushButton::clicked, this, &QueuePlayList::slot_clickedDelete);
     connect(checkbox_allSelected, &QCheckBox::clicked, this, &QueuePlayList::slot_clickedAllSelected);
     setEditMode(false);
+    // The page under the panel gets no keys while it is open.
+    new FocusTrap(this);
 }
 
 QWidget *QueuePlayList::createTitleBar()

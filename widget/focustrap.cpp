@@ -83,6 +83,10 @@ void FocusTrap::moveFocus(bool p_flagForward)
 
 void FocusTrap::open()
 {
+    // A scroll area is a frame around the controls, not one of them: as a
+    // Tab stop it would show no mark anywhere. Its wheel still scrolls.
+    for (QScrollArea *area : panel->findChildren<QScrollArea *>())
+        area->setFocusPolicy(Qt::NoFocus);
     // Whatever had the focus may lie under the panel now: the panel holds
     // it, with no control of its own chosen until a Tab.
     qApp->installEventFilter(this);

@@ -2,7 +2,8 @@
 // Keeps the keyboard inside a panel floating over a page while the panel is
 // shown: the panel takes the focus as it opens, Tab and Backtab sent to any
 // widget of its window move among the panel's own controls only (wrapping
-// at either end), and the focus held inside it is dropped as it closes.
+// at either end), and the focus held inside it is dropped as it closes. The
+// panel's scroll areas are no Tab stops.
 // Without it, Tab would reach the controls hidden under the panel and Space
 // would work them unseen.
 #include <QObject>

@@ -3,7 +3,9 @@
 #include "widget/resourcepixmap.h"
 
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace {
 
@@ -32,10 +34,24 @@ QRect drawnSquareOf(const QPixmap &p_picture)
 
 HoverIconButton::HoverIconButton(const QString &p_icon, const QString &p_iconPressed, QWidget *parent)
     : QPushButton(parent)
-    , icon(ResourcePixmap::get(p_icon))
-    , iconPressed(ResourcePixmap::get(p_iconPressed))
-    , iconSquare(drawnSquareOf(icon))
 {
+    setPictures(p_icon, p_iconPressed);
+}
+
+void HoverIconButton::setPictures(const QString &p_icon, const QString &p_iconPressed)
+{
+    iconFile = p_icon;
+    icon = ResourcePixmap::get(p_icon);
+    iconPressed = ResourcePixmap::get(p_iconPressed);
+    iconSquare = drawnSquareOf(icon);
+    update();
+}
+
+void HoverIconButton::setHoverColor(const QColor &p_colour)
+{
+    hoverColour = p_colour;
+    setMouseTracking(p_colour.isValid());
+    update();
 }
 
 QPoint HoverIconButton::pictureOrigin(const QPixmap &p_picture) const
@@ -48,20 +64,53 @@ QRect HoverIconButton::iconRect() const
     return iconSquare.translated(pictureOrigin(icon));
 }
 
+QRect HoverIconButton::iconPart(const QPixmap &p_picture) const
+{
+    return iconRect().translated(-pictureOrigin(p_picture));
+}
+
 bool HoverIconButton::hitButton(const QPoint &p_pos) const
 {
     return iconRect().contains(p_pos);
+}
+
+void HoverIconButton::setHovered(bool p_flagHovered)
+{
+    if (flagHovered == p_flagHovered)
+        return;
+    flagHovered = p_flagHovered;
+    update();
+}
+
+void HoverIconButton::mouseMoveEvent(QMouseEvent *event)
+{
+    QPushButton::mouseMoveEvent(event);
+    setHovered(hoverColour.isValid() && hitButton(event->pos()));
+}
+
+void HoverIconButton::leaveEvent(QEvent *event)
+{
+    QPushButton::leaveEvent(event);
+    setHovered(false);
 }
 
 void HoverIconButton::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
     QPainter painter(this);
-    if (isDown()) {
-        // The pressed picture's disc marks the press around the icon.
-        painter.drawPixmap(pictureOrigin(iconPressed), iconPressed);
-        return;
-    }
+    painter.setRenderHint(QPainter::Antialiasing);
     const QRect target = iconRect();
+    QPainterPath disc;
+    disc.addEllipse(QRectF(target));
+    if (isDown()) {
+        // The pressed picture's disc, as large as the icon's square; the
+        // icon is drawn whole over it, where the disc would cut its ends.
+        painter.save();
+        painter.setClipPath(disc);
+        painter.drawPixmap(target, iconPressed, iconPart(iconPressed));
+        painter.restore();
+    }
+    if (flagHovered)
+        painter.fillPath(disc, hoverColour);
     painter.drawPixmap(target, icon, iconSquare);
 }

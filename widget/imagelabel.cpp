@@ -1,6 +1,7 @@
 #include "widget/imagelabel.h"
 
 #include "widget/coverfetcher.h"
+#include "widget/hovericonbutton.h"
 #include "widget/resourcepixmap.h"
 #include "widget/uiutil.h"
 
@@ -98,14 +99,6 @@ QString ImageLabel::pressedImagePath(const QString &p_path)
     return p_path.left(dot) + QStringLiteral("_h.") + p_path.mid(dot + 1);
 }
 
-QString ImageLabel::buttonStyle(const QString &p_objectName, const QString &p_image)
-{
-    const QString rule = QStringLiteral("{background-image:url('%1');background-repeat:no-repeat;"
-                                        "background-position:center;background-color:transparent;}");
-    return QStringLiteral("#%1 %2#%1:pressed%3")
-        .arg(p_objectName, rule.arg(p_image), rule.arg(pressedImagePath(p_image)));
-}
-
 void ImageLabel::setupButtonRow()
 {
     auto *hl_buttons = new QHBoxLayout();
@@ -115,18 +108,14 @@ void ImageLabel::setupButtonRow()
 
     const QString images[] = {imageFavoriteOff, imagePlay, imageMore};
     const char *const codes[] = {"fav", "play", "more"};
-    QPushButton **buttons[] = {&btn_fav, &btn_play, &btn_more};
+    HoverIconButton **buttons[] = {&btn_fav, &btn_play, &btn_more};
     for (int i = 0; i < 3; ++i) {
-        if (images[i].isEmpty()) {
-            hl_buttons->addStretch(1);
-            continue;
-        }
-        auto *button = new QPushButton(hoverWidget);
+        // Clicks beside the icon reach the overlay: they open the item.
+        auto *button = new HoverIconButton(images[i], pressedImagePath(images[i]), hoverWidget);
         button->setObjectName(QStringLiteral("btn_%1").arg(i));
         button->setFixedSize(60, 60);
         button->setProperty("code", QString::fromLatin1(codes[i]));
         button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(buttonStyle(button->objectName(), images[i]));
         connect(button, &QPushButton::clicked, this, qOverload<>(&ImageLabel::clickedHoverItem));
         hl_buttons->addWidget(button);
         *buttons[i] = button;
@@ -237,7 +226,8 @@ void ImageLabel::setFavorite(bool p_flagFavorite)
     if (kind == 1 || kind == 5)
         return;
     flagFavorite = p_flagFavorite;
-    btn_fav->setStyleSheet(buttonStyle(btn_fav->objectName(), p_flagFavorite ? imageFavoriteOn : imageFavoriteOff));
+    const QString &picture = p_flagFavorite ? imageFavoriteOn : imageFavoriteOff;
+    btn_fav->setPictures(picture, pressedImagePath(picture));
 }
 
 void ImageLabel::setHover()

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class CoverFetcher;
+class HoverIconButton;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -35,8 +36,6 @@ public:
 
     // The pressed picture of a button image: "_h" before the extension.
     static QString pressedImagePath(const QString &p_path);
-    // The two style rules of an image button named p_objectName.
-    static QString buttonStyle(const QString &p_objectName, const QString &p_image);
 
 signals:
     void clickedHoverItem(QString p_code);
@@ -63,9 +62,9 @@ private:
     QLabel *lb_frame = nullptr;
     QLabel *lb_badge = nullptr;
     QPushButton *hoverWidget = nullptr;
-    QPushButton *btn_fav = nullptr;
-    QPushButton *btn_play = nullptr;
-    QPushButton *btn_more = nullptr;
+    HoverIconButton *btn_fav = nullptr;
+    HoverIconButton *btn_play = nullptr;
+    HoverIconButton *btn_more = nullptr;
     QVBoxLayout *vl_total = nullptr;
     CoverFetcher *covers = nullptr;
     int kind = 0;

@@ -1,5 +1,6 @@
 #include "widget/imagelabelradio.h"
 
+#include "widget/hovericonbutton.h"
 #include "widget/imagelabel.h"
 #include "widget/resourcepixmap.h"
 #include "widget/uiutil.h"
@@ -39,18 +40,15 @@ QList<RadioSlot> slotsOfMode(int p_mode)
     }
 }
 
-// The delete button lights up in gold under the mouse; the others show
-// their pressed picture. The picture is drawn once, centred, so that what
-// is painted is the button's own rectangle.
-QString radioButtonStyle(int p_mode, const QString &p_name, const QString &p_image)
+// The delete button, which has no pressed picture, lights up in gold
+// under the mouse instead.
+HoverIconButton *createRadioButton(int p_mode, const QString &p_image, QWidget *p_parent)
 {
     if (p_mode != 2)
-        return ImageLabel::buttonStyle(p_name, p_image);
-    return QStringLiteral("#%1 { background-image:url('%2');background-repeat:no-repeat;background-position:center;"
-                          "background-color:transparent;} "
-                          "#%1:hover{background-image:url('%2');background-repeat:no-repeat;"
-                          "background-position:center;background-color:#B18658;border-radius:30px;}")
-        .arg(p_name, p_image);
+        return new HoverIconButton(p_image, ImageLabel::pressedImagePath(p_image), p_parent);
+    auto *button = new HoverIconButton(p_image, p_image, p_parent);
+    button->setHoverColor(QColor(0xB1, 0x86, 0x58));
+    return button;
 }
 
 QString radioTextStyle(int p_pixelSize)
@@ -107,12 +105,12 @@ void ImageLabelRadio::setupButtonRow()
             hl_buttons->addSpacing(buttonSize);
             continue;
         }
-        auto *button = new QPushButton(hoverWidget);
+        // Clicks beside the icon reach the overlay beneath.
+        auto *button = createRadioButton(hoverMode, buttonSlots.at(i).image, hoverWidget);
         button->setObjectName(QStringLiteral("btn_%1").arg(i));
         button->setFixedSize(buttonSize, buttonSize);
         button->setProperty("code", buttonSlots.at(i).code);
         button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(radioButtonStyle(hoverMode, button->objectName(), buttonSlots.at(i).image));
         connect(button, &QPushButton::clicked, this, qOverload<>(&ImageLabelRadio::clickedHoverItem));
         hl_buttons->addWidget(button, 0, Qt::AlignVCenter);
         if (buttonSlots.at(i).code == QLatin1String("fav"))
@@ -181,8 +179,8 @@ void ImageLabelRadio::setFavorite(bool p_flagFavorite)
     if (hoverMode != 0 || !btn_fav)
         return;
     flagFavorite = p_flagFavorite;
-    btn_fav->setStyleSheet(
-        ImageLabel::buttonStyle(btn_fav->objectName(), p_flagFavorite ? radioFavoriteOn : radioFavoriteOff));
+    const QString &picture = p_flagFavorite ? radioFavoriteOn : radioFavoriteOff;
+    btn_fav->setPictures(picture, ImageLabel::pressedImagePath(picture));
 }
 
 void ImageLabelRadio::setHover()

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+class HoverIconButton;
 class QLabel;
 class QPushButton;
 
@@ -55,5 +56,5 @@ private:
     QLabel *lb_base = nullptr;
     QLabel *lb_text = nullptr;
     QWidget *hoverWidget = nullptr;
-    QPushButton *btn_fav = nullptr;
+    HoverIconButton *btn_fav = nullptr;
 };

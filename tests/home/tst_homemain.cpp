@@ -33,7 +33,11 @@
 #include "widget/downloadprogress.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -48,6 +52,7 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -55,6 +60,14 @@ namespace {
 QString code(int p_number)
 {
     return QString(QChar(p_number));
+}
+
+// Something the user works, not a frame around such things.
+bool isControl(const QWidget *p_widget)
+{
+    return qobject_cast<const QAbstractButton *>(p_widget) || qobject_cast<const QAbstractSlider *>(p_widget)
+           || qobject_cast<const QAbstractItemView *>(p_widget) || qobject_cast<const QLineEdit *>(p_widget)
+           || qobject_cast<const QComboBox *>(p_widget) || qobject_cast<const QAbstractSpinBox *>(p_widget);
 }
 
 bool showsText(QWidget *p_widget, const QString &p_text)
@@ -305,14 +318,40 @@ private slots:
         delete second;
     }
 
-    // While the remote panel is open the keyboard stays in it: Tab and
-    // Backtab, sent to the window or to whatever has the focus, go round
-    // the panel's own controls, and Space works nothing under it (a page
-    // switch, a Setting menu entry, the play bar's shuffle).
-    void keysStayInTheOpenRemote()
+    // While a panel floating over the page is open the keyboard stays in
+    // it: Tab and Backtab, sent to the window or to whatever has the focus,
+    // go round the panel's own visible controls, and Space works nothing
+    // under it (a page switch, a Setting menu entry, the play bar's shuffle).
+    void keysStayInTheOpenPanel_data()
     {
-        auto *remote = home->findChild<RemoteWidget *>();
-        auto *bar = home->findChild<SearchRemoteBar *>();
+        QTest::addColumn<QString>("panelName");
+        QTest::addColumn<int>("controls");
+        QTest::newRow("remote") << "remote" << 2;
+        QTest::newRow("queue") << "queue" << 2;
+        QTest::newRow("volume") << "volume" << 1;
+    }
+    void keysStayInTheOpenPanel()
+    {
+        QFETCH(QString, panelName);
+        QFETCH(int, controls);
+        QWidget *panel = nullptr;
+        std::function<void(bool)> open;
+        if (panelName == "remote") {
+            panel = home->findChild<RemoteWidget *>();
+            open = [this](bool p_flagOpen) {
+                if (p_flagOpen)
+                    home->findChild<SearchRemoteBar *>()->getRemoteBtn()->click();
+                else
+                    home->showRemote(false);
+            };
+        } else if (panelName == "queue") {
+            panel = home->findChild<QueuePlayList *>();
+            open = [this](bool p_flagOpen) { home->clickedBottomQueueIcon(p_flagOpen); };
+        } else {
+            panel = home->findChild<VolumnControl *>();
+            open = [this](bool p_flagOpen) { home->slot_clickedBottomVolumn(p_flagOpen); };
+        }
+        QVERIFY(panel);
         home->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(home));
         QAbstractButton *pageButton = nullptr;
@@ -322,13 +361,13 @@ private slots:
         QVERIFY(pageButton);
         pageButton->setFocus(Qt::TabFocusReason);
         QVERIFY(pageButton->hasFocus());
-        bar->getRemoteBtn()->click();
-        QVERIFY(remote->isVisible());
+        open(true);
+        QVERIFY(panel->isVisible());
         QVERIFY(!pageButton->hasFocus());
 
         int clicksBehind = 0;
         for (QAbstractButton *button : home->findChildren<QAbstractButton *>())
-            if (!remote->isAncestorOf(button))
+            if (!panel->isAncestorOf(button))
                 connect(button, &QAbstractButton::clicked, this, [&clicksBehind] { ++clicksBehind; });
         const int page = sections().first()->getCurrentIndex();
         QSet<QWidget *> reached;
@@ -337,23 +376,27 @@ private slots:
             QVERIFY(target);
             QTest::keyClick(target, press % 5 == 4 ? Qt::Key_Backtab : Qt::Key_Tab);
             QWidget *focused = QApplication::focusWidget();
-            QVERIFY2(focused && remote->isAncestorOf(focused),
-                     qPrintable(QString("Tab %1 reached %2").arg(press).arg(focused ? focused->metaObject()->className()
-                                                                                   : "nothing")));
+            const QString name = QString("Tab %1 reached %2")
+                                     .arg(press)
+                                     .arg(focused ? focused->metaObject()->className() : "nothing");
+            QVERIFY2(focused && panel->isAncestorOf(focused), qPrintable(name));
+            // Each stop is something the user sees and works.
+            QVERIFY2(isControl(focused) && focused->isVisible() && !focused->visibleRegion().isEmpty(),
+                     qPrintable(name));
             reached << focused;
             if (press % 3 == 2)
                 QTest::keyClick(focused, Qt::Key_Space);
         }
         // Round and round among the panel's own controls.
-        QVERIFY(reached.size() > 1);
+        QVERIFY(reached.size() >= controls);
         QCOMPARE(clicksBehind, 0);
         QCOMPARE(sections().first()->getCurrentIndex(), page);
-        QVERIFY(remote->isVisible());
+        QVERIFY(panel->isVisible());
 
         // Closed, it leaves the focus nowhere rather than on the next control
         // of the page.
-        home->showRemote(false);
-        QVERIFY(!remote->isVisible());
+        open(false);
+        QVERIFY(!panel->isVisible());
         QVERIFY(!QApplication::focusWidget());
     }
 

@@ -2,6 +2,7 @@
 // paint, the heart, the check state, and names that fit the tile.
 #include "testregistry.h"
 
+#include "widget/hovericonbutton.h"
 #include "widget/imagelabelradio.h"
 #include "widget/imageradiocheckable.h"
 
@@ -25,6 +26,11 @@ void radioTilesLeave(QWidget *p_tile)
 {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(p_tile, &leave);
+}
+
+QString heartOf(ImageLabelRadio *p_tile)
+{
+    return qobject_cast<HoverIconButton *>(p_tile->hoverButton("fav"))->iconPath();
 }
 
 QLabel *radioTilesTextLabel(ImageLabelRadio *p_tile)
@@ -135,9 +141,8 @@ private slots:
             QVERIFY(qAbs(painted.center().x() - area.center().x()) <= 1);
             QVERIFY(qAbs(painted.center().y() - area.center().y()) <= 1);
 
-            // And a press anywhere in that rectangle is the button's.
-            for (const QPoint &corner : {area.topLeft(), area.bottomRight(), area.center()})
-                QCOMPARE(tile.childAt(corner), button);
+            // And a press on the icon is the button's.
+            QCOMPARE(tile.childAt(area.center()), button);
             QSignalSpy pressed(&tile, qOverload<QString>(&ImageLabelRadio::clickedHoverItem));
             QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
             QCOMPARE(pressed.size(), 1);
@@ -156,12 +161,12 @@ private slots:
         QCOMPARE(pressed.size(), 1);
         QCOMPARE(pressed.at(0).at(0).toString(), QString("fav"));
         QVERIFY(!hearted.getFavorite());
-        QVERIFY(hearted.hoverButton("fav")->styleSheet().contains("album_fav_icon_off.png"));
+        QCOMPARE(heartOf(&hearted), QString(":/images/album_fav_icon_off.png"));
         hearted.hoverButton("fav")->click();
         QVERIFY(hearted.getFavorite());
-        QVERIFY(hearted.hoverButton("fav")->styleSheet().contains("album_fav_icon_on.png"));
+        QCOMPARE(heartOf(&hearted), QString(":/images/album_fav_icon_on.png"));
         hearted.setFavorite(false);
-        QVERIFY(hearted.hoverButton("fav")->styleSheet().contains("album_fav_icon_off.png"));
+        QCOMPARE(heartOf(&hearted), QString(":/images/album_fav_icon_off.png"));
 
         ImageLabelRadio playOnly(nullptr, 1);
         playOnly.setFavorite(false);

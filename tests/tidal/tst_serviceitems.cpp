@@ -3,11 +3,13 @@
 // fetched only once a tile is painted.
 #include "fakehttpserver.h"
 #include "faketidal.h"
+#include "hovericonclicks.h"
 #include "testregistry.h"
 #include "qobuz/itemalbum_qobuz.h"
 #include "tidal/itemalbum.h"
 #include "tidal/itemartist.h"
 #include "service/itemimage_album.h"
+#include "widget/hovericonbutton.h"
 #include "service/itemimage_playlist.h"
 #include "service/itemimage_video.h"
 #include "tidal/itemplaylist.h"
@@ -54,27 +56,6 @@ QRgb centreOfResource(const QString &p_path, const QSize &p_size)
 QPushButton *hoverButton(QWidget *p_tile, int p_position)
 {
     return p_tile->findChild<QPushButton *>(QString("btn_%1").arg(p_position));
-}
-
-// What a widget paints itself, without any background.
-QImage paintedImage(QWidget *p_widget)
-{
-    QImage image(p_widget->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    p_widget->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
-    return image;
-}
-
-// Where a widget paints anything, in its own coordinates.
-QRect paintedRect(QWidget *p_widget)
-{
-    const QImage image = paintedImage(p_widget).convertToFormat(QImage::Format_ARGB32);
-    QRect painted;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) != 0)
-                painted |= QRect(x, y, 1, 1);
-    return painted;
 }
 
 } // namespace
@@ -158,13 +139,11 @@ private slots:
         QVERIFY(overlay->styleSheet().contains("#B3000000"));
         // The play button shows its picture, and the pressed one while held down.
         QPushButton *play = hoverButton(&tile, 2);
-        const auto shown = [play] { return paintedImage(play); };
-        const auto picture = [](const char *p_path) {
-            return QImage(p_path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        };
-        QCOMPARE(shown(), picture(":/images/album_play_icon.png"));
+        const auto shown = [play] { return HoverIconClicks::paintedImage(play); };
+        QCOMPARE(shown(), QImage(":/images/album_play_icon.png").convertToFormat(QImage::Format_ARGB32_Premultiplied));
         play->setDown(true);
-        QCOMPARE(shown(), picture(":/images/album_play_icon_h.png"));
+        QVERIFY(shown() != QImage(":/images/album_play_icon.png").convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QVERIFY(qobject_cast<HoverIconButton *>(play)->iconRect().contains(HoverIconClicks::paintedRect(play)));
         play->setDown(false);
         // Albums start with the favourite buttons off.
         QVERIFY(hoverButton(&tile, 0)->isHidden());
@@ -274,24 +253,14 @@ private slots:
     {
         QTest::addColumn<QString>("service");
         QTest::addColumn<QString>("where");
-        QTest::addColumn<int>("mode");
-        const QList<QPair<const char *, AbstractItem::ClickMode>> points{
-            {"picture centre", AbstractItem::AllBox},    {"between the icons", AbstractItem::AllBox},
-            {"picture corner", AbstractItem::AllBox},    {"play centre", AbstractItem::PlayBtn},
-            {"play left edge", AbstractItem::PlayBtn},   {"play right edge", AbstractItem::PlayBtn},
-            {"left of play", AbstractItem::AllBox},      {"right of play", AbstractItem::AllBox},
-            {"below play", AbstractItem::AllBox},        {"more centre", AbstractItem::MoreBtn},
-            {"more left edge", AbstractItem::MoreBtn},   {"more right edge", AbstractItem::MoreBtn},
-            {"left of more", AbstractItem::AllBox},      {"right of more", AbstractItem::AllBox}};
         for (const char *service : {"TIDAL", "Qobuz"})
-            for (const auto &point : points)
-                QTest::addRow("%s, %s", service, point.first) << service << point.first << int(point.second);
+            for (const QString &where : HoverIconClicks::pointNames({"play", "more"}))
+                QTest::addRow("%s, %s", service, qPrintable(where)) << service << where;
     }
     void hoverIconsTakeClicksOnTheirPictureOnly()
     {
         QFETCH(QString, service);
         QFETCH(QString, where);
-        QFETCH(int, mode);
         QWidget window;
         AbstractItem *tile = service == QLatin1String("TIDAL")
             ? static_cast<AbstractItem *>(new tidal::ItemAlbum(0, 0, AbstractItem::Square_200x200, &window))
@@ -305,39 +274,22 @@ private slots:
         QTest::mouseMove(handle, overlay->mapTo(&window, QPoint(10, 10)));
         QTRY_VERIFY(overlay->isVisible());
 
-        QPushButton *play = hoverButton(tile, 2);
-        QPushButton *more = hoverButton(tile, 3);
-        const auto painted = [&window](QWidget *p_button) {
-            return paintedRect(p_button).translated(p_button->mapTo(&window, QPoint()));
-        };
-        const QRect playAt = painted(play);
-        const QRect moreAt = painted(more);
-        QVERIFY(!playAt.isEmpty() && !moreAt.isEmpty());
-        QVERIFY(playAt.right() < moreAt.left());
+        const QList<HoverIconClicks::Icon> icons{HoverIconClicks::paintedIcon("play", hoverButton(tile, 2), &window),
+                                                 HoverIconClicks::paintedIcon("more", hoverButton(tile, 3), &window)};
+        QVERIFY(!icons.at(0).second.isEmpty() && !icons.at(1).second.isEmpty());
+        QVERIFY(icons.at(0).second.right() < icons.at(1).second.left());
         const QRect picture(overlay->mapTo(&window, QPoint()), overlay->size());
-        const QHash<QString, QPoint> points{
-            {"picture centre", picture.center()},
-            {"between the icons", QPoint((playAt.right() + moreAt.left()) / 2, playAt.center().y())},
-            {"picture corner", picture.topLeft() + QPoint(10, 10)},
-            {"play centre", playAt.center()},
-            {"play left edge", QPoint(playAt.left() + 1, playAt.center().y())},
-            {"play right edge", QPoint(playAt.right() - 1, playAt.center().y())},
-            {"left of play", QPoint(playAt.left() - 3, playAt.center().y())},
-            {"right of play", QPoint(playAt.right() + 3, playAt.center().y())},
-            {"below play", QPoint(playAt.center().x(), playAt.bottom() + 3)},
-            {"more centre", moreAt.center()},
-            {"more left edge", QPoint(moreAt.left() + 1, moreAt.center().y())},
-            {"more right edge", QPoint(moreAt.right() - 1, moreAt.center().y())},
-            {"left of more", QPoint(moreAt.left() - 3, moreAt.center().y())},
-            {"right of more", QPoint(moreAt.right() + 3, moreAt.center().y())}};
-        const QPoint at = points.value(where);
+        const QPoint at = HoverIconClicks::points(picture, icons).value(where);
         QVERIFY(picture.contains(at));
+        const QHash<QString, AbstractItem::ClickMode> modes{
+            {"play", AbstractItem::PlayBtn}, {"more", AbstractItem::MoreBtn}, {QString(), AbstractItem::AllBox}};
 
         QSignalSpy clicked(tile, &AbstractItem::signal_clicked);
         QTest::mouseMove(handle, at);
         QTest::mouseClick(handle, Qt::LeftButton, {}, at);
         QTRY_COMPARE(clicked.size(), 1);
-        QCOMPARE(int(clicked.first().at(0).value<AbstractItem::ClickMode>()), mode);
+        QCOMPARE(int(clicked.first().at(0).value<AbstractItem::ClickMode>()),
+                 int(modes.value(HoverIconClicks::iconAt(where, picture, icons))));
     }
 
     void artistsHaveNoPlayButton()

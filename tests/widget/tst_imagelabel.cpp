@@ -1,13 +1,19 @@
 #include "core/global.h"
 #include "fakedevice.h"
 #include "fakedevicefiles.h"
+#include "hovericonclicks.h"
 #include "testregistry.h"
+#include "widget/hovericonbutton.h"
 #include "widget/imagelabel.h"
+#include "widget/imageradiocheckable.h"
 #include "widget/resourcepixmap.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -29,6 +35,12 @@ QImage resourceImage(const QString &p_path)
 QPushButton *buttonOf(ImageLabel *p_label, int p_index)
 {
     return p_label->findChild<QPushButton *>(QStringLiteral("btn_%1").arg(p_index));
+}
+
+QString iconOf(QPushButton *p_button)
+{
+    auto *button = qobject_cast<HoverIconButton *>(p_button);
+    return button ? button->iconPath() : QString();
 }
 
 QWidget *overlayOf(ImageLabel *p_label)
@@ -134,7 +146,7 @@ private slots:
             QVERIFY(button);
             QCOMPARE(button->property("code").toString(), QString(codes[i]));
             QCOMPARE(button->size(), QSize(60, 60));
-            QVERIFY(button->styleSheet().contains(QStringLiteral(":pressed{background-image:url(':/images/%1_h.png')").arg(images[i])));
+            QCOMPARE(iconOf(button), QStringLiteral(":/images/%1.png").arg(images[i]));
         }
         label.setHiddenPlayButton(true);
         label.setHiddenMoreButton(true);
@@ -163,12 +175,151 @@ private slots:
         buttonOf(&label, 0)->click();
         QCOMPARE(codes.size(), 1);
         QCOMPARE(codes.at(0).at(0).toString(), QString("fav"));
-        QCOMPARE(buttonOf(&label, 0)->styleSheet().contains("album_fav_icon_on.png"), swaps);
+        QCOMPARE(iconOf(buttonOf(&label, 0)) == ":/images/album_fav_icon_on.png", swaps);
         QCOMPARE(label.getFavorite(), swaps);
         buttonOf(&label, 0)->click();
-        QVERIFY(!buttonOf(&label, 0)->styleSheet().contains("album_fav_icon_on.png"));
+        QCOMPARE(iconOf(buttonOf(&label, 0)), QString(":/images/album_fav_icon_off.png"));
         buttonOf(&label, 1)->click();
         QCOMPARE(codes.last().at(0).toString(), QString("play"));
+    }
+
+    // A cover's hover icons take clicks on what they paint and nowhere
+    // else: beside them, between them and elsewhere on the picture a click
+    // is the picture's (it opens the album, or checks the radio channel).
+    void hoverIconsTakeClicksOnTheirPictureOnly_data()
+    {
+        QTest::addColumn<QString>("tile");
+        QTest::addColumn<QStringList>("icons");
+        QTest::addColumn<QString>("where");
+        const QList<QPair<const char *, QStringList>> tiles{{"album", {"fav", "play", "more"}},
+                                                            {"album without heart", {"play", "more"}},
+                                                            {"radio", {"fav", "play"}},
+                                                            {"radio to delete", {"del"}}};
+        for (const auto &tile : tiles)
+            for (const QString &where : HoverIconClicks::pointNames(tile.second))
+                QTest::addRow("%s, %s", tile.first, qPrintable(where)) << tile.first << tile.second << where;
+    }
+    void hoverIconsTakeClicksOnTheirPictureOnly()
+    {
+        QFETCH(QString, tile);
+        QFETCH(QStringList, icons);
+        QFETCH(QString, where);
+        QWidget window;
+        window.resize(300, 350);
+        QWidget *cover = nullptr;
+        QWidget *picture = nullptr;
+        QStringList reached;
+        std::function<bool()> picturePressed = [] { return false; };
+        if (tile.startsWith("album")) {
+            auto *label = new ImageLabel(&window);
+            label->setType(8);
+            label->setHover();
+            label->setHiddenFavoriteButton(!icons.contains("fav"));
+            connect(label, qOverload<QString>(&ImageLabel::clickedHoverItem), this,
+                    [&reached](const QString &p_code) { reached << p_code; });
+            connect(label, &ImageLabel::clickedItem, this, [&reached] { reached << QString(); });
+            cover = label;
+            picture = overlayOf(label);
+        } else {
+            auto *radio = new ImageRadioCheckable(&window, icons.contains("del") ? 2 : 0);
+            radio->setDefaultThumbnail(1);
+            radio->setHover();
+            connect(radio, qOverload<QString>(&ImageLabelRadio::clickedHoverItem), this,
+                    [&reached](const QString &p_code) { reached << p_code; });
+            // A click on the picture checks the channel.
+            picturePressed = [radio] { return radio->isChecked(); };
+            cover = radio;
+            picture = radio->findChild<QWidget *>("hoverWidget");
+        }
+        cover->move(20, 20);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWindow *handle = window.windowHandle();
+        QTest::mouseMove(handle, QPoint(window.width() - 2, window.height() - 2));
+        QTest::mouseMove(handle, cover->mapTo(&window, QPoint(10, 10)));
+        QTRY_VERIFY(picture->isVisible());
+
+        QList<HoverIconClicks::Icon> painted;
+        for (auto *button : cover->findChildren<QPushButton *>())
+            if (button->isVisible() && !button->property("code").toString().isEmpty())
+                painted << HoverIconClicks::paintedIcon(button->property("code").toString(), button, &window);
+        std::sort(painted.begin(), painted.end(),
+                  [](const HoverIconClicks::Icon &p_a, const HoverIconClicks::Icon &p_b) {
+                      return p_a.second.left() < p_b.second.left();
+                  });
+        QStringList shown;
+        for (const auto &icon : painted)
+            shown << icon.first;
+        QCOMPARE(shown, icons);
+        const QRect pictureAt(picture->mapTo(&window, QPoint()), picture->size());
+        const QPoint at = HoverIconClicks::points(pictureAt, painted).value(where);
+        QVERIFY(pictureAt.contains(at));
+
+        QTest::mouseMove(handle, at);
+        QTest::mouseClick(handle, Qt::LeftButton, {}, at);
+        if (picturePressed())
+            reached << QString();
+        QTRY_COMPARE(reached.size(), 1);
+        QCOMPARE(reached.first(), HoverIconClicks::iconAt(where, pictureAt, painted));
+        if (where.endsWith(" centre") && !where.startsWith("picture"))
+            QCOMPARE(reached.first(), where.section(' ', 0, 0));
+    }
+
+    // While held down a hover icon shows its pressed picture, painted on
+    // the square that takes its clicks, as the icon is.
+    void pressedIconStaysOnItsClickSquare_data()
+    {
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("play") << ":/images/album_play_icon.png";
+        QTest::newRow("more") << ":/images/album_more_icon.png";
+        QTest::newRow("heart") << ":/images/album_fav_icon_on.png";
+    }
+    void pressedIconStaysOnItsClickSquare()
+    {
+        QFETCH(QString, icon);
+        HoverIconButton button(icon, ImageLabel::pressedImagePath(icon));
+        button.setFixedSize(60, 60);
+        const QRect square = button.iconRect();
+        QVERIFY(!square.isEmpty() && square.width() == square.height());
+        QSignalSpy clicked(&button, &QPushButton::clicked);
+        for (const QPoint &inside : {square.center(), square.topLeft(), square.bottomRight()})
+            QTest::mouseClick(&button, Qt::LeftButton, {}, inside);
+        for (const QPoint &outside : {square.topLeft() - QPoint(1, 1), square.bottomRight() + QPoint(1, 1)})
+            QTest::mouseClick(&button, Qt::LeftButton, {}, outside);
+        QCOMPARE(clicked.size(), 3);
+
+        const QImage up = HoverIconClicks::paintedImage(&button);
+        QVERIFY(square.contains(HoverIconClicks::paintedRect(&button)));
+        button.setDown(true);
+        QVERIFY(HoverIconClicks::paintedImage(&button) != up);
+        QVERIFY2(square.contains(HoverIconClicks::paintedRect(&button)),
+                 qPrintable(QString("pressed paints %1,%2 %3x%4")
+                                .arg(HoverIconClicks::paintedRect(&button).x())
+                                .arg(HoverIconClicks::paintedRect(&button).y())
+                                .arg(HoverIconClicks::paintedRect(&button).width())
+                                .arg(HoverIconClicks::paintedRect(&button).height())));
+    }
+
+    // The radio's delete icon lights up under the mouse on its click
+    // square, and only while the mouse is on that square.
+    void deleteIconLightsOnItsClickSquare()
+    {
+        HoverIconButton button(":/images/fol_del_ico.png", ":/images/fol_del_ico.png");
+        button.setFixedSize(60, 60);
+        button.setHoverColor(QColor(0xB1, 0x86, 0x58));
+        const QRect square = button.iconRect();
+        const QImage unlit = HoverIconClicks::paintedImage(&button);
+        const auto moveTo = [&button](const QPoint &p_at) {
+            QMouseEvent move(QEvent::MouseMove, p_at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&button, &move);
+        };
+        moveTo(square.topLeft() - QPoint(2, 2));
+        QCOMPARE(HoverIconClicks::paintedImage(&button), unlit);
+        moveTo(square.center());
+        QVERIFY(HoverIconClicks::paintedImage(&button) != unlit);
+        QVERIFY(square.contains(HoverIconClicks::paintedRect(&button)));
+        sendEnterLeave(&button, QEvent::Leave);
+        QCOMPARE(HoverIconClicks::paintedImage(&button), unlit);
     }
 
     void overlayShowsOnlyAfterSetHover()

@@ -9,6 +9,7 @@
 #include "toastprobe.h"
 #include "widget/framelirktube.h"
 #include "widget/framelirktubeplaylist.h"
+#include "widget/hovericonbutton.h"
 #include "widget/imagelabel.h"
 
 #include <QLabel>
@@ -37,7 +38,7 @@ QJsonObject cloudVideo(const QString &p_playurl, const QString &p_favorites)
 
 bool heartOn(FrameWidget *p_tile)
 {
-    return coverOf(p_tile)->findChild<QPushButton *>("btn_0")->styleSheet().contains("album_fav_icon_on.png");
+    return coverOf(p_tile)->findChild<HoverIconButton *>("btn_0")->iconPath() == ":/images/album_fav_icon_on.png";
 }
 
 } // namespace
