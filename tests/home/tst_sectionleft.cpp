@@ -300,6 +300,10 @@ private slots:
         auto *area = ui.menu->findChild<QScrollArea *>("scrollArea");
         QVERIFY(area);
         QVERIFY(area->verticalScrollBar()->maximum() > 0);
+        // The rows are laid out before the keys go, however late a busy
+        // machine gets to it.
+        QWidget *lastRow = ui.menu->getFriendPlayListWidgets().last()->getProfileRow();
+        QTRY_VERIFY(lastRow->mapTo(area->viewport(), QPoint()).y() > area->viewport()->height());
         QList<QPoint> icons;
         for (MenuItem *item : ui.menu->getMenuItems())
             icons << item->mapTo(&ui.window, QPoint());
@@ -310,6 +314,7 @@ private slots:
             QWidget *focused = QApplication::focusWidget();
             QVERIFY(focused);
             QTest::keyClick(focused, Qt::Key_Tab);
+            QCoreApplication::processEvents();
             focused = QApplication::focusWidget();
             if (focused && area->widget()->isAncestorOf(focused)
                 && focused->mapTo(area->viewport(), QPoint()).y() > area->viewport()->height())
