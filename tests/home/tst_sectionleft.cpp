@@ -304,9 +304,21 @@ private slots:
         // machine gets to it.
         QWidget *lastRow = ui.menu->getFriendPlayListWidgets().last()->getProfileRow();
         QTRY_VERIFY(lastRow->mapTo(area->viewport(), QPoint()).y() > area->viewport()->height());
+        // The column settles first: its rows arrive and take their places
+        // over several passes of the event loop.
+        const auto iconPlaces = [&ui] {
+            QList<QPoint> places;
+            for (MenuItem *item : ui.menu->getMenuItems())
+                places << item->mapTo(&ui.window, QPoint());
+            return places;
+        };
         QList<QPoint> icons;
-        for (MenuItem *item : ui.menu->getMenuItems())
-            icons << item->mapTo(&ui.window, QPoint());
+        QTRY_VERIFY([&] {
+            const QList<QPoint> before = iconPlaces();
+            QTest::qWait(200);
+            icons = iconPlaces();
+            return icons == before;
+        }());
 
         ui.menu->getMyPlayListWidgets().first()->getProfileRow()->setFocus(Qt::TabFocusReason);
         bool flagBelowTheEdge = false;
