@@ -102,10 +102,22 @@ void addBugsHeaders(QNetworkRequest &p_request, NetworkHttp::HeaderOption_forBug
     p_request.setRawHeader("User-Agent", bugsClientInfoSource().toUtf8());
 }
 
+// The port of a plain-http URL as the device routing reads it: one
+// reading for the time-out and the route, so the two always agree.
+QString httpPort(const QUrl &p_url)
+{
+    return QString::number(p_url.port(80));
+}
+
+bool isPlainHttp(const QUrl &p_url)
+{
+    return p_url.scheme() == QLatin1String("http") && !p_url.host().isEmpty();
+}
+
 // Device control answers within a few seconds; the services may take longer.
 int timeoutFor(const QUrl &p_url)
 {
-    const bool flagDevice = p_url.scheme() == QLatin1String("http") && QString::number(p_url.port()) == global.port;
+    const bool flagDevice = isPlainHttp(p_url) && httpPort(p_url) == global.port;
     return flagDevice ? global.http_timeoutMs_device : global.http_timeoutMs;
 }
 
@@ -114,9 +126,9 @@ int timeoutFor(const QUrl &p_url)
 // request given up on is dropped, never delivered later.
 bool isDeviceRequest(const QUrl &p_url)
 {
-    if (p_url.scheme() != QLatin1String("http") || p_url.host().isEmpty())
+    if (!isPlainHttp(p_url))
         return false;
-    const QString port = QString::number(p_url.port(80));
+    const QString port = httpPort(p_url);
     return port == global.port || port == global.port_db;
 }
 

@@ -1,5 +1,6 @@
 #include "core/networkpollhttp.h"
 
+#include "core/deviceconnections.h"
 #include "core/global.h"
 #include "core/lirklog.h"
 #include "core/networkhttp.h"
@@ -69,33 +70,76 @@ qint64 decimal(View p_text)
     return value;
 }
 
+// The line that begins at p_from, up to its LF (a CR before it is no part
+// of it); false while its LF has not come. p_next is where the next begins.
+bool lineAt(View p_all, size_t p_from, View &p_line, size_t &p_next)
+{
+    const size_t end = p_all.find('\n', p_from);
+    if (end == View::npos)
+        return false;
+    p_line = p_all.substr(p_from, end - p_from);
+    if (!p_line.empty() && p_line.back() == '\r')
+        p_line.remove_suffix(1);
+    p_next = end + 1;
+    return true;
+}
+
+// Where the head that begins at p_from ends, past its blank line; npos
+// while it has not all come.
+size_t headEndAt(View p_all, size_t p_from)
+{
+    View line;
+    for (size_t at = p_from; lineAt(p_all, at, line, at);) {
+        if (line.empty())
+            return at;
+    }
+    return View::npos;
+}
+
+// Statuses that carry no body, whatever the head says.
+bool hasNoBody(int p_status)
+{
+    return p_status == 204 || p_status == 304;
+}
+
 enum class Chunks { Partial, Complete, Malformed, TooLarge };
 
 // Decodes the chunks of p_raw from p_pos on as far as they have arrived,
 // onto p_out, and moves p_pos past each whole chunk. Each size line is
-// judged as soon as it is in, whatever follows it.
+// judged as soon as it is in, whatever follows it, and is bounded however
+// its bytes arrive. The answer is whole only once the blank line that ends
+// the trailer has come.
 Chunks decodeChunks(const QByteArray &p_raw, int &p_pos, QByteArray &p_out)
 {
+    const View all(p_raw.constData(), size_t(p_raw.size()));
     for (;;) {
-        const int lineEnd = p_raw.indexOf("\r\n", p_pos);
-        if (lineEnd < 0)
-            return p_raw.size() - p_pos > kMaxChunkLineBytes ? Chunks::Malformed : Chunks::Partial;
-        bool ok = false;
-        const QByteArray sizeText = p_raw.mid(p_pos, lineEnd - p_pos).split(';').first().trimmed();
-        const qint64 size = sizeText.toLongLong(&ok, 16);
-        if (!ok || size < 0)
+        View line;
+        size_t dataStart = 0;
+        if (!lineAt(all, size_t(p_pos), line, dataStart))
+            return all.size() - size_t(p_pos) > size_t(kMaxChunkLineBytes) + 1 ? Chunks::Malformed : Chunks::Partial;
+        if (line.size() > size_t(kMaxChunkLineBytes))
             return Chunks::Malformed;
-        if (size == 0)
-            return Chunks::Complete;
+        bool ok = false;
+        const View sizeText = trimmed(line.substr(0, line.find(';')));
+        const qint64 size = QByteArray::fromRawData(sizeText.data(), int(sizeText.size())).toLongLong(&ok, 16);
+        if (!ok || size < 0 || sizeText.empty())
+            return Chunks::Malformed;
+        if (size == 0) {
+            const size_t end = headEndAt(all, dataStart);
+            if (end != View::npos)
+                return Chunks::Complete;
+            return all.size() - dataStart > size_t(kMaxHeadBytes) ? Chunks::Malformed : Chunks::Partial;
+        }
         // Compared before any sum: a hostile size would overflow one. More
         // than the cap leaves room for can never come, so it fails now.
         if (size > global.http_maxReplyBytes - p_out.size())
             return Chunks::TooLarge;
-        const qint64 dataStart = lineEnd + 2;
-        if (size > p_raw.size() - dataStart - 2)
+        if (size > qint64(all.size() - dataStart) - 2)
             return Chunks::Partial;
+        if (all.substr(dataStart + size_t(size), 2) != "\r\n")
+            return Chunks::Malformed;
         p_out.append(p_raw.constData() + dataStart, int(size));
-        p_pos = int(dataStart + size + 2);
+        p_pos = int(dataStart + size_t(size) + 2);
     }
 }
 
@@ -203,10 +247,17 @@ void NetworkPollHttp::post(int p_id, const QUrl &p_url, const QByteArray &p_requ
         socket->disconnect(this);
         socket = nullptr;
     }
-    if (!socket)
-        makeSocket();
     timer_timeout.start(timeoutMs, this);
-    socket->connectToHost(url.host(), quint16(url.port(80)));
+    const quint64 serial = requestSerial;
+    DeviceConnections::forThisThread().ask(this, deviceOf(url), [this, serial] {
+        if (!flagDone && serial == requestSerial)
+            connectNow();
+    });
+}
+
+QString NetworkPollHttp::deviceOf(const QUrl &p_url)
+{
+    return p_url.host() + QLatin1Char(':') + QString::number(p_url.port(80));
 }
 
 void NetworkPollHttp::makeSocket()
@@ -230,17 +281,41 @@ NetworkPollHttp::~NetworkPollHttp()
 
 void NetworkPollHttp::dropRequest()
 {
+    const bool flagGivenUp = !flagDone;
     flagDone = true;
     timer_timeout.stop();
-    if (socket)
+    if (socket) {
+        if (flagGivenUp)
+            closeAbortively(socket);
         socket->abort();
+    }
+    DeviceConnections::forThisThread().release(this);
+}
+
+void NetworkPollHttp::endAnswered()
+{
+    flagDone = true;
+    timer_timeout.stop();
+    // What came past the answer is read, so the close goes out as an
+    // orderly end, not as a reset for unread bytes.
+    if (socket) {
+        socket->readAll();
+        socket->disconnectFromHost();
+    }
+    DeviceConnections::forThisThread().release(this);
+}
+
+void NetworkPollHttp::connectNow()
+{
+    if (!socket)
+        makeSocket();
+    socket->connectToHost(url.host(), quint16(url.port(80)));
 }
 
 void NetworkPollHttp::slot_connected()
 {
     if (flagDone)
         return;
-    closeAbortively(socket);
     socket->write(requestBytes);
     requestBytes.clear();
 }
@@ -260,13 +335,10 @@ void NetworkPollHttp::slot_readyRead()
     received.resize(before + int(qMax<qint64>(0, socket->read(received.data() + before, available))));
     if (headEnd < 0 && !readHead())
         return;
-    // A refusal's body is never handed on: no need to wait for it.
-    if (!flagDone && httpStatus != 200) {
-        finish(HttpResult::Failure::Status);
-        return;
-    }
+    // A refusal's body is read too, though never handed on: the answer is
+    // taken whole before the connection ends in order.
     if (!flagDone && readBody(false))
-        finish(HttpResult::Failure::None);
+        finishAnswered();
 }
 
 void NetworkPollHttp::slot_disconnected()
@@ -283,7 +355,7 @@ void NetworkPollHttp::slot_disconnected()
         if (!flagComplete)
             finish(HttpResult::Failure::Network);
         else
-            finish(httpStatus == 200 ? HttpResult::Failure::None : HttpResult::Failure::Status);
+            finishAnswered();
     }
 }
 
@@ -300,17 +372,49 @@ void NetworkPollHttp::fail(HttpResult::Failure p_why)
 
 bool NetworkPollHttp::readHead()
 {
-    // The head is read in place, in one pass over its lines.
-    const View all(received.constData(), size_t(received.size()));
-    const size_t end = all.find("\r\n\r\n");
-    if (end == View::npos) {
-        if (received.size() > kMaxHeadBytes)
+    // The head is read in place, in one pass over its lines; an interim
+    // head (100 Continue, say) is passed over for the answer after it.
+    int bodyStart = 0;
+    for (;;) {
+        const View all(received.constData(), size_t(received.size()));
+        const size_t end = headEndAt(all, 0);
+        if (end == View::npos) {
+            if (received.size() > kMaxHeadBytes)
+                slot_failed();
+            return false;
+        }
+        if (!readHeadLines(all.substr(0, end)))
+            return false;
+        // No protocol but HTTP was asked for.
+        if (httpStatus == 101) {
             slot_failed();
+            return false;
+        }
+        if (httpStatus >= 200) {
+            bodyStart = int(end);
+            break;
+        }
+        received.remove(0, int(end));
+        httpStatus = 0;
+    }
+    if (contentLength > global.http_maxReplyBytes) {
+        fail(HttpResult::Failure::TooLarge);
         return false;
     }
-    const View head = all.substr(0, end);
-    const size_t statusEnd = qMin(head.find("\r\n"), head.size());
-    const View status = head.substr(0, statusEnd);
+    if (hasNoBody(httpStatus)) {
+        contentLength = 0;
+        flagChunked = false;
+    }
+    headEnd = bodyStart;
+    chunkPos = headEnd;
+    return true;
+}
+
+bool NetworkPollHttp::readHeadLines(View p_head)
+{
+    View status;
+    size_t start = 0;
+    lineAt(p_head, 0, status, start);
     const size_t codeStart = status.find(' ');
     if (status.substr(0, 7) != "HTTP/1." || codeStart == View::npos || codeStart + 1 >= status.size()) {
         slot_failed();
@@ -318,11 +422,11 @@ bool NetworkPollHttp::readHead()
     }
     const View code = status.substr(codeStart + 1, status.find(' ', codeStart + 1) - codeStart - 1);
     httpStatus = int(qBound<qint64>(0, decimal(code), 999));
+    contentLength = -1;
+    flagChunked = false;
     bool flagLengthSeen = false;
     bool flagEncodingSeen = false;
-    for (size_t start = statusEnd + 2; start < head.size();) {
-        const View line = head.substr(start, head.find('\n', start) - start);
-        start += line.size() + 1;
+    for (View line; lineAt(p_head, start, line, start);) {
         const size_t colon = line.find(':');
         if (colon == View::npos || colon == 0)
             continue;
@@ -341,12 +445,6 @@ bool NetworkPollHttp::readHead()
             flagChunked = containsNoCase(value, "chunked");
         }
     }
-    if (contentLength > global.http_maxReplyBytes) {
-        fail(HttpResult::Failure::TooLarge);
-        return false;
-    }
-    headEnd = int(end) + 4;
-    chunkPos = headEnd;
     return true;
 }
 
@@ -367,16 +465,32 @@ bool NetworkPollHttp::readBody(bool p_flagClosed)
         body = received.mid(headEnd, int(contentLength));
         return true;
     }
-    // Neither length nor chunks: the body runs to the close.
+    // Neither length nor chunks: the body runs to the close, and fails
+    // the moment it passes the cap.
+    if (rawSize > global.http_maxReplyBytes) {
+        fail(HttpResult::Failure::TooLarge);
+        return false;
+    }
     if (!p_flagClosed)
         return false;
     body = received.mid(headEnd);
     return true;
 }
 
+void NetworkPollHttp::finishAnswered()
+{
+    endAnswered();
+    report(httpStatus == 200 ? HttpResult::Failure::None : HttpResult::Failure::Status);
+}
+
 void NetworkPollHttp::finish(HttpResult::Failure p_failure)
 {
     dropRequest();
+    report(p_failure);
+}
+
+void NetworkPollHttp::report(HttpResult::Failure p_failure)
+{
     failureKind = p_failure;
     const bool flagOk = p_failure == HttpResult::Failure::None;
     if (flagLogged)

@@ -7,12 +7,17 @@
 // shapes it, when that has receivers (the poll's own receiver reads the
 // body only when it changed). Bounded like every request: the device
 // time-out and the byte cap of `global` end it as a failure.
+// An answered request ends as any client's does: the whole answer read
+// (a chunked one to the end of its trailer), then an orderly close.
 // A request given up on (its time-out, the next post, the object deleted)
 // never reaches the device later: the connection is closed abortively
 // (SO_LINGER of 0), so the kernel drops what it still queues, and a
 // connection attempt under way ends at once. It is never retried. The
 // network manager can do neither (it closes gracefully, its queued bytes
 // still go out when the link comes back, and it retries a connection once).
+// At most six connections to one device are open at once (DeviceConnections);
+// a request beyond them waits its turn, its time-out running from the post,
+// and one given up on while it waits never connects.
 // One object serves tick after tick: it keeps its socket, and only its
 // connection is new each time.
 #include "core/httpresult.h"
@@ -24,6 +29,8 @@
 #include <QPair>
 #include <QObject>
 #include <QUrl>
+
+#include <string_view>
 
 class QTcpSocket;
 
@@ -77,14 +84,27 @@ private:
     void fail(HttpResult::Failure p_why);
 
     void makeSocket();
-    // Ends the connection of the request before; its signals find it done.
+    // Connects once this request's turn with its device has come.
+    void connectNow();
+    // The host and port whose connections are counted together.
+    static QString deviceOf(const QUrl &p_url);
+    // Gives up the request under way (its connection ends abortively);
+    // its signals find it done.
     void dropRequest();
+    // Ends the connection of a request answered whole, in order.
+    void endAnswered();
 
-    // Reads the status line and headers once they are all in.
+    // Reads the status line and headers once they are all in, past any
+    // interim head.
     bool readHead();
+    bool readHeadLines(std::string_view p_head);
     // True once the whole body is in; p_flagClosed when the peer closed.
     bool readBody(bool p_flagClosed);
+    // The answer is whole: reported by its status.
+    void finishAnswered();
+    // Given up on, or no usable answer.
     void finish(HttpResult::Failure p_failure);
+    void report(HttpResult::Failure p_failure);
 
     QTcpSocket *socket = nullptr;
     // The socket of each answer being reported, innermost last: its own

@@ -4,6 +4,7 @@
 #include "fakecloudmember.h"
 #include "fakedevice.h"
 #include "fakehttpserver.h"
+#include "hostileserver.h"
 #include "testregistry.h"
 
 #include "bugs/procbugsapi.h"
@@ -525,6 +526,36 @@ private slots:
                  qPrintable(log));
         for (const char *secret : {"query-secret", "body-secret", "reply-secret", "member-token"})
             QVERIFY2(!log.contains(secret), secret);
+    }
+
+    // A device on port 80, its URL with or without the port: both name
+    // the device's control port, so the request takes its short time-out.
+    void aDeviceOnPort80TakesTheDeviceTimeout_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("port left out") << QString("http://127.0.0.1/device_name");
+        QTest::newRow("port given") << QString("http://127.0.0.1:80/device_name");
+    }
+    void aDeviceOnPort80TakesTheDeviceTimeout()
+    {
+        QFETCH(QString, url);
+        HostileServer silent(HostileServer::Mode::Stall);
+        if (!silent.listen(QHostAddress::LocalHost, 80))
+            QSKIP("port 80 cannot be taken here");
+        const QString savedPort = global.port;
+        const int savedDeviceMs = global.http_timeoutMs_device;
+        const int savedMs = global.http_timeoutMs;
+        global.port = "80";
+        global.http_timeoutMs_device = 300;
+        global.http_timeoutMs = 30000;
+        NetworkHttp http;
+        http.request(1, url, QJsonObject(), true, false);
+        const Answer a = await(http, 10000);
+        global.port = savedPort;
+        global.http_timeoutMs_device = savedDeviceMs;
+        global.http_timeoutMs = savedMs;
+        QVERIFY(a.arrived);
+        QCOMPARE(a.json, (QJsonObject{{"flagOk", false}}));
     }
 
     void sameIdOnManyObjects()

@@ -1,9 +1,11 @@
 // The poll's own client: it puts on the wire what the one HTTP client puts
 // there for the same POST, and reads the ways a device may frame its reply,
 // whole or in pieces, into the same reply object.
+#include "fakedevice.h"
 #include "fakehttpserver.h"
 #include "testregistry.h"
 
+#include "core/deviceapi.h"
 #include "core/global.h"
 #include "core/networkhttp.h"
 #include "core/networkpollhttp.h"
@@ -133,6 +135,133 @@ private slots:
             << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: -5\r\n\r\n{\"a\":1}") << failed;
         QTest::newRow("length that is no count")
             << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 7, 7\r\n\r\n{\"a\":1}") << failed;
+        QTest::newRow("interim heads before the answer")
+            << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 102 Processing\r\n\r|\n"
+                          "HTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\n{\"a\":1}")
+            << ok;
+        QTest::newRow("bare LF line ends")
+            << QByteArray("HTTP/1.1 200 OK\nContent-Length: 7\n|\n{\"a\":1}") << ok;
+        QTest::newRow("chunked, LF line ends, trailer")
+            << QByteArray("HTTP/1.1 200 OK\nTransfer-Encoding: chunked\n\n7\n{\"a\":1}\r\n0\nX-Sum: 1\n|\n") << ok;
+        QTest::newRow("chunk data not ended by CRLF")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n7\r\n{\"a\":1}ZZ0\r\n\r\n") << failed;
+        // The bound on a size line holds however its bytes arrive.
+        const QByteArray longLine = "7;" + QByteArray(2000, 'x');
+        QTest::newRow("long size line, whole")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + longLine
+                          + "\r\n{\"a\":1}\r\n0\r\n\r\n")
+            << failed;
+        QTest::newRow("long size line, in pieces")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + longLine.left(900) + "|"
+                          + longLine.mid(900) + "\r\n{\"a\":1}\r\n0\r\n\r\n")
+            << failed;
+    }
+    // A body past the cap fails the moment it passes it, however it is
+    // framed, whether the device then holds the connection or closes it.
+    void aBodyPastTheCapFailsAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("held");
+        const int cap = 4096;
+        const QByteArray past(cap + 1, '7');
+        const QList<QPair<const char *, QPair<QByteArray, QByteArray>>> framings{
+            {"length", {"Content-Length: " + QByteArray::number(past.size()) + "\r\n", past}},
+            {"chunked", {"Transfer-Encoding: chunked\r\n", "800\r\n" + past.left(0x800) + "\r\n801\r\n"
+                                                               + past.left(0x801) + "\r\n0\r\n\r\n"}},
+            {"to the close", {QByteArray(), past}},
+        };
+        for (const auto &framing : framings) {
+            for (const bool held : {true, false})
+                QTest::addRow("%s, %s", framing.first, held ? "held" : "closed")
+                    << framing.second.first << framing.second.second << held;
+        }
+    }
+    void aBodyPastTheCapFailsAtOnce()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, held);
+        const qint64 savedCap = global.http_maxReplyBytes;
+        global.http_maxReplyBytes = 4096;
+        PieceServer server("HTTP/1.1 200 OK\r\n" + head + "\r\n" + body, held);
+        QVERIFY(server.listen());
+        NetworkPollHttp poll;
+        poll.setTimeoutMs(20000, 20000);
+        QSignalSpy spy(&poll, &NetworkPollHttp::replyBody);
+        QElapsedTimer clock;
+        clock.start();
+        poll.post(7, server.url(), QJsonObject{{"lirkToken", "t"}});
+        const bool flagAnswered = spy.wait(10000);
+        global.http_maxReplyBytes = savedCap;
+        QVERIFY(flagAnswered);
+        QCOMPARE(spy.first().at(1).toBool(), false);
+        QCOMPARE(int(poll.failure()), int(HttpResult::Failure::TooLarge));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // What the device sees at the end: an answered request ends with the
+    // client's orderly close, after the whole answer (a chunked one whose
+    // end comes in a write of its own, too), and no write of the device
+    // fails; one given up on ends with a reset.
+    void theDeviceSeesHowARequestEnds_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<int>("chunkedEndGapMs");
+        QTest::addColumn<bool>("keepAlive");
+        QTest::addColumn<bool>("hang");
+        for (const char *client : {"poll", "http"}) {
+            QTest::addRow("%s, length", client) << client << 0 << false << false;
+            QTest::addRow("%s, length, kept alive", client) << client << 0 << true << false;
+            QTest::addRow("%s, chunked, end apart", client) << client << 400 << false << false;
+            QTest::addRow("%s, chunked, end apart, kept alive", client) << client << 400 << true << false;
+            QTest::addRow("%s, given up", client) << client << 0 << false << true;
+        }
+    }
+    void theDeviceSeesHowARequestEnds()
+    {
+        QFETCH(QString, client);
+        QFETCH(int, chunkedEndGapMs);
+        QFETCH(bool, keepAlive);
+        QFETCH(bool, hang);
+        FakeDevice device;
+        QVERIFY(device.start());
+        device.pointGlobal();
+        device.server().watchConnectionEnds();
+        device.server().setKeepAlive(keepAlive);
+        device.server().setChunkedEndGapMs(chunkedEndGapMs);
+        device.route(DeviceApi::get_current_state, hang ? FakeHttpServer::Reply::hang()
+                                                        : FakeHttpServer::Reply::json(QJsonObject{{"a", 1}}));
+        const QUrl url = DeviceApi::controlUrl(DeviceApi::get_current_state);
+        const int savedTimeoutMs = global.http_timeoutMs_device;
+        global.http_timeoutMs_device = 600;
+        QElapsedTimer clock;
+        clock.start();
+        QJsonObject got;
+        if (client == "poll") {
+            NetworkPollHttp poll;
+            QSignalSpy spy(&poll, &NetworkPollHttp::response);
+            poll.post(7, url, QJsonObject{{"lirkToken", "t"}});
+            if (spy.wait(10000))
+                got = spy.first().at(1).toJsonObject();
+        } else {
+            NetworkHttp http;
+            QSignalSpy spy(&http, &NetworkHttp::response);
+            http.request(7, url.toString(), QJsonObject{{"lirkToken", "t"}}, true, false);
+            if (spy.wait(10000))
+                got = spy.first().at(1).toJsonObject();
+        }
+        const qint64 elapsedMs = clock.elapsed();
+        global.http_timeoutMs_device = savedTimeoutMs;
+        QCOMPARE(got.value("flagOk").toBool(), !hang);
+        if (!hang)
+            QCOMPARE(got.value("a").toInt(), 1);
+        // Whole only once its end has come.
+        QVERIFY2(elapsedMs >= chunkedEndGapMs - 50, qPrintable(QString::number(elapsedMs)));
+        QTRY_COMPARE_WITH_TIMEOUT(device.server().openConnections(), 0, 10000);
+        QTest::qWait(chunkedEndGapMs);
+        QCOMPARE(device.server().failedWrites(), 0);
+        QCOMPARE(device.server().resetsSeen(), hang ? 1 : 0);
     }
     // A chunk size that could never fit within the cap, or is no size at
     // all, fails the poll at once, though the device keeps the connection

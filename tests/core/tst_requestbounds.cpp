@@ -244,6 +244,72 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"lirk.db"});
     }
 
+    // Requests to one device hold at most six connections to it at once;
+    // the rest wait their turn, and all are answered.
+    void aDeviceGetsAtMostSixConnections()
+    {
+        FakeHttpServer device;
+        QVERIFY(device.listen());
+        device.route("/device_name", [](const FakeHttpServer::Request &) {
+            FakeHttpServer::Reply reply = FakeHttpServer::Reply::json(QJsonObject{{"code", "G0000"}});
+            reply.delayMs = 100;
+            return reply;
+        });
+        const QString savedPort = global.port;
+        global.port = QString::number(device.port());
+        global.http_timeoutMs_device = 60000;
+        QObject context;
+        int answered = 0;
+        int succeeded = 0;
+        for (int i = 0; i < 50; ++i) {
+            NetworkHttp::create(&context, [&](const HttpResult &p_result) {
+                ++answered;
+                succeeded += p_result.ok ? 1 : 0;
+            })->request(i, device.baseUrl() + "/device_name", QJsonObject(), true, false);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(answered, 50, 60000);
+        global.port = savedPort;
+        QCOMPARE(succeeded, 50);
+        QVERIFY2(device.mostOpenConnections() <= 6, qPrintable(QString::number(device.mostOpenConnections())));
+        QVERIFY(device.mostOpenConnections() >= 2);
+    }
+
+    // With six connections stuck, a request that waits its turn and is
+    // given up on (its time-out, counted from when it was asked, or its
+    // object deleted) is never sent: no connection of it reaches the device.
+    void aWaitingRequestGivenUpOnIsNeverSent()
+    {
+        HostileServer device(HostileServer::Mode::Stall);
+        QVERIFY(device.listen());
+        const QString savedPort = global.port;
+        global.port = QString::number(device.port());
+        const QString url = device.baseUrl() + "/get_current_state";
+        global.http_timeoutMs_device = 4000;
+        std::vector<std::unique_ptr<NetworkHttp>> stuck;
+        for (int i = 0; i < 6; ++i) {
+            stuck.push_back(std::make_unique<NetworkHttp>());
+            stuck.back()->request(i, url, QJsonObject(), true, false);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(device.connectionsSeen(), 6, 10000);
+        auto dropped = std::make_unique<NetworkHttp>();
+        dropped->request(7, url, QJsonObject(), true, false);
+        NetworkPollHttp poll;
+        poll.setTimeoutMs(400);
+        QSignalSpy polled(&poll, &NetworkPollHttp::replyBody);
+        QElapsedTimer clock;
+        clock.start();
+        poll.post(8, QUrl(url), QJsonObject{{"lirkToken", "t"}});
+        QVERIFY(polled.wait(10000));
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(polled.first().at(1).toBool(), false);
+        dropped.reset();
+        QSignalSpy last(stuck.back().get(), &NetworkHttp::response);
+        QVERIFY(last.wait(10000));
+        QTest::qWait(500);
+        global.port = savedPort;
+        QCOMPARE(device.connectionsSeen(), 6);
+    }
+
     void otherRequestsGoOnAndThreadsStayFew()
     {
         HostileServer stall(HostileServer::Mode::Stall);

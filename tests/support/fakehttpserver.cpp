@@ -11,6 +11,11 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 FakeHttpServer::Reply FakeHttpServer::Reply::json(const QJsonObject &o, int status)
 {
     Reply r;
@@ -186,12 +191,31 @@ void FakeHttpServer::onNewConnection()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
         m_buffers.insert(socket, QByteArray());
+        m_mostOpen = qMax(m_mostOpen, m_buffers.size());
+        if (m_flagWatchEnds)
+            m_watched.insert(socket, ::dup(int(socket->socketDescriptor())));
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            endWatched(socket);
             m_buffers.remove(socket);
             socket->deleteLater();
         });
     }
+}
+
+// Qt reads a reset as the end of the stream; the kernel's state of the
+// connection tells them apart: a client's orderly close leaves it waiting
+// for ours, a reset leaves it closed.
+void FakeHttpServer::endWatched(QTcpSocket *socket)
+{
+    const int fd = m_watched.take(socket);
+    if (fd <= 0)
+        return;
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 && info.tcpi_state == TCP_CLOSE)
+        ++m_resetsSeen;
+    ::close(fd);
 }
 
 void FakeHttpServer::onReadyRead(QTcpSocket *socket)
@@ -284,6 +308,14 @@ void FakeHttpServer::write(QTcpSocket *socket, const Reply &reply, bool flagKeep
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' '
         + reasons.value(reply.status, "Status") + "\r\n";
     const bool noBody = reply.status == 204 || reply.status == 304;
+    if (!noBody && m_chunkedEndGapMs > 0 && reply.mode == Mode::Answer) {
+        head += "Content-Type: " + reply.contentType + "\r\nTransfer-Encoding: chunked\r\n";
+        for (const auto &h : reply.headers)
+            head += h.first + ": " + h.second + "\r\n";
+        socket->write(head + (flagKeepAlive ? "\r\n" : "Connection: close\r\n\r\n"));
+        writeChunked(socket, reply.body, flagKeepAlive);
+        return;
+    }
     if (!noBody) {
         head += "Content-Type: " + reply.contentType + "\r\n";
         head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
@@ -310,4 +342,22 @@ void FakeHttpServer::write(QTcpSocket *socket, const Reply &reply, bool flagKeep
     }
     if (!flagKeepAlive || reply.mode == Mode::Truncate)
         socket->disconnectFromHost();
+}
+
+void FakeHttpServer::writeChunked(QTcpSocket *socket, const QByteArray &body, bool flagKeepAlive)
+{
+    if (!body.isEmpty())
+        socket->write(QByteArray::number(body.size(), 16) + "\r\n" + body + "\r\n");
+    socket->write("0\r\n");
+    socket->flush();
+    QPointer<QTcpSocket> guard(socket);
+    QTimer::singleShot(m_chunkedEndGapMs, this, [this, guard, flagKeepAlive] {
+        if (!guard || guard->state() != QAbstractSocket::ConnectedState || guard->write("\r\n") != 2
+            || !guard->flush()) {
+            ++m_failedWrites;
+            return;
+        }
+        if (!flagKeepAlive)
+            guard->disconnectFromHost();
+    });
 }

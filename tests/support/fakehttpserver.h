@@ -89,6 +89,19 @@ public:
     // open after them, so a client may keep it for its next request, as a
     // real device lets it.
     void setKeepAlive(bool p_flagKeepAlive) { m_flagKeepAlive = p_flagKeepAlive; }
+    // Above 0: answers go chunked, in one chunk, and the blank line that
+    // ends them follows their "0" line this much later, in a write of its
+    // own, as some device servers send it.
+    void setChunkedEndGapMs(int p_gapMs) { m_chunkedEndGapMs = p_gapMs; }
+    // From now on each connection's end is judged as the server sees it:
+    // an orderly close of the client's, or a reset.
+    void watchConnectionEnds() { m_flagWatchEnds = true; }
+    // Connections of the watch that the client ended with a reset.
+    int resetsSeen() const { return m_resetsSeen; }
+    // Writes of an answer that could not go out: the connection was gone.
+    int failedWrites() const { return m_failedWrites; }
+    // The most connections open at once so far.
+    int mostOpenConnections() const { return m_mostOpen; }
 
     QList<Request> requests() const { return m_requests; }
     QList<Request> requests(const QString &path) const;
@@ -118,7 +131,9 @@ private:
     void onNewConnection();
     void onReadyRead(QTcpSocket *socket);
     void dispatch(QTcpSocket *socket, const Request &request);
-    static void write(QTcpSocket *socket, const Reply &reply, bool flagKeepAlive);
+    void write(QTcpSocket *socket, const Reply &reply, bool flagKeepAlive);
+    void writeChunked(QTcpSocket *socket, const QByteArray &body, bool flagKeepAlive);
+    void endWatched(QTcpSocket *socket);
 
     QTcpServer m_server;
     QHash<QString, QList<Route>> m_routes;
@@ -126,4 +141,12 @@ private:
     QList<Request> m_requests;
     QHash<QTcpSocket *, QByteArray> m_buffers;
     bool m_flagKeepAlive = false;
+    int m_chunkedEndGapMs = 0;
+    bool m_flagWatchEnds = false;
+    // A second descriptor of each watched connection: it keeps the socket
+    // open past Qt's own close, so its state can still be read there.
+    QHash<QTcpSocket *, int> m_watched;
+    int m_resetsSeen = 0;
+    int m_failedWrites = 0;
+    int m_mostOpen = 0;
 };
