@@ -3,14 +3,14 @@
 // service or a streaming service) and reports the answer once through
 // response(id, reply object). The reply object carries "flagOk", true only
 // for HTTP status 200; a JSON array body arrives under "array"; anything
-// else that failed is {"flagOk": false}. No retry and no queue; every
-// request is bounded by the time-out and byte cap of `global` (a request
-// that passes either ends as a failure). Requests to the cloud and the
-// services go through the thread's one network manager; plain-http
-// requests to a device port (the chosen device's or a search probe's) go
-// through the device's own socket client (NetworkPollHttp), so that one
-// given up on (its time-out, or this object deleted) never reaches the
-// device later. The receiver deletes the object after its reply
+// else that failed is {"flagOk": false}. No retry; every request is
+// bounded by the time-out and byte cap of `global` (a request that passes
+// either ends as a failure). Requests to the cloud and the services go
+// through the thread's one network manager; plain-http requests to a
+// device port (the chosen device's or a search probe's) go through the
+// device's own socket client (NetworkPollHttp), so that one given up on
+// (its time-out, or this object deleted) never reaches the device later;
+// beyond six at once to one device they wait their turn there. The receiver deletes the object after its reply
 // (sender()->deleteLater()); deleting it earlier drops the request.
 #include "core/httpresult.h"
 
