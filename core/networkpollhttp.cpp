@@ -53,9 +53,21 @@ bool containsNoCase(View p_text, View p_lower)
     return false;
 }
 
-// Digits only; -1 for anything else, and a length past any cap for one
-// too long to hold.
-qint64 decimal(View p_text)
+int digitOf(char p_c, int p_base)
+{
+    int digit = 99;
+    if (p_c >= '0' && p_c <= '9')
+        digit = p_c - '0';
+    else if (p_c >= 'a' && p_c <= 'f')
+        digit = p_c - 'a' + 10;
+    else if (p_c >= 'A' && p_c <= 'F')
+        digit = p_c - 'A' + 10;
+    return digit < p_base ? digit : -1;
+}
+
+// Digits of p_base only (no sign, blank or prefix); -1 for anything else,
+// and a number past any cap for one too long to hold.
+qint64 number(View p_text, int p_base)
 {
     if (p_text.empty())
         return -1;
@@ -63,9 +75,10 @@ qint64 decimal(View p_text)
         return std::numeric_limits<qint64>::max();
     qint64 value = 0;
     for (const char c : p_text) {
-        if (c < '0' || c > '9')
+        const int digit = digitOf(c, p_base);
+        if (digit < 0)
             return -1;
-        value = value * 10 + (c - '0');
+        value = value * p_base + digit;
     }
     return value;
 }
@@ -119,10 +132,8 @@ Chunks decodeChunks(const QByteArray &p_raw, int &p_pos, QByteArray &p_out)
             return all.size() - size_t(p_pos) > size_t(kMaxChunkLineBytes) + 1 ? Chunks::Malformed : Chunks::Partial;
         if (line.size() > size_t(kMaxChunkLineBytes))
             return Chunks::Malformed;
-        bool ok = false;
-        const View sizeText = trimmed(line.substr(0, line.find(';')));
-        const qint64 size = QByteArray::fromRawData(sizeText.data(), int(sizeText.size())).toLongLong(&ok, 16);
-        if (!ok || size < 0 || sizeText.empty())
+        const qint64 size = number(trimmed(line.substr(0, line.find(';'))), 16);
+        if (size < 0)
             return Chunks::Malformed;
         if (size == 0) {
             const size_t end = headEndAt(all, dataStart);
@@ -421,7 +432,7 @@ bool NetworkPollHttp::readHeadLines(View p_head)
         return false;
     }
     const View code = status.substr(codeStart + 1, status.find(' ', codeStart + 1) - codeStart - 1);
-    httpStatus = int(qBound<qint64>(0, decimal(code), 999));
+    httpStatus = int(qBound<qint64>(0, number(code, 10), 999));
     contentLength = -1;
     flagChunked = false;
     bool flagLengthSeen = false;
@@ -434,7 +445,7 @@ bool NetworkPollHttp::readHeadLines(View p_head)
         const View value = trimmed(line.substr(colon + 1));
         if (!flagLengthSeen && sameName(name, "content-length")) {
             flagLengthSeen = true;
-            contentLength = decimal(value);
+            contentLength = number(value, 10);
             // A length that is no count ("-5", "7, 7") frames nothing.
             if (contentLength < 0) {
                 slot_failed();

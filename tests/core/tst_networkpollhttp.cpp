@@ -145,6 +145,8 @@ private slots:
             << QByteArray("HTTP/1.1 200 OK\nTransfer-Encoding: chunked\n\n7\n{\"a\":1}\r\n0\nX-Sum: 1\n|\n") << ok;
         QTest::newRow("chunk data not ended by CRLF")
             << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n7\r\n{\"a\":1}ZZ0\r\n\r\n") << failed;
+        QTest::newRow("chunk size with a sign")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n+7\r\n{\"a\":1}\r\n0\r\n\r\n") << failed;
         // The bound on a size line holds however its bytes arrive.
         const QByteArray longLine = "7;" + QByteArray(2000, 'x');
         QTest::newRow("long size line, whole")
@@ -156,6 +158,34 @@ private slots:
                           + longLine.mid(900) + "\r\n{\"a\":1}\r\n0\r\n\r\n")
             << failed;
     }
+    // A device that holds the connection after its answer: the answer
+    // ends once it is whole, a refusal's body read too, and a status that
+    // has no body ends at its head.
+    void aWholeAnswerEndsThoughTheConnectionIsHeld_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("refusal with a body") << QByteArray("HTTP/1.1 500 Error\r\nContent-Length: 7\r\n\r\n{\"a\":|1}") << false;
+        QTest::newRow("no content") << QByteArray("HTTP/1.1 204 No Content\r\n\r\n") << false;
+        QTest::newRow("chunked with a trailer")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n7\r\n{\"a\":1}\r\n0\r\nX-Sum: 1\r\n|\r\n")
+            << true;
+    }
+    void aWholeAnswerEndsThoughTheConnectionIsHeld()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, ok);
+        PieceServer server(reply, true);
+        QVERIFY(server.listen());
+        NetworkPollHttp poll;
+        poll.setTimeoutMs(20000, 20000);
+        QSignalSpy spy(&poll, &NetworkPollHttp::replyBody);
+        poll.post(7, server.url(), QJsonObject{{"lirkToken", "t"}});
+        QVERIFY(spy.wait(10000));
+        QCOMPARE(spy.first().at(1).toBool(), ok);
+        QCOMPARE(int(poll.failure()), int(ok ? HttpResult::Failure::None : HttpResult::Failure::Status));
+    }
+
     // A body past the cap fails the moment it passes it, however it is
     // framed, whether the device then holds the connection or closes it.
     void aBodyPastTheCapFailsAtOnce_data()
