@@ -141,7 +141,7 @@ class TestNetworkLifetime : public QObject {
     const QString self = QCoreApplication::applicationFilePath();
 
 private slots:
-    void init()
+    void initTestCase()
     {
         const QString outside = TestNetwork::outsideTheSuite();
         if (!outside.isEmpty())
@@ -156,14 +156,15 @@ private slots:
         QScopedPointer<TestNetworkProcess> run(startBound(nullptr, self, {"TestDeviceNetwork"}));
         QVERIFY(run->waitForStarted(kRunMs));
         QList<Started> started;
-        QVERIFY2(QTest::qWaitFor(
-                     [&] {
-                         started = descendantsOf(run->processId());
-                         return processesIn(otherNamespaces(started)).size() >= 5
-                             && TestNetwork::interfaces().contains("lirkpc0");
-                     },
-                     kRunMs),
-                 run->readAll().constData());
+        QTest::qWaitFor(
+            [&] {
+                started = descendantsOf(run->processId());
+                return run->state() == QProcess::NotRunning
+                    || (processesIn(otherNamespaces(started)).size() >= 5
+                        && TestNetwork::interfaces().contains("lirkpc0"));
+            },
+            kRunMs);
+        QVERIFY2(run->state() == QProcess::Running, run->readAll().constData());
         QTest::qWait(500);
         started = descendantsOf(run->processId());
         const QSet<QString> namespaces = otherNamespaces(started);
@@ -185,6 +186,25 @@ private slots:
         QVERIFY2(output.contains(" 0 failed, 0 skipped"), output.constData());
     }
 
+    // A link a run of old left, its other end in a namespace still held
+    // by a process that outlived it: the next network takes its place.
+    void aLinkAnEarlierRunLeftMakesWay()
+    {
+        TestNetworkProcess holder;
+        holder.setOwnNetNamespace(true);
+        holder.start("sleep", {"60"});
+        QVERIFY(holder.waitForStarted(kRunMs));
+        QTRY_VERIFY_WITH_TIMEOUT(netNamespaceOf(holder.processId()) != netNamespaceOf(getpid()), 30000);
+        QCOMPARE(QProcess::execute("ip", {"link", "add", "lirkpc0", "type", "veth", "peer", "name", "lirkdev0", "netns",
+                                          QString::number(holder.processId())}),
+                 0);
+        TestNetwork net;
+        QVERIFY2(net.start({TestNetwork::kDevice}), qPrintable(net.whyNot()));
+        QVERIFY(net.run({"ip", "-4", "addr", "show", "lirkdev0"}, true).contains(TestNetwork::kDevice));
+        holder.kill();
+        holder.waitForFinished(kRunMs);
+    }
+
     // Every process in the device's namespace killed from outside: a
     // command there still runs in that very namespace, which the network
     // holds by itself, never in one a pid may lead to by then.
@@ -194,8 +214,13 @@ private slots:
         QVERIFY2(net.start({TestNetwork::kDevice}), qPrintable(net.whyNot()));
         QProcess *sleeper = net.startInDevice("sleep", {"60"});
         QVERIFY(sleeper);
-        const QString device = netNamespaceOf(sleeper->processId());
-        QVERIFY(!device.isEmpty() && device != netNamespaceOf(getpid()));
+        QString device;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                device = netNamespaceOf(sleeper->processId());
+                return !device.isEmpty() && device != netNamespaceOf(getpid());
+            },
+            30000));
         for (const QString &pid : processesIn({device}))
             kill(pid_t(pid.toLongLong()), SIGKILL);
         QTRY_VERIFY_WITH_TIMEOUT(processesIn({device}).isEmpty(), 30000);
