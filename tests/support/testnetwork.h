@@ -4,9 +4,10 @@
 // process alone, joined to this process's namespace by one veth pair,
 // 192.0.2.1 on this side and the device's addresses on the other,
 // 192.0.2.0/24 only, no default route and nothing else. It refuses to
-// start where this process sees any interface but loopback and a link an
-// earlier run of it left (it could then touch a real network), and checks
-// the routes of both sides before anything runs there. Programs started in
+// start where this process sees any interface but loopback (it could then
+// touch a real network) and the link an earlier run may have left, which
+// it removes, and checks the routes of both sides before anything runs
+// there. Programs started in
 // the device's namespace and the link go with the object; killed, the
 // process takes them along: its descriptor closes, the programs get their
 // parent-death signal, and the namespace goes with the veth pair.
