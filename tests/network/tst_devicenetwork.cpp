@@ -72,9 +72,11 @@ private slots:
         savedPort = global.port;
         savedPortDb = global.port_db;
         savedTimeoutMs = global.http_timeoutMs_device;
+        const QString outside = TestNetwork::outsideTheSuite();
+        if (!outside.isEmpty())
+            QSKIP(qPrintable(outside));
         net = new TestNetwork(this);
-        if (!net->start(kDeviceSide))
-            QSKIP(qPrintable("no test network: " + net->whyNot()));
+        QVERIFY2(net->start(kDeviceSide), qPrintable("no test network: " + net->whyNot()));
         device = net->startServing(LIRK_FAKE_DEVICE_EXE,
                                    {"--address", TestNetwork::kDevice, "--tracks", "20", "--albums", "2",
                                     "--still-position", "--keep-alive", "--log-requests", "--log-bodies"});

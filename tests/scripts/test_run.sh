@@ -26,6 +26,7 @@ cat >"$tmp/bin/ctest" <<EOF
   echo "ASAN_OPTIONS=\${ASAN_OPTIONS-unset} UBSAN_OPTIONS=\${UBSAN_OPTIONS-unset}"
   echo "HOME=\$HOME LIRK_IN_DBUS=\${LIRK_IN_DBUS-} sandbox=\${QTWEBENGINE_DISABLE_SANDBOX-} session=\${SESSION_MANAGER-none}"
   echo "system bus \${DBUS_SYSTEM_BUS_ADDRESS-unset}"
+  echo "suite namespace \${LIRK_SUITE_NETNS-unset}"
   [ -e "\$HOME/run/no-system-bus" ] || echo "no system bus listens"
   dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \\
     org.freedesktop.DBus.GetNameOwner string:org.freedesktop.secrets >/dev/null && echo keyring
@@ -53,6 +54,10 @@ noted "^HOME=$tmp/t/lirk-test\\.[^ ]+ LIRK_IN_DBUS=1 sandbox=1 session=none$" \
 noted '^keyring$' "the suite has no keyring"
 noted "^system bus unix:path=$tmp/t/lirk-test\\.[^ /]+/run/no-system-bus$" "the suite's system bus address is not in its profile"
 noted '^no system bus listens$' "a system bus listens in the suite's profile"
+# The network tests fail where their network cannot be made inside it.
+if unshare -n true 2>/dev/null || unshare -rn true 2>/dev/null; then
+  noted '^suite namespace 1$' "the suite does not tell its tests that it runs in its namespace"
+fi
 # alive PID: PID runs (a zombie has ended, and waits only for its reaper).
 alive() {
   local stat

@@ -1,39 +1,54 @@
 #include "testnetwork.h"
+#include "testnetworkprocess.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
-#include <QFileInfo>
-#include <QProcess>
 #include <QtEndian>
 #include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
 const char *const kComputerLink = "lirkpc0";
 const char *const kDeviceLink = "lirkdev0";
 const int kCommandMs = 10000;
+const int kLinkGoneMs = 30000;
 
 // 192.0.2.0/24, the documentation range.
 const QPair<QHostAddress, int> kTestNet = QHostAddress::parseSubnet(QStringLiteral("192.0.2.0/24"));
 
-// The interfaces this process's namespace holds, from its own view.
-QStringList interfaces()
+// scripts/test sets it where it made the suite's namespace.
+const char *const kInsideVariable = "LIRK_SUITE_NETNS";
+
+// A new network namespace, made on a thread of its own so that no thread
+// of the test leaves this one; its descriptor, or -1 with the reason in
+// p_why.
+int newNetNamespace(QString *p_why)
 {
-    QFile file(QStringLiteral("/proc/self/net/dev"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {QStringLiteral("(unreadable /proc/self/net/dev)")};
-    QStringList names;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        const int colon = line.indexOf(':');
-        if (colon > 0)
-            names << QString::fromLatin1(line.left(colon).trimmed());
-    }
-    return names;
+    int fd = -1;
+    int error = 0;
+    std::thread([&fd, &error] {
+        if (unshare(CLONE_NEWNET) == 0)
+            fd = open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
+        error = errno;
+    }).join();
+    if (fd < 0)
+        *p_why = QString::fromLocal8Bit(strerror(error));
+    return fd;
 }
 
-QString netNamespaceOf(const QString &p_pid)
+// Whether p_fd is this process's own network namespace (or unreadable).
+bool isOwnNetNamespace(int p_fd)
 {
-    return QFileInfo(QStringLiteral("/proc/%1/ns/net").arg(p_pid)).symLinkTarget();
+    struct stat mine {};
+    struct stat theirs {};
+    return fstat(p_fd, &theirs) != 0 || stat("/proc/self/ns/net", &mine) != 0 || theirs.st_ino == mine.st_ino;
 }
 
 const char *stateName(int p_code)
@@ -60,6 +75,27 @@ bool TestNetwork::isTestAddress(const QHostAddress &p_address)
     return p_address.isLoopback() || p_address.isInSubnet(kTestNet);
 }
 
+QString TestNetwork::outsideTheSuite()
+{
+    if (qEnvironmentVariable(kInsideVariable) == QLatin1String("1"))
+        return QString();
+    return QStringLiteral("not inside the suite's loopback-only network namespace; run it through scripts/test");
+}
+
+QStringList TestNetwork::interfaces()
+{
+    QFile file(QStringLiteral("/proc/self/net/dev"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(unreadable /proc/self/net/dev)")};
+    QStringList names;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const int colon = line.indexOf(':');
+        if (colon > 0)
+            names << QString::fromLatin1(line.left(colon).trimmed());
+    }
+    return names;
+}
+
 bool TestNetwork::fail(const QString &p_why)
 {
     m_whyNot = p_why;
@@ -69,26 +105,50 @@ bool TestNetwork::fail(const QString &p_why)
 
 bool TestNetwork::start(const QStringList &p_deviceAddresses)
 {
-    const QStringList before = interfaces();
-    if (before != QStringList{QStringLiteral("lo")})
-        return fail("not inside the suite's loopback-only network namespace (interfaces: " + before.join(", ")
-                    + "); run it through scripts/test");
+    const QString outside = outsideTheSuite();
+    if (!outside.isEmpty())
+        return fail(outside);
     for (const QString &address : p_deviceAddresses) {
         if (!QHostAddress(address).isInSubnet(kTestNet))
             return fail(address + " is outside 192.0.2.0/24");
     }
-    // The holder keeps the device's namespace while the test runs.
-    m_holder = new QProcess(this);
-    m_holder->start(QStringLiteral("unshare"), {QStringLiteral("-n"), QStringLiteral("sleep"), QStringLiteral("600")});
-    if (!m_holder->waitForStarted(kCommandMs))
-        return fail(QStringLiteral("unshare -n cannot start here"));
-    m_holderPid = m_holder->processId();
-    const QString pid = QString::number(m_holderPid);
-    const QString own = netNamespaceOf(QStringLiteral("self"));
-    if (!QTest::qWaitFor([&] { return !netNamespaceOf(pid).isEmpty() && netNamespaceOf(pid) != own; }, kCommandMs))
-        return fail(QStringLiteral("unshare -n made no network namespace of its own"));
+    if (!removeLeftLink())
+        return false;
+    QString why;
+    m_deviceNet = newNetNamespace(&why);
+    if (m_deviceNet < 0)
+        return fail("no network namespace can be made here: " + why);
+    if (isOwnNetNamespace(m_deviceNet))
+        return fail(QStringLiteral("the device's namespace is this process's own"));
+    return makeLink(p_deviceAddresses) && routesAreOurs(false) && routesAreOurs(true);
+}
+
+// Only loopback here, and a link of ours that a run killed before its
+// namespace had gone may have left: that one is removed.
+bool TestNetwork::removeLeftLink()
+{
+    const QStringList before = interfaces();
+    const QStringList ours{QStringLiteral("lo"), QString(kComputerLink)};
+    for (const QString &name : before) {
+        if (!ours.contains(name))
+            return fail("an interface not of the test's own is here (interfaces: " + before.join(", ") + ")");
+    }
+    if (!before.contains(kComputerLink))
+        return true;
+    qInfo("removing the link %s an earlier run left", kComputerLink);
+    // It may be going already, with the namespace of its other end.
+    run({"ip", "link", "del", kComputerLink}, false);
+    if (!QTest::qWaitFor([] { return interfaces() == QStringList{QStringLiteral("lo")}; }, kLinkGoneMs))
+        return fail("the link an earlier run left stays (interfaces: " + interfaces().join(", ") + ")");
+    return true;
+}
+
+bool TestNetwork::makeLink(const QStringList &p_deviceAddresses)
+{
     const QString ip = QStringLiteral("ip");
-    if (run({ip, "link", "add", kComputerLink, "type", "veth", "peer", "name", kDeviceLink, "netns", pid}, false).isNull())
+    const QString there = "/proc/self/fd/" + QString::number(m_deviceNet);
+    if (run({ip, "link", "add", kComputerLink, "type", "veth", "peer", "name", kDeviceLink, "netns", there}, false)
+            .isNull())
         return fail(QStringLiteral("no veth pair can be made here"));
     m_flagLink = true;
     // No IPv6 link-local address either: only the addresses given.
@@ -104,8 +164,6 @@ bool TestNetwork::start(const QStringList &p_deviceAddresses)
         if (run({ip, "addr", "add", address + "/24", "dev", kDeviceLink}, true).isNull())
             return fail("cannot give the device's side " + address);
     }
-    if (!routesAreOurs(false) || !routesAreOurs(true))
-        return false;
     return true;
 }
 
@@ -129,18 +187,16 @@ bool TestNetwork::routesAreOurs(bool p_flagDevice)
 
 QByteArray TestNetwork::run(const QStringList &p_command, bool p_flagDevice)
 {
-    QStringList command = p_command;
-    if (p_flagDevice) {
-        if (!m_holderPid)
-            return QByteArray();
-        command.prepend(QStringLiteral("--net=/proc/%1/ns/net").arg(m_holderPid));
-        command.prepend(QStringLiteral("nsenter"));
-    }
-    QProcess process;
-    process.start(command.first(), command.mid(1));
+    if (p_flagDevice && m_deviceNet < 0)
+        return QByteArray();
+    TestNetworkProcess process;
+    process.setNetNamespace(p_flagDevice ? m_deviceNet : -1);
+    // Where the device's namespace is named, it is by this descriptor.
+    process.setHandedDescriptor(m_deviceNet);
+    process.start(p_command.first(), p_command.mid(1));
     if (!process.waitForFinished(kCommandMs) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0) {
-        qWarning("%s: %s", qPrintable(command.join(' ')), process.readAllStandardError().constData());
+        qWarning("%s: %s", qPrintable(p_command.join(' ')), process.readAllStandardError().constData());
         process.kill();
         process.waitForFinished(kCommandMs);
         return QByteArray();
@@ -151,16 +207,15 @@ QByteArray TestNetwork::run(const QStringList &p_command, bool p_flagDevice)
 
 QProcess *TestNetwork::startInDevice(const QString &p_program, const QStringList &p_arguments)
 {
-    if (!m_holderPid)
+    if (m_deviceNet < 0)
         return nullptr;
-    auto *process = new QProcess(this);
+    auto *process = new TestNetworkProcess(this);
+    process->setNetNamespace(m_deviceNet);
     process->setProcessChannelMode(QProcess::SeparateChannels);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process->setProcessEnvironment(env);
-    // nsenter runs the program in its own place: the pid is the program's.
-    process->start(QStringLiteral("nsenter"),
-                   QStringList{QStringLiteral("--net=/proc/%1/ns/net").arg(m_holderPid), p_program} + p_arguments);
+    process->start(p_program, p_arguments);
     process->closeWriteChannel();
     m_programs << process;
     if (!process->waitForStarted(kCommandMs))
@@ -233,11 +288,7 @@ void TestNetwork::stop()
     if (m_flagLink)
         run({"ip", "link", "del", kComputerLink}, false);
     m_flagLink = false;
-    if (m_holder) {
-        m_holder->kill();
-        m_holder->waitForFinished(5000);
-        delete m_holder;
-        m_holder = nullptr;
-    }
-    m_holderPid = 0;
+    if (m_deviceNet >= 0)
+        close(m_deviceNet);
+    m_deviceNet = -1;
 }

@@ -1,13 +1,16 @@
 #pragma once
 // A small network of the test's own, made inside the suite's loopback-only
-// namespace: a second network namespace (held by a child process), joined
-// to this process's namespace by one veth pair, 192.0.2.1 on this side and
-// the device's addresses on the other, 192.0.2.0/24 only, no default route
-// and nothing else. It refuses to start where this process sees any
-// interface but loopback (it could then touch a real network), and checks
-// the routes of both sides before anything runs there. Programs started
-// in the device's namespace, the holder and the link go with the object,
-// each ended by its own pid.
+// namespace: a second network namespace, held by a descriptor of this
+// process alone, joined to this process's namespace by one veth pair,
+// 192.0.2.1 on this side and the device's addresses on the other,
+// 192.0.2.0/24 only, no default route and nothing else. It refuses to
+// start where this process sees any interface but loopback (it could then
+// touch a real network) and the link an earlier run may have left, which
+// it removes, and checks the routes of both sides before anything runs
+// there. Programs started in
+// the device's namespace and the link go with the object; killed, the
+// process takes them along: its descriptor closes, the programs get their
+// parent-death signal, and the namespace goes with the veth pair.
 #include <QByteArray>
 #include <QHostAddress>
 #include <QList>
@@ -29,6 +32,13 @@ public:
 
     // Loopback, or an address of 192.0.2.0/24: all a fake may serve on.
     static bool isTestAddress(const QHostAddress &p_address);
+
+    // Empty inside the loopback-only namespace scripts/test made, where a
+    // network that cannot be made is a failure; else why not (the one
+    // place where the network tests skip).
+    static QString outsideTheSuite();
+    // The interfaces this process's namespace holds, from its own view.
+    static QStringList interfaces();
 
     // Makes the network with p_deviceAddresses on the device's side. False
     // with the reason in whyNot() when it cannot or must not be made here.
@@ -58,11 +68,13 @@ public:
 
 private:
     bool fail(const QString &p_why);
+    bool removeLeftLink();
+    bool makeLink(const QStringList &p_deviceAddresses);
     bool routesAreOurs(bool p_flagDevice);
     void stop();
 
-    QProcess *m_holder = nullptr;
-    qint64 m_holderPid = 0;
+    // The device's namespace; nothing else holds it.
+    int m_deviceNet = -1;
     QList<QProcess *> m_programs;
     QString m_whyNot;
     bool m_flagLink = false;
