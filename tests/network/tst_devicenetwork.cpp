@@ -123,9 +123,13 @@ private slots:
             flagLastOk = p_flagOk;
             if (p_flagOk && answeredAtMs < 0)
                 answeredAtMs = clock.elapsed();
-            // The poll's own connection has just gone.
-            if (flagLinkBack && p_flagOk)
-                leftOpen << TestNetwork::socketsToTestNetwork();
+            // The poll's own connection is closing in order (FIN_WAIT): an
+            // answered request, not one that was given up on.
+            if (flagLinkBack && p_flagOk) {
+                for (const QString &state : TestNetwork::socketsToTestNetwork())
+                    if (!state.startsWith(QLatin1String("FIN_WAIT")))
+                        leftOpen << state;
+            }
         });
         QTimer tick;
         int mostSockets = 0;
