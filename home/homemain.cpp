@@ -160,6 +160,9 @@ void HomeMain::setUIControl()
     connect(remoteWidget, &RemoteWidget::clickedRemoteEXTH, this, &HomeMain::slot_changedPageSetting_HDMI);
     connect(remoteWidget, &RemoteWidget::clickedRemoteEXTT, this, &HomeMain::slot_changedPageSetting_Timer);
     connect(remoteWidget, &RemoteWidget::connectNewDevice, this, &HomeMain::connectDevice);
+    connect(remoteWidget, &RemoteWidget::signal_escaped, this, &HomeMain::hideRemotePanel);
+    connect(queuePlayList, &QueuePlayList::signal_escaped, this, &HomeMain::hideQueuePanel);
+    connect(volumnControl, &VolumnControl::signal_escaped, this, &HomeMain::hideVolumnPanel);
     connect(downloadProgress, &DownloadProgress::signal_clickedRefresh, this, &HomeMain::slot_clickedDBRefreshBtn);
 
     dlg_disconnect = new DialogConfirm(this, 0);

@@ -178,7 +178,8 @@ RemoteWidget::RemoteWidget(QWidget *parent)
     connect(volume.slider, &QSlider::valueChanged, this, &RemoteWidget::clickedVolumnSlide);
     connect(volume.slider, &QSlider::valueChanged, this, &RemoteWidget::setTextVolumn);
     // The page under the panel gets no keys while it is open.
-    new FocusTrap(this);
+    auto *trap = new FocusTrap(this);
+    connect(trap, &FocusTrap::signal_escaped, this, &RemoteWidget::signal_escaped);
     hide();
 }
 

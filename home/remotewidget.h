@@ -28,6 +28,8 @@ signals:
     void clickedRemoteEXTE();
     void clickedRemoteEXTH();
     void clickedRemoteEXTT();
+    // Escape: the shell closes the panel.
+    void signal_escaped();
 
 public slots:
     void clickedRemoteItem();

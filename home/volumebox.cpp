@@ -32,6 +32,8 @@ QSlider *createSlider()
     slider->setPageStep(1);
     slider->setFixedHeight(268);
     slider->setCursor(Qt::PointingHandCursor);
+    // A Tab stop: its arrows step the volume.
+    slider->setFocusPolicy(Qt::StrongFocus);
     slider->setStyleSheet("QSlider::groove:vertical { background:#333333;width:4px; } "
                           "QSlider::handle:vertical { background:white;height:16px;border-radius:8px;margin:0 -6px; } "
                           "QSlider::add-page:vertical { background:#CCCCCC; } "

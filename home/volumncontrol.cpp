@@ -38,7 +38,8 @@ VolumnControl::VolumnControl(QWidget *parent)
     connect(volume.btn_plus, &RemoteBtnItem::clicked, this, &VolumnControl::setValueVolumn);
     connect(volume.btn_minus, &RemoteBtnItem::clicked, this, &VolumnControl::setValueVolumn);
     // The page under the panel gets no keys while it is open.
-    new FocusTrap(this);
+    auto *trap = new FocusTrap(this);
+    connect(trap, &FocusTrap::signal_escaped, this, &VolumnControl::signal_escaped);
 }
 
 void VolumnControl::showEvent(QShowEvent *event)

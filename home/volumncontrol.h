@@ -13,6 +13,8 @@ public:
 
 signals:
     void clickedVolumnSlide(int pvalue);
+    // Escape: the shell closes the panel.
+    void signal_escaped();
 
 public slots:
     void setTextVolumn(int p_value);

@@ -219,7 +219,8 @@ void QueuePlayList::setUIControl()
     connect(checkbox_allSelected, &QCheckBox::clicked, this, &QueuePlayList::slot_clickedAllSelected);
     setEditMode(false);
     // The page under the panel gets no keys while it is open.
-    new FocusTrap(this);
+    auto *trap = new FocusTrap(this);
+    connect(trap, &FocusTrap::signal_escaped, this, &QueuePlayList::signal_escaped);
 }
 
 QWidget *QueuePlayList::createTitleBar()

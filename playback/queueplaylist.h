@@ -58,6 +58,10 @@ public:
         Http_ModifyLirkTube = 62,
     };
 
+signals:
+    // Escape: the shell closes the panel.
+    void signal_escaped();
+
 private slots:
     void slot_responseHttp(int p_id, QJsonObject p_jsonObject);
     void slot_delegateClicked(int p_index, int p_btnType);

@@ -6,34 +6,35 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
+namespace {
+
+QLabel *createPart(const QString &p_name)
+{
+    auto *label = new QLabel();
+    label->setObjectName(p_name);
+    label->setAlignment(Qt::AlignCenter);
+    // Presses belong to the key.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+} // namespace
+
 RemoteBtnItem::RemoteBtnItem(QWidget *parent)
-    : QWidget(parent)
+    : QPushButton(parent)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setFocusPolicy(Qt::StrongFocus);
 
-    lb_img = new QLabel();
-    lb_img->setObjectName("lb_img");
-    lb_img->setAlignment(Qt::AlignCenter);
-    lb_text = new QLabel();
-    lb_text->setObjectName("lb_text");
-    lb_text->setAlignment(Qt::AlignCenter);
+    lb_img = createPart("lb_img");
+    lb_text = createPart("lb_text");
     lb_text->setStyleSheet("#lb_text { color:white; font-size:16px; margin-top:5px; }");
 
-    box_inner = new QVBoxLayout();
+    box_inner = new QVBoxLayout(this);
     box_inner->setContentsMargins(0, 0, 0, 0);
     box_inner->setSpacing(0);
     box_inner->addWidget(lb_img, 4, Qt::AlignBottom);
     box_inner->addWidget(lb_text, 3, Qt::AlignTop);
-
-    btnImgText = new QWidget();
-    btnImgText->setObjectName("btnImgText");
-    btnImgText->setLayout(box_inner);
-
-    auto *box = new QVBoxLayout();
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(0);
-    box->addWidget(btnImgText);
-    setLayout(box);
 }
 
 void RemoteBtnItem::setData(QString imagePath, QString text)
@@ -57,9 +58,12 @@ void RemoteBtnItem::setRoundRect(int width, int height)
 
 void RemoteBtnItem::setBoxShape(const QString &p_colour, int p_radius, int p_width, int p_height)
 {
-    btnImgText->setStyleSheet(
-        QString("#btnImgText { background-color:%1;border-radius:%2px; }").arg(p_colour).arg(p_radius));
-    btnImgText->setFixedSize(p_width, p_height);
+    // The key itself is the box. A focus outline follows its corners, not
+    // those of the application's rule.
+    setStyleSheet(QString("RemoteBtnItem { background-color:%1;border:0px;border-radius:%2px;outline-radius:%2px; }")
+                      .arg(p_colour)
+                      .arg(p_radius));
+    setFixedSize(p_width, p_height);
     if (lb_text->text().isEmpty())
         box_inner->setAlignment(lb_img, Qt::AlignCenter);
 }
@@ -68,9 +72,4 @@ void RemoteBtnItem::setText(QString text)
 {
     if (!text.isEmpty())
         lb_text->setText(text);
-}
-
-void RemoteBtnItem::mousePressEvent(QMouseEvent *)
-{
-    emit clicked();
 }

@@ -33,11 +33,7 @@
 #include "widget/downloadprogress.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QAbstractSlider>
-#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -60,14 +56,6 @@ namespace {
 QString code(int p_number)
 {
     return QString(QChar(p_number));
-}
-
-// Something the user works, not a frame around such things.
-bool isControl(const QWidget *p_widget)
-{
-    return qobject_cast<const QAbstractButton *>(p_widget) || qobject_cast<const QAbstractSlider *>(p_widget)
-           || qobject_cast<const QAbstractItemView *>(p_widget) || qobject_cast<const QLineEdit *>(p_widget)
-           || qobject_cast<const QComboBox *>(p_widget) || qobject_cast<const QAbstractSpinBox *>(p_widget);
 }
 
 bool showsText(QWidget *p_widget, const QString &p_text)
@@ -130,6 +118,36 @@ private:
     QList<AbstractMainContent *> sections() const
     {
         return home->findChildren<AbstractMainContent *>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    // The key of the search bar or the play bar that opens the floating
+    // panel p_name, and that panel.
+    QPushButton *openerOf(const QString &p_name, QWidget **p_panel) const
+    {
+        if (p_name == "remote") {
+            *p_panel = home->findChild<RemoteWidget *>();
+            return home->findChild<SearchRemoteBar *>()->getRemoteBtn();
+        }
+        const QString type = p_name == "queue" ? "list" : "sound";
+        if (p_name == "queue")
+            *p_panel = home->findChild<QueuePlayList *>();
+        else
+            *p_panel = home->findChild<VolumnControl *>();
+        for (QPushButton *button : home->findChild<SectionBottom *>()->findChildren<QPushButton *>())
+            if (button->property("type").toString() == type)
+                return button;
+        return nullptr;
+    }
+    // Counts the clicks of every button outside p_panel.
+    void countClicksBehind(QWidget *p_panel, int *p_count)
+    {
+        for (QAbstractButton *button : home->findChildren<QAbstractButton *>())
+            if (!p_panel->isAncestorOf(button))
+                connect(button, &QAbstractButton::clicked, this, [p_count] { ++*p_count; });
+    }
+    bool activate()
+    {
+        home->activateWindow();
+        return QTest::qWaitForWindowActive(home);
     }
 
 private slots:
@@ -328,7 +346,7 @@ private slots:
         QTest::addColumn<int>("controls");
         QTest::newRow("remote") << "remote" << 2;
         QTest::newRow("queue") << "queue" << 2;
-        QTest::newRow("volume") << "volume" << 1;
+        QTest::newRow("volume") << "volume" << 3;
     }
     void keysStayInTheOpenPanel()
     {
@@ -352,8 +370,7 @@ private slots:
             open = [this](bool p_flagOpen) { home->slot_clickedBottomVolumn(p_flagOpen); };
         }
         QVERIFY(panel);
-        home->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(home));
+        QVERIFY(activate());
         QAbstractButton *pageButton = nullptr;
         for (QAbstractButton *button : sections().first()->findChildren<QAbstractButton *>())
             if (!pageButton && button->isVisible() && (button->focusPolicy() & Qt::TabFocus))
@@ -366,9 +383,7 @@ private slots:
         QVERIFY(!pageButton->hasFocus());
 
         int clicksBehind = 0;
-        for (QAbstractButton *button : home->findChildren<QAbstractButton *>())
-            if (!panel->isAncestorOf(button))
-                connect(button, &QAbstractButton::clicked, this, [&clicksBehind] { ++clicksBehind; });
+        countClicksBehind(panel, &clicksBehind);
         const int page = sections().first()->getCurrentIndex();
         QSet<QWidget *> reached;
         for (int press = 0; press < 30; press++) {
@@ -381,10 +396,12 @@ private slots:
                                      .arg(focused ? focused->metaObject()->className() : "nothing");
             QVERIFY2(focused && panel->isAncestorOf(focused), qPrintable(name));
             // Each stop is something the user sees and works.
-            QVERIFY2(isControl(focused) && focused->isVisible() && !focused->visibleRegion().isEmpty(),
+            QVERIFY2(TestKit::isControl(focused) && focused->isVisible() && !focused->visibleRegion().isEmpty(),
                      qPrintable(name));
             reached << focused;
-            if (press % 3 == 2)
+            // The remote's keys that open a setting page close the panel.
+            const bool opensPage = QList<int>{12, 22, 23, 25}.contains(focused->property("httpId").toInt());
+            if (press % 3 == 2 && !opensPage)
                 QTest::keyClick(focused, Qt::Key_Space);
         }
         // Round and round among the panel's own controls.
@@ -398,6 +415,65 @@ private slots:
         open(false);
         QVERIFY(!panel->isVisible());
         QVERIFY(!QApplication::focusWidget());
+    }
+
+    // Opened from the keyboard, a panel closes on Escape, and the focus is
+    // back on the key that opened it, which opens it again.
+    void escapeClosesThePanelAndGivesTheFocusBack_data()
+    {
+        QTest::addColumn<QString>("panelName");
+        QTest::newRow("remote") << "remote";
+        QTest::newRow("queue") << "queue";
+        QTest::newRow("volume") << "volume";
+    }
+    void escapeClosesThePanelAndGivesTheFocusBack()
+    {
+        QFETCH(QString, panelName);
+        QWidget *panel = nullptr;
+        QPushButton *opener = openerOf(panelName, &panel);
+        QVERIFY(opener && panel);
+        QVERIFY(activate());
+        opener->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(opener, Qt::Key_Space);
+        QVERIFY(panel->isVisible());
+        QTest::keyClick(home, Qt::Key_Tab);
+        QVERIFY(panel->isAncestorOf(QApplication::focusWidget()));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(QApplication::focusWidget(), opener);
+        QVERIFY(!home->findChild<SearchRemoteBar *>()->isSelectedRemote());
+        QTest::keyClick(opener, Qt::Key_Space);
+        QVERIFY(panel->isVisible());
+    }
+
+    // Space on the queue's Edit switches to edit mode, and the focus goes to
+    // Complete in its place, not to the page under the panel; Space there
+    // switches back. Nothing under the panel is worked.
+    void queueEditKeepsTheFocusInside()
+    {
+        QWidget *panel = nullptr;
+        QPushButton *opener = openerOf("queue", &panel);
+        auto *queue = static_cast<QueuePlayList *>(panel);
+        QVERIFY(activate());
+        opener->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(opener, Qt::Key_Space);
+        QVERIFY(queue->isVisible());
+        int clicksBehind = 0;
+        countClicksBehind(queue, &clicksBehind);
+        const int page = sections().first()->getCurrentIndex();
+
+        const QString fault = TestKit::tabWithin(queue, queue->findChild<QPushButton *>("btn_edit"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        for (const QString &next : {"btn_ok", "btn_edit"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QVERIFY(queue->isAncestorOf(QApplication::focusWidget()));
+            QTRY_COMPARE(QApplication::focusWidget()->objectName(), next);
+            QCOMPARE(queue->isEditMode(), next == "btn_ok");
+        }
+        QVERIFY(queue->isVisible());
+        QCOMPARE(clicksBehind, 0);
+        QCOMPARE(sections().first()->getCurrentIndex(), page);
     }
 
     void menuFormFollowsWindowWidth()

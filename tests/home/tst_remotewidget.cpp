@@ -5,6 +5,7 @@
 #include "fakedeviceplaystate.h"
 #include "fakedeviceremote.h"
 #include "requestidspy.h"
+#include "testkit.h"
 #include "testregistry.h"
 #include "toastprobe.h"
 
@@ -326,6 +327,48 @@ private slots:
             QCOMPARE(spy.ids().last(), 13);
     }
 
+    // Every key is a Tab stop, and Space works it as a click does; no stop
+    // on the way shows nothing.
+    void everyKeyIsReachedByTabAndWorkedBySpace_data()
+    {
+        QTest::addColumn<int>("httpId");
+        QTest::addColumn<QString>("endpoint"); // none: a key that opens a page
+        const QList<std::tuple<const char *, int, const char *>> keys{
+            {"Power", 10, "remote_bar_order"}, {"Screen", 11, "remote_bar_order"}, {"VU Mode", 12, ""},
+            {"Previous", 15, "remote_bar_order"}, {"Reboot", 16, "remote_bar_order"},
+            {"Home", 17, "remote_bar_order"}, {"Clock", 18, "remote_bar_order"},
+            {"previous song", 19, "current_play_state"}, {"play", 20, "current_play_state"},
+            {"next song", 21, "current_play_state"}, {"External Input", 22, ""}, {"Timer", 23, ""},
+            {"DLNA", 24, "remote_bar_order"}, {"Resolution", 25, ""}, {"Airplay", 26, "remote_bar_order"},
+            {"Mute", 27, "remote_bar_order"}, {"volume +", 13, "volume"}, {"volume -", 14, "volume"},
+        };
+        for (const auto &key : keys)
+            QTest::newRow(std::get<0>(key)) << std::get<1>(key) << QString(std::get<2>(key));
+    }
+    void everyKeyIsReachedByTabAndWorkedBySpace()
+    {
+        QFETCH(int, httpId);
+        QFETCH(QString, endpoint);
+        setVolume(*device, 41);
+        RemoteWidget remote;
+        RequestIdSpy spy(&remote);
+        showAndSettle(remote, spy);
+        QApplication::setActiveWindow(&remote);
+        QVERIFY(QTest::qWaitForWindowActive(&remote));
+        device->server().clearRequests();
+
+        RemoteBtnItem *key = keyOf(&remote, httpId);
+        const QString fault = TestKit::tabWithin(&remote, key);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        if (endpoint.isEmpty()) {
+            QVERIFY(remote.isHidden());
+        } else {
+            QVERIFY(device->waitFor(endpoint, 1));
+            QVERIFY(remote.isVisible());
+        }
+    }
+
     void connectedDeviceIsShownAndThePickerSwitches()
     {
         global.device.setData(QJsonObject{{"deviceName", "Study"}, {"deviceType", "DV237"}});
@@ -399,6 +442,32 @@ private slots:
         QCOMPARE(slid.size(), 5);
         QVERIFY(!device->last("volume").json().contains("lirkToken"));
         QVERIFY(panelShowsText(&control, "60"));
+    }
+
+    // Tab goes round plus, the slider and minus; the slider's arrows and
+    // Space on a key step the volume.
+    void keysAndSliderAreTabStops()
+    {
+        setVolume(*device, 50);
+        VolumnControl control;
+        RequestIdSpy spy(&control);
+        control.show();
+        spy.capture();
+        QTRY_COMPARE(spy.pending(), 0);
+        QApplication::setActiveWindow(&control);
+        QVERIFY(QTest::qWaitForWindowActive(&control));
+        QSlider *slider = sliderOf(&control);
+        const QList<std::tuple<QWidget *, Qt::Key, int>> stops{
+            {keyOf(&control, 13), Qt::Key_Space, 51},
+            {slider, Qt::Key_Up, 52},
+            {keyOf(&control, 14), Qt::Key_Space, 51},
+            {keyOf(&control, 13), Qt::Key_Space, 52}};
+        for (const auto &stop : stops) {
+            const QString fault = TestKit::tabWithin(&control, std::get<0>(stop), 1);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            QTest::keyClick(QApplication::focusWidget(), std::get<1>(stop));
+            QCOMPARE(slider->value(), std::get<2>(stop));
+        }
     }
 
     void minusAtZeroSendsNothing()

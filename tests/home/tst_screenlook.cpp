@@ -12,6 +12,7 @@
 #include "widget/trackinfoedit.h"
 #include "widget/uiutil.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -86,6 +87,47 @@ class TestScreenLook : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { global.device.setData(QJsonObject{{"deviceIP", QString()}, {"deviceLirkToken", QString()}}); }
+
+    // A focus outline drawn by the application's sheet follows a remote
+    // key's own shape, whatever corners the sheet's rule gives: round on a
+    // round key, inside the corners of a rounded one.
+    void keyOutlineFollowsItsShape_data()
+    {
+        QTest::addColumn<bool>("flagRound");
+        QTest::newRow("round") << true;
+        QTest::newRow("rounded rectangle") << false;
+    }
+    void keyOutlineFollowsItsShape()
+    {
+        QFETCH(bool, flagRound);
+        auto *key = new RemoteBtnItem;
+        key->setData(":/images/remote_home.png", flagRound ? QString() : QString("Home"));
+        if (flagRound)
+            key->setCircle(96);
+        else
+            key->setRoundRect(100, 90);
+        LookStage look(key, key->size());
+        QVERIFY(look.exposed());
+        QApplication::setActiveWindow(&look.stage);
+        QVERIFY(QTest::qWaitForWindowActive(&look.stage));
+        const QString sheet = qApp->styleSheet();
+        qApp->setStyleSheet(sheet + " QAbstractButton[keyboardFocus=\"true\"] { outline:2px solid #B18658;"
+                                    " outline-radius:4px; }");
+        key->setProperty("keyboardFocus", true);
+        key->setFocus(Qt::TabFocusReason);
+        key->style()->unpolish(key);
+        key->style()->polish(key);
+        const QImage image = look.image();
+        qApp->setStyleSheet(sheet);
+        const auto gold = [](QColor p_colour) {
+            return qAbs(p_colour.red() - 0xB1) < 40 && qAbs(p_colour.green() - 0x86) < 40
+                   && qAbs(p_colour.blue() - 0x58) < 40;
+        };
+        const QRect at = look.rectOf(key);
+        QVERIFY(countPixels(image, QRect(at.center().x() - 3, at.top(), 7, 3), gold) > 0);
+        QCOMPARE(countPixels(image, QRect(at.topLeft(), QSize(3, 3)), gold), 0);
+        QCOMPARE(countPixels(image, QRect(at.bottomRight() - QPoint(2, 2), QSize(3, 3)), gold), 0);
+    }
 
     void volumePopupIsWholeAndShowsItsKeys()
     {

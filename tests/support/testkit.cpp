@@ -5,7 +5,13 @@
 
 #include <QThread>
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -131,6 +137,32 @@ LoopDepthProbe::LoopDepthProbe()
     QObject::connect(&m_timer, &QTimer::timeout,
                      [this] { m_deepest = qMax(m_deepest, QThread::currentThread()->loopLevel()); });
     m_timer.start(10);
+}
+
+bool isControl(const QWidget *p_widget)
+{
+    return qobject_cast<const QAbstractButton *>(p_widget) || qobject_cast<const QAbstractSlider *>(p_widget)
+           || qobject_cast<const QAbstractItemView *>(p_widget) || qobject_cast<const QLineEdit *>(p_widget)
+           || qobject_cast<const QComboBox *>(p_widget) || qobject_cast<const QAbstractSpinBox *>(p_widget);
+}
+
+QString tabWithin(QWidget *p_panel, QWidget *p_target, int p_presses)
+{
+    for (int press = 0; press < p_presses; press++) {
+        QWidget *focused = QApplication::focusWidget();
+        if (focused == p_target)
+            return QString();
+        QTest::keyClick(focused ? focused : p_panel->window(), Qt::Key_Tab);
+        focused = QApplication::focusWidget();
+        const QString stop = QString("Tab %1 reached %2 %3")
+                                 .arg(press)
+                                 .arg(focused ? focused->metaObject()->className() : "nothing")
+                                 .arg(focused ? focused->objectName() : QString());
+        if (!focused || !p_panel->isAncestorOf(focused) || !isControl(focused) || !focused->isVisible()
+            || focused->visibleRegion().isEmpty())
+            return stop;
+    }
+    return QApplication::focusWidget() == p_target ? QString() : QString("not reached in %1 Tabs").arg(p_presses);
 }
 
 } // namespace TestKit

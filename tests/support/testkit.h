@@ -42,6 +42,14 @@ void wheel(QWidget *p_widget, int p_delta);
 // Temporary thumbnail files left in the configuration folder.
 QStringList leftThumbnailFiles();
 
+// Something the user works, not a frame around such things.
+bool isControl(const QWidget *p_widget);
+// Tab pressed on what has the focus (the window when nothing has it) until
+// p_target has it, at most p_presses times. Empty when reached with every
+// stop on the way a control the user sees inside p_panel; else what went
+// wrong.
+QString tabWithin(QWidget *p_panel, QWidget *p_target, int p_presses = 60);
+
 // The top-level widgets of class T (option popups, dialogs), open or hidden.
 template <class T>
 QList<T *> topLevelsOf()
