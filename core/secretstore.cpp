@@ -37,7 +37,32 @@ struct JobOutcome {
     bool finished = false;
     QKeychain::Error error = QKeychain::OtherError;
     QString text;
+    QString errorText;
 };
+
+// What a finished job says, read in its finished handler: the job deletes
+// itself once that handler returns.
+JobOutcome outcomeOf(QKeychain::Job *p_job)
+{
+    JobOutcome outcome;
+    outcome.finished = true;
+    outcome.error = p_job->error();
+    if (auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(p_job))
+        outcome.text = read->textData();
+    if (outcome.error != QKeychain::NoError)
+        outcome.errorText = p_job->errorString();
+    return outcome;
+}
+
+bool isFailure(const JobOutcome &p_outcome)
+{
+    return p_outcome.error != QKeychain::NoError && p_outcome.error != QKeychain::EntryNotFound;
+}
+
+void logFailure(const JobOutcome &p_outcome)
+{
+    qCWarning(lcSecret) << "credential store failed:" << SecretStore::loggableError(p_outcome.errorText);
+}
 
 // Runs one credential store job to its end. The job deletes itself when it
 // finishes, also when the wait below has given up on it.
@@ -48,10 +73,7 @@ JobOutcome runJob(QKeychain::Job *p_job)
     p_job->setAutoDelete(true);
     p_job->setInsecureFallback(false);
     QObject::connect(p_job, &QKeychain::Job::finished, &loop, [outcome, &loop](QKeychain::Job *job) {
-        outcome->finished = true;
-        outcome->error = job->error();
-        if (auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(job))
-            outcome->text = read->textData();
+        *outcome = outcomeOf(job);
         QTimer::singleShot(g_storeAnswerDelayMs, &loop, &QEventLoop::quit);
     });
     QTimer::singleShot(kStoreTimeoutMs, &loop, &QEventLoop::quit);
@@ -59,8 +81,8 @@ JobOutcome runJob(QKeychain::Job *p_job)
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (!outcome->finished)
         qCWarning(lcSecret) << "credential store did not answer";
-    else if (outcome->error != QKeychain::NoError && outcome->error != QKeychain::EntryNotFound)
-        qCWarning(lcSecret) << "credential store failed:" << SecretStore::loggableError(p_job->errorString());
+    else if (isFailure(*outcome))
+        logFailure(*outcome);
     return *outcome;
 }
 
@@ -81,13 +103,9 @@ void startJob(QKeychain::Job *p_job, QObject *p_context, JobDone p_done)
     p_job->setAutoDelete(true);
     p_job->setInsecureFallback(false);
     QObject::connect(p_job, &QKeychain::Job::finished, p_context, [finish, p_context](QKeychain::Job *job) {
-        JobOutcome outcome;
-        outcome.finished = true;
-        outcome.error = job->error();
-        if (auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(job))
-            outcome.text = read->textData();
-        if (outcome.error != QKeychain::NoError && outcome.error != QKeychain::EntryNotFound)
-            qCWarning(lcSecret) << "credential store failed:" << SecretStore::loggableError(job->errorString());
+        const JobOutcome outcome = outcomeOf(job);
+        if (isFailure(outcome))
+            logFailure(outcome);
         QTimer::singleShot(g_storeAnswerDelayMs, p_context, [finish, outcome] { finish(outcome); });
     });
     QTimer::singleShot(kStoreTimeoutMs, p_context, [flagDone, finish] {
@@ -140,11 +158,9 @@ void rewriteLocalValue(const QString &p_table, const QString &p_column, const QS
 
 QString SecretStore::loggableError(const QString &p_error)
 {
-    // The keychain's D-Bus errors can carry a terminator and whatever memory
-    // follows it, which may hold secrets of this process.
+    // The message comes from outside (the store's service): one short line.
     const int kMaxLength = 200;
-    QString text = p_error.left(p_error.indexOf(QChar(0)));
-    text.truncate(kMaxLength);
+    QString text = p_error.left(kMaxLength);
     for (QChar &c : text)
         if (!c.isPrint())
             c = QLatin1Char(' ');

@@ -45,8 +45,8 @@ public:
     static void readLocalColumnAsync(const QString &p_table, const QString &p_column, const QString &p_name,
                                      QObject *p_context, RevealDone p_done);
 
-    // The store's error message as it may go into the log: up to its first
-    // terminator, printable characters only, and short.
+    // The store's error message as it may go into the log: printable
+    // characters only (others become blanks), and short.
     static QString loggableError(const QString &p_error);
 
     static bool isMarker(const QString &p_columnValue);

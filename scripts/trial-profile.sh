@@ -46,18 +46,21 @@ trial_usage() {
 
 # trial_default_int ARGS...: runs the script again with SIGINT at its
 # default when it came in ignored, as in a background job of a script: a
-# trap cannot undo that, and Ctrl+C or kill -INT would do nothing. A script
-# read from standard input or a pipe cannot be read again: it says so.
+# trap cannot undo that, and Ctrl+C or kill -INT would do nothing. Until
+# then a kill -INT is lost, so it reads with builtins alone and starts only
+# env (once to ask, once to start again): the first thing a script does, it
+# takes a few milliseconds. A script read from standard input or a pipe
+# cannot be read again: it says so.
 trial_default_int() {
-  local ignored
-  ignored=$(sed -n 's/^SigIgn:[[:space:]]*//p' "/proc/$$/status" 2>/dev/null) || return 0
+  local key ignored=
+  while read -r key ignored; do [ "$key" != SigIgn: ] || break; ignored=; done 2>/dev/null <"/proc/$$/status" || true
   [ -n "$ignored" ] && (( 0x$ignored & 2 )) || return 0
   if [ ! -f "$0" ] || [ "${BASH_SOURCE[-1]}" != "$0" ]; then
     trial_say "started with SIGINT ignored and read from no file, this run cannot start itself again with it at its default: it ignores Ctrl+C and kill -INT; end it with SIGTERM"
     return 0
   fi
   # The option came with coreutils 9.1.
-  if ! env --default-signal=INT true >/dev/null 2>&1; then
+  if ! env --default-signal=INT --version >/dev/null 2>&1; then
     trial_say "this env cannot set SIGINT back to its default (coreutils 9.1 can): started in the background, this run ignores Ctrl+C and kill -INT; end it with SIGTERM"
     return 0
   fi

@@ -21,6 +21,12 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #ifdef LIRK_HAS_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
@@ -413,6 +419,11 @@ QString usableFolder(const QString &p_folder)
 // at the next start and is made anew.
 bool keep(const QString &p_path, const QByteArray &p_kept)
 {
+    // A folder in the name's place gives way only where it is empty: the
+    // rename below cannot replace it, and nothing in it is deleted.
+    const QFileInfo planted(p_path);
+    if (planted.isDir() && !planted.isSymLink() && !QDir().rmdir(p_path))
+        return false;
     QTemporaryFile file(p_path + ".XXXXXX");
     if (!file.open() || file.write(p_kept) != p_kept.size() || !file.flush())
         return false;
@@ -423,11 +434,34 @@ bool keep(const QString &p_path, const QByteArray &p_kept)
     return true;
 }
 
+// Opens p_path to read where it is a regular file of its own: a link is
+// not followed, and a FIFO, whose open would wait for a writer, is not
+// waited on. Whatever else is there is replaced by the next keep.
+bool openOwnFile(const QString &p_path, QFile *p_file)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(p_path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)
+        || !p_file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+#else
+    const QFileInfo info(p_path);
+    p_file->setFileName(p_path);
+    return !info.isSymLink() && info.isFile() && p_file->open(QIODevice::ReadOnly);
+#endif
+}
+
 // Whether the file at p_path is a kept mend of p_source as it is now.
 bool keptHolds(const QString &p_path, const Source &p_source)
 {
-    QFile file(p_path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0)
+    QFile file;
+    if (!openOwnFile(p_path, &file) || file.size() <= 0)
         return false;
     const uchar *mapped = file.map(0, file.size());
     if (!mapped)

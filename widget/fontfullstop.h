@@ -23,10 +23,12 @@ QString keptFileOf(const QString &p_path);
 // id of QFontDatabase::addApplicationFont, -1 when it cannot. The mend is
 // made once and kept in the cache folder (keptFileOf), added from there by
 // its path while the source keeps its path, size and time and the kept
-// font its sum; one that does not hold is made anew in its place. Nothing
-// else in that folder is touched, and a folder that is a link is not used:
-// the mend is then added from memory, as where the cache cannot be written,
-// which the log notes once ("lirk.font").
+// font its sum; one that does not hold is made anew in its place. What is
+// no regular file of its own at that name (a link, a FIFO) is never opened
+// and is replaced, not written through; a folder there gives way only
+// where it is empty. Nothing else in that folder is touched, and a folder
+// that is a link is not used: the mend is then added from memory, as where
+// the cache cannot be written, which the log notes once ("lirk.font").
 int addApplicationFont(const QString &p_path);
 
 // Adds, mended, the installed font files named p_fileNames (the first of

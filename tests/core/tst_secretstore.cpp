@@ -174,30 +174,30 @@ private slots:
 
 LIRK_TEST(TestSecretStore)
 
-// What the store's failures put into the log: its message, never the
-// memory of the process behind it.
+// What the store's failures put into the log: its message, read while the
+// job still lives, as one short line.
 class TestSecretStoreErrors : public QObject {
     Q_OBJECT
 private slots:
-    void messageEndsAtItsTerminator_data()
+    void messageIsOneShortLine_data()
     {
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("logged");
         const QString bus = QStringLiteral("Cannot autolaunch D-Bus without X11 $DISPLAY");
         QTest::newRow("plain") << bus << bus;
-        QTest::newRow("memory after the terminator")
-            << bus + QChar(0) + QChar(0) + QStringLiteral("\ntoken-of-the-device /tmp/config") << bus;
+        QTest::newRow("terminators") << bus + QChar(0) + QChar(0) + QStringLiteral("more") << bus + "  more";
         QTest::newRow("control characters") << QStringLiteral("a\nb\tc") << QStringLiteral("a b c");
         QTest::newRow("long") << QString(500, QLatin1Char('x')) << QString(200, QLatin1Char('x'));
     }
-    void messageEndsAtItsTerminator()
+    void messageIsOneShortLine()
     {
         QFETCH(QString, error);
         QFETCH(QString, logged);
         QCOMPARE(SecretStore::loggableError(error), logged);
     }
 
-    // Without a session bus the keychain's own message runs on into memory.
+    // Without a session bus the store fails at once: its message is logged,
+    // read before the job that carries it is gone.
     void aStoreWithoutBusLogsItsMessageOnly()
     {
         if (qEnvironmentVariableIsSet("LIRK_SECRET_CHILD")) {
@@ -217,6 +217,9 @@ private slots:
         child.closeWriteChannel();
         QVERIFY(child.waitForFinished(60000));
         const QByteArray out = child.readAll();
+        if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+            qWarning().noquote() << out;
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
         int failures = 0;
         for (const QByteArray &line : out.split('\n')) {

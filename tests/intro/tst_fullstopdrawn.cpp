@@ -2,7 +2,8 @@
 // size, weight and hinting the labels use: no ink of the dot lies below
 // the letters, where a comma's tail goes ("127.0.0.2" read "127,0,0,2").
 // And the built program's starts keep their mends beside what they did not
-// make, and never where a link in the kept folder's place points.
+// make, never where a link in the kept folder's place points, and never
+// through what is planted at a mend's name.
 #include "testregistry.h"
 
 #include "core/appsettings.h"
@@ -18,6 +19,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -155,6 +158,48 @@ private slots:
         QCOMPARE(kept.size(), foreign.size() + 2);
         for (auto file = foreign.cbegin(); file != foreign.cend(); ++file)
             QCOMPARE(kept.value(file.key()), file.value());
+    }
+
+    // What takes a kept mend's place is never opened: a FIFO does not hold
+    // the start (which is bounded), a link is not followed, what it points
+    // at stays as it was, and each name ends as a mend of its own.
+    void whatIsPlantedAtAMendIsReplaced_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to a mend elsewhere") << "link";
+        QTest::newRow("empty folder") << "folder";
+    }
+    void whatIsPlantedAtAMendIsReplaced()
+    {
+        QFETCH(QString, planted);
+        DesktopStarts starts;
+        QVERIFY(!starts.start().isEmpty());
+        const QStringList names = QDir(starts.kept()).entryList(QDir::Files);
+        QVERIFY(!names.isEmpty());
+        const QString elsewhere = starts.home.filePath("elsewhere");
+        QVERIFY(QDir().mkpath(elsewhere));
+        for (const QString &name : names) {
+            const QString path = starts.kept() + "/" + name;
+            if (planted == "link") {
+                QVERIFY(QFile::rename(path, elsewhere + "/" + name));
+                QVERIFY(QFile::link(elsewhere + "/" + name, path));
+            } else {
+                QVERIFY(QFile::remove(path));
+                QVERIFY(planted == "fifo" ? mkfifo(QFile::encodeName(path).constData(), 0600) == 0
+                                          : QDir().mkdir(path));
+            }
+        }
+        const QMap<QString, QByteArray> before = filesOf(elsewhere);
+
+        const QByteArray log = starts.start();
+        QVERIFY(!log.isEmpty());
+        QVERIFY2(!log.contains(NOT_KEPT), log.constData());
+        QCOMPARE(filesOf(elsewhere), before);
+        for (const QString &name : names) {
+            const QFileInfo kept(starts.kept() + "/" + name);
+            QVERIFY2(!kept.isSymLink() && kept.isFile() && kept.size() > 0, qPrintable(name));
+        }
     }
 };
 

@@ -3,7 +3,8 @@
 # into a file it finds there, makes a new one, and refuses a planted link,
 # FIFO or folder at once, saying why; a run started
 # with SIGINT ignored, whose env cannot set it back, goes on with a
-# warning; scripts/handrun --help and -h print its usage and build
+# warning; scripts/run, started so, sets it back before it runs anything
+# else, and a kill -INT ends it from then on, also while it builds; scripts/handrun --help and -h print its usage and build
 # nothing; scripts/setup for a user who is not root, without sudo and with
 # a package missing, names it, says that installing needs root and stops.
 #
@@ -58,6 +59,64 @@ printf '. "%s/scripts/trial-profile.sh"\ntrial_default_int "$@"\necho went on\n'
 (trap '' INT; PATH="$tmp/oldenv:$PATH" bash "$tmp/started.sh") >"$log" 2>&1 || fail "a start with an old env fails"
 grep -q '^went on$' "$log" || fail "a start with an old env does not go on"
 [ "$(grep -c 'SIGINT' "$log")" -eq 1 ] || fail "a start with an old env gives no one-line warning"
+
+# scripts/run started as a script's background job is, with SIGINT
+# ignored: before it has started itself again with SIGINT at its default it
+# runs no program but env (stand-ins note any other that finds SIGINT
+# ignored), and from then on a kill -INT to it ends it, at once or, while
+# it builds, once the build's step at work has ended. Without a screen its
+# first line says how to look at the window. Its setup and cmake only say
+# that they ran, the cmake slowly.
+mkdir -p "$tmp/run/scripts" "$tmp/early" "$tmp/slow" "$tmp/t"
+cp "$src/scripts/run" "$src/scripts/trial-profile.sh" "$tmp/run/scripts/"
+printf '#!/bin/sh\necho setup\n' >"$tmp/run/scripts/setup"
+printf '#!/bin/sh\necho "cmake $*"\nsleep 2\n' >"$tmp/slow/cmake"
+for tool in dirname sed cat grep id mkdir; do
+  cat >"$tmp/early/$tool" <<EOS
+#!/bin/bash
+while read -r key value; do [ "\$key" != SigIgn: ] || break; done </proc/self/status
+! (( 0x\$value & 2 )) || echo $tool >>"$tmp/early.ran"
+PATH='$PATH' exec $tool "\$@"
+EOS
+done
+chmod +x "$tmp/run/scripts/setup" "$tmp/slow/cmake" "$tmp/early/"*
+(trap '' INT; PATH="$tmp/early:$PATH" bash "$tmp/run/scripts/run" --help) >"$log" 2>&1 </dev/null || fail "run --help fails"
+grep -q '^ *scripts/run \[--real-network\]' "$log" || fail "run --help prints no usage"
+[ ! -e "$tmp/early.ran" ] || fail "run started $(tr '\n' ' ' <"$tmp/early.ran")before it set SIGINT back to its default"
+
+# int_ignored PID: PID still ignores SIGINT.
+int_ignored() {
+  local key value=0
+  while read -r key value; do [ "$key" != SigIgn: ] || break; done 2>/dev/null <"/proc/$1/status" || return 1
+  (( 0x$value & 2 ))
+}
+# gone PID: PID ends within a minute; its status in $status.
+gone() {
+  local _
+  for _ in $(seq 600); do
+    kill -0 "$1" 2>/dev/null || { status=0; wait "$1" || status=$?; return 0; }
+    sleep 0.1
+  done
+  kill -TERM "$1" 2>/dev/null || true
+  wait "$1" || true
+  return 1
+}
+for when in started building; do
+  PATH="$tmp/slow:$PATH" env -u DISPLAY -u WAYLAND_DISPLAY -u LIRK_REAL_NETWORK -u LIRK_IN_SANDBOX \
+    TMPDIR="$tmp/t" LIRK_BUILD_DIR="$tmp/runbuild" bash "$tmp/run/scripts/run" >"$log" 2>&1 &
+  pid=$!
+  for _ in $(seq 600); do
+    if [ $when = started ]; then int_ignored "$pid" || break; else grep -q '^cmake ' "$log" && break; fi
+    sleep 0.05
+  done
+  kill -INT "$pid" 2>/dev/null || true
+  gone "$pid" || fail "a background run given kill -INT once $when did not end"
+  [ "$status" -eq 130 ] || fail "a background run given kill -INT once $when ended with $status, not 130"
+  [ "$(grep -c '^cmake ' "$log")" -le 1 ] || fail "a background run given kill -INT while it built went on building"
+done
+head -n 1 "$log" | grep -q "scripts/handrun bash -c 'shot" \
+  || fail "the first line of a run without a screen does not say how to look at its window"
+[ -z "$(ls -A "$tmp/t")" ] || fail "the background runs left $(ls -A "$tmp/t")"
 
 # scripts/handrun's help, with a setup and a cmake that note that they ran.
 mkdir -p "$tmp/root/scripts" "$tmp/bin"
