@@ -118,7 +118,6 @@ QPushButton *AbstractItemImage::createHoverButton(int p_position, BtnClickMode p
     auto *button = new HoverIconButton(p_icon, p_iconPressed, widget_hover);
     button->setObjectName(QString("btn_%1").arg(p_position));
     button->setFixedSize(BUTTON_SIZE, BUTTON_SIZE);
-    button->setCursor(Qt::PointingHandCursor);
     button->setProperty("mode", p_mode);
     connect(button, &QPushButton::clicked, this, &AbstractItemImage::slot_clickedBtnItem);
     return button;
@@ -196,21 +195,26 @@ void AbstractItemImage::enterEvent(QEvent *event)
 {
     QWidget::enterEvent(event);
     showHover();
+    if (widget_hover)
+        HoverIconButton::followPointer(this, event, widget_hover);
 }
 
 void AbstractItemImage::mouseMoveEvent(QMouseEvent *event)
 {
     QWidget::mouseMoveEvent(event);
-    if (widget_hover && widget_hover->isHidden() && rect().contains(event->pos()))
+    if (!widget_hover)
+        return;
+    if (widget_hover->isHidden() && rect().contains(event->pos()))
         showHover();
+    // The overlay takes the picture's clicks (it opens the item), the
+    // playlist strip above it none.
+    HoverIconButton::followPointer(this, event, widget_hover);
 }
 
 void AbstractItemImage::showHover()
 {
-    if (!flagUseHover)
-        return;
-    widget_hover->show();
-    setCursor(Qt::PointingHandCursor);
+    if (flagUseHover && widget_hover)
+        widget_hover->show();
 }
 
 void AbstractItemImage::leaveEvent(QEvent *event)
@@ -223,7 +227,7 @@ void AbstractItemImage::hideHover()
 {
     if (widget_hover)
         widget_hover->hide();
-    setCursor(Qt::ArrowCursor);
+    unsetCursor();
 }
 
 void AbstractItemImage::slot_clickedBtnItem()

@@ -84,7 +84,7 @@ void SettingFriendPage::setUIControl()
     widget_scrollArea->setObjectName(QStringLiteral("widget_scrollArea"));
     widget_scrollArea->setStyleSheet(QStringLiteral("#widget_scrollArea { border-left:1px solid #303030; }"));
     auto *vl_scroll = new QVBoxLayout(widget_scrollArea);
-    vl_scroll->setContentsMargins(0, 0, 0, 80);
+    vl_scroll->setContentsMargins(0, 0, 0, 0);
     vl_scroll->setSpacing(0);
     vl_scroll->addWidget(stackedWidget);
 

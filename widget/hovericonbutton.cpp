@@ -2,6 +2,8 @@
 
 #include "widget/resourcepixmap.h"
 
+#include <QCursor>
+#include <QEnterEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,7 +32,41 @@ QRect drawnSquareOf(const QPixmap &p_picture)
     return square;
 }
 
+// Where an enter or move event of p_widget happened, in its coordinates.
+QPoint eventPlace(QWidget *p_widget, QEvent *p_event)
+{
+    if (p_event->type() == QEvent::MouseMove)
+        return static_cast<QMouseEvent *>(p_event)->pos();
+    if (const auto *enter = dynamic_cast<QEnterEvent *>(p_event))
+        return enter->pos();
+    return p_widget->mapFromGlobal(QCursor::pos());
+}
+
+bool clickedAt(const QWidget *p_cover, const QPoint &p_pos, const QWidget *p_clickedBody)
+{
+    for (const HoverIconButton *button : p_cover->findChildren<HoverIconButton *>())
+        if (button->isVisible() && button->iconRect().translated(button->mapTo(p_cover, QPoint())).contains(p_pos))
+            return true;
+    return p_clickedBody && p_clickedBody->isVisible()
+        && QRect(p_clickedBody->mapTo(p_cover, QPoint()), p_clickedBody->size()).contains(p_pos);
+}
+
 } // namespace
+
+void HoverIconButton::followPointer(QWidget *p_cover, QEvent *p_event, const QWidget *p_clickedBody)
+{
+    // A move over a child that does not track stops there: every part of
+    // the cover passes its moves on to it.
+    if (p_event->type() == QEvent::Enter)
+        for (QWidget *child : p_cover->findChildren<QWidget *>())
+            child->setMouseTracking(true);
+    const bool flagHand = p_event->type() != QEvent::Leave
+        && clickedAt(p_cover, eventPlace(p_cover, p_event), p_clickedBody);
+    if (!flagHand)
+        p_cover->unsetCursor();
+    else if (!p_cover->testAttribute(Qt::WA_SetCursor) || p_cover->cursor().shape() != Qt::PointingHandCursor)
+        p_cover->setCursor(Qt::PointingHandCursor);
+}
 
 HoverIconButton::HoverIconButton(const QString &p_icon, const QString &p_iconPressed, QWidget *parent)
     : QPushButton(parent)

@@ -26,6 +26,14 @@ public:
     // Where the icon is painted and clicked, in the button's coordinates.
     QRect iconRect() const;
 
+    // The pointer over a cover holding such buttons, at the place of an
+    // enter or mouse move event of the cover (a leave puts it back): the
+    // pointing hand on a shown icon's square and on p_clickedBody while it
+    // shows and takes clicks (null where nothing else does); elsewhere what
+    // lies beneath decides. It follows the place, not the child the
+    // pointer entered first: the overlay only shows once the pointer is in.
+    static void followPointer(QWidget *p_cover, QEvent *p_event, const QWidget *p_clickedBody);
+
 protected:
     bool hitButton(const QPoint &p_pos) const override;
     void paintEvent(QPaintEvent *event) override;

@@ -115,7 +115,6 @@ void ImageLabel::setupButtonRow()
         button->setObjectName(QStringLiteral("btn_%1").arg(i));
         button->setFixedSize(60, 60);
         button->setProperty("code", QString::fromLatin1(codes[i]));
-        button->setCursor(Qt::PointingHandCursor);
         connect(button, &QPushButton::clicked, this, qOverload<>(&ImageLabel::clickedHoverItem));
         hl_buttons->addWidget(button);
         *buttons[i] = button;
@@ -233,6 +232,8 @@ void ImageLabel::setFavorite(bool p_flagFavorite)
 void ImageLabel::setHover()
 {
     flagHover = true;
+    // The pointer follows the icons under the overlay.
+    setMouseTracking(true);
 }
 
 void ImageLabel::setHiddenFavoriteButton(bool p_flagHidden)
@@ -273,13 +274,24 @@ void ImageLabel::slot_clickedItem()
 void ImageLabel::enterEvent(QEvent *p_event)
 {
     QWidget::enterEvent(p_event);
-    if (flagHover)
-        UiUtil::showHoverLayer(hoverWidget, true);
+    if (!flagHover)
+        return;
+    UiUtil::showHoverLayer(hoverWidget, true);
+    HoverIconButton::followPointer(this, p_event, hoverWidget);
 }
 
 void ImageLabel::leaveEvent(QEvent *p_event)
 {
     QWidget::leaveEvent(p_event);
+    if (!flagHover)
+        return;
+    UiUtil::showHoverLayer(hoverWidget, false);
+    HoverIconButton::followPointer(this, p_event, hoverWidget);
+}
+
+void ImageLabel::mouseMoveEvent(QMouseEvent *p_event)
+{
+    QWidget::mouseMoveEvent(p_event);
     if (flagHover)
-        UiUtil::showHoverLayer(hoverWidget, false);
+        HoverIconButton::followPointer(this, p_event, hoverWidget);
 }

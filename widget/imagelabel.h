@@ -45,6 +45,7 @@ signals:
 protected:
     void enterEvent(QEvent *p_event) override;
     void leaveEvent(QEvent *p_event) override;
+    void mouseMoveEvent(QMouseEvent *p_event) override;
 
 private slots:
     void loadImage(const QImage &image);

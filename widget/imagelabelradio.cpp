@@ -63,6 +63,8 @@ ImageLabelRadio::ImageLabelRadio(QWidget *parent, int p_hoverMode)
     , hoverMode(p_hoverMode)
 {
     setFixedSize(tileSize, tileSize);
+    // The pointer follows the icons under the overlay.
+    setMouseTracking(true);
 
     lb_base = new QLabel(this);
     lb_base->setFixedSize(tileSize, tileSize);
@@ -110,7 +112,6 @@ void ImageLabelRadio::setupButtonRow()
         button->setObjectName(QStringLiteral("btn_%1").arg(i));
         button->setFixedSize(buttonSize, buttonSize);
         button->setProperty("code", buttonSlots.at(i).code);
-        button->setCursor(Qt::PointingHandCursor);
         connect(button, &QPushButton::clicked, this, qOverload<>(&ImageLabelRadio::clickedHoverItem));
         hl_buttons->addWidget(button, 0, Qt::AlignVCenter);
         if (buttonSlots.at(i).code == QLatin1String("fav"))
@@ -207,17 +208,25 @@ void ImageLabelRadio::clickedHoverItem()
 void ImageLabelRadio::enterEvent(QEvent *p_event)
 {
     QWidget::enterEvent(p_event);
-    if (!flagHover)
-        return;
-    UiUtil::showHoverLayer(hoverWidget, true);
-    placeName(true);
+    if (flagHover) {
+        UiUtil::showHoverLayer(hoverWidget, true);
+        placeName(true);
+    }
+    HoverIconButton::followPointer(this, p_event, clickedBody());
 }
 
 void ImageLabelRadio::leaveEvent(QEvent *p_event)
 {
     QWidget::leaveEvent(p_event);
-    if (!flagHover)
-        return;
-    UiUtil::showHoverLayer(hoverWidget, false);
-    placeName(false);
+    if (flagHover) {
+        UiUtil::showHoverLayer(hoverWidget, false);
+        placeName(false);
+    }
+    HoverIconButton::followPointer(this, p_event, clickedBody());
+}
+
+void ImageLabelRadio::mouseMoveEvent(QMouseEvent *p_event)
+{
+    QWidget::mouseMoveEvent(p_event);
+    HoverIconButton::followPointer(this, p_event, clickedBody());
 }

@@ -36,6 +36,9 @@ signals:
 protected:
     void enterEvent(QEvent *p_event) override;
     void leaveEvent(QEvent *p_event) override;
+    void mouseMoveEvent(QMouseEvent *p_event) override;
+    // What takes a click on the picture beside the icons; none here.
+    virtual const QWidget *clickedBody() const { return nullptr; }
 
     QLabel *baseLabel() const { return lb_base; }
     QWidget *hoverLayer() const { return hoverWidget; }

@@ -20,6 +20,8 @@ protected:
     void leaveEvent(QEvent *p_event) override;
     void mousePressEvent(QMouseEvent *p_event) override;
     void mouseReleaseEvent(QMouseEvent *p_event) override;
+    // A click anywhere on the tile checks it.
+    const QWidget *clickedBody() const override { return this; }
 
 private slots:
     void slot_checkedChanged(int p_state);

@@ -224,7 +224,6 @@ void showHoverLayer(QWidget *p_layer, bool p_flagShow)
     p_layer->setVisible(p_flagShow);
     if (p_flagShow)
         p_layer->raise();
-    p_layer->setCursor(p_flagShow ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void swapStyleImage(QWidget *p_widget, bool p_flagOn, const QString &p_off, const QString &p_on)

@@ -100,8 +100,8 @@ bool fileExists(const QString &p_path);
 
 // Sets the style sheet only when its text changes: each set repolishes.
 void setStyleSheetIfChanged(QWidget *p_widget, const QString &p_style);
-// A tile's hover layer: shown above the picture with a hand cursor, or
-// hidden.
+// A tile's hover layer: shown above the picture, or hidden; the
+// pointer over it is the tile's to set.
 void showHoverLayer(QWidget *p_layer, bool p_flagShow);
 // States live as picture paths in the style sheet text: shows p_on there when
 // p_flagOn, else p_off.

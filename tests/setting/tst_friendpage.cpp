@@ -8,9 +8,12 @@
 #include "core/global.h"
 #include "core/linker.h"
 #include "core/networkhttp.h"
+#include "dialoghook.h"
 #include "fakecloud.h"
 #include "fakecloudfriends.h"
 #include "fakecloudmember.h"
+#include "home/homemain.h"
+#include "home/sectionbottom.h"
 #include "setting/friendprofileitem.h"
 #include "setting/loginnotice.h"
 #include "setting/settingfriendpage.h"
@@ -461,6 +464,62 @@ private slots:
             bar->setValue(bar->maximum());
             QVERIFY(lastRowShows());
         }
+    }
+
+    // In a 1024 x 768 window the list takes the page's height down to the
+    // play bar, in whole rows: no band a row would fit in stays empty
+    // below it, and a scroll bar shows only where not every row fits.
+    void listTakesTheHeightAboveThePlayBar_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<int>("list");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("flagAllFit");
+        QTest::newRow("friends, 5") << "friend" << int(FriendFake::Friends) << 5 << true;
+        QTest::newRow("friends, 9") << "friend" << int(FriendFake::Friends) << 9 << false;
+        QTest::newRow("search, 3") << "find" << int(FriendFake::Suggested) << 3 << true;
+        QTest::newRow("search, 7") << "find" << int(FriendFake::Suggested) << 7 << false;
+    }
+    void listTakesTheHeightAboveThePlayBar()
+    {
+        QFETCH(QString, tab);
+        QFETCH(int, list);
+        QFETCH(int, count);
+        QFETCH(bool, flagAllFit);
+        FriendFake::setList(*cloud, FriendFake::List(list), manyPeople(count));
+        // No device is stored: the window asks for one after a while.
+        DialogHook::answerNext(DialogHook::Reject);
+        HomeMain home;
+        home.resize(1024, 768);
+        home.resizeForWindow(1024);
+        home.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&home));
+        home.changedLeftMainMenu(QString(QChar(13)));
+        auto *section = home.findChild<SettingMain *>();
+        QVERIFY(section);
+        section->goToMoveNewOrderPage(QJsonObject{{"pageCode", "friend"}, {"contentStep", tab}});
+        auto *friendPage = qobject_cast<SettingFriendPage *>(section->currentPage());
+        QVERIFY(friendPage);
+        QWidget *shown = friendPage->findChild<QStackedWidget *>()->currentWidget();
+        QTRY_COMPARE(shown->findChildren<FriendProfileItem *>().size(), count);
+
+        auto *area = shown->findChild<QScrollArea *>("scrollArea_in");
+        const int rowHeight = FriendProfileItem::ROW_HEIGHT;
+        const int playBarTop = home.findChild<SectionBottom *>()->mapTo(&home, QPoint()).y();
+        const auto band = [&] { return playBarTop - area->viewport()->mapTo(&home, QPoint(0, area->viewport()->height())).y(); };
+        QTRY_VERIFY2(band() >= 0 && band() < rowHeight,
+                     qPrintable(QString("%1 px empty above the play bar").arg(band())));
+        QCOMPARE(area->viewport()->height() % rowHeight, 0);
+        QCOMPARE(count * rowHeight <= area->viewport()->height(), flagAllFit);
+        QScrollBar *bar = area->verticalScrollBar();
+        QTRY_COMPARE(bar->isVisible(), !flagAllFit);
+        bar->setValue(bar->maximum());
+        FriendProfileItem *lastRow = nullptr;
+        for (FriendProfileItem *row : shown->findChildren<FriendProfileItem *>())
+            if (!lastRow || row->y() > lastRow->y())
+                lastRow = row;
+        QVERIFY(area->viewport()->rect().contains(QRect(lastRow->mapTo(area->viewport(), QPoint()), lastRow->size())));
+        DialogHook::reset();
     }
 
     void longTextsAreShortenedAndTheSearchFieldEndsInThePage()
