@@ -1,6 +1,7 @@
 #include "widget/uiutil.h"
 
 #include "core/filedownloader.h"
+#include "widget/focusringstyle.h"
 #include "widget/keyboardfocusmark.h"
 #include "widget/resourcepixmap.h"
 
@@ -259,15 +260,23 @@ QString scrollBarStyle()
 
 QString applicationStyle()
 {
-    // A focused styled button gets no focus box: once the window has seen a
-    // Tab key the style fills one behind the label, a dark rectangle inside
-    // the rounded border; the keyboard's focus has its own mark. Buttons of
-    // the platform's look keep their frame.
-    return scrollBarStyle() + QStringLiteral(" QPushButton { outline:none; }");
+    // Tooltips in the application's dark look: Qt's pale yellow ground
+    // under the white text the dark palette gives them is barely readable.
+    // A styled slider's sheet draws no focus frame at all: its mark is a
+    // border of its own box (FocusRingStyle rings the buttons).
+    return scrollBarStyle()
+           + QStringLiteral(" QSlider[keyboardFocus=\"true\"] { border:2px solid #B18658; border-radius:4px; }")
+           + QStringLiteral(" QToolTip { color:#E6E6E6; background-color:#333333; border:1px solid #4D4D4D; "
+                            "padding:4px; }");
 }
 
 void applyApplicationStyle(QApplication *p_app)
 {
+    // The style first: a sheet lies over the style it finds.
+    if (!p_app->styleSheet().isEmpty())
+        p_app->setStyleSheet(QString());
+    if (!qobject_cast<FocusRingStyle *>(QApplication::style()))
+        QApplication::setStyle(new FocusRingStyle());
     p_app->setStyleSheet(applicationStyle());
     KeyboardFocusMark::install(p_app);
 }
