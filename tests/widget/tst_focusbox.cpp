@@ -192,9 +192,10 @@ private slots:
         QCOMPARE(marked.pixel(marked.width() / 2, 2), unfocused.pixel(marked.width() / 2, 2));
     }
 
-    // The window's first focus, and the focus a menu gives back when it
-    // closes, come from no key: a window used by the mouse and Escape alone
-    // shows no mark.
+    // A focus no key moved shows no mark: the window's first, the one a
+    // menu gives back as it closes, and the one a hidden button passes on
+    // (a tile's menu button, its menu closed by Escape, going with the
+    // mouse).
     void mouseAndEscapeLeaveNoMark()
     {
         QWidget window;
@@ -203,10 +204,9 @@ private slots:
         auto *home = new QPushButton("Home", &window);
         home->setStyleSheet("color:#FFFFFF;border:none;background:transparent;");
         home->setGeometry(20, 20, 120, 40);
-        auto *tile = new QPushButton("Tile", &window);
-        tile->setStyleSheet("color:#FFFFFF;border:1px solid #777777;border-radius:8px;");
-        tile->setGeometry(200, 20, 120, 40);
-        tile->setFocusPolicy(Qt::NoFocus);
+        auto *more = new QPushButton("More", &window);
+        more->setStyleSheet("color:#FFFFFF;border:1px solid #777777;border-radius:8px;");
+        more->setGeometry(200, 20, 120, 40);
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -215,18 +215,20 @@ private slots:
         home->clearFocus();
         const QImage plain = buttonImage(window, home);
         QCOMPARE(first, plain);
-        home->setFocus(Qt::MouseFocusReason);
 
+        QTest::mouseClick(more, Qt::LeftButton);
+        QVERIFY(more->hasFocus());
         QMenu menu;
         menu.addAction("Play");
         QTimer::singleShot(0, &menu, [&menu] {
             QTRY_VERIFY(menu.isVisible());
             QTest::keyClick(&menu, Qt::Key_Escape);
         });
-        QTest::mouseClick(tile, Qt::LeftButton);
-        menu.exec(tile->mapToGlobal(QPoint(0, 40)));
+        menu.exec(more->mapToGlobal(QPoint(0, 40)));
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY(more->hasFocus());
+        more->hide();
         QTRY_VERIFY(home->hasFocus());
         QCOMPARE(buttonImage(window, home), plain);
     }
