@@ -29,7 +29,7 @@ bool tabTo(QWidget *p_target)
     return false;
 }
 
-QList<QWidget *> stops(QWidget *p_window, int p_most)
+QList<QWidget *> stops(QWidget *p_window, const std::function<void(QWidget *)> &p_atEach, int p_most)
 {
     QList<QWidget *> reached;
     for (int press = 0; press < p_most; press++) {
@@ -37,6 +37,8 @@ QList<QWidget *> stops(QWidget *p_window, int p_most)
         if (!focused || reached.contains(focused))
             break;
         reached << focused;
+        if (p_atEach)
+            p_atEach(focused);
     }
     return reached;
 }

@@ -2,6 +2,8 @@
 // The Tab key as a person presses it, and what it reaches.
 #include <QList>
 
+#include <functional>
+
 class QWidget;
 
 namespace TabWalk {
@@ -11,6 +13,7 @@ namespace TabWalk {
 bool tabTo(QWidget *p_target);
 // The widgets Tab reaches from the window's first stop, in order, once
 // round; the walk ends where it comes back or after p_most presses.
-QList<QWidget *> stops(QWidget *p_window, int p_most = 200);
+// p_atEach sees each stop while it has the focus.
+QList<QWidget *> stops(QWidget *p_window, const std::function<void(QWidget *)> &p_atEach = {}, int p_most = 200);
 
 } // namespace TabWalk
