@@ -262,10 +262,13 @@ QString applicationStyle()
 {
     // Tooltips in the application's dark look: Qt's pale yellow ground
     // under the white text the dark palette gives them is barely readable.
-    // A styled slider's sheet draws no focus frame at all: its mark is a
-    // border of its own box (FocusRingStyle rings the buttons).
+    // A styled slider or line edit draws no focus frame at all: its mark is
+    // a border of its own box, in the shape its own sheet gives it
+    // (FocusRingStyle rings the buttons). A line edit whose own sheet sets
+    // a border keeps that one, and its caret shows where the keys go.
     return scrollBarStyle()
-           + QStringLiteral(" QSlider[keyboardFocus=\"true\"] { border:2px solid #B18658; border-radius:4px; }")
+           + QStringLiteral(" QSlider[keyboardFocus=\"true\"] { border:2px solid #B18658; border-radius:4px; }"
+                            " QLineEdit[keyboardFocus=\"true\"] { border:2px solid #B18658; }")
            + QStringLiteral(" QToolTip { color:#E6E6E6; background-color:#333333; border:1px solid #4D4D4D; "
                             "padding:4px; }");
 }

@@ -1,5 +1,5 @@
-// Every stop the Tab key reaches on Music Home, a Setting page and the
-// logged-in member's page is a control a person can see, and shows the
+// Every stop the Tab key reaches on Music Home, a Setting page, the
+// logged-in member's page and the Setting section round it (top bar, menu) is a control a person can see, and shows the
 // keyboard's mark: its picture with the mark differs from its picture
 // without it.
 #include "tabwalk.h"
@@ -18,6 +18,7 @@
 #include "memberfakes.h"
 #include "music/musichome.h"
 #include "setting/settingdisplay.h"
+#include "setting/settingmain.h"
 #include "setting/settingmypage.h"
 #include "widget/keyboardfocusmark.h"
 #include "widget/uiutil.h"
@@ -111,6 +112,7 @@ private slots:
         QTest::newRow("Music Home") << "music";
         QTest::newRow("Setting: display") << "display";
         QTest::newRow("My page, logged in") << "mypage";
+        QTest::newRow("Setting, its bars and menu") << "main";
     }
     void everyStopShowsTheMark()
     {
@@ -118,6 +120,8 @@ private slots:
         std::unique_ptr<QWidget> shown;
         if (page == "music")
             shown.reset(new MusicHome);
+        else if (page == "main")
+            shown.reset(new SettingMain);
         else if (page == "display")
             shown.reset(new SettingDisplay);
         else
