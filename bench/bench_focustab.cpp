@@ -1,7 +1,8 @@
 // The cost of one Tab between two styled 600x120 buttons at a device pixel
 // ratio of 2 (the key, the focus change and the window painted again),
 // with the keyboard's focus mark and without it, and of one resize step of
-// a marked button. Prints the mean ms of each and the difference.
+// a marked button. Prints the mean ms of each (the least of five batches,
+// so that a busy machine's spikes stay out) and the difference.
 #include "widget/keyboardfocusmark.h"
 #include "widget/uiutil.h"
 
@@ -15,6 +16,16 @@
 namespace {
 
 const int kRounds = 200;
+const int kBatches = 5;
+
+template <class Measure>
+double leastOf(Measure p_measure)
+{
+    double least = p_measure();
+    for (int batch = 1; batch < kBatches; batch++)
+        least = qMin(least, p_measure());
+    return least;
+}
 
 struct Pair {
     QWidget window;
@@ -72,15 +83,15 @@ int main(int argc, char **argv)
     UiUtil::applyApplicationStyle(&app);
     Pair marked;
     tabMs(marked);
-    const double markedTab = tabMs(marked);
+    const double markedTab = leastOf([&marked] { return tabMs(marked); });
     if (!KeyboardFocusMark::isMarked(QApplication::focusWidget()))
         printf("warning: the focused button carries no mark\n");
-    const double markedResize = resizeMs(marked);
+    const double markedResize = leastOf([&marked] { return resizeMs(marked); });
     delete app.findChild<KeyboardFocusMark *>();
     Pair unmarked;
     tabMs(unmarked);
-    const double plainTab = tabMs(unmarked);
-    const double plainResize = resizeMs(unmarked);
+    const double plainTab = leastOf([&unmarked] { return tabMs(unmarked); });
+    const double plainResize = leastOf([&unmarked] { return resizeMs(unmarked); });
     printf("ratio %.1f\n", marked.window.devicePixelRatioF());
     printf("tab marked %.3f ms, unmarked %.3f ms, difference %.3f ms\n", markedTab, plainTab, markedTab - plainTab);
     printf("resize step marked %.3f ms, unmarked %.3f ms, difference %.3f ms\n", markedResize, plainResize,

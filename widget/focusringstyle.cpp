@@ -38,7 +38,8 @@ bool takesRing(const QWidget *p_widget)
 // p_widget is, or "#" its object name, and it names no sub-control.
 bool selects(const QString &p_selector, const QWidget *p_widget)
 {
-    const QString last = p_selector.trimmed().split(QRegularExpression("[\\s>]+")).last();
+    static const QRegularExpression between("[\\s>]+");
+    const QString last = p_selector.trimmed().split(between).last();
     if (last.contains(QLatin1String("::")))
         return false;
     static const QRegularExpression parts("^([\\w\\-]*|\\*)(?:#([\\w\\-]+))?");
