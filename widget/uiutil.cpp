@@ -260,15 +260,17 @@ QString scrollBarStyle()
 
 QString applicationStyle()
 {
-    // Tooltips in the application's dark look: Qt's pale yellow ground
-    // under the white text the dark palette gives them is barely readable.
-    // A styled slider or line edit draws no focus frame at all: its mark is
-    // a border of its own box, in the shape its own sheet gives it
-    // (FocusRingStyle rings the buttons). A line edit whose own sheet sets
-    // a border keeps that one, and its caret shows where the keys go.
+    // Tooltips in the application's dark look: a tooltip takes the sheets of
+    // the widget it tells of, and a label's white text on Qt's pale yellow
+    // ground is barely readable. A styled slider or line edit draws no focus
+    // frame at all: its keyboard mark is a border of its own box, in the
+    // shape its own sheet gives it (FocusRingStyle rings the buttons). A line
+    // edit whose own sheet sets a border keeps that one, and its caret shows
+    // where the keys go.
     return scrollBarStyle()
-           + QStringLiteral(" QSlider[keyboardFocus=\"true\"] { border:2px solid #B18658; border-radius:4px; }"
-                            " QLineEdit[keyboardFocus=\"true\"] { border:2px solid #B18658; }")
+           + QStringLiteral(" QSlider[%1=\"true\"] { border:2px solid #B18658; border-radius:4px; }"
+                            " QLineEdit[%1=\"true\"] { border:2px solid #B18658; }")
+                 .arg(QLatin1String(KeyboardFocusMark::propertyName))
            + QStringLiteral(" QToolTip { color:#E6E6E6; background-color:#333333; border:1px solid #4D4D4D; "
                             "padding:4px; }");
 }

@@ -71,7 +71,8 @@ QWidget *createPlayButtonRow(const QString &p_playAllText, const QString &p_shuf
 // background-color:…") would otherwise reach its bars and leave the
 // platform's bevelled bar.
 QString scrollBarStyle();
-// The application's own style sheet: those bars, and readable tooltips.
+// The application's own style sheet: those bars, readable tooltips, and
+// the keyboard's mark on sliders and line edits.
 QString applicationStyle();
 // Gives p_app that style sheet over the style that draws the keyboard's
 // focus mark (FocusRingStyle), and the filter that tells it where the
