@@ -1,5 +1,7 @@
 #include "home/playbarslider.h"
 
+#include "widget/keyboardfocusmark.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
@@ -92,8 +94,8 @@ void PlayBarSlider::setPosition(int p_value)
         connectSlider(true);
 }
 
-// The played band up to the handle's middle, the rest after it, and the
-// handle where the mouse finds it.
+// The played band up to the handle's middle, the rest after it, the
+// handle where the mouse finds it, and the keyboard's mark.
 void PlayBarSlider::paintEvent(QPaintEvent *)
 {
     QStyleOptionSlider option;
@@ -105,6 +107,11 @@ void PlayBarSlider::paintEvent(QPaintEvent *)
     painter.fillRect(QRect(area.left(), area.top(), middle + 1, area.height()), COLOR_PLAYED);
     painter.fillRect(QRect(middle + 1, area.top(), area.width() - middle - 1, area.height()), COLOR_TO_PLAY);
     painter.fillRect(QRect(handle.x(), area.top(), handle.width(), area.height()), Qt::white);
+    // Too thin for a ring: the keyboard's focus edges it in white.
+    if (KeyboardFocusMark::isMarked(this)) {
+        painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), Qt::white);
+        painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), Qt::white);
+    }
 }
 
 void PlayBarSlider::connectSlider(bool p_flagConnect)

@@ -1,44 +1,50 @@
 #pragma once
-// The mark of a styled button focused from the keyboard. A style sheet
-// draws no focus for it, and the style's own focus box would fill a dark
-// rectangle behind the label; so a ring of two pixels in the application's
-// gold (white on a gold button) is laid over the button, just inside the
-// shape the button paints (its rounded corners, its circle), and the label
-// stays as it was. A click on the button, or the focus going elsewhere,
-// takes the mark away; the window losing and regaining the focus keeps it.
-// Buttons of the platform's look (no style sheet on them or above them)
-// keep the platform's focus frame. One for the whole application, as its
-// event filter.
+// Tells a focus the keyboard gave (a Tab or Backtab key moving it) from one
+// the mouse, a popup closing or the window's first activation gave, and
+// says so on the widget: the dynamic property "keyboardFocus" is true on
+// the one widget the keyboard focused, while it keeps the focus, and false
+// once a click on it or the focus going elsewhere takes the mark away (the
+// window losing and regaining the focus keeps it). The widget is
+// repolished on each change, so that the style draws the mark from the
+// property (FocusRingStyle: a ring along a styled QAbstractButton's or
+// QSlider's shape; the platform's own frame elsewhere). Any kind of widget
+// gets the property. One for the whole application, as its event filter;
+// it also keeps scroll areas out of the Tab chain (a frame shows no mark).
 #include <QObject>
 #include <QPointer>
 
-class QAbstractButton;
 class QApplication;
 class QWidget;
 
 class KeyboardFocusMark : public QObject {
     Q_OBJECT
 public:
+    // The property the style reads.
+    static const char *const propertyName;
+
     // Once for p_app: a second call changes nothing.
     static void install(QApplication *p_app);
     ~KeyboardFocusMark() override;
 
-    // The marked button, null when none.
-    QAbstractButton *markedButton() const;
+    // The widget whose property is true, null when none.
+    QWidget *markedWidget() const;
+    static bool isMarked(const QWidget *p_widget);
 
 protected:
     bool eventFilter(QObject *p_watched, QEvent *p_event) override;
 
 private:
     explicit KeyboardFocusMark(QObject *p_parent);
-    void focusIn(QAbstractButton *p_button, Qt::FocusReason p_reason);
+    void focusIn(QWidget *p_widget, Qt::FocusReason p_reason);
     void focusOut(QObject *p_watched, Qt::FocusReason p_reason);
-    void showOn(QAbstractButton *p_button);
-    void hideMark();
-    void reshapeLater();
+    void mousePressed(QObject *p_watched);
+    void mark(QWidget *p_widget);
+    void unmark();
 
-    // The button the keyboard focused last, while it keeps the focus.
-    QPointer<QAbstractButton> keyboardFocused;
-    QPointer<QWidget> layer;
-    bool flagReshapePending = false;
+    // The widget the keyboard focused last, while it keeps the focus.
+    QPointer<QWidget> keyboardFocused;
+    QPointer<QWidget> marked;
+    // A Tab key came after the last mouse press: a Tab focus now is the
+    // person's, not the window's first focus.
+    bool flagTabbing = false;
 };

@@ -1,6 +1,7 @@
 #include "widget/uiutil.h"
 
 #include "core/filedownloader.h"
+#include "widget/focusringstyle.h"
 #include "widget/keyboardfocusmark.h"
 #include "widget/resourcepixmap.h"
 
@@ -258,15 +259,28 @@ QString scrollBarStyle()
 
 QString applicationStyle()
 {
-    // A focused styled button gets no focus box: once the window has seen a
-    // Tab key the style fills one behind the label, a dark rectangle inside
-    // the rounded border; the keyboard's focus has its own mark. Buttons of
-    // the platform's look keep their frame.
-    return scrollBarStyle() + QStringLiteral(" QPushButton { outline:none; }");
+    // Tooltips in the application's dark look: a tooltip takes the sheets of
+    // the widget it tells of, and a label's white text on Qt's pale yellow
+    // ground is barely readable. A styled slider or line edit draws no focus
+    // frame at all: its keyboard mark is a border of its own box, in the
+    // shape its own sheet gives it (FocusRingStyle rings the buttons). A line
+    // edit whose own sheet sets a border keeps that one, and its caret shows
+    // where the keys go.
+    return scrollBarStyle()
+           + QStringLiteral(" QSlider[%1=\"true\"] { border:2px solid #B18658; border-radius:4px; }"
+                            " QLineEdit[%1=\"true\"] { border:2px solid #B18658; }")
+                 .arg(QLatin1String(KeyboardFocusMark::propertyName))
+           + QStringLiteral(" QToolTip { color:#E6E6E6; background-color:#333333; border:1px solid #4D4D4D; "
+                            "padding:4px; }");
 }
 
 void applyApplicationStyle(QApplication *p_app)
 {
+    // The style first: a sheet lies over the style it finds.
+    if (!p_app->styleSheet().isEmpty())
+        p_app->setStyleSheet(QString());
+    if (!qobject_cast<FocusRingStyle *>(QApplication::style()))
+        QApplication::setStyle(new FocusRingStyle());
     p_app->setStyleSheet(applicationStyle());
     KeyboardFocusMark::install(p_app);
 }

@@ -71,11 +71,12 @@ QWidget *createPlayButtonRow(const QString &p_playAllText, const QString &p_shuf
 // background-color:…") would otherwise reach its bars and leave the
 // platform's bevelled bar.
 QString scrollBarStyle();
-// The application's own style sheet: those bars, and styled buttons drawn
-// without the focus box.
+// The application's own style sheet: those bars, readable tooltips, and
+// the keyboard's mark on sliders and line edits.
 QString applicationStyle();
-// Gives p_app that style sheet and the mark of a styled button focused from
-// the keyboard (KeyboardFocusMark).
+// Gives p_app that style sheet over the style that draws the keyboard's
+// focus mark (FocusRingStyle), and the filter that tells it where the
+// keyboard's focus is (KeyboardFocusMark).
 void applyApplicationStyle(QApplication *p_app);
 // Gives both scroll bars of p_area that look.
 void styleScrollBars(QAbstractScrollArea *p_area);

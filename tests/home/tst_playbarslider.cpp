@@ -4,7 +4,11 @@
 #include "testregistry.h"
 
 #include "home/playbarslider.h"
+#include "tabwalk.h"
+#include "widget/keyboardfocusmark.h"
+#include "widget/uiutil.h"
 
+#include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -179,6 +183,33 @@ private slots:
             }
             QCOMPARE(bar.paints, 0);
         }
+    }
+    // A Tab stop shows where it is: the bar is too thin for a ring, and is
+    // edged in white while the keyboard's focus is on it.
+    void keyboardFocusEdgesTheBar()
+    {
+        UiUtil::applyApplicationStyle(qApp);
+        SeekReceiver receiver;
+        QWidget window;
+        auto *before = new QPushButton("Before", &window);
+        before->setGeometry(0, 0, 100, 30);
+        auto *slider = new PlayBarSlider(&receiver, &window);
+        slider->setGeometry(0, 50, 400, 5);
+        place(slider, 400, 1000, 300);
+        window.resize(400, 80);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QImage plain = painted(slider);
+        QVERIFY(TabWalk::tabTo(slider));
+        const QImage marked = painted(slider);
+        QVERIFY(marked != plain);
+        QCOMPARE(marked.pixelColor(10, 0), QColor(Qt::white));
+        QCOMPARE(marked.pixelColor(390, slider->height() - 1), QColor(Qt::white));
+        QVERIFY(TabWalk::tabTo(before));
+        QCOMPARE(painted(slider), plain);
+        delete qApp->findChild<KeyboardFocusMark *>();
+        qApp->setStyleSheet(QString());
     }
 };
 

@@ -1,17 +1,27 @@
 // A styled button focused from the keyboard shows it by a ring in the
 // application's gold just inside its own shape, and by nothing else: no box
 // behind the label (the style's focus box, once the window has seen a
-// keyboard focus change), the label as it was. Focused by the mouse it
-// looks as unfocused; a button of the platform's look keeps its own frame.
+// keyboard focus change), the label as it was. Focused by the mouse, by the
+// window's first activation or by a menu closing it looks as unfocused; a
+// button of the platform's look keeps its own frame. Tooltips are readable.
+#include "tabwalk.h"
 #include "testregistry.h"
 
+#include "radio/dialogeditradio.h"
 #include "service/accountrow.h"
+#include "widget/focusringstyle.h"
 #include "widget/keyboardfocusmark.h"
 #include "widget/topmenusubitem.h"
 #include "widget/uiutil.h"
 
 #include <QJsonObject>
+#include <QLabel>
+#include <QMenu>
+#include <QPainterPath>
 #include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -31,24 +41,47 @@ QRect labelArea(const QPushButton *p_button)
     return text & p_button->rect().adjusted(3, 3, -3, -3);
 }
 
-// The colours of the pixels p_marked changes from p_plain.
-QSet<QRgb> changedTo(const QImage &p_plain, const QImage &p_marked)
+// The pixels p_marked changes from p_plain.
+QVector<QPoint> changedPixels(const QImage &p_plain, const QImage &p_marked)
 {
-    QSet<QRgb> colours;
+    QVector<QPoint> changed;
     for (int y = 0; y < p_plain.height(); y++)
         for (int x = 0; x < p_plain.width(); x++)
             if (p_plain.pixel(x, y) != p_marked.pixel(x, y))
-                colours << (p_marked.pixel(x, y) | 0xFF000000u);
-    return colours;
+                changed << QPoint(x, y);
+    return changed;
+}
+
+// Within p_depth pixels of the edge of the shape p_button's sheet gives it.
+bool nearEdge(const QPoint &p_point, const QWidget *p_button, int p_depth)
+{
+    const qreal radius = qMax<qreal>(0, FocusRingStyle::sheetRadius(p_button) - p_depth);
+    QPainterPath inner;
+    inner.addRoundedRect(QRectF(p_button->rect()).adjusted(p_depth, p_depth, -p_depth, -p_depth), radius, radius);
+    return !inner.contains(QPointF(p_point) + QPointF(0.5, 0.5));
 }
 
 // The window gives its first button the focus as it becomes active, not
-// the keyboard.
+// the keyboard: the Tab key is pressed until it gets there.
 bool focusByTab(QPushButton *p_button)
 {
     p_button->clearFocus();
-    p_button->setFocus(Qt::TabFocusReason);
-    return QTest::qWaitFor([p_button] { return p_button->hasFocus(); });
+    return TabWalk::tabTo(p_button);
+}
+
+// The contrast ratio of two colours, as readers of text judge it.
+qreal contrast(const QColor &p_one, const QColor &p_other)
+{
+    const auto luminance = [](const QColor &p_colour) {
+        const auto channel = [](qreal p_value) {
+            return p_value <= 0.03928 ? p_value / 12.92 : qPow((p_value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(p_colour.redF()) + 0.7152 * channel(p_colour.greenF())
+               + 0.0722 * channel(p_colour.blueF());
+    };
+    const qreal one = luminance(p_one) + 0.05;
+    const qreal other = luminance(p_other) + 0.05;
+    return qMax(one, other) / qMin(one, other);
 }
 
 } // namespace
@@ -106,7 +139,10 @@ private slots:
         QVERIFY(focusByTab(button));
         const QImage marked = buttonImage(window, button);
         QVERIFY(marked != unfocused);
-        QCOMPARE(changedTo(unfocused, marked), QSet<QRgb>{mark});
+        const QVector<QPoint> changed = changedPixels(unfocused, marked);
+        QVERIFY(!changed.isEmpty());
+        for (const QPoint &point : changed)
+            QVERIFY2(nearEdge(point, button, 3), qPrintable(QString("changed at %1,%2").arg(point.x()).arg(point.y())));
         QVERIFY(!labelArea(button).isEmpty());
         QCOMPARE(marked.copy(labelArea(button)), unfocused.copy(labelArea(button)));
         // The ring runs along the top edge's middle, two pixels deep.
@@ -129,6 +165,128 @@ private slots:
         QVERIFY(buttonImage(window, button) != unfocused);
         button->clearFocus();
         QCOMPARE(buttonImage(window, button), unfocused);
+    }
+
+    // The pill's own grey outline is where the ring goes: nothing is drawn
+    // outside its rounded ends, so no square box stands round it.
+    void cancelPillGetsNoBox()
+    {
+        Dialog::DialogEditRadio dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QPushButton *cancel = nullptr;
+        for (QPushButton *button : dialog.findChildren<QPushButton *>())
+            if (button->text() == QCoreApplication::translate("Dialog::DialogEditRadio", "Cancel"))
+                cancel = button;
+        QVERIFY(cancel);
+        const QImage unfocused = buttonImage(dialog, cancel);
+        QVERIFY(focusByTab(cancel));
+        const QImage marked = buttonImage(dialog, cancel);
+        // Corners of the button's box lie outside its pill.
+        for (const QPoint &corner : {QPoint(1, 1), QPoint(marked.width() - 2, 1), QPoint(1, marked.height() - 2),
+                                     QPoint(marked.width() - 2, marked.height() - 2)})
+            QCOMPARE(marked.pixel(corner), unfocused.pixel(corner));
+        QCOMPARE(marked.pixel(marked.width() / 2, 0) | 0xFF000000u, kGold);
+        QCOMPARE(marked.pixel(marked.width() / 2, 2), unfocused.pixel(marked.width() / 2, 2));
+    }
+
+    // A focus no key moved shows no mark: the window's first, the one a
+    // menu gives back as it closes, and the one a hidden button passes on
+    // (a tile's menu button, its menu closed by Escape, going with the
+    // mouse).
+    void mouseAndEscapeLeaveNoMark()
+    {
+        QWidget window;
+        window.setStyleSheet("background-color:#212121;");
+        window.resize(400, 120);
+        auto *home = new QPushButton("Home", &window);
+        home->setStyleSheet("color:#FFFFFF;border:none;background:transparent;");
+        home->setGeometry(20, 20, 120, 40);
+        auto *more = new QPushButton("More", &window);
+        more->setStyleSheet("color:#FFFFFF;border:1px solid #777777;border-radius:8px;");
+        more->setGeometry(200, 20, 120, 40);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY(home->hasFocus());
+        const QImage first = buttonImage(window, home);
+        home->clearFocus();
+        const QImage plain = buttonImage(window, home);
+        QCOMPARE(first, plain);
+
+        QTest::mouseClick(more, Qt::LeftButton);
+        QVERIFY(more->hasFocus());
+        QMenu menu;
+        menu.addAction("Play");
+        QTimer::singleShot(0, &menu, [&menu] {
+            QTRY_VERIFY(menu.isVisible());
+            QTest::keyClick(&menu, Qt::Key_Escape);
+        });
+        menu.exec(more->mapToGlobal(QPoint(0, 40)));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY(more->hasFocus());
+        more->hide();
+        QTRY_VERIFY(home->hasFocus());
+        QCOMPARE(buttonImage(window, home), plain);
+    }
+
+    // Any control the keyboard focuses gets the property; a styled slider
+    // shows the ring round it and loses it with the focus.
+    void sliderTakesTheMarkToo()
+    {
+        QWidget window;
+        window.setStyleSheet("background-color:#212121;");
+        window.resize(400, 120);
+        auto *first = new QPushButton("First", &window);
+        first->setStyleSheet("color:#FFFFFF;border:1px solid #777777;border-radius:8px;");
+        first->setGeometry(10, 10, 100, 30);
+        auto *slider = new QSlider(Qt::Horizontal, &window);
+        slider->setStyleSheet("QSlider::groove:horizontal { background:#333333;height:4px; } "
+                              "QSlider::handle:horizontal { background:#FFFFFF;width:16px;margin:-6px 0;"
+                              "border-radius:8px; }");
+        slider->setGeometry(10, 60, 300, 30);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QImage unfocused = window.grab(slider->geometry()).toImage();
+        QVERIFY(TabWalk::tabTo(slider));
+        QTRY_VERIFY(window.grab(slider->geometry()).toImage() != unfocused);
+        const QImage marked = window.grab(slider->geometry()).toImage();
+        QCOMPARE(marked.pixel(marked.width() / 2, 0) | 0xFF000000u, kGold);
+        QVERIFY(TabWalk::tabTo(first));
+        QTRY_COMPARE(window.grab(slider->geometry()).toImage(), unfocused);
+    }
+
+    // The play bar's title takes its white from its own sheet; its tooltip
+    // must be readable all the same.
+    void tooltipTextStandsOutFromItsGround()
+    {
+        QWidget window;
+        window.resize(400, 100);
+        auto *title = new QLabel("A long title", &window);
+        title->setStyleSheet("font-size:20px;color:#FFFFFF;");
+        title->setGeometry(10, 10, 300, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QToolTip::showText(title->mapToGlobal(QPoint(5, 5)), "A long title that the bar cut short", title);
+        QWidget *tip = nullptr;
+        QTRY_VERIFY((tip = [] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (widget->inherits("QTipLabel") && widget->isVisible())
+                    return widget;
+            return static_cast<QWidget *>(nullptr);
+        }()));
+        const QImage image = tip->grab().toImage();
+        QColor ground = image.pixelColor(image.width() / 2, 2);
+        qreal best = 0;
+        for (int y = 0; y < image.height(); y++)
+            for (int x = 0; x < image.width(); x++)
+                best = qMax(best, contrast(image.pixelColor(x, y), ground));
+        QToolTip::hideText();
+        QVERIFY2(best >= 4.5, qPrintable(QString("text at %1:1 against %2").arg(best).arg(ground.name())));
     }
 
     void platformButtonKeepsItsFrame()
