@@ -26,6 +26,7 @@
 #include <QGraphicsEffect>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSlider>
 #include <QTcpSocket>
@@ -485,15 +486,26 @@ private slots:
 
     // A command the device refuses or never gets is told, once for a burst
     // of presses.
+    // A command that failed is told once for a burst of presses: a refusal
+    // (an answer, but not a good one) with its own line, a silence as the
+    // device not answering.
     void failedCommandsAreTold_data()
     {
-        QTest::addColumn<bool>("flagStopped");
-        QTest::newRow("device refuses") << false;
-        QTest::newRow("device gone") << true;
+        QTest::addColumn<int>("failure"); // 0: the device gone, else the reply
+        QTest::addColumn<QString>("notice");
+        const QString refused = "The device refused the command.";
+        QTest::newRow("status 500") << 500 << refused;
+        QTest::newRow("200, no JSON") << 200 << refused;
+        QTest::newRow("time-out") << 1 << NO_ANSWER;
+        QTest::newRow("device gone") << 0 << NO_ANSWER;
     }
     void failedCommandsAreTold()
     {
-        QFETCH(bool, flagStopped);
+        QFETCH(int, failure);
+        QFETCH(QString, notice);
+        const int savedTimeoutMs = global.http_timeoutMs_device;
+        global.http_timeoutMs_device = 1000;
+        auto restore = qScopeGuard([&] { global.http_timeoutMs_device = savedTimeoutMs; });
         setNowPlaying(*device, musicTrack("Song A"));
         makeBar();
         QTRY_VERIFY(label("Song A"));
@@ -501,17 +513,55 @@ private slots:
         button("pause")->click();
         ids.capture();
         QTRY_COMPARE(ids.pending(), 0);
-        QVERIFY(!ToastProbe::texts(bar).contains(NO_ANSWER));
+        QVERIFY(ToastProbe::texts(bar).isEmpty());
 
-        if (flagStopped)
+        if (failure == 0)
             device->stop();
+        else if (failure == 1)
+            device->route(PLAY_STATE, FakeHttpServer::Reply::hang());
+        else if (failure == 200)
+            device->route(PLAY_STATE, FakeHttpServer::Reply::bytes("<html>busy</html>", "text/html"));
         else
-            device->route(PLAY_STATE, FakeHttpServer::Reply::withStatus(500));
+            device->route(PLAY_STATE, FakeHttpServer::Reply::withStatus(failure));
         for (const QString &type : {"pause", "next", "back"})
             button(type)->click();
         ids.capture();
+        QTRY_COMPARE_WITH_TIMEOUT(ids.pending(), 0, 15000);
+        QTRY_COMPARE(ToastProbe::texts(bar), QStringList{notice});
+    }
+
+    // A device that stalls (its kernel still taking what is sent) would run
+    // later every press it was sent meanwhile: once the bar says that the
+    // device does not answer, no press goes out, and the notice says so at
+    // once. The first good poll lets presses go again.
+    void noPressReachesADeviceShownAsNotAnswering()
+    {
+        setNowPlaying(*device, musicTrack("Song A"));
+        makeBar();
+        bar->resize(1024, 100);
+        bar->show();
+        QTRY_VERIFY(label("Song A"));
+        device->route(POLL, FakeHttpServer::Reply::hang());
+        device->route(PLAY_STATE, FakeHttpServer::Reply::hang());
+        QTRY_VERIFY_WITH_TIMEOUT(label(NO_ANSWER), 10000);
+        const int sentBefore = device->requests(PLAY_STATE).size();
+
+        RequestIdSpy ids(bar);
+        for (const QString &type : {"pause", "next", "next", "pause"})
+            button(type)->click();
+        ids.capture();
         QTRY_COMPARE(ids.pending(), 0);
-        QTRY_COMPARE(ToastProbe::texts(bar).count(NO_ANSWER), 1);
+        QCOMPARE(ToastProbe::texts(bar), QStringList{NO_ANSWER});
+        // The polls still go, and find the device again.
+        QVERIFY(waitPolls(2));
+        installPlayState(*device);
+        QTRY_VERIFY_WITH_TIMEOUT(label("Song A"), 10000);
+        QVERIFY(waitPolls(2));
+        QCOMPARE(device->requests(PLAY_STATE).size(), sentBefore);
+
+        button("pause")->click();
+        QVERIFY(device->waitFor(PLAY_STATE, sentBefore + 1));
+        QCOMPARE(device->last(PLAY_STATE).json().value("currentPlayState"), QJsonValue("17"));
     }
 
     // While the polls fail the bar keeps its empty state and says that the
