@@ -29,6 +29,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSlider>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtTest>
@@ -53,6 +54,40 @@ QJsonObject musicTrack(const QString &p_title)
                        {"duration", "300000"},        {"curPosition", "1000"}, {"isPlaying", false},
                        {"repeatMode", 0},             {"shuffleMode", 0}};
 }
+
+// A device whose process is stopped: its kernel completes the connections
+// and queues what they carry, and nobody reads until it goes on.
+class StalledPort {
+public:
+    bool listen(const QHostAddress &p_address, quint16 p_port)
+    {
+        if (!server.listen(p_address, p_port))
+            return false;
+        server.pauseAccepting();
+        return true;
+    }
+    // Takes the connections the kernel holds and reads what they still
+    // carry (a connection given up on by the client carries nothing).
+    QByteArray readWhatIsHeld()
+    {
+        QByteArray held;
+        QList<QTcpSocket *> sockets;
+        const QMetaObject::Connection taking = QObject::connect(&server, &QTcpServer::newConnection, [&] {
+            while (QTcpSocket *socket = server.nextPendingConnection())
+                sockets << socket;
+        });
+        server.resumeAccepting();
+        QTest::qWait(1000);
+        QObject::disconnect(taking);
+        for (QTcpSocket *socket : sockets)
+            held += socket->readAll();
+        return held;
+    }
+    void close() { server.close(); }
+
+private:
+    QTcpServer server;
+};
 
 } // namespace
 
@@ -530,21 +565,23 @@ private slots:
         QTRY_COMPARE(ToastProbe::texts(bar), QStringList{notice});
     }
 
-    // A device that stalls (its kernel still taking what is sent) would run
-    // later every press it was sent meanwhile: once the bar says that the
-    // device does not answer, no press goes out, and the notice says so at
-    // once. The first good poll lets presses go again.
-    void noPressReachesADeviceShownAsNotAnswering()
+    // A device that stalls (its process stopped, its kernel still taking
+    // connections and what is sent on them) would run every press it was
+    // sent meanwhile once it goes on: once the bar says that the device
+    // does not answer, no press goes out, and the notice says so at once.
+    // The first good poll lets presses go again.
+    void noPressReachesAStalledDeviceAfterTheNotice()
     {
         setNowPlaying(*device, musicTrack("Song A"));
         makeBar();
         bar->resize(1024, 100);
         bar->show();
         QTRY_VERIFY(label("Song A"));
-        device->route(POLL, FakeHttpServer::Reply::hang());
-        device->route(PLAY_STATE, FakeHttpServer::Reply::hang());
+        const quint16 port = device->port();
+        device->stop();
+        StalledPort stalled;
+        QVERIFY(stalled.listen(QHostAddress(device->ip()), port));
         QTRY_VERIFY_WITH_TIMEOUT(label(NO_ANSWER), 10000);
-        const int sentBefore = device->requests(PLAY_STATE).size();
 
         RequestIdSpy ids(bar);
         for (const QString &type : {"pause", "next", "next", "pause"})
@@ -552,15 +589,16 @@ private slots:
         ids.capture();
         QTRY_COMPARE(ids.pending(), 0);
         QCOMPARE(ToastProbe::texts(bar), QStringList{NO_ANSWER});
-        // The polls still go, and find the device again.
-        QVERIFY(waitPolls(2));
-        installPlayState(*device);
-        QTRY_VERIFY_WITH_TIMEOUT(label("Song A"), 10000);
-        QVERIFY(waitPolls(2));
-        QCOMPARE(device->requests(PLAY_STATE).size(), sentBefore);
 
+        // It goes on: what its kernel still holds is read, then it answers.
+        const QByteArray held = stalled.readWhatIsHeld();
+        QVERIFY2(!held.contains("/" + PLAY_STATE.toUtf8()), held.constData());
+        stalled.close();
+        QVERIFY(device->start(QHostAddress(device->ip()), port));
+        QTRY_VERIFY_WITH_TIMEOUT(label("Song A"), 10000);
+        QCOMPARE(device->requests(PLAY_STATE).size(), 0);
         button("pause")->click();
-        QVERIFY(device->waitFor(PLAY_STATE, sentBefore + 1));
+        QVERIFY(device->waitFor(PLAY_STATE));
         QCOMPARE(device->last(PLAY_STATE).json().value("currentPlayState"), QJsonValue("17"));
     }
 
