@@ -132,6 +132,14 @@ void MediaDbRefresh::completedViewToTable()
         fail();
         return;
     }
+    if (downloadDeviceID != global.device.getDeviceID()) {
+        // Another device was chosen meanwhile: its library is fetched in
+        // place of this one, which is never shown for it.
+        QFile::remove(SqliteHelper::pathLirk_tmp());
+        flagRunning = false;
+        start(global.device.getDbFileSize());
+        return;
+    }
     flagConvertedReady = true;
     emit signal_converted();
 }

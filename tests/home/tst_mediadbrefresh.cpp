@@ -99,6 +99,21 @@ private slots:
         QCOMPARE(failed.size(), 0);
     }
 
+    // A switch while a download runs: the one that ends is the device's
+    // before, so the current device's is fetched in its place.
+    void downloadForTheDeviceBeforeIsNotKept()
+    {
+        const qint64 size = mediaDb->serveGenerated(20);
+        MediaDbRefresh refresh;
+        QSignalSpy converted(&refresh, &MediaDbRefresh::signal_converted);
+        QVERIFY(refresh.start(size));
+        global.device.setData(QJsonObject{{"deviceIP", "127.0.0.1"}, {"deviceID", "FAKE-0002"}, {"dbFileSize", size}});
+        QVERIFY(converted.wait(15000));
+        QCOMPARE(mediaDb->count(), 2);
+        QVERIFY(refresh.replaceCopy());
+        QCOMPARE(MediaDbRefresh::copyDeviceID(), QString("FAKE-0002"));
+    }
+
     void failureKeepsCopyAndSize()
     {
         mediaDb->serve(FakeHttpServer::Reply::withStatus(404, "not here"));
