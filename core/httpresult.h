@@ -13,6 +13,7 @@ struct HttpResult {
         TooLarge, // the reply passed its byte cap
         Status,   // an HTTP status other than 200
         NotJson,  // status 200, but the body is no JSON object or array
+        Withheld, // not sent: the device is shown as not answering
     };
 
     int id = 0;
@@ -21,6 +22,11 @@ struct HttpResult {
     Failure failure = Failure::Network;
     QJsonObject json;
 
+    // An answer came, but not the one asked for: a refusal, not a silence.
+    bool isRefusal() const
+    {
+        return failure == Failure::Status || failure == Failure::NotJson || failure == Failure::TooLarge;
+    }
     // The server refused the caller's credentials.
     bool isAuthRefusal() const { return status == 401 || status == 403; }
 };

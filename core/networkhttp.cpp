@@ -2,6 +2,7 @@
 
 #include "core/cloudapi.h"
 #include "core/deviceapi.h"
+#include "core/devicecommandgate.h"
 #include "core/global.h"
 #include "core/lirklog.h"
 #include "core/networkaccess.h"
@@ -16,6 +17,7 @@
 #include <QHostAddress>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -423,6 +425,12 @@ void NetworkHttp::addMemberAuthorization(QNetworkRequest &p_request, bool p_flag
 
 void NetworkHttp::send(QNetworkRequest &p_request, const QByteArray &p_verb, const QByteArray &p_body)
 {
+    if (DeviceCommandGate::isWithheld(p_request.url())) {
+        // Failed at once, from the event loop, as any reply comes.
+        const QUrl url = p_request.url();
+        QTimer::singleShot(0, this, [this, p_verb, url] { report(p_verb, url, HttpResult::Failure::Withheld); });
+        return;
+    }
     if (isDeviceRequest(p_request.url())) {
         sendToDevice(p_request, p_verb, p_body);
         return;

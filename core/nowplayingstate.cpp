@@ -55,10 +55,18 @@ void NowPlayingState::notePoll(bool p_flagAnswered)
     emit signal_answeringChanged(flagAnswering);
 }
 
+void NowPlayingState::noteDeviceAnswered()
+{
+    notePoll(true);
+}
+
 void NowPlayingState::applyPollReply(const QJsonObject &p_reply)
 {
     const QJsonValue flagOk = p_reply.value(QStringLiteral("flagOk"));
-    notePoll(!(flagOk.isBool() && !flagOk.toBool()));
+    const bool flagAnswered = !(flagOk.isBool() && !flagOk.toBool());
+    notePoll(flagAnswered);
+    if (flagAnswered)
+        emit signal_pollAnswered();
     applyReply(p_reply, QByteArray());
 }
 
@@ -67,6 +75,8 @@ void NowPlayingState::applyPollBody(bool p_flagOk, const QByteArray &p_body)
     // A failed poll reports no body.
     const QByteArray body = p_flagOk ? p_body : QByteArray();
     notePoll(p_flagOk);
+    if (p_flagOk)
+        emit signal_pollAnswered();
     if (!body.isEmpty() && body == bytes_lastBody) {
         // Counted as applied: it is the newest reply, and the state is already its own.
         ++replyCount;

@@ -22,6 +22,9 @@ public:
     // failed). A device that goes on as it was answers byte for byte the
     // same: such a body changes nothing and is not read again.
     void applyPollBody(bool p_flagOk, const QByteArray &p_body);
+    // The device answered another request (its connection): it counts as
+    // answering from now, as after a poll's answer.
+    void noteDeviceAnswered();
     // Back to the empty state of a program start, without signals.
     void reset();
 
@@ -51,6 +54,8 @@ signals:
     void signal_hdmiChanged(bool p_flagHdmiOn);
     // isDeviceAnswering() changed.
     void signal_answeringChanged(bool p_flagAnswering);
+    // A poll was answered (a standby answer too), before the reply is applied.
+    void signal_pollAnswered();
 
 private:
     NowPlayingState() = default;

@@ -9,6 +9,7 @@
 #include "core/jsonutil.h"
 #include "core/linker.h"
 #include "core/networkhttp.h"
+#include "core/nowplayingstate.h"
 #include "core/secretstore.h"
 #include "core/sqlitehelper.h"
 #include "core/urlutil.h"
@@ -34,6 +35,8 @@ const char *const PROPERTY_CONNECT_IP = "connectIP";
 DeviceConnection::DeviceConnection(QObject *parent)
     : QObject(parent)
 {
+    connect(NowPlayingState::getInstance(), &NowPlayingState::signal_pollAnswered, this,
+            &DeviceConnection::slotPollAnswered);
 }
 
 void DeviceConnection::sendRequest(int p_id, const QString &p_url, const QJsonObject &p_json)
@@ -44,7 +47,26 @@ void DeviceConnection::sendRequest(int p_id, const QString &p_url, const QJsonOb
 
 void DeviceConnection::connectDevice(QString p_ip)
 {
+    flagRetried = false;
+    sendConnection(p_ip);
+}
+
+void DeviceConnection::slotPollAnswered()
+{
+    // A device that came back after its connection failed is connected
+    // once more, so that it need not be chosen again by hand.
+    if (retryIP.isEmpty() || retryIP != connectingIP || retryIP != global.device.getDeviceIP())
+        return;
+    const QString ip = retryIP;
+    retryIP.clear();
+    flagRetried = true;
+    sendConnection(ip);
+}
+
+void DeviceConnection::sendConnection(const QString &p_ip)
+{
     // Only the answer to the last address asked for counts.
+    retryIP.clear();
     connectingIP = p_ip;
     auto *http = NetworkHttp::create(this, &DeviceConnection::slot_responseHttp);
     http->setProperty(PROPERTY_CONNECT_IP, p_ip);
@@ -81,23 +103,31 @@ void DeviceConnection::responseDeviceConnected(const QString &p_ip, const QJsonO
     // device, and nothing of the device before (its token least of all) is
     // kept for the new address.
     if (!DeviceReply::isDevice(p_jsonObject)) {
+        if (!flagRetried)
+            retryIP = p_ip;
         emit signal_failed();
         return;
     }
     emit signal_answered();
 
     global.device.setData(DeviceReply::record(p_jsonObject, p_ip));
+    // What follows (the member, the sessions) goes to the device that has
+    // just answered, whatever the polls of the one before said.
+    NowPlayingState::getInstance()->noteDeviceAnswered();
     global.flagConnected = true;
 
-    const bool flagStale = MediaDbRefresh::isStale(global.device.getDbFileSize());
+    const QString deviceID = global.device.getDeviceID();
+    const bool flagStale = MediaDbRefresh::isStale(deviceID, global.device.getDbFileSize());
+    const bool flagDropped = flagStale && MediaDbRefresh::dropOtherDevicesCopy(deviceID);
     if (flagStale)
         emit signal_stale();
     // The size is stored once a download has replaced the copy; until then
     // the old one stays, so that a failed download is tried again. The
     // pages hear of the connection once the row (and the token in the
-    // credential store) is written.
-    DeviceTable::saveAsync(global.device, flagStale, this, [this](bool) {
-        if (MediaDbRefresh::hasLocalDb())
+    // credential store) is written; where another device's library was
+    // dropped, at once too, with no library until this one's is in.
+    DeviceTable::saveAsync(global.device, flagStale, this, [this, flagDropped](bool) {
+        if (flagDropped || MediaDbRefresh::hasLocalDb())
             emitConnected();
     });
 }

@@ -20,7 +20,9 @@ public:
     explicit DeviceConnection(QObject *parent = nullptr);
 
     // Asks the device at p_ip (not empty) to connect; only the answer to
-    // the last address asked for counts.
+    // the last address asked for counts. When it fails for the current
+    // device, the connection runs once more as soon as that device answers
+    // the poll.
     void connectDevice(QString p_ip);
     // Asks the current device for the member it keeps.
     void requestGetLirkUserInfo();
@@ -39,7 +41,11 @@ signals:
 public slots:
     void slot_responseHttp(int p_id, QJsonObject p_jsonObject);
 
+private slots:
+    void slotPollAnswered();
+
 private:
+    void sendConnection(const QString &p_ip);
     void sendRequest(int p_id, const QString &p_url, const QJsonObject &p_json);
     void emitConnected();
     void responseDeviceConnected(const QString &p_ip, const QJsonObject &p_jsonObject);
@@ -55,6 +61,11 @@ private:
     NetUtil netUtil;
     // The address of the last connection asked for.
     QString connectingIP;
+    // The current device whose connection failed, until the poll finds it
+    // answering; empty when none is waited for.
+    QString retryIP;
+    // The connection asked for has been run again once already.
+    bool flagRetried = false;
     // The device whose stored member session was asked for.
     QString requestedUserInfoDeviceID;
 };

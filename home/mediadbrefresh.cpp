@@ -1,5 +1,6 @@
 #include "home/mediadbrefresh.h"
 
+#include "core/appsettings.h"
 #include "core/deviceapi.h"
 #include "core/devicetable.h"
 #include "core/filedownloader.h"
@@ -10,11 +11,19 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 
 #include <cstdio>
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
+
+namespace {
+
+// Beside the size in the device row: the device whose download the copy is.
+const QString KEY_COPY_DEVICE_ID = QStringLiteral("mediaDb/deviceID");
+
+} // namespace
 
 MediaDbRefresh::MediaDbRefresh(QObject *parent)
     : QObject(parent)
@@ -44,9 +53,32 @@ qint64 MediaDbRefresh::storedDbFileSize()
     return DeviceTable::readDbFileSize(size) ? size : 0;
 }
 
-bool MediaDbRefresh::isStale(qint64 p_deviceDbFileSize)
+QString MediaDbRefresh::copyDeviceID()
 {
-    return storedDbFileSize() != p_deviceDbFileSize || !hasLocalDb();
+    return QSettings(AppSettings::organizationName, AppSettings::applicationName).value(KEY_COPY_DEVICE_ID).toString();
+}
+
+void MediaDbRefresh::storeCopyOrigin(const QString &p_deviceID, qint64 p_dbFileSize)
+{
+    DeviceTable::writeDbFileSize(p_dbFileSize);
+    QSettings(AppSettings::organizationName, AppSettings::applicationName).setValue(KEY_COPY_DEVICE_ID, p_deviceID);
+}
+
+bool MediaDbRefresh::isStale(const QString &p_deviceID, qint64 p_deviceDbFileSize)
+{
+    return p_deviceID.isEmpty() || copyDeviceID() != p_deviceID || storedDbFileSize() != p_deviceDbFileSize
+        || !hasLocalDb();
+}
+
+bool MediaDbRefresh::dropOtherDevicesCopy(const QString &p_deviceID)
+{
+    const QString origin = copyDeviceID();
+    if (origin.isEmpty() || origin == p_deviceID || !QFile::exists(SqliteHelper::pathLirk()))
+        return false;
+    SqliteHelper::removeConnection(QStringLiteral("lirk"));
+    QFile::remove(SqliteHelper::pathLirk());
+    QSettings(AppSettings::organizationName, AppSettings::applicationName).remove(KEY_COPY_DEVICE_ID);
+    return true;
 }
 
 bool MediaDbRefresh::start(qint64 p_deviceDbFileSize)
@@ -56,6 +88,7 @@ bool MediaDbRefresh::start(qint64 p_deviceDbFileSize)
     flagRunning = true;
     flagConvertedReady = false;
     downloadDbFileSize = p_deviceDbFileSize;
+    downloadDeviceID = global.device.getDeviceID();
 
     auto *downloader = new FileDownloader(this);
     downloader->setLimits(global.mediaDb_timeoutMs, global.mediaDb_maxBytes);
@@ -99,6 +132,14 @@ void MediaDbRefresh::completedViewToTable()
         fail();
         return;
     }
+    if (downloadDeviceID != global.device.getDeviceID()) {
+        // Another device was chosen meanwhile: its library is fetched in
+        // place of this one, which is never shown for it.
+        QFile::remove(SqliteHelper::pathLirk_tmp());
+        flagRunning = false;
+        start(global.device.getDbFileSize());
+        return;
+    }
     flagConvertedReady = true;
     emit signal_converted();
 }
@@ -116,7 +157,7 @@ bool MediaDbRefresh::replaceCopy()
         fail();
         return false;
     }
-    DeviceTable::writeDbFileSize(downloadDbFileSize);
+    storeCopyOrigin(downloadDeviceID, downloadDbFileSize);
     flagRunning = false;
     return true;
 }

@@ -7,6 +7,7 @@
 // and the messages and tells the pages.
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 class FileDownloader;
 class SqliteViewToTable;
@@ -22,9 +23,19 @@ public:
     static bool hasLocalDb();
     // The media database size stored at the last good download, 0 when none.
     static qint64 storedDbFileSize();
-    // The copy is stale: the stored size differs from the device's, or there
-    // is no usable copy.
-    static bool isStale(qint64 p_deviceDbFileSize);
+    // The device whose download the copy is; empty when not known (a copy
+    // kept from before this was stored).
+    static QString copyDeviceID();
+    // Ties the copy to the device it came from, with the size it reported.
+    static void storeCopyOrigin(const QString &p_deviceID, qint64 p_dbFileSize);
+    // The copy is stale: it is another device's (or of a device not known),
+    // the stored size differs from the device's, or there is no usable copy.
+    // Files grow in whole pages, so two devices' sizes are often equal.
+    static bool isStale(const QString &p_deviceID, qint64 p_deviceDbFileSize);
+    // Removes the copy when it is known to be another device's than
+    // p_deviceID, so that its tracks are never shown for this one; true
+    // when it did.
+    static bool dropOtherDevicesCopy(const QString &p_deviceID);
 
     bool isRunning() const { return flagRunning; }
     // Starts the download of the current device's database, whose size the
@@ -57,5 +68,6 @@ private:
     // The size the device reported for the file being downloaded; stored
     // only once that file has replaced the local copy.
     qint64 downloadDbFileSize = 0;
+    QString downloadDeviceID;
     QPointer<SqliteViewToTable> viewToTable;
 };

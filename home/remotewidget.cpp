@@ -2,7 +2,6 @@
 
 #include "core/deviceapi.h"
 #include "core/global.h"
-#include "core/jsonutil.h"
 #include "core/linker.h"
 #include "core/networkhttp.h"
 #include "widget/devicecommandnotice.h"
@@ -379,8 +378,24 @@ void RemoteWidget::sendPlayState(int p_httpId, const QString &p_state)
 
 void RemoteWidget::requestDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body)
 {
-    auto *network = NetworkHttp::create(this, &RemoteWidget::slot_responseHttp);
+    const int sentVolume = p_id == HTTP_VOLUME_SET ? p_body.value("volumeValue").toInt(-1) : -1;
+    auto *network = NetworkHttp::create(this, [this, sentVolume](const HttpResult &p_result) {
+        responseDevice(p_result, sentVolume);
+    });
     network->request(p_id, DeviceApi::controlUrl(p_endpoint).toString(), p_body, true, false);
+}
+
+void RemoteWidget::responseDevice(const HttpResult &p_result, int p_sentVolume)
+{
+    if (p_result.id == HTTP_VOLUME_SET && p_result.ok)
+        deviceVolume = p_sentVolume;
+    if (!isInformationRequest(p_result.id) && !p_result.ok) {
+        DeviceCommandNotice::failed(this, p_result);
+        // The slider does not keep a value the device never took.
+        if (p_result.id == HTTP_VOLUME_SET && deviceVolume >= 0)
+            VolumeBox::showDeviceValue(this, volume, deviceVolume);
+    }
+    slot_responseHttp(p_result.id, p_result.json);
 }
 
 void RemoteWidget::showEvent(QShowEvent *event)
@@ -402,8 +417,6 @@ void RemoteWidget::mousePressEvent(QMouseEvent *)
 
 void RemoteWidget::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
-    if (!isInformationRequest(p_id) && !JsonUtil::isFlagOk(p_jsonObject))
-        DeviceCommandNotice::failed(this);
     if (p_id == REMOTE_HTTP_POWER) {
         emit linker->signal_devicePowerChanged();
     } else if (p_id == HTTP_TIMER && p_jsonObject.contains("timer")) {
@@ -412,9 +425,9 @@ void RemoteWidget::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
     } else if (p_id == HTTP_RESOLUTION && p_jsonObject.contains("displayInfo")) {
         btn_resolution->setText(p_jsonObject.value("displayInfo").toString());
     } else if (p_id == HTTP_VOLUME_GET && p_jsonObject.contains("volumeValue")) {
-        VolumeBox::showDeviceValue(this, volume, p_jsonObject.value("volumeValue").toInt());
+        deviceVolume = p_jsonObject.value("volumeValue").toInt();
+        VolumeBox::showDeviceValue(this, volume, deviceVolume);
     }
-    sender()->deleteLater();
 }
 
 void RemoteWidget::setValueVolumn()

@@ -2,6 +2,7 @@
 // The floating remote control of the device: the connected device, a picker
 // of other devices, the device's remote keys, the sleep timer, the output
 // resolution and the volume. Every key is one request to the device.
+#include "core/httpresult.h"
 #include "home/volumebox.h"
 
 #include <QJsonObject>
@@ -53,6 +54,7 @@ private:
     void sendRemoteBarOrder(int p_httpId, const QString &p_code);
     void sendPlayState(int p_httpId, const QString &p_state);
     void requestDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body);
+    void responseDevice(const HttpResult &p_result, int p_sentVolume);
     void hideAndEmit(void (RemoteWidget::*p_signal)());
 
     Linker *linker = nullptr;
@@ -64,6 +66,9 @@ private:
     QLabel *lb_deviceIP = nullptr;
     SearchDeviceWidget *searchDeviceWidget = nullptr;
     VolumeBox::Parts volume; // value label, slider, plus and minus
+    // The volume the device last reported or took; -1 while unknown. A set
+    // that failed goes back to it.
+    int deviceVolume = -1;
     RemoteBtnItem *btn_timer = nullptr;
     RemoteBtnItem *btn_resolution = nullptr;
 };

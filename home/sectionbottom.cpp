@@ -324,7 +324,7 @@ void SectionBottom::sendPlayState(int p_id, const QJsonObject &p_json)
     // The next poll shows what the command did; one that failed is told.
     auto *network = NetworkHttp::create(this, [this](const HttpResult &p_result) {
         if (!p_result.ok)
-            DeviceCommandNotice::failed(this);
+            DeviceCommandNotice::failed(this, p_result);
     });
     network->request(p_id, DeviceApi::controlUrl(DeviceApi::current_play_state).toString(), p_json, true, false);
 }

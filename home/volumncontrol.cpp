@@ -2,7 +2,6 @@
 
 #include "core/deviceapi.h"
 #include "core/global.h"
-#include "core/jsonutil.h"
 #include "core/networkhttp.h"
 #include "widget/devicecommandnotice.h"
 #include "widget/focustrap.h"
@@ -52,11 +51,26 @@ void VolumnControl::showEvent(QShowEvent *event)
 
 void VolumnControl::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
-    if (p_id == HTTP_BOX_VOLUME_GET && p_jsonObject.contains("volumeValue"))
-        VolumeBox::showDeviceValue(this, volume, p_jsonObject.value("volumeValue").toInt());
-    else if (p_id == HTTP_BOX_VOLUME_SET && !JsonUtil::isFlagOk(p_jsonObject))
-        DeviceCommandNotice::failed(this);
-    sender()->deleteLater();
+    if (p_id != HTTP_BOX_VOLUME_GET || !p_jsonObject.contains("volumeValue"))
+        return;
+    deviceVolume = p_jsonObject.value("volumeValue").toInt();
+    VolumeBox::showDeviceValue(this, volume, deviceVolume);
+}
+
+void VolumnControl::responseVolume(const HttpResult &p_result, int p_sentValue)
+{
+    if (p_result.id == HTTP_BOX_VOLUME_SET) {
+        if (p_result.ok) {
+            deviceVolume = p_sentValue;
+            return;
+        }
+        // The slider does not keep a value the device never took.
+        DeviceCommandNotice::failed(this, p_result);
+        if (deviceVolume >= 0)
+            VolumeBox::showDeviceValue(this, volume, deviceVolume);
+        return;
+    }
+    slot_responseHttp(p_result.id, p_result.json);
 }
 
 void VolumnControl::setValueVolumn()
@@ -72,6 +86,9 @@ void VolumnControl::setTextVolumn(int p_value)
 
 void VolumnControl::requestVolume(int p_id, const QJsonObject &p_body)
 {
-    auto *network = NetworkHttp::create(this, &VolumnControl::slot_responseHttp);
+    const int sentValue = p_body.value("volumeValue").toInt(-1);
+    auto *network = NetworkHttp::create(this, [this, sentValue](const HttpResult &p_result) {
+        responseVolume(p_result, sentValue);
+    });
     network->request(p_id, DeviceApi::controlUrl(DeviceApi::volume).toString(), p_body, true, false);
 }

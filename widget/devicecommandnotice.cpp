@@ -30,9 +30,14 @@ QString DeviceCommandNotice::text()
     return tr("The device does not answer.");
 }
 
-void DeviceCommandNotice::failed(QWidget *p_parent)
+QString DeviceCommandNotice::refusedText()
 {
-    const QString message = text();
+    return tr("The device refused the command.");
+}
+
+void DeviceCommandNotice::failed(QWidget *p_parent, const HttpResult &p_result)
+{
+    const QString message = p_result.isRefusal() ? refusedText() : text();
     if (!isShowing(message))
         ToastMsg::show(p_parent, QString(), message);
 }

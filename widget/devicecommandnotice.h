@@ -1,8 +1,11 @@
 #pragma once
-// Tells the user that a command sent to the device failed or timed out, so
-// that a press that did nothing is not left to guess. A burst of failures
-// (a volume drag, presses while the device is away) shows one notice, not
-// a pile of them.
+// Tells the user that a command sent to the device failed, so that a press
+// that did nothing is not left to guess: a silence (no answer in time, or
+// not sent while the device does not answer) and a refusal (an answer, but
+// not a good one) each have their own line. A burst of failures (a volume
+// drag, presses while the device is away) shows one notice, not a pile.
+#include "core/httpresult.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -13,8 +16,10 @@ class DeviceCommandNotice {
 public:
     // "The device does not answer.", translated.
     static QString text();
-    // Shows the notice for p_parent unless one is still up.
-    static void failed(QWidget *p_parent);
+    // "The device refused the command.", translated.
+    static QString refusedText();
+    // Shows the notice that fits p_result for p_parent unless one is still up.
+    static void failed(QWidget *p_parent, const HttpResult &p_result);
 
     DeviceCommandNotice() = delete;
 };

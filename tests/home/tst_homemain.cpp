@@ -13,9 +13,11 @@
 #include "fakedevice.h"
 #include "fakedevicemediadb.h"
 #include "fakedevicemember.h"
+#include "fakedeviceplaystate.h"
 #include "core/appsettings.h"
 #include "core/devicetable.h"
 #include "home/homemain.h"
+#include "home/mediadbrefresh.h"
 #include "home/remotewidget.h"
 #include "home/searchremotebar.h"
 #include "home/sectionbottom.h"
@@ -46,6 +48,8 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QPointer>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -506,6 +510,7 @@ private:
         DataDevice stored;
         stored.setData(fx->device.deviceData());
         QVERIFY(DeviceTable::save(stored));
+        MediaDbRefresh::storeCopyOrigin(stored.getDeviceID(), 1234);
     }
 
 private slots:
@@ -687,6 +692,9 @@ private slots:
         FakeDevice kitchen;
         QVERIFY(kitchen.start(QHostAddress("127.0.0.5"), fx->device.port()));
         FakeDeviceMember::install(kitchen);
+        // Both answer the poll: a device shown as not answering gets no press.
+        installPlayState(fx->device);
+        installPlayState(kitchen);
         kitchen.state()["deviceID"] = "FAKE-0002";
         kitchen.state()["deviceName"] = "Kitchen";
         kitchen.state()["deviceType"] = "DV237";
@@ -776,6 +784,54 @@ private slots:
         QCOMPARE(stored.getDeviceID(), QString("FAKE-0001"));
     }
 
+    // Started while the device is away: the failure dialog shows; once the
+    // device answers the poll, the connection runs again once, the dialog
+    // goes and the remote panel shows the device.
+    void unreachableAtStartConnectsOnceItAnswers()
+    {
+        installPlayState(fx->device);
+        const quint16 port = fx->device.port();
+        fx->device.stop();
+        auto *remote = home->findChild<RemoteWidget *>();
+        QVERIFY(showsTextIn(remote, "There are no devices connected."));
+        QSignalSpy connected(Linker::getInstance(), &Linker::signal_connected);
+        QElapsedTimer clock;
+        qint64 openedAt = -1;
+        qint64 backAt = -1;
+        bool flagShownWhileAway = false;
+        // The dialog runs its own loop: the device comes back from there,
+        // after some failed polls. A dialog left open is closed late, so
+        // that the test ends.
+        DialogHook::answerNext([&](QDialog *p_dialog) {
+            openedAt = clock.elapsed();
+            const QPointer<QDialog> dialog(p_dialog);
+            QTimer::singleShot(2000, this, [&, dialog] {
+                flagShownWhileAway = dialog && dialog->isVisible() && connected.isEmpty();
+                backAt = clock.elapsed();
+                QVERIFY(fx->device.start(QHostAddress(fx->device.ip()), port));
+            });
+            QTimer::singleShot(20000, this, [dialog] {
+                if (dialog)
+                    dialog->reject();
+            });
+        });
+        clock.start();
+        home->connectDevice(fx->device.ip());
+        QTRY_COMPARE_WITH_TIMEOUT(connected.size(), 1, 25000);
+        const qint64 connectedAt = clock.elapsed();
+        QVERIFY(openedAt >= 0);
+        QVERIFY(flagShownWhileAway);
+        QTRY_VERIFY(!home->findChild<DialogConfirm *>()->isVisible());
+        QVERIFY2(connectedAt < 19000, qPrintable(QString::number(connectedAt)));
+        QVERIFY(showsTextIn(remote, "Living room"));
+        QVERIFY(global.flagConnected);
+        QCOMPARE(fx->device.requests("device_connected").size(), 1);
+        // Once: the polls that follow run no other connection.
+        QVERIFY(fx->device.waitFor("get_current_state", fx->device.requests("get_current_state").size() + 3, 10000));
+        QCOMPARE(fx->device.requests("device_connected").size(), 1);
+        qInfo("dialog at %lld ms, device back at %lld ms, connected at %lld ms", openedAt, backAt, connectedAt);
+    }
+
     void refusedSessionWithoutAutoLoginStaysLoggedOut()
     {
         FakeDeviceMember::setMember(fx->device, "a@b.c", "alice", "key-1");
@@ -801,6 +857,7 @@ private:
         data["dbFileSize"] = p_dbFileSize;
         stored.setData(data);
         QVERIFY(DeviceTable::save(stored));
+        MediaDbRefresh::storeCopyOrigin(stored.getDeviceID(), p_dbFileSize);
     }
 
     static QStringList masterNames(const QString &p_type)
@@ -1001,6 +1058,35 @@ private slots:
         QCOMPARE(finished.size(), 1);
         QVERIFY(QFileInfo(SqliteHelper::pathLirk()).size() > 0);
         QVERIFY(fx->device.waitFor("get_lirk_user_info"));
+    }
+
+    // Files grow in whole pages: two devices often report the same size.
+    // The new device's library is downloaded, the other's never listed.
+    void switchWithEqualSizesTakesTheNewLibrary()
+    {
+        const auto titles = [] {
+            return SqliteProbe::firstColumn(SqliteHelper::pathLirk(), "SELECT title FROM audio");
+        };
+        fx->mediaDb.serveGenerated(200);
+        fx->device.state()["dbFileSize"] = 40960;
+        home->connectDevice(fx->device.ip());
+        QTRY_VERIFY_WITH_TIMEOUT(titles().contains("Track 199"), 15000);
+
+        FakeDevice other;
+        QVERIFY(other.start(QHostAddress("127.0.0.3"), fx->device.port()));
+        FakeDeviceMember::install(other);
+        other.state()["deviceID"] = "FAKE-0002";
+        other.state()["dbFileSize"] = 40960;
+        FakeDeviceMediaDb otherDb;
+        QVERIFY(otherDb.start(QHostAddress("127.0.0.3"), global.port_db.toUShort()));
+        otherDb.serveGenerated(190);
+        home->connectDevice(other.ip());
+        QVERIFY(other.waitFor("device_connected"));
+        QTRY_COMPARE_WITH_TIMEOUT(otherDb.count(), 1, 10000);
+        QVERIFY(!titles().contains("Track 199"));
+        QTRY_VERIFY_WITH_TIMEOUT(titles().contains("Track 190"), 15000);
+        QVERIFY(!titles().contains("Track 199"));
+        QCOMPARE(fx->mediaDb.count(), 1);
     }
 
     void requestWhileDownloadingIsIgnored()

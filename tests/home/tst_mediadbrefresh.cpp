@@ -6,6 +6,7 @@
 #include "sqliteprobe.h"
 #include "testregistry.h"
 
+#include "core/appsettings.h"
 #include "core/datadevice.h"
 #include "core/global.h"
 #include "core/sqlitehelper.h"
@@ -13,16 +14,21 @@
 #include "home/mediadbrefresh.h"
 
 #include <QDir>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
 
-void storeSize(qint64 p_size)
+// The stored device row, and the device the copy came from (none: a copy
+// kept from before that was stored).
+void storeSize(qint64 p_size, const QString &p_copyDeviceID = QString())
 {
     DataDevice device;
     device.setData(QJsonObject{{"deviceID", "FAKE-0001"}, {"deviceIP", "127.0.0.1"}, {"dbFileSize", p_size}});
     QVERIFY(DeviceTable::save(device));
+    if (!p_copyDeviceID.isEmpty())
+        MediaDbRefresh::storeCopyOrigin(p_copyDeviceID, p_size);
 }
 
 } // namespace
@@ -37,7 +43,7 @@ private slots:
     {
         mediaDb = new FakeDeviceMediaDb;
         QVERIFY(mediaDb->start());
-        global.device.setData(QJsonObject{{"deviceIP", "127.0.0.1"}});
+        global.device.setData(QJsonObject{{"deviceIP", "127.0.0.1"}, {"deviceID", "FAKE-0001"}});
         QFile::remove(SqliteHelper::pathLirk());
         QFile::remove(SqliteHelper::pathLirk_tmp());
     }
@@ -47,21 +53,26 @@ private slots:
     {
         QTest::addColumn<QByteArray>("copy");
         QTest::addColumn<qint64>("stored");
+        QTest::addColumn<QString>("copyDevice");
         QTest::addColumn<bool>("stale");
-        QTest::newRow("current") << QByteArray("copy") << qint64(500) << false;
-        QTest::newRow("other size") << QByteArray("copy") << qint64(499) << true;
-        QTest::newRow("empty copy") << QByteArray() << qint64(500) << true;
+        QTest::newRow("current") << QByteArray("copy") << qint64(500) << "FAKE-0001" << false;
+        QTest::newRow("other size") << QByteArray("copy") << qint64(499) << "FAKE-0001" << true;
+        QTest::newRow("other device, same size") << QByteArray("copy") << qint64(500) << "FAKE-0002" << true;
+        QTest::newRow("copy from before, no device") << QByteArray("copy") << qint64(500) << QString() << true;
+        QTest::newRow("empty copy") << QByteArray() << qint64(500) << "FAKE-0001" << true;
     }
     void staleness()
     {
         QFETCH(QByteArray, copy);
         QFETCH(qint64, stored);
+        QFETCH(QString, copyDevice);
         QFETCH(bool, stale);
+        QSettings(AppSettings::organizationName, AppSettings::applicationName).clear();
         TestKit::writeFile(SqliteHelper::pathLirk(), copy);
-        storeSize(stored);
-        QCOMPARE(MediaDbRefresh::isStale(500), stale);
+        storeSize(stored, copyDevice);
+        QCOMPARE(MediaDbRefresh::isStale("FAKE-0001", 500), stale);
         QFile::remove(SqliteHelper::pathLirk());
-        QVERIFY(MediaDbRefresh::isStale(500));
+        QVERIFY(MediaDbRefresh::isStale("FAKE-0001", 500));
     }
 
     void convertedDownloadReplacesTheCopy()
@@ -83,8 +94,24 @@ private slots:
         QVERIFY(SqliteProbe::tables(SqliteHelper::pathLirk()).contains("audio"));
         QVERIFY(!QFile::exists(SqliteHelper::pathLirk_tmp()));
         QCOMPARE(MediaDbRefresh::storedDbFileSize(), size);
+        QVERIFY(!MediaDbRefresh::isStale(global.device.getDeviceID(), size));
         QVERIFY(!refresh.isRunning());
         QCOMPARE(failed.size(), 0);
+    }
+
+    // A switch while a download runs: the one that ends is the device's
+    // before, so the current device's is fetched in its place.
+    void downloadForTheDeviceBeforeIsNotKept()
+    {
+        const qint64 size = mediaDb->serveGenerated(20);
+        MediaDbRefresh refresh;
+        QSignalSpy converted(&refresh, &MediaDbRefresh::signal_converted);
+        QVERIFY(refresh.start(size));
+        global.device.setData(QJsonObject{{"deviceIP", "127.0.0.1"}, {"deviceID", "FAKE-0002"}, {"dbFileSize", size}});
+        QVERIFY(converted.wait(15000));
+        QCOMPARE(mediaDb->count(), 2);
+        QVERIFY(refresh.replaceCopy());
+        QCOMPARE(MediaDbRefresh::copyDeviceID(), QString("FAKE-0002"));
     }
 
     void failureKeepsCopyAndSize()

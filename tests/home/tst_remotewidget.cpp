@@ -221,23 +221,28 @@ private slots:
     }
 
     // A key command or a volume step that the device refuses or never gets
-    // is told, once for a burst of presses; the panel's own questions on
-    // showing are not commands and tell nothing.
+    // is told, once for a burst of presses, with the line that fits; the
+    // panel's own questions on showing are not commands and tell nothing.
     void failedCommandsAreTold_data()
     {
         QTest::addColumn<int>("httpId");
         QTest::addColumn<bool>("flagStopped");
-        QTest::newRow("power refused") << 10 << false;
-        QTest::newRow("reboot, device gone") << 16 << true;
-        QTest::newRow("next refused") << 21 << false;
-        QTest::newRow("volume refused") << 13 << false;
-        QTest::newRow("volume, device gone") << 13 << true;
+        QTest::addColumn<QString>("notice");
+        const QString refused = "The device refused the command.";
+        const QString silent = "The device does not answer.";
+        QTest::newRow("power refused") << 10 << false << refused;
+        QTest::newRow("reboot, device gone") << 16 << true << silent;
+        QTest::newRow("next refused") << 21 << false << refused;
+        QTest::newRow("volume refused") << 13 << false << refused;
+        QTest::newRow("volume, device gone") << 13 << true << silent;
     }
     void failedCommandsAreTold()
     {
         QFETCH(int, httpId);
         QFETCH(bool, flagStopped);
-        const QString notice = "The device does not answer.";
+        QFETCH(QString, notice);
+        const QString refused = "The device refused the command.";
+        const QString silent = "The device does not answer.";
         RemoteWidget remote;
         RequestIdSpy spy(&remote);
         if (!flagStopped) {
@@ -245,7 +250,8 @@ private slots:
                 device->route(endpoint, FakeHttpServer::Reply::withStatus(500));
         }
         showAndSettle(remote, spy);
-        QVERIFY(!ToastProbe::texts(&remote).contains(notice));
+        QVERIFY(!ToastProbe::texts(&remote).contains(refused));
+        QVERIFY(!ToastProbe::texts(&remote).contains(silent));
 
         if (flagStopped)
             device->stop();
@@ -254,6 +260,8 @@ private slots:
         spy.capture();
         QTRY_COMPARE(spy.pending(), 0);
         QTRY_COMPARE(ToastProbe::texts(&remote).count(notice), 1);
+        const QString other = notice == refused ? silent : refused;
+        QVERIFY(!ToastProbe::texts(&remote).contains(other));
     }
 
     void pageKeysHideThePanel_data()
@@ -468,6 +476,31 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), std::get<1>(stop));
             QCOMPARE(slider->value(), std::get<2>(stop));
         }
+    }
+
+    // A set that never reached the device leaves the device's own value
+    // shown, not the one asked for.
+    void failedSetShowsTheDeviceValue()
+    {
+        setVolume(*device, 37);
+        VolumnControl control;
+        RequestIdSpy spy(&control);
+        control.show();
+        spy.capture();
+        QTRY_COMPARE(spy.pending(), 0);
+        QSlider *slider = sliderOf(&control);
+        QCOMPARE(slider->value(), 37);
+        device->stop();
+        slider->setValue(76);
+        spy.capture();
+        QTRY_COMPARE(spy.pending(), 0);
+        QTRY_COMPARE(slider->value(), 37);
+        QVERIFY(panelShowsText(&control, "37"));
+        QCOMPARE(ToastProbe::texts(&control), QStringList{"The device does not answer."});
+        // And the slider goes on sending.
+        device->start(QHostAddress(device->ip()), device->port());
+        slider->setValue(40);
+        QTRY_COMPARE(volumeSets(*device), QList<int>{40});
     }
 
     void minusAtZeroSendsNothing()

@@ -26,8 +26,10 @@
 #include <QGraphicsEffect>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSlider>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtTest>
@@ -52,6 +54,40 @@ QJsonObject musicTrack(const QString &p_title)
                        {"duration", "300000"},        {"curPosition", "1000"}, {"isPlaying", false},
                        {"repeatMode", 0},             {"shuffleMode", 0}};
 }
+
+// A device whose process is stopped: its kernel completes the connections
+// and queues what they carry, and nobody reads until it goes on.
+class StalledPort {
+public:
+    bool listen(const QHostAddress &p_address, quint16 p_port)
+    {
+        if (!server.listen(p_address, p_port))
+            return false;
+        server.pauseAccepting();
+        return true;
+    }
+    // Takes the connections the kernel holds and reads what they still
+    // carry (a connection given up on by the client carries nothing).
+    QByteArray readWhatIsHeld()
+    {
+        QByteArray held;
+        QList<QTcpSocket *> sockets;
+        const QMetaObject::Connection taking = QObject::connect(&server, &QTcpServer::newConnection, [&] {
+            while (QTcpSocket *socket = server.nextPendingConnection())
+                sockets << socket;
+        });
+        server.resumeAccepting();
+        QTest::qWait(1000);
+        QObject::disconnect(taking);
+        for (QTcpSocket *socket : sockets)
+            held += socket->readAll();
+        return held;
+    }
+    void close() { server.close(); }
+
+private:
+    QTcpServer server;
+};
 
 } // namespace
 
@@ -485,15 +521,26 @@ private slots:
 
     // A command the device refuses or never gets is told, once for a burst
     // of presses.
+    // A command that failed is told once for a burst of presses: a refusal
+    // (an answer, but not a good one) with its own line, a silence as the
+    // device not answering.
     void failedCommandsAreTold_data()
     {
-        QTest::addColumn<bool>("flagStopped");
-        QTest::newRow("device refuses") << false;
-        QTest::newRow("device gone") << true;
+        QTest::addColumn<int>("failure"); // 0: the device gone, else the reply
+        QTest::addColumn<QString>("notice");
+        const QString refused = "The device refused the command.";
+        QTest::newRow("status 500") << 500 << refused;
+        QTest::newRow("200, no JSON") << 200 << refused;
+        QTest::newRow("time-out") << 1 << NO_ANSWER;
+        QTest::newRow("device gone") << 0 << NO_ANSWER;
     }
     void failedCommandsAreTold()
     {
-        QFETCH(bool, flagStopped);
+        QFETCH(int, failure);
+        QFETCH(QString, notice);
+        const int savedTimeoutMs = global.http_timeoutMs_device;
+        global.http_timeoutMs_device = 1000;
+        auto restore = qScopeGuard([&] { global.http_timeoutMs_device = savedTimeoutMs; });
         setNowPlaying(*device, musicTrack("Song A"));
         makeBar();
         QTRY_VERIFY(label("Song A"));
@@ -501,17 +548,58 @@ private slots:
         button("pause")->click();
         ids.capture();
         QTRY_COMPARE(ids.pending(), 0);
-        QVERIFY(!ToastProbe::texts(bar).contains(NO_ANSWER));
+        QVERIFY(ToastProbe::texts(bar).isEmpty());
 
-        if (flagStopped)
+        if (failure == 0)
             device->stop();
+        else if (failure == 1)
+            device->route(PLAY_STATE, FakeHttpServer::Reply::hang());
+        else if (failure == 200)
+            device->route(PLAY_STATE, FakeHttpServer::Reply::bytes("<html>busy</html>", "text/html"));
         else
-            device->route(PLAY_STATE, FakeHttpServer::Reply::withStatus(500));
+            device->route(PLAY_STATE, FakeHttpServer::Reply::withStatus(failure));
         for (const QString &type : {"pause", "next", "back"})
             button(type)->click();
         ids.capture();
+        QTRY_COMPARE_WITH_TIMEOUT(ids.pending(), 0, 15000);
+        QTRY_COMPARE(ToastProbe::texts(bar), QStringList{notice});
+    }
+
+    // A device that stalls (its process stopped, its kernel still taking
+    // connections and what is sent on them) would run every press it was
+    // sent meanwhile once it goes on: once the bar says that the device
+    // does not answer, no press goes out, and the notice says so at once.
+    // The first good poll lets presses go again.
+    void noPressReachesAStalledDeviceAfterTheNotice()
+    {
+        setNowPlaying(*device, musicTrack("Song A"));
+        makeBar();
+        bar->resize(1024, 100);
+        bar->show();
+        QTRY_VERIFY(label("Song A"));
+        const quint16 port = device->port();
+        device->stop();
+        StalledPort stalled;
+        QVERIFY(stalled.listen(QHostAddress(device->ip()), port));
+        QTRY_VERIFY_WITH_TIMEOUT(label(NO_ANSWER), 10000);
+
+        RequestIdSpy ids(bar);
+        for (const QString &type : {"pause", "next", "next", "pause"})
+            button(type)->click();
+        ids.capture();
         QTRY_COMPARE(ids.pending(), 0);
-        QTRY_COMPARE(ToastProbe::texts(bar).count(NO_ANSWER), 1);
+        QCOMPARE(ToastProbe::texts(bar), QStringList{NO_ANSWER});
+
+        // It goes on: what its kernel still holds is read, then it answers.
+        const QByteArray held = stalled.readWhatIsHeld();
+        QVERIFY2(!held.contains("/" + PLAY_STATE.toUtf8()), held.constData());
+        stalled.close();
+        QVERIFY(device->start(QHostAddress(device->ip()), port));
+        QTRY_VERIFY_WITH_TIMEOUT(label("Song A"), 10000);
+        QCOMPARE(device->requests(PLAY_STATE).size(), 0);
+        button("pause")->click();
+        QVERIFY(device->waitFor(PLAY_STATE));
+        QCOMPARE(device->last(PLAY_STATE).json().value("currentPlayState"), QJsonValue("17"));
     }
 
     // While the polls fail the bar keeps its empty state and says that the

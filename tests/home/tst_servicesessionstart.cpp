@@ -6,6 +6,7 @@
 #include "core/secretstore.h"
 #include "core/sqlitehelper.h"
 #include "fakedevice.h"
+#include "fakedeviceplaystate.h"
 #include "fakedeviceqobuz.h"
 #include "fakedevicetidal.h"
 #include "fakeqobuz.h"
@@ -94,6 +95,8 @@ private slots:
         QVERIFY(device->start() && tidalApi->start() && qobuzApi->start());
         installTidalPlay(*device);
         installQobuzSession(*device);
+        // It answers the bar's poll: one shown as not answering is sent nothing.
+        installPlayState(*device);
         global.port = device->portText();
         global.device.setData(QJsonObject{{"deviceIP", device->ip()}});
         global.user_forTidal.clearSessionInfo();
