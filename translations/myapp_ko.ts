@@ -141,6 +141,10 @@
         <source>The device does not answer.</source>
         <translation>기기가 응답하지 않습니다.</translation>
     </message>
+    <message>
+        <source>The device refused the command.</source>
+        <translation>기기가 명령을 거부했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceConnection</name>
