@@ -642,8 +642,9 @@ private slots:
         QCOMPARE(close->isVisible(), shown);
         QVERIFY(!open->isVisible());
         // A row added to a shown panel is shown from the event loop a little
-        // later; what counts is whether its title is meant to show.
-        QCOMPARE(panel.getRows().first()->getTitleLabel()->isVisibleTo(&panel), shown);
+        // later: the title is read once its row shows.
+        QTRY_VERIFY(panel.getRows().first()->isVisible());
+        QCOMPARE(panel.getRows().first()->getTitleLabel()->isVisible(), shown);
 
         // A click on the arrow acts like one on the row: it closes.
         QTest::mouseClick(shown ? close : static_cast<QWidget *>(row), Qt::LeftButton);
