@@ -123,7 +123,7 @@ private slots:
                                                          QString::number(kClosingPort), "--tracks", "2", "--albums", "1",
                                                          "--still-position"}));
         const QList<QPair<const char *, const char *>> neighbours{
-            {"192.0.2.78", "json"}, {"192.0.2.79", "html"}, {"192.0.2.80", "garbage"}, {"192.0.2.81", "silent"}};
+            {"192.0.2.78", "json"}, {"192.0.2.79", "html"}, {"192.0.2.80", "garbage"}, {kSilentHost, "silent"}};
         for (const auto &neighbour : neighbours)
             QVERIFY(net->startServing(LIRK_FAKE_DEVICE_EXE, {"--neighbour", neighbour.second, "--address", neighbour.first}));
         global.port = "9283";
