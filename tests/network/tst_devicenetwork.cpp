@@ -2,8 +2,8 @@
 // 192.0.2.77 in a namespace of its own behind a veth pair, hosts that are
 // no device beside it, and addresses where nobody answers. What the
 // application gave up on never reaches the device later, the poll comes
-// back with the link, and probes dropped at once leave no connection
-// attempt behind.
+// back with the link, probes dropped at once leave no connection attempt
+// behind, and only what was given up on ends with a reset at the device.
 #include "testnetwork.h"
 #include "testregistry.h"
 
@@ -15,6 +15,7 @@
 #include "widget/searchdevicewidget.h"
 
 #include <QElapsedTimer>
+#include <QMap>
 #include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
@@ -26,6 +27,11 @@ namespace {
 
 const QStringList kDeviceSide{"192.0.2.77", "192.0.2.78", "192.0.2.79", "192.0.2.80", "192.0.2.81", "192.0.2.82"};
 const int kDeviceTimeoutMs = 1500;
+// A second device, which closes each connection after its answer, on a
+// port nothing else here asks, so that what is left on it is ours alone.
+const char *const kClosingDevice = "192.0.2.82";
+const int kClosingPort = 9290;
+const char *const kSilentHost = "192.0.2.81";
 
 // The fake device's log lines of p_endpoint, from p_log.
 QList<QByteArray> requestsTo(const QByteArray &p_log, const QByteArray &p_endpoint)
@@ -37,6 +43,38 @@ QList<QByteArray> requestsTo(const QByteArray &p_log, const QByteArray &p_endpoi
     }
     return found;
 }
+
+// The device's namespace's TCP counters (PassiveOpens, EstabResets, ...).
+QMap<QByteArray, qint64> deviceTcpCounters(TestNetwork *p_net)
+{
+    // A line of names, then a line of their values, both "Tcp: ...".
+    QList<QByteArray> rows;
+    for (const QByteArray &line : p_net->run({"cat", "/proc/net/snmp"}, true).split('\n')) {
+        if (line.startsWith("Tcp: "))
+            rows << line.simplified();
+    }
+    QMap<QByteArray, qint64> counters;
+    if (rows.size() != 2)
+        return counters;
+    const QList<QByteArray> names = rows.at(0).split(' ');
+    const QList<QByteArray> values = rows.at(1).split(' ');
+    for (int i = 1; i < qMin(names.size(), values.size()); ++i)
+        counters.insert(names.at(i), values.at(i).toLongLong());
+    return counters;
+}
+
+// Connections of the device's side on p_host:p_port in p_states (ss's names).
+int deviceConnections(TestNetwork *p_net, const QString &p_host, int p_port, const QStringList &p_states)
+{
+    QStringList command{"ss", "-Htan"};
+    for (const QString &state : p_states)
+        command << "state" << state;
+    command << "src" << p_host + ':' + QString::number(p_port);
+    const QByteArray out = p_net->run(command, true);
+    return out.isNull() ? -1 : out.count('\n');
+}
+
+const QStringList kOpenStates{"established", "syn-recv", "fin-wait-1", "fin-wait-2", "close-wait", "last-ack", "closing"};
 
 } // namespace
 
@@ -81,8 +119,11 @@ private slots:
                                    {"--address", TestNetwork::kDevice, "--tracks", "20", "--albums", "2",
                                     "--still-position", "--keep-alive", "--log-requests", "--log-bodies"});
         QVERIFY(device);
+        QVERIFY(net->startServing(LIRK_FAKE_DEVICE_EXE, {"--address", kClosingDevice, "--control-port",
+                                                         QString::number(kClosingPort), "--tracks", "2", "--albums", "1",
+                                                         "--still-position"}));
         const QList<QPair<const char *, const char *>> neighbours{
-            {"192.0.2.78", "json"}, {"192.0.2.79", "html"}, {"192.0.2.80", "garbage"}, {"192.0.2.81", "silent"}};
+            {"192.0.2.78", "json"}, {"192.0.2.79", "html"}, {"192.0.2.80", "garbage"}, {kSilentHost, "silent"}};
         for (const auto &neighbour : neighbours)
             QVERIFY(net->startServing(LIRK_FAKE_DEVICE_EXE, {"--neighbour", neighbour.second, "--address", neighbour.first}));
         global.port = "9283";
@@ -163,6 +204,64 @@ private slots:
         qInfo("the device's log after the link went down:\n%s", log.constData());
         QCOMPARE(requestsTo(log, DeviceApi::current_play_state.toUtf8()), QList<QByteArray>());
         QVERIFY2(leftOpen.isEmpty(), qPrintable("open between the poll's answers: " + leftOpen.join(' ')));
+    }
+
+    // The poll's requests, tick after tick, as the device's side sees them
+    // end: an answered one closes in order, so no reset reaches the device,
+    // and a device that closes first (right after its answer, before our
+    // end can come) is left waiting out the close (TIME_WAIT) for each; one
+    // given up on at its time-out ends with a reset.
+    void howRequestsEndAtTheDevice_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<bool>("flagAnswered");
+        QTest::addColumn<bool>("flagDeviceClosesFirst");
+        QTest::newRow("a device that keeps the connection") << TestNetwork::kDevice << 9283 << true << false;
+        QTest::newRow("a device that closes it after its answer") << kClosingDevice << kClosingPort << true << true;
+        QTest::newRow("a host that never answers") << kSilentHost << 9283 << false << false;
+    }
+
+    void howRequestsEndAtTheDevice()
+    {
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        QFETCH(bool, flagAnswered);
+        QFETCH(bool, flagDeviceClosesFirst);
+        const int requests = flagAnswered ? 8 : 3;
+        QUrl url = DeviceApi::controlUrl(host, DeviceApi::get_current_state);
+        url.setPort(port);
+        const QMap<QByteArray, qint64> before = deviceTcpCounters(net);
+        QVERIFY(before.contains("EstabResets") && before.contains("PassiveOpens"));
+        const int waitingBefore = deviceConnections(net, host, port, {"time-wait"});
+
+        NetworkPollHttp poll;
+        poll.setTimeoutMs(800);
+        int answered = 0;
+        int failed = 0;
+        connect(&poll, &NetworkPollHttp::replyBody, this, [&](int, bool p_flagOk) { ++(p_flagOk ? answered : failed); });
+        // The poll's tick, quicker than its second.
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, this, [&] {
+            if (!poll.isRunning() && answered + failed < requests)
+                poll.post(1, url, withToken({{"currentPlayState", ""}}));
+        });
+        tick.start(200);
+        QVERIFY2(QTest::qWaitFor([&] { return answered + failed == requests; }, 30000),
+                 qPrintable(QString("%1 answered, %2 failed").arg(answered).arg(failed)));
+        tick.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(deviceConnections(net, host, port, kOpenStates), 0, 10000);
+
+        const QMap<QByteArray, qint64> after = deviceTcpCounters(net);
+        const qint64 opened = after.value("PassiveOpens") - before.value("PassiveOpens");
+        const qint64 resets = after.value("EstabResets") - before.value("EstabResets");
+        const int waiting = deviceConnections(net, host, port, {"time-wait"}) - waitingBefore;
+        qInfo("%d answered, %d given up; at the device %lld connections, %lld reset, %d waiting out the close", answered,
+              failed, opened, resets, waiting);
+        QCOMPARE(answered, flagAnswered ? requests : 0);
+        QCOMPARE(opened, qint64(requests));
+        QCOMPARE(resets, flagAnswered ? 0 : qint64(requests));
+        QCOMPARE(waiting, flagDeviceClosesFirst ? requests : 0);
     }
 
     // A search's probes of the whole /24, the device, the neighbours and
