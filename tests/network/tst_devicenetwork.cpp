@@ -74,6 +74,16 @@ int deviceConnections(TestNetwork *p_net, const QString &p_host, int p_port, con
     return out.isNull() ? -1 : out.count('\n');
 }
 
+// Our own connections to p_host:p_port that wait out a close we began.
+int ourClosesWaiting(const QString &p_host, int p_port)
+{
+    QProcess ss;
+    ss.start("ss", {"-Htan", "state", "time-wait", "dst", p_host + ':' + QString::number(p_port)});
+    if (!ss.waitForFinished(10000) || ss.exitCode() != 0)
+        return -1;
+    return ss.readAllStandardOutput().count('\n');
+}
+
 const QStringList kOpenStates{"established", "syn-recv", "fin-wait-1", "fin-wait-2", "close-wait", "last-ack", "closing"};
 
 } // namespace
@@ -208,8 +218,8 @@ private slots:
 
     // The poll's requests, tick after tick, as the device's side sees them
     // end: an answered one closes in order, so no reset reaches the device,
-    // and a device that closes first (right after its answer, before our
-    // end can come) is left waiting out the close (TIME_WAIT) for each; one
+    // and a device that closes right after its answer is left waiting out
+    // the close (TIME_WAIT) for each, or we are where its end came late; one
     // given up on at its time-out ends with a reset.
     void howRequestsEndAtTheDevice_data()
     {
@@ -234,6 +244,7 @@ private slots:
         const QMap<QByteArray, qint64> before = deviceTcpCounters(net);
         QVERIFY(before.contains("EstabResets") && before.contains("PassiveOpens"));
         const int waitingBefore = deviceConnections(net, host, port, {"time-wait"});
+        const int oursWaitingBefore = ourClosesWaiting(host, port);
 
         NetworkPollHttp poll;
         poll.setTimeoutMs(800);
@@ -261,7 +272,17 @@ private slots:
         QCOMPARE(answered, flagAnswered ? requests : 0);
         QCOMPARE(opened, qint64(requests));
         QCOMPARE(resets, flagAnswered ? 0 : qint64(requests));
-        QCOMPARE(waiting, flagDeviceClosesFirst ? requests : 0);
+        if (!flagDeviceClosesFirst) {
+            QCOMPARE(waiting, 0);
+            return;
+        }
+        // An orderly end leaves a side waiting out the close: the device's
+        // where its end came first, ours where a busy device's came late
+        // (both where the two crossed). A reset leaves neither.
+        const int oursWaiting = ourClosesWaiting(host, port) - oursWaitingBefore;
+        QVERIFY(oursWaitingBefore >= 0);
+        QVERIFY2(waiting + oursWaiting >= requests,
+                 qPrintable(QString("%1 at the device, %2 of ours waiting out the close").arg(waiting).arg(oursWaiting)));
     }
 
     // A search's probes of the whole /24, the device, the neighbours and
