@@ -58,9 +58,9 @@ void RemoteBtnItem::setRoundRect(int width, int height)
 
 void RemoteBtnItem::setBoxShape(const QString &p_colour, int p_radius, int p_width, int p_height)
 {
-    // The key itself is the box. A focus outline follows its corners, not
-    // those of the application's rule.
-    setStyleSheet(QString("RemoteBtnItem { background-color:%1;border:0px;border-radius:%2px;outline-radius:%2px; }")
+    // The key itself is the box, and the style rings its corners. No
+    // outline here: a sheet's outline replaces that ring, drawing nothing.
+    setStyleSheet(QString("RemoteBtnItem { background-color:%1;border:0px;border-radius:%2px; }")
                       .arg(p_colour)
                       .arg(p_radius));
     setFixedSize(p_width, p_height);

@@ -6,6 +6,7 @@
 
 #include "core/datapopup.h"
 #include "core/global.h"
+#include "widget/keyboardfocusmark.h"
 #include "widget/remotebtnitem.h"
 #include "home/volumncontrol.h"
 #include "playback/queueplaylist.h"
@@ -88,16 +89,16 @@ class TestScreenLook : public QObject {
 private slots:
     void cleanup() { global.device.setData(QJsonObject{{"deviceIP", QString()}, {"deviceLirkToken", QString()}}); }
 
-    // A focus outline drawn by the application's sheet follows a remote
-    // key's own shape, whatever corners the sheet's rule gives: round on a
-    // round key, inside the corners of a rounded one.
-    void keyOutlineFollowsItsShape_data()
+    // A remote key focused from the keyboard is ringed along its own shape
+    // by the application's style: round on a round key, inside the corners
+    // of a rounded one.
+    void keyRingFollowsItsShape_data()
     {
         QTest::addColumn<bool>("flagRound");
         QTest::newRow("round") << true;
         QTest::newRow("rounded rectangle") << false;
     }
-    void keyOutlineFollowsItsShape()
+    void keyRingFollowsItsShape()
     {
         QFETCH(bool, flagRound);
         auto *key = new RemoteBtnItem;
@@ -111,13 +112,13 @@ private slots:
         QApplication::setActiveWindow(&look.stage);
         QVERIFY(QTest::qWaitForWindowActive(&look.stage));
         const QString sheet = qApp->styleSheet();
-        qApp->setStyleSheet(sheet + " QAbstractButton[keyboardFocus=\"true\"] { outline:2px solid #B18658;"
-                                    " outline-radius:4px; }");
-        key->setProperty("keyboardFocus", true);
+        UiUtil::applyApplicationStyle(qApp);
         key->setFocus(Qt::TabFocusReason);
+        key->setProperty(KeyboardFocusMark::propertyName, true);
         key->style()->unpolish(key);
         key->style()->polish(key);
         const QImage image = look.image();
+        delete qApp->findChild<KeyboardFocusMark *>();
         qApp->setStyleSheet(sheet);
         const auto gold = [](QColor p_colour) {
             return qAbs(p_colour.red() - 0xB1) < 40 && qAbs(p_colour.green() - 0x86) < 40
