@@ -34,13 +34,47 @@ bool takesRing(const QWidget *p_widget)
     return qobject_cast<const QAbstractButton *>(p_widget) || qobject_cast<const QSlider *>(p_widget);
 }
 
+// Whether p_state (a sheet's pseudo-state, without its colon) holds for
+// p_widget now; one the ring has no reading of never does.
+bool stateHolds(const QString &p_state, const QWidget *p_widget)
+{
+    const auto *button = qobject_cast<const QAbstractButton *>(p_widget);
+    if (p_state == QLatin1String("focus"))
+        return p_widget->hasFocus();
+    if (p_state == QLatin1String("hover"))
+        return p_widget->underMouse();
+    if (p_state == QLatin1String("pressed"))
+        return button && button->isDown();
+    if (p_state == QLatin1String("checked"))
+        return button && button->isChecked();
+    if (p_state == QLatin1String("enabled"))
+        return p_widget->isEnabled();
+    if (p_state == QLatin1String("disabled"))
+        return !p_widget->isEnabled();
+    return false;
+}
+
+// Every pseudo-state of p_part (":hover", ":!checked") holds: a gold
+// ":hover" block is not the ground of a button the mouse is not on.
+bool statesHold(const QString &p_part, const QWidget *p_widget)
+{
+    static const QRegularExpression pseudo(":(!?)([\\w\\-]+)");
+    for (auto states = pseudo.globalMatch(p_part); states.hasNext();) {
+        const QRegularExpressionMatch state = states.next();
+        if (stateHolds(state.captured(2), p_widget) == !state.captured(1).isEmpty())
+            return false;
+    }
+    return true;
+}
+
 // A sheet's selector names p_widget when its last part is "*", a class
-// p_widget is, or "#" its object name, and it names no sub-control.
+// p_widget is, or "#" its object name, in pseudo-states that hold now, and
+// it names no sub-control.
 bool selects(const QString &p_selector, const QWidget *p_widget)
 {
     static const QRegularExpression between("[\\s>]+");
     const QString last = p_selector.trimmed().split(between).last();
-    if (last.contains(QLatin1String("::")))
+    if (last.contains(QLatin1String("::")) || !statesHold(last, p_widget))
         return false;
     static const QRegularExpression parts("^([\\w\\-]*|\\*)(?:#([\\w\\-]+))?");
     const QRegularExpressionMatch match = parts.match(last);

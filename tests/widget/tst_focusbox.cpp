@@ -103,6 +103,7 @@ private slots:
         QTest::newRow("account row's outlined Log out") << "account" << kGold;
         QTest::newRow("selected friends tab") << "tab" << kGold;
         QTest::newRow("a service's gold Log in") << "login" << qRgb(255, 255, 255);
+        QTest::newRow("a menu row, gold only under the mouse") << "menu" << kGold;
     }
     void keyboardFocusMarksTheEdgeAlone()
     {
@@ -120,6 +121,14 @@ private slots:
             login->setStyleSheet("font-size:18px; color:#FFFFFF; background-color:#B18658; border-radius:20px; "
                                  "padding-left:44px; padding-right:44px;");
             login->move(300, 40);
+        } else if (kind == "menu") {
+            // The look of the Setting section's menu rows.
+            auto *row = new QPushButton("Manage your friends", &window);
+            row->setFixedSize(260, 60);
+            row->setStyleSheet("QPushButton { color:#919191;background-color:transparent;font-size:18px;border:0px;"
+                               "text-align:left;padding-left:34px; } "
+                               "QPushButton:hover { color:#FFFFFF;background-color:#B18658; }");
+            row->move(40, 40);
         } else {
             auto *tab = new TopMenuSubItem(QJsonObject{{"code", "friend"}, {"name", "Friend List"}}, 2, &window);
             tab->setSelected(true);
