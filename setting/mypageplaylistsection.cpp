@@ -41,7 +41,7 @@ QWidget *MyPagePlaylistSection::createHeader(const QString &p_title)
     btn_viewAll->setFlat(true);
     btn_viewAll->setCursor(Qt::PointingHandCursor);
     btn_viewAll->setStyleSheet(QStringLiteral("#btn_viewAll { font-size:18px;color:#CCCCCC;background-color:transparent;"
-                                              "border:0px;padding:4px 10px; } #btn_viewAll:hover { color:#B18658; }"));
+                                              "border:0px; } #btn_viewAll:hover { color:#B18658; }"));
     return UiUtil::createTitleRow(lb_title, btn_viewAll, QMargins(0, 0, 28, 0));
 }
 

@@ -119,9 +119,15 @@ QPushButton *createImageButton(const QString &p_objectName, const QString &p_ima
 
 QWidget *createTitleRow(QLabel *p_title, QPushButton *p_button, const QMargins &p_margins)
 {
+    // The side button's label ends where it did, with room on either side
+    // for the keyboard's ring, which would otherwise sit on its letters.
+    const int ringRoom = 10;
+    p_button->setStyleSheet(p_button->styleSheet()
+                            + QStringLiteral(" QPushButton { padding-left:%1px; padding-right:%1px; }").arg(ringRoom));
     auto *widget = new QWidget();
     auto *hl_title = new QHBoxLayout(widget);
-    hl_title->setContentsMargins(p_margins);
+    hl_title->setContentsMargins(p_margins.left(), p_margins.top(), qMax(0, p_margins.right() - ringRoom),
+                                 p_margins.bottom());
     hl_title->addWidget(p_title);
     hl_title->addStretch(1);
     hl_title->addWidget(p_button);

@@ -22,6 +22,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <QToolTip>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -199,6 +200,46 @@ private slots:
             QCOMPARE(marked.pixel(corner), unfocused.pixel(corner));
         QCOMPARE(marked.pixel(marked.width() / 2, 0) | 0xFF000000u, kGold);
         QCOMPARE(marked.pixel(marked.width() / 2, 2), unfocused.pixel(marked.width() / 2, 2));
+    }
+
+    // A title row's side button ("View All") has no border and no padding
+    // of its own: the ring keeps clear of its letters, also where they are
+    // wider than the style's least button width (a larger font, a longer
+    // translation).
+    void titleRowButtonKeepsTheRingOffItsLabel()
+    {
+        QWidget window;
+        window.setStyleSheet("background-color:#212121;");
+        auto *box = new QVBoxLayout(&window);
+        auto *viewAll = new QPushButton("View All");
+        viewAll->setStyleSheet("QPushButton { background-color:transparent;font-size:36px;color:#CCCCCC; }"
+                               " QPushButton:hover { color:#B18658; }");
+        box->addWidget(UiUtil::createTitleRow(new QLabel("Recently played album"), viewAll, QMargins(0, 20, 28, 10)));
+        window.resize(800, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QImage unfocused = buttonImage(window, viewAll);
+        QVERIFY(focusByTab(viewAll));
+        const QImage marked = buttonImage(window, viewAll);
+        const QVector<QPoint> changed = changedPixels(unfocused, marked);
+        QVERIFY(!changed.isEmpty());
+        const QRect letters = viewAll->fontMetrics()
+                                  .boundingRect(viewAll->rect(), Qt::AlignCenter, viewAll->text())
+                                  .adjusted(-6, 0, 6, 0);
+        // Across the middle of the label the ring's sides stand clear of it,
+        // with a gap a reader sees.
+        int sides = 0;
+        for (const QPoint &point : changed) {
+            if (point.y() != marked.height() / 2)
+                continue;
+            ++sides;
+            QVERIFY2(point.x() < letters.left() || point.x() > letters.right(),
+                     qPrintable(QString("ring at %1 on the label's %2 to %3")
+                                    .arg(point.x()).arg(letters.left()).arg(letters.right())));
+        }
+        QVERIFY(sides > 0);
     }
 
     // A focus no key moved shows no mark: the window's first, the one a
