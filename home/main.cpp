@@ -46,7 +46,8 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     // Lists and grids the makers did not style get the same bars, and a
-    // styled button focused from the keyboard shows it.
+    // control focused from the keyboard shows it (a ring on styled buttons,
+    // a border on sliders and fields); tooltips get the dark look.
     UiUtil::applyApplicationStyle(&app);
     QTranslator translator;
 
