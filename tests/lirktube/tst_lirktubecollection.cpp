@@ -61,9 +61,11 @@ private slots:
         QVERIFY(cloud().waitFor(FakeCloud::LegacyMod, "/playlist/track/fetch"));
         QVERIFY(cloud().waitFor(FakeCloud::LegacyModBeta, "/playlist/fetch"));
 
-        const auto tracks = cloud().last(FakeCloud::LegacyMod, "/playlist/track/fetch");
+        // The favourites' request is the first track fetch: the playlist
+        // tiles fetch their own tracks once their rows' replies are in.
+        const auto tracks = cloud().requests(FakeCloud::LegacyMod, "/playlist/track/fetch").first();
         QCOMPARE(tracks.query.toString(), QString("range_start=0&range_end=10"));
-        QCOMPARE(services->form(FakeCloud::LegacyMod, "/playlist/track/fetch", "playlistno"), QString("0"));
+        QCOMPARE(FakeCloudTubeMember::formValue(tracks, "playlistno"), QString("0"));
         const auto mine = cloud().last(FakeCloud::LegacyModBeta, "/playlist/fetch");
         QCOMPARE(mine.query.toString(), QString("range_start=0&range_end=10"));
         QCOMPARE(services->form(FakeCloud::LegacyModBeta, "/playlist/fetch", "type"), QString("youtube"));
