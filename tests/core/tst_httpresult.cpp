@@ -1,6 +1,7 @@
 // The typed result the handler form of NetworkHttp::create hands over, for
 // each way a reply can end, and the handler's tie to its context.
 #include "fakehttpserver.h"
+#include "refusedport.h"
 #include "testregistry.h"
 
 #include "core/global.h"
@@ -70,9 +71,9 @@ private slots:
         FakeHttpServer server;
         QVERIFY(server.listen());
         server.route("/r", replies.value(kind));
-        const QString url = server.baseUrl() + "/r";
-        if (kind == "refused")
-            server.close();
+        RefusedPort refusedPort;
+        QVERIFY(refusedPort.port());
+        const QString url = (kind == "refused" ? refusedPort.baseUrl() : server.baseUrl()) + "/r";
 
         QObject context;
         QList<HttpResult> results;

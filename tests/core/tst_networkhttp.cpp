@@ -5,6 +5,7 @@
 #include "fakedevice.h"
 #include "fakehttpserver.h"
 #include "hostileserver.h"
+#include "refusedport.h"
 #include "testregistry.h"
 
 #include "bugs/procbugsapi.h"
@@ -212,9 +213,9 @@ private slots:
         FakeHttpServer server;
         QVERIFY(server.listen());
         server.route("/r", FakeHttpServer::Reply::bytes(body, "application/json", status));
-        QString url = server.baseUrl() + "/r";
-        if (refused)
-            server.close();
+        RefusedPort refusedPort;
+        QVERIFY(refusedPort.port());
+        QString url = (refused ? refusedPort.baseUrl() : server.baseUrl()) + "/r";
 
         NetworkHttp http;
         if (viaTidal)

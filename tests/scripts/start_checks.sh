@@ -90,6 +90,12 @@ int_ignored() {
   while read -r key value; do [ "$key" != SigIgn: ] || break; done 2>/dev/null <"/proc/$1/status" || return 1
   (( 0x$value & 2 ))
 }
+# is_run PID: PID is the run by now, no longer the test's own fork on its
+# way there (a SIGINT to that fork would end the test's shell copy, and its
+# trap would take the test's folder with it).
+is_run() {
+  tr '\0' ' ' 2>/dev/null <"/proc/$1/cmdline" | grep -q "$tmp/run/scripts/run"
+}
 # gone PID: PID ends within a minute; its status in $status.
 gone() {
   local _
@@ -106,7 +112,7 @@ for when in started building; do
     TMPDIR="$tmp/t" LIRK_BUILD_DIR="$tmp/runbuild" bash "$tmp/run/scripts/run" >"$log" 2>&1 &
   pid=$!
   for _ in $(seq 600); do
-    if [ $when = started ]; then int_ignored "$pid" || break; else grep -q '^cmake ' "$log" && break; fi
+    if [ $when = started ]; then is_run "$pid" && ! int_ignored "$pid" && break; else grep -q '^cmake ' "$log" && break; fi
     sleep 0.05
   done
   kill -INT "$pid" 2>/dev/null || true
