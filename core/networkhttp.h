@@ -10,8 +10,9 @@
 // device port (the chosen device's or a search probe's) go through the
 // device's own socket client (NetworkPollHttp), so that one given up on
 // (its time-out, or this object deleted) never reaches the device later;
-// beyond six at once to one device they wait their turn there. The receiver deletes the object after its reply
-// (sender()->deleteLater()); deleting it earlier drops the request.
+// beyond six at once to one device they wait their turn there. The
+// receiver deletes the object after its reply (sender()->deleteLater());
+// deleting it earlier drops the request.
 #include "core/httpresult.h"
 
 #include <QByteArray>

@@ -1,5 +1,7 @@
 #include "widget/focustrap.h"
 
+#include "widget/keyboardfocusmark.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -8,18 +10,10 @@
 
 namespace {
 
-// Set by the keyboard-focus filter on what Tab or Backtab focused.
-const char *PROPERTY_KEYBOARD_FOCUS = "keyboardFocus";
-
 bool takesTabFocus(const QWidget *p_widget)
 {
     return (p_widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && p_widget->isVisible()
            && p_widget->isEnabled() && !p_widget->focusProxy();
-}
-
-bool isKeyboardReason(Qt::FocusReason p_reason)
-{
-    return p_reason == Qt::TabFocusReason || p_reason == Qt::BacktabFocusReason;
 }
 
 Qt::FocusReason reasonFor(bool p_flagByKeyboard)
@@ -142,14 +136,14 @@ bool FocusTrap::handleFocusIn(QObject *p_receiver, const QFocusEvent *p_event)
         if (widget != panel) {
             focusInside = widget;
             placeInside = placeIn(widget, panel);
-            flagInsideByKeyboard = isKeyboardReason(p_event->reason());
+            flagInsideByKeyboard = KeyboardFocusMark::isKeyboardReason(p_event->reason());
         }
         return false;
     }
     // Tab never leaves the panel: a Tab focus outside it is Qt moving on
     // from a control of the panel that was hidden or disabled. A click
     // elsewhere is the user's own.
-    if (!isKeyboardReason(p_event->reason()))
+    if (!KeyboardFocusMark::isKeyboardReason(p_event->reason()))
         return false;
     holdFocus();
     return true;
@@ -214,7 +208,7 @@ void FocusTrap::open()
         area->setFocusPolicy(Qt::NoFocus);
     QWidget *focused = QApplication::focusWidget();
     focusBefore = focused && !isInside(focused) ? focused : nullptr;
-    flagBeforeByKeyboard = focusBefore && focusBefore->property(PROPERTY_KEYBOARD_FOCUS).toBool();
+    flagBeforeByKeyboard = KeyboardFocusMark::isMarked(focusBefore);
     focusInside = nullptr;
     // Whatever had the focus may lie under the panel now: the panel holds
     // it, with no control of its own chosen until a Tab.

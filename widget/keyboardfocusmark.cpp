@@ -10,11 +10,6 @@ const char *const KeyboardFocusMark::propertyName = "keyboardFocus";
 
 namespace {
 
-bool isKeyboardReason(Qt::FocusReason p_reason)
-{
-    return p_reason == Qt::TabFocusReason || p_reason == Qt::BacktabFocusReason;
-}
-
 // The window going and coming back, or a menu opened over it: the focus
 // was not moved by anyone.
 bool isPassingReason(Qt::FocusReason p_reason)
@@ -70,6 +65,11 @@ void KeyboardFocusMark::install(QApplication *p_app)
 QWidget *KeyboardFocusMark::markedWidget() const
 {
     return marked;
+}
+
+bool KeyboardFocusMark::isKeyboardReason(Qt::FocusReason p_reason)
+{
+    return p_reason == Qt::TabFocusReason || p_reason == Qt::BacktabFocusReason;
 }
 
 bool KeyboardFocusMark::isMarked(const QWidget *p_widget)

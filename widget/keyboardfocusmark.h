@@ -29,6 +29,8 @@ public:
     // The widget whose property is true, null when none.
     QWidget *markedWidget() const;
     static bool isMarked(const QWidget *p_widget);
+    // A focus that Tab or Backtab moved.
+    static bool isKeyboardReason(Qt::FocusReason p_reason);
 
 protected:
     bool eventFilter(QObject *p_watched, QEvent *p_event) override;

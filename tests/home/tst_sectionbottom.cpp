@@ -104,6 +104,15 @@ private:
             bar->setPollTiming(FAST_POLL_MS, FAST_TIMEOUT_MS);
     }
 
+    // The bar shown at 1024 wide, polling a device that plays p_track.
+    void showBar(const QJsonObject &p_track)
+    {
+        setNowPlaying(*device, p_track);
+        makeBar();
+        bar->resize(1024, 100);
+        bar->show();
+    }
+
     // With one poll in flight at most, the reply to poll n has been applied
     // once poll n + 1 has arrived.
     bool waitPolls(int p_more)
@@ -411,10 +420,7 @@ private slots:
 
         QJsonObject track = musicTrack("Song A");
         track["thumbnail"] = QJsonArray{"/a/one.png"};
-        setNowPlaying(*device, track);
-        makeBar();
-        bar->resize(1024, 100);
-        bar->show();
+        showBar(track);
         QVERIFY(QTest::qWaitForWindowExposed(bar));
         QTRY_VERIFY(label("Song A"));
         QTRY_VERIFY(!coverShows(":/images/def_mus_75.png"));
@@ -572,10 +578,7 @@ private slots:
     // The first good poll lets presses go again.
     void noPressReachesAStalledDeviceAfterTheNotice()
     {
-        setNowPlaying(*device, musicTrack("Song A"));
-        makeBar();
-        bar->resize(1024, 100);
-        bar->show();
+        showBar(musicTrack("Song A"));
         QTRY_VERIFY(label("Song A"));
         const quint16 port = device->port();
         device->stop();
@@ -606,10 +609,7 @@ private slots:
     // device does not answer; the first good answer takes that back.
     void deviceThatDoesNotAnswerIsShown()
     {
-        setNowPlaying(*device, musicTrack("Song A"));
-        makeBar();
-        bar->resize(1024, 100);
-        bar->show();
+        showBar(musicTrack("Song A"));
         QTRY_VERIFY(label("Song A"));
         const quint16 port = device->port();
         device->stop();
@@ -630,10 +630,7 @@ private slots:
     {
         const QString longTitle = "A very long title of a live recording, with every guest named in it, "
                                   "and the year and the hall where it was played";
-        setNowPlaying(*device, musicTrack(longTitle));
-        makeBar();
-        bar->resize(1024, 100);
-        bar->show();
+        showBar(musicTrack(longTitle));
         ClickableLabel *title = nullptr;
         for (ClickableLabel *lb : bar->findChildren<ClickableLabel *>())
             if (lb->styleSheet().contains("font-size:20px;color:#FFFFFF;"))
