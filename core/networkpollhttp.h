@@ -9,8 +9,10 @@
 // time-out and the byte cap of `global` end it as a failure.
 // An answered request ends as any client's does: the whole answer read
 // (a chunked one to the end of its trailer), then an orderly close.
-// A request given up on (its time-out, the next post, the object deleted)
-// never reaches the device later: the connection is closed abortively
+// A request given up on (its time-out, the next post, the object deleted,
+// an answer that is malformed or passes the cap) never reaches the device
+// later, and the rest of its answer is not waited for: the connection is
+// closed abortively
 // (SO_LINGER of 0), so the kernel drops what it still queues, and a
 // connection attempt under way ends at once. It is never retried. The
 // network manager can do neither (it closes gracefully, its queued bytes
