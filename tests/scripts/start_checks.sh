@@ -7,6 +7,8 @@
 # else, and a kill -INT ends it from then on, also while it builds; scripts/handrun --help and -h print its usage and build
 # nothing; scripts/setup for a user who is not root, without sudo and with
 # a package missing, names it, says that installing needs root and stops.
+# It changes nothing outside its own folder: the system tools it stands in
+# for keep their change time.
 #
 #   start_checks.sh SOURCE_DIR
 set -euo pipefail
@@ -141,7 +143,15 @@ done
 # scripts/setup as uid 1001 on a PATH without sudo, where dpkg-query finds
 # every package but xdotool and apt-get notes that it ran.
 mkdir -p "$tmp/nosudo"
-for tool in dirname sed cat; do ln -s "$(command -v "$tool")" "$tmp/nosudo/$tool"; done
+# Each tool is a small script of the test's own that runs the system's by
+# its full path: a link would let the chmod below change the system's file.
+tools=(dirname sed cat)
+for tool in "${tools[@]}"; do
+  printf '#!/bin/sh\nexec %s "$@"\n' "$(command -v "$tool")" >"$tmp/nosudo/$tool"
+done
+# ctimes TOOL...: each system tool's change time, to show it was left as it was.
+ctimes() { local tool; for tool; do stat -L -c '%n %Z' "$(command -v "$tool")"; done; }
+before=$(ctimes "${tools[@]}")
 printf '#!/bin/sh\n[ "$1" = -u ] && echo 1001 || echo "uid=1001(user) gid=1001(user)"\n' >"$tmp/nosudo/id"
 cat >"$tmp/nosudo/dpkg-query" <<'EOS'
 #!/bin/sh
@@ -157,4 +167,6 @@ PATH="$tmp/nosudo" "$BASH" "$src/scripts/setup" >"$log" 2>&1 </dev/null || statu
 [ "$status" -ne 0 ] || fail "setup without root and sudo ends well with a package missing"
 grep -q 'xdotool.*needs root' "$log" || fail "setup without root and sudo does not name the package and say that it needs root"
 [ ! -e "$tmp/apt" ] || fail "setup without root and sudo ran $(cat "$tmp/apt")"
+[ "$(ctimes "${tools[@]}")" = "$before" ] || fail "the check changed the system's own tools: $before, now $(ctimes "${tools[@]}")"
+[ -z "$(find "$tmp" -type l ! -path "$tmp/linked/*")" ] || fail "the check planted links outside its lock case"
 echo "start script pieces as expected"
