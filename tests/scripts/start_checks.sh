@@ -132,10 +132,15 @@ cp "$src/scripts/handrun" "$src/scripts/trial-profile.sh" "$tmp/root/scripts/"
 printf '#!/bin/sh\necho "setup" >>"%s/built"\n' "$tmp" >"$tmp/root/scripts/setup"
 printf '#!/bin/sh\necho "cmake $*" >>"%s/built"\n' "$tmp" >"$tmp/bin/cmake"
 chmod +x "$tmp/root/scripts/setup" "$tmp/bin/cmake"
+# The fake cloud member's login, as the fake program serves it.
+member_value() { sed -n "/^QString $1()/,/^}/s/.*QStringLiteral(\"\(.*\)\").*/\1/p" "$src/tests/support/handrunservices.cpp"; }
+member_login="$(member_value memberEmail) / $(member_value memberPassword)"
+[ "$member_login" != " / " ] || fail "the fake cloud member's login is not found"
 for option in --help -h; do
   PATH="$tmp/bin:$PATH" LIRK_BUILD_DIR="$tmp/build" timeout 60 bash "$tmp/root/scripts/handrun" "$option" >"$log" 2>&1 \
     </dev/null || fail "handrun $option fails"
   grep -q '^ *scripts/handrun \[DRIVER \[ARGS\.\.\.\]\]$' "$log" || fail "handrun $option prints no usage"
+  grep -qF "$member_login" "$log" || fail "handrun $option does not name the cloud member's login $member_login"
   [ ! -e "$tmp/built" ] || fail "handrun $option built: $(cat "$tmp/built")"
   [ ! -e "$tmp/build" ] || fail "handrun $option made its build folder"
 done
