@@ -52,10 +52,11 @@ DialogWakeUp::DialogWakeUp(QWidget *parent, int p_type)
         "#wg_total { background-color:#333333;border-radius:4px;border:1px solid #4D4D4D; }");
     wg_total->setLayout(vl_total);
 
+    // The frame takes the whole dialog, the room its content leaves
+    // included: one framed box, no ground showing below it.
     auto *vl_dialog = new QVBoxLayout(this);
     vl_dialog->setContentsMargins(0, 0, 0, 0);
     vl_dialog->setSpacing(0);
-    vl_dialog->setAlignment(Qt::AlignTop);
     vl_dialog->addWidget(wg_total);
 
     connect(btn_powerOn, &QPushButton::clicked, this, &DialogWakeUp::slot_power_on);

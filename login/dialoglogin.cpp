@@ -64,6 +64,9 @@ void DialogLogin::setUIControl()
     vl_panel->addWidget(UiUtil::createLine(QStringLiteral("#444444"), 1));
     vl_panel->addLayout(createLowerBlock());
     vl_panel->addStretch(1);
+    // In reading order: the switch between the password and the login.
+    QWidget::setTabOrder(le_password, onOff_stay);
+    QWidget::setTabOrder(onOff_stay, btn_login);
     le_email->setFocus();
 }
 
@@ -77,6 +80,7 @@ QLayout *DialogLogin::createForm()
     lb_stay->setStyleSheet(QStringLiteral("color:#E5E5E4;font-size:18px;background-color:transparent;"));
     onOff_stay = new OnOffWidget();
     onOff_stay->setCursor(Qt::PointingHandCursor);
+    onOff_stay->setFocusPolicy(Qt::StrongFocus);
     onOff_stay->setValue(true);
     auto *hl_stay = new QHBoxLayout();
     hl_stay->setSpacing(20);

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace WebLoginFrame {
@@ -53,6 +54,11 @@ QVBoxLayout *build(QDialog *p_dialog, const QSize &p_size, const QString &p_titl
     btn_close->setFixedSize(70, 70);
     btn_close->setCursor(Qt::PointingHandCursor);
     QObject::connect(btn_close, &QPushButton::clicked, p_dialog, &QDialog::reject);
+    // The page's own widget takes every key it is given, Escape too, so the
+    // dialog's Escape goes ahead of it, wherever in the window the focus is.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), p_dialog);
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, p_dialog, &QDialog::reject);
 
     hl_top->addWidget(p_btnBack);
     hl_top->addWidget(lb_title, 1);

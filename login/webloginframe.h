@@ -1,7 +1,8 @@
 #pragma once
 // The frame the web-page logins share: a frameless modal dialog of a fixed
 // size with a title bar (back button "btn_back", the title, close button
-// "btn_close", which rejects) above the room for the web view.
+// "btn_close", which rejects, as Escape does wherever the focus is) above
+// the room for the web view.
 #include <QSize>
 #include <QString>
 

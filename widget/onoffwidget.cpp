@@ -1,5 +1,9 @@
 #include "widget/onoffwidget.h"
 
+#include "widget/focusringstyle.h"
+#include "widget/keyboardfocusmark.h"
+
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -9,6 +13,9 @@ namespace {
 constexpr int trackHeight = 34;
 constexpr int trackWidth = 74;
 constexpr int radius = 17;
+constexpr qreal ringWidth = 2;
+const QColor kTrack("#787878");
+const QColor kFill("#B18658");
 
 void paintRounded(QWidget *p_widget, const QColor &p_colour)
 {
@@ -38,7 +45,29 @@ OnOffWidget::OnOffBackground::OnOffBackground(QWidget *parent)
 
 void OnOffWidget::OnOffBackground::paintEvent(QPaintEvent *)
 {
-    paintRounded(this, QColor("#B18658"));
+    paintRounded(this, kFill);
+}
+
+OnOffWidget::OnOffRing::OnOffRing(OnOffWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFixedSize(trackWidth, trackHeight);
+}
+
+void OnOffWidget::OnOffRing::paintEvent(QPaintEvent *)
+{
+    const auto *owner = static_cast<const OnOffWidget *>(parentWidget());
+    if (!KeyboardFocusMark::isMarked(owner))
+        return;
+    // Just inside the track, in the colour that stands out on the ground
+    // the state leaves under most of it.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(FocusRingStyle::ringColour(owner->flagOn ? kFill : kTrack), ringWidth));
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = ringWidth / 2;
+    painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), radius - inset, radius - inset);
 }
 
 OnOffWidget::OnOffCircle::OnOffCircle(QWidget *parent)
@@ -69,6 +98,7 @@ OnOffWidget::OnOffWidget(QWidget *parent)
     lb_on = createStateLabel("ON", this, 12);
     circle = new OnOffCircle(this);
     circle->move(0, 0);
+    new OnOffRing(this);
 
     animation_circle = new QPropertyAnimation(circle, "pos", this);
     animation_background = new QPropertyAnimation(background, "size", this);
@@ -86,7 +116,7 @@ QSize OnOffWidget::fillSize(bool p_flagOn) const
 
 void OnOffWidget::paintEvent(QPaintEvent *)
 {
-    paintRounded(this, QColor("#787878"));
+    paintRounded(this, kTrack);
 }
 
 void OnOffWidget::mousePressEvent(QMouseEvent *event)
@@ -95,6 +125,20 @@ void OnOffWidget::mousePressEvent(QMouseEvent *event)
         QWidget::mousePressEvent(event);
         return;
     }
+    toggle();
+}
+
+void OnOffWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (!flagEnabled || event->key() != Qt::Key_Space || event->isAutoRepeat()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    toggle();
+}
+
+void OnOffWidget::toggle()
+{
     animation_circle->stop();
     animation_background->stop();
     animation_circle->setDuration(duration);

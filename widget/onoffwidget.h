@@ -1,6 +1,8 @@
 #pragma once
 // The animated on/off switch of the settings pages and dialogs: a grey track
-// with a white knob that slides right over a growing gold fill.
+// with a white knob that slides right over a growing gold fill. Given a
+// focus policy it is a Tab stop: Space switches it as a press does, and
+// the keyboard's focus mark rings its track.
 #include <QWidget>
 
 class QLabel;
@@ -15,6 +17,15 @@ public:
     {
     public:
         explicit OnOffBackground(QWidget *parent = nullptr);
+    protected:
+        void paintEvent(QPaintEvent *event) override;
+    };
+
+    // The keyboard's mark, over the knob and the fill.
+    class OnOffRing : public QWidget
+    {
+    public:
+        explicit OnOffRing(OnOffWidget *parent);
     protected:
         void paintEvent(QPaintEvent *event) override;
     };
@@ -43,8 +54,11 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Slides to the other state and tells it, as the user asked.
+    void toggle();
     QPoint knobPos(bool p_flagOn) const;
     QSize fillSize(bool p_flagOn) const;
 

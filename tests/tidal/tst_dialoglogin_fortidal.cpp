@@ -34,6 +34,23 @@ const QString REDIRECT = "http://127.0.0.1:8080/service/application/login?app=x"
 
 class TestTidalDialogLogin : public QObject {
     Q_OBJECT
+
+    // The fake's login page is p_html.
+    static bool startWithLoginPage(FakeTidal &p_fake, const QByteArray &p_html)
+    {
+        if (!p_fake.start())
+            return false;
+        p_fake.route(FT::Login, "/authorize", FakeHttpServer::Reply::bytes(p_html, "text/html"));
+        return true;
+    }
+    // The login over p_window, which is shown; the login is not.
+    static std::unique_ptr<DialogLogin_forTidal> dialogOver(QWidget &p_window)
+    {
+        p_window.resize(900, 900);
+        p_window.show();
+        return std::unique_ptr<DialogLogin_forTidal>(new DialogLogin_forTidal(&p_window));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -200,13 +217,9 @@ private slots:
     void drawnBeforeItsPageLoads()
     {
         FakeTidal fake;
-        QVERIFY(fake.start());
-        fake.route(FT::Login, "/authorize",
-                   FakeHttpServer::Reply::bytes("<html><head><title>Sign in</title></head></html>", "text/html"));
+        QVERIFY(startWithLoginPage(fake, "<html><head><title>Sign in</title></head></html>"));
         QWidget window;
-        window.resize(900, 900);
-        window.show();
-        std::unique_ptr<DialogLogin_forTidal> dialog(new DialogLogin_forTidal(&window));
+        std::unique_ptr<DialogLogin_forTidal> dialog = dialogOver(window);
         WebLoginChecks::drawnBeforeItsPage(dialog.get());
         if (QTest::currentTestFailed())
             return;
@@ -224,14 +237,48 @@ private slots:
         FakeTidal fake;
         QVERIFY(fake.start());
         QWidget window;
-        window.resize(900, 900);
-        window.show();
-        std::unique_ptr<DialogLogin_forTidal> dialog(new DialogLogin_forTidal(&window));
+        std::unique_ptr<DialogLogin_forTidal> dialog = dialogOver(window);
         WebLoginChecks::aNoticeInThePagesPlace(dialog.get());
         if (QTest::currentTestFailed())
             return;
         QVERIFY(!dialog->webView());
         QCOMPARE(fake.requests(FT::Login, "/authorize").size(), 0);
+    }
+
+    // Escape closes the login as it closes the other logins, wherever the
+    // focus is: the page's own widget takes every key it is given.
+    void escapeRejects_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("in the page") << "page";
+        QTest::newRow("on the back button") << "btn_back";
+        QTest::newRow("on the dialog") << "dialog";
+    }
+    void escapeRejects()
+    {
+        QFETCH(QString, focus);
+        FakeTidal fake;
+        QVERIFY(startWithLoginPage(fake, "<html><body><input id='email' autofocus></body></html>"));
+        QWidget window;
+        std::unique_ptr<DialogLogin_forTidal> dialog = dialogOver(window);
+        WebEngineLoginWatch login(dialog.get());
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QVERIFY(login.waitLoaded());
+        QWidget *target = dialog.get();
+        if (focus == "page") {
+            dialog->webView()->setFocus(Qt::OtherFocusReason);
+            QTRY_VERIFY(dialog->webView()->focusProxy());
+            target = dialog->webView()->focusProxy();
+        } else if (focus == "btn_back") {
+            target = dialog->findChild<QPushButton *>("btn_back");
+        }
+        target->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+        // As the window gets a key from the keyboard, to the focus widget.
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
     }
 
     void closeRejects()

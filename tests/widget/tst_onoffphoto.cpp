@@ -11,7 +11,8 @@
 
 namespace {
 
-// Children in the order they were made: "OFF", fill, "ON", knob.
+// Children in the order they were made: "OFF", fill, "ON", knob, and the
+// keyboard's ring over them all.
 QList<QWidget *> parts(OnOffWidget &p_switch)
 {
     return p_switch.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
@@ -34,7 +35,7 @@ private slots:
     {
         OnOffWidget onOff;
         QCOMPARE(onOff.size(), QSize(74, 34));
-        QCOMPARE(parts(onOff).size(), 4);
+        QCOMPARE(parts(onOff).size(), 5);
         QCOMPARE(knob(onOff)->pos(), QPoint(0, 0));
         QCOMPARE(fill(onOff)->size(), QSize(34, 34));
         QVERIFY(!onOff.getValue());

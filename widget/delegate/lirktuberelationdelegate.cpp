@@ -6,6 +6,7 @@ using namespace DelegateUtil;
 
 namespace {
 const int ROW_HEIGHT_RELATION = 113;
+const int TEXT_LEFT = 185;
 }
 
 LirkTubeRelationDelegate::LirkTubeRelationDelegate(QObject *parent)
@@ -24,7 +25,10 @@ void LirkTubeRelationDelegate::paint(QPainter *painter, const QStyleOptionViewIt
 {
     const QRect row = option.rect;
     const QVariantMap data = rowData(index);
-    const int textWidth = (row.width() - 325) * 360 / 375;
+    const QVector<ButtonArea> areas = buttonAreas(row);
+    // The texts take the room up to the heart: the list is narrow beside
+    // the cover, and a share of it cut them short with room to spare.
+    const int textWidth = areas.at(0).rect.left() - (row.left() + TEXT_LEFT);
 
     painter->save();
     paintRowBase(painter, option);
@@ -33,8 +37,7 @@ void LirkTubeRelationDelegate::paint(QPainter *painter, const QStyleOptionViewIt
                     row.topLeft() + QPoint(60, 26)},
                    pixmap_play);
 
-    paintTexts(painter, row, QPoint(185, 24), textWidth, data);
-    const QVector<ButtonArea> areas = buttonAreas(row);
+    paintTexts(painter, row, QPoint(TEXT_LEFT, 24), textWidth, data);
     paintHeartAndMenu(painter, areas.at(0).rect, areas.at(1).rect, data);
     painter->restore();
 }
