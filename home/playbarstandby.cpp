@@ -11,6 +11,7 @@ namespace {
 
 const int WAKE_UP_PAUSE_SECS = 10;
 
+// The bar's texts, marked so that the translation tool finds them.
 QString barText(const char *p_text)
 {
     return QCoreApplication::translate("SectionBottom", p_text);
@@ -23,9 +24,9 @@ PlayBarStandby::PlayBarStandby(QWidget *p_bar)
 {
     dlg_wakeUp = new DialogWakeUp(p_bar, 0);
     dlg_wakeUp->hideCancelButton();
-    dlg_wakeUp->setTitle(barText("Power Standby"));
-    dlg_wakeUp->setText(barText("LIRK is standby mode.\nTurn on the device."));
-    dlg_wakeUp->setDeviceTitle(barText("Connected Device"));
+    dlg_wakeUp->setTitle(barText(QT_TRANSLATE_NOOP("SectionBottom", "Power Standby")));
+    dlg_wakeUp->setText(barText(QT_TRANSLATE_NOOP("SectionBottom", "LIRK is standby mode.\nTurn on the device.")));
+    dlg_wakeUp->setDeviceTitle(barText(QT_TRANSLATE_NOOP("SectionBottom", "Connected Device")));
 }
 
 void PlayBarStandby::run()

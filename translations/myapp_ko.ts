@@ -2936,6 +2936,20 @@ These values apply only to MQA sound sources.</source>
         <comment>the play queue is empty</comment>
         <translation>재생 대기열이 비어 있습니다.</translation>
     </message>
+    <message>
+        <source>Power Standby</source>
+        <translation>전원 대기</translation>
+    </message>
+    <message>
+        <source>LIRK is standby mode.
+Turn on the device.</source>
+        <translation>LIRK가 대기 모드입니다.
+기기를 켜 주세요.</translation>
+    </message>
+    <message>
+        <source>Connected Device</source>
+        <translation>연결된 기기</translation>
+    </message>
 </context>
 <context>
     <name>SectionLeft</name>

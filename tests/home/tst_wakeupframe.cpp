@@ -1,6 +1,7 @@
 // The Power Standby notice at 1024 x 768 is one framed box: its frame's
 // bottom border is the dialog's last row, with or without a compositor (no
-// band of the window's ground below it).
+// band of the window's ground below it), and it speaks Korean in Korean.
+#include "koreanui.h"
 #include "testregistry.h"
 #include "testscreen.h"
 
@@ -9,6 +10,7 @@
 #include "home/playbarstandby.h"
 #include "widget/translucencyutil.h"
 
+#include <QLabel>
 #include <QtTest>
 
 #include <memory>
@@ -58,6 +60,24 @@ private slots:
                                                                .arg(bottom)
                                                                .arg(image.height())));
         dialog->hide();
+    }
+
+    // The bar's texts reach the translation: the title, the text and the
+    // caption stayed English in Korean.
+    void textsInKorean()
+    {
+        const KoreanUi korean(true);
+        QVERIFY(korean.isInstalled());
+        QWidget bar;
+        new PlayBarStandby(&bar);
+        auto *dialog = bar.findChild<DialogWakeUp *>();
+        QVERIFY(dialog);
+        QStringList shown;
+        for (const QLabel *label : dialog->findChildren<QLabel *>())
+            shown << label->text();
+        for (const QString &text : {QStringLiteral("전원 대기"), QStringLiteral("LIRK가 대기 모드입니다.\n기기를 켜 주세요."),
+                                    QStringLiteral("연결된 기기")})
+            QVERIFY2(shown.contains(text), qPrintable(shown.join(QStringLiteral(" | "))));
     }
 };
 
