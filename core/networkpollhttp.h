@@ -47,8 +47,9 @@ public:
     explicit NetworkPollHttp(QObject *parent = nullptr);
     ~NetworkPollHttp() override;
 
-    // A request unanswered after p_ms ends as a failure (at most p_limitMs,
-    // by default the device time-out of `global`); set before post().
+    // A request unanswered p_ms after it connects, or still waiting for its
+    // turn after p_ms, ends as a failure (p_ms at most p_limitMs, by default
+    // the device time-out of `global`); set before post().
     void setTimeoutMs(int p_ms);
     void setTimeoutMs(int p_ms, int p_limitMs);
     // Whether each request writes its debug line (its owner may write its own).

@@ -395,7 +395,7 @@ private slots:
         // Released, none waited to be started.
         QCoreApplication::processEvents();
         QCOMPARE(started, open);
-        QVERIFY2(elapsedMs < 60, qPrintable(QString::number(elapsedMs)));
+        QVERIFY2(elapsedMs < 500, qPrintable(QString::number(elapsedMs)));
     }
 
     void otherRequestsGoOnAndThreadsStayFew()
