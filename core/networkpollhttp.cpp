@@ -22,9 +22,17 @@
 
 namespace {
 
-// Status line and headers of a device reply are short, and so is a chunk's size line.
+// Status line and headers of a device reply are short, and so is a chunk's
+// size line. The bytes bound all the heads of an answer together, interim
+// ones included; a device sends a few of those at most.
 const int kMaxHeadBytes = 16 * 1024;
+const int kMaxHeadLines = 100;
+const int kMaxInterimHeads = 8;
 const int kMaxChunkLineBytes = 1024;
+// The most the socket holds unread, and so what one read takes at most:
+// a host that floods tiny chunks holds the loop a few ms per turn, not
+// for all its kernel buffer at once.
+const qint64 kReadStepBytes = 256 * 1024;
 
 using View = std::string_view;
 
@@ -97,16 +105,37 @@ bool lineAt(View p_all, size_t p_from, View &p_line, size_t &p_next)
     return true;
 }
 
-// Where the head that begins at p_from ends, past its blank line; npos
-// while it has not all come.
-size_t headEndAt(View p_all, size_t p_from)
+// Walks the lines of a head from p_from on, counting them onto p_lines:
+// where the head ends, past its blank line, once it has come; else npos,
+// p_from left where the first line not yet whole begins.
+size_t headEndFrom(View p_all, size_t &p_from, int &p_lines)
 {
     View line;
-    for (size_t at = p_from; lineAt(p_all, at, line, at);) {
+    for (size_t next = 0; lineAt(p_all, p_from, line, next);) {
+        p_from = next;
         if (line.empty())
-            return at;
+            return next;
+        ++p_lines;
     }
     return View::npos;
+}
+
+size_t headEndAt(View p_all, size_t p_from)
+{
+    int lines = 0;
+    return headEndFrom(p_all, p_from, lines);
+}
+
+// The code of a status line "HTTP/1.x NNN", a reason after it or not; -1
+// for any other line, or a code below 100.
+int statusCode(View p_line)
+{
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (p_line.size() < 12 || p_line.substr(0, 7) != "HTTP/1." || !digit(p_line[7]) || p_line[8] != ' '
+        || (p_line.size() > 12 && p_line[12] != ' '))
+        return -1;
+    const qint64 code = number(p_line.substr(9, 3), 10);
+    return code >= 100 ? int(code) : -1;
 }
 
 // Statuses that carry no body, whatever the head says.
@@ -236,6 +265,10 @@ void NetworkPollHttp::post(int p_id, const QUrl &p_url, const QByteArray &p_requ
     received.clear();
     body.clear();
     headEnd = -1;
+    headFrom = 0;
+    headScan = 0;
+    headLines = 0;
+    interimHeads = 0;
     chunkPos = 0;
     httpStatus = 0;
     failureKind = HttpResult::Failure::Network;
@@ -258,12 +291,17 @@ void NetworkPollHttp::post(int p_id, const QUrl &p_url, const QByteArray &p_requ
         socket->disconnect(this);
         socket = nullptr;
     }
+    // Bounds the wait for a turn; the request's own time runs from its connect.
     timer_timeout.start(timeoutMs, this);
     const quint64 serial = requestSerial;
-    DeviceConnections::forThisThread().ask(this, deviceOf(url), [this, serial] {
-        if (!flagDone && serial == requestSerial)
-            connectNow();
-    });
+    const auto place = flagPoll ? DeviceConnections::Place::Poll : DeviceConnections::Place::Command;
+    DeviceConnections::forThisThread().ask(
+        this, deviceOf(url),
+        [this, serial] {
+            if (!flagDone && serial == requestSerial)
+                connectNow();
+        },
+        place);
 }
 
 QString NetworkPollHttp::deviceOf(const QUrl &p_url)
@@ -274,6 +312,7 @@ QString NetworkPollHttp::deviceOf(const QUrl &p_url)
 void NetworkPollHttp::makeSocket()
 {
     socket = new QTcpSocket(this);
+    socket->setReadBufferSize(kReadStepBytes);
     connect(socket, &QTcpSocket::connected, this, &NetworkPollHttp::slot_connected);
     connect(socket, &QTcpSocket::readyRead, this, &NetworkPollHttp::slot_readyRead);
     connect(socket, &QTcpSocket::disconnected, this, &NetworkPollHttp::slot_disconnected);
@@ -318,6 +357,7 @@ void NetworkPollHttp::endAnswered()
 
 void NetworkPollHttp::connectNow()
 {
+    timer_timeout.start(timeoutMs, this);
     if (!socket)
         makeSocket();
     socket->connectToHost(url.host(), quint16(url.port(80)));
@@ -383,29 +423,34 @@ void NetworkPollHttp::fail(HttpResult::Failure p_why)
 
 bool NetworkPollHttp::readHead()
 {
-    // The head is read in place, in one pass over its lines; an interim
-    // head (100 Continue, say) is passed over for the answer after it.
-    int bodyStart = 0;
+    // Walked in place by position: a line is read once, however its bytes
+    // arrive, and an interim head (100 Continue, say) is passed over for
+    // the answer after it, never copied out.
+    const View all(received.constData(), size_t(received.size()));
     for (;;) {
-        const View all(received.constData(), size_t(received.size()));
-        const size_t end = headEndAt(all, 0);
-        if (end == View::npos) {
-            if (received.size() > kMaxHeadBytes)
-                slot_failed();
-            return false;
-        }
-        if (!readHeadLines(all.substr(0, end)))
-            return false;
-        // No protocol but HTTP was asked for.
-        if (httpStatus == 101) {
+        size_t scan = size_t(headScan);
+        const size_t end = headEndFrom(all, scan, headLines);
+        headScan = int(scan);
+        if (headLines > kMaxHeadLines || (end == View::npos ? all.size() : end) > size_t(kMaxHeadBytes)) {
             slot_failed();
             return false;
         }
+        if (end == View::npos)
+            return false;
+        if (!readHeadLines(all.substr(size_t(headFrom), end - size_t(headFrom))))
+            return false;
         if (httpStatus >= 200) {
-            bodyStart = int(end);
+            headEnd = int(end);
             break;
         }
-        received.remove(0, int(end));
+        // No protocol but HTTP was asked for, and a host that sends only
+        // interim heads sends no answer.
+        if (httpStatus == 101 || ++interimHeads > kMaxInterimHeads) {
+            slot_failed();
+            return false;
+        }
+        headFrom = headScan = int(end);
+        headLines = 0;
         httpStatus = 0;
     }
     if (contentLength > global.http_maxReplyBytes) {
@@ -416,7 +461,6 @@ bool NetworkPollHttp::readHead()
         contentLength = 0;
         flagChunked = false;
     }
-    headEnd = bodyStart;
     chunkPos = headEnd;
     return true;
 }
@@ -426,31 +470,37 @@ bool NetworkPollHttp::readHeadLines(View p_head)
     View status;
     size_t start = 0;
     lineAt(p_head, 0, status, start);
-    const size_t codeStart = status.find(' ');
-    if (status.substr(0, 7) != "HTTP/1." || codeStart == View::npos || codeStart + 1 >= status.size()) {
+    const int code = statusCode(status);
+    if (code < 0) {
         slot_failed();
         return false;
     }
-    const View code = status.substr(codeStart + 1, status.find(' ', codeStart + 1) - codeStart - 1);
-    httpStatus = int(qBound<qint64>(0, number(code, 10), 999));
+    httpStatus = code;
     contentLength = -1;
     flagChunked = false;
     bool flagLengthSeen = false;
     bool flagEncodingSeen = false;
-    for (View line; lineAt(p_head, start, line, start);) {
+    for (View line; lineAt(p_head, start, line, start) && !line.empty();) {
+        // A folded line would continue the header before it; none of ours
+        // folds, so one is taken for a misframed answer, never as a header.
+        if (line.front() == ' ' || line.front() == '\t') {
+            slot_failed();
+            return false;
+        }
         const size_t colon = line.find(':');
         if (colon == View::npos || colon == 0)
             continue;
         const View name = trimmed(line.substr(0, colon));
         const View value = trimmed(line.substr(colon + 1));
-        if (!flagLengthSeen && sameName(name, "content-length")) {
-            flagLengthSeen = true;
-            contentLength = number(value, 10);
-            // A length that is no count ("-5", "7, 7") frames nothing.
-            if (contentLength < 0) {
+        if (sameName(name, "content-length")) {
+            const qint64 length = number(value, 10);
+            // A length that is no count ("-5", "7, 7"), or two that differ, frame nothing.
+            if (length < 0 || (flagLengthSeen && length != contentLength)) {
                 slot_failed();
                 return false;
             }
+            flagLengthSeen = true;
+            contentLength = length;
         } else if (!flagEncodingSeen && sameName(name, "transfer-encoding")) {
             flagEncodingSeen = true;
             flagChunked = containsNoCase(value, "chunked");

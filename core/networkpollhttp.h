@@ -17,9 +17,14 @@
 // connection attempt under way ends at once. It is never retried. The
 // network manager can do neither (it closes gracefully, its queued bytes
 // still go out when the link comes back, and it retries a connection once).
-// At most six connections to one device are open at once (DeviceConnections);
-// a request beyond them waits its turn, its time-out running from the post,
-// and one given up on while it waits never connects.
+// At most six connections to one device are open at once (DeviceConnections),
+// one of them kept for the poll; a request beyond them waits its turn. One
+// whose time-out passes while it waits is given up and never connects; once
+// it connects, it has its whole time-out again from there.
+// What the device sends is untrusted: the head is walked by position, its
+// lines, interim heads and bytes bounded, and a misframed one (a folded
+// line, two lengths that differ, a status without a three-digit code)
+// fails at once.
 // One object serves tick after tick: it keeps its socket, and only its
 // connection is new each time.
 #include "core/httpresult.h"
@@ -42,12 +47,16 @@ public:
     explicit NetworkPollHttp(QObject *parent = nullptr);
     ~NetworkPollHttp() override;
 
-    // A request unanswered after p_ms ends as a failure (at most p_limitMs,
-    // by default the device time-out of `global`); set before post().
+    // A request unanswered p_ms after it connects, or still waiting for its
+    // turn after p_ms, ends as a failure (p_ms at most p_limitMs, by default
+    // the device time-out of `global`); set before post().
     void setTimeoutMs(int p_ms);
     void setTimeoutMs(int p_ms, int p_limitMs);
     // Whether each request writes its debug line (its owner may write its own).
     void setLogged(bool p_flagLogged) { flagLogged = p_flagLogged; }
+    // The device's poll takes the place kept for it, never one of the
+    // commands'; set before post().
+    void setPoll(bool p_flagPoll) { flagPoll = p_flagPoll; }
 
     // POSTs p_json to p_url, which must be an http URL. A request still
     // running is dropped unreported.
@@ -99,6 +108,7 @@ private:
     // Reads the status line and headers once they are all in, past any
     // interim head.
     bool readHead();
+    // False, the request failed, for a head that is misframed.
     bool readHeadLines(std::string_view p_head);
     // True once the whole body is in; p_flagClosed when the peer closed.
     bool readBody(bool p_flagClosed);
@@ -122,11 +132,18 @@ private:
     QByteArray body;
     int id = 1;
     int headEnd = -1;
+    // Where the head being read begins (past the interim heads), where its
+    // first line not yet whole begins, and how many lines it has so far.
+    int headFrom = 0;
+    int headScan = 0;
+    int headLines = 0;
+    int interimHeads = 0;
     // Where the next chunk's size line begins.
     int chunkPos = 0;
     int httpStatus = 0;
     HttpResult::Failure failureKind = HttpResult::Failure::Network;
     bool flagLogged = true;
+    bool flagPoll = false;
     qint64 contentLength = -1;
     bool flagChunked = false;
     bool flagDone = true;

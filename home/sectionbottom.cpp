@@ -195,6 +195,7 @@ void SectionBottom::slot_timePlayValue()
     pollRequest.update(nowPlaying()->current().playType);
     if (!http_poll) {
         http_poll = new NetworkPollHttp(this);
+        http_poll->setPoll(true);
         connect(http_poll, &NetworkPollHttp::replyBody, this, &SectionBottom::slot_pollReply);
     }
     // Unanswered, it ends as a failed poll.

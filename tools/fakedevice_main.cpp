@@ -9,6 +9,7 @@
 //                                [--newpipe-port 9307] [--youtube-port 9308]
 //                                [--suggestion-port 9310] [--member-session]]
 //                    [--device-type DV237|DV468|DV689|DV794] [--still-position] [--keep-alive]
+//                    [--command-delay-ms 0]
 //   lirk-fake-device --neighbour json|html|garbage|silent [--address ...] [--control-port 9283]
 //
 // Serves the control endpoints, the media database and cover pictures on
@@ -33,7 +34,9 @@
 // its end; --still-position holds the position where it is. SIGTERM and
 // SIGINT end it as a quit does.
 // --keep-alive lets a client keep its connection to the control port for
-// the next request, as a real device does. --neighbour serves, in place of a device, a host beside it on the control
+// the next request, as a real device does. --command-delay-ms answers each
+// play command ("current_play_state": play, pause, next, ...) that much
+// later, as a device slow to carry them out does; the poll is answered at once. --neighbour serves, in place of a device, a host beside it on the control
 // port: a JSON service that is no device ({"status":"ok","data":{"name":
 // "printer"}} for any path), an HTML page, bytes that are no HTTP, or a
 // listener that takes the request and never answers.
@@ -305,6 +308,7 @@ int main(int argc, char **argv)
     parser.addOption({"device-type", "The model: DV237, DV468, DV689 or DV794.", "type", "DV468"});
     parser.addOption({"still-position", "What plays keeps its position (no play clock)."});
     parser.addOption({"keep-alive", "The control port keeps a client's connection for its next request."});
+    parser.addOption({"command-delay-ms", "Answer each play command this much later.", "ms", "0"});
     parser.addOption({"neighbour", "Serve a host that is no device: json, html, garbage or silent.", "kind"});
     parser.process(app);
 
@@ -345,6 +349,7 @@ int main(int argc, char **argv)
     }
 
     device.server().setKeepAlive(parser.isSet("keep-alive"));
+    device.server().setExtraDelayMs("/current_play_state", parser.value("command-delay-ms").toInt());
     if (!device.start(address, portOption(parser, "control-port"))) {
         fprintf(stderr, "port %s of %s is taken\n", qPrintable(parser.value("control-port")),
                 qPrintable(address.toString()));

@@ -13,11 +13,21 @@
 
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <thread>
 
 namespace {
 
@@ -61,6 +71,115 @@ private:
     bool flagKeepOpen;
     QHash<QTcpSocket *, QByteArray> received;
 };
+
+// Takes one connection on loopback and, once the request is in, writes
+// p_head and then p_piece over and over as fast as the client takes them,
+// from a thread of its own: the client's loop does not pace it.
+class FloodServer {
+public:
+    FloodServer(const QByteArray &p_head, const QByteArray &p_piece)
+    {
+        listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (::bind(listener, reinterpret_cast<sockaddr *>(&address), size) != 0 || ::listen(listener, 4) != 0
+            || ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &size) != 0)
+            return;
+        port = ntohs(address.sin_port);
+        QByteArray block;
+        while (block.size() < 64 * 1024)
+            block += p_piece;
+        worker = std::thread([this, p_head, block] { serve(p_head, block); });
+    }
+    ~FloodServer()
+    {
+        flagStop = true;
+        // Wakes an accept still waiting.
+        ::shutdown(listener, SHUT_RDWR);
+        if (worker.joinable())
+            worker.join();
+        ::close(listener);
+    }
+    QUrl url() const { return QUrl(QString("http://127.0.0.1:%1/get_current_state").arg(port)); }
+
+private:
+    void serve(const QByteArray &p_head, const QByteArray &p_block)
+    {
+        const int connection = ::accept(listener, nullptr, nullptr);
+        if (connection < 0)
+            return;
+        // Each send gives up after a while, so that the stop is seen.
+        timeval tick{0, 100 * 1000};
+        ::setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &tick, sizeof tick);
+        char request[4096];
+        ::recv(connection, request, sizeof request, 0);
+        ::send(connection, p_head.constData(), size_t(p_head.size()), MSG_NOSIGNAL);
+        const auto stalled = [] { return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR; };
+        while (!flagStop) {
+            if (::send(connection, p_block.constData(), size_t(p_block.size()), MSG_NOSIGNAL) < 0 && !stalled())
+                break;
+        }
+        ::close(connection);
+    }
+
+    int listener = -1;
+    quint16 port = 0;
+    std::thread worker;
+    std::atomic<bool> flagStop{false};
+};
+
+// The longest the event loop went without running a 5 ms timer, from its
+// construction on.
+class LoopPauses : public QObject {
+public:
+    LoopPauses()
+    {
+        ticker.setTimerType(Qt::PreciseTimer);
+        connect(&ticker, &QTimer::timeout, this, [this] {
+            longest = qMax(longest, sinceLast.restart());
+        });
+        sinceLast.start();
+        ticker.start(5);
+    }
+    qint64 longestMs() const { return qMax(longest, sinceLast.elapsed()); }
+
+private:
+    QTimer ticker;
+    QElapsedTimer sinceLast;
+    qint64 longest = 0;
+};
+
+// One request to a server that answers p_reply, then holds the connection
+// or closes it: whether it was reported, how, and after how long.
+struct Reported {
+    bool flagReported = false;
+    bool flagOk = false;
+    int failure = -1;
+    qint64 elapsedMs = 0;
+};
+
+Reported postTo(const QByteArray &p_reply, bool p_flagHeld)
+{
+    Reported got;
+    PieceServer server(p_reply, p_flagHeld);
+    if (!server.listen())
+        return got;
+    NetworkPollHttp poll;
+    poll.setTimeoutMs(20000, 20000);
+    QSignalSpy spy(&poll, &NetworkPollHttp::replyBody);
+    QElapsedTimer clock;
+    clock.start();
+    poll.post(7, server.url(), QJsonObject{{"lirkToken", "t"}});
+    got.flagReported = spy.wait(10000);
+    got.elapsedMs = clock.elapsed();
+    if (got.flagReported) {
+        got.flagOk = spy.first().at(1).toBool();
+        got.failure = int(poll.failure());
+    }
+    return got;
+}
 
 QJsonObject postAndWait(const QUrl &p_url, int p_waitMs = 5000)
 {
@@ -129,6 +248,8 @@ private slots:
             << QByteArray("HTTP/1.1 200\r\nContent-Length: 7\r\n\r\n{\"a\":1}") << ok;
         QTest::newRow("status line without a code")
             << QByteArray("HTTP/1.1\r\nContent-Length: 7\r\n\r\n{\"a\":1}") << failed;
+        QTest::newRow("two lengths alike")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 7\r\nContent-length: 7\r\n\r\n{\"a\":1}") << ok;
         QTest::newRow("code not a number")
             << QByteArray("HTTP/1.1 2x0 OK\r\nContent-Length: 7\r\n\r\n{\"a\":1}") << failed;
         QTest::newRow("negative length")
@@ -158,6 +279,64 @@ private slots:
                           + longLine.mid(900) + "\r\n{\"a\":1}\r\n0\r\n\r\n")
             << failed;
     }
+    // A misframed head fails at once, though the device holds the
+    // connection: never read as framed, nor waited on to its time-out.
+    void aMisframedHeadFailsAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("folded line") << QByteArray("HTTP/1.1 200 OK\r\nX-A: one\r\n Content-Length: 2\r\n\r\n{\"a\":1}");
+        QTest::newRow("folded line after the status")
+            << QByteArray("HTTP/1.1 200 OK\r\n\tContent-Length: 2\r\n\r\n{\"a\":1}");
+        QTest::newRow("two lengths that differ")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 7\r\n\r\n{\"a\":1}");
+        QTest::newRow("status without a code") << QByteArray("HTTP/1.1 OK\r\nContent-Length: 7\r\n\r\n{\"a\":1}");
+        QTest::newRow("code of two digits") << QByteArray("HTTP/1.1 99 OK\r\nContent-Length: 7\r\n\r\n{\"a\":1}");
+        QTest::newRow("code below 100") << QByteArray("HTTP/1.1 099 OK\r\nContent-Length: 7\r\n\r\n{\"a\":1}");
+        QTest::newRow("code not a number, after an interim head")
+            << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 2x0 OK\r\nContent-Length: 7\r\n\r\n{\"a\":1}");
+    }
+    void aMisframedHeadFailsAtOnce()
+    {
+        QFETCH(QByteArray, reply);
+        const Reported got = postTo(reply, true);
+        QVERIFY(got.flagReported);
+        QCOMPARE(got.flagOk, false);
+        QCOMPARE(got.failure, int(HttpResult::Failure::Network));
+        QVERIFY2(got.elapsedMs < 3000, qPrintable(QString::number(got.elapsedMs)));
+    }
+
+    // A host that writes as fast as it can (interim heads, header lines,
+    // tiny chunks): the request ends, as malformed, too large or by its
+    // time-out at the latest, and the event loop is never held for long.
+    void aFloodingHostNeverHoldsTheLoop_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("piece");
+        QTest::newRow("interim heads") << QByteArray() << QByteArray("HTTP/1.1 100 Continue\r\n\r\n");
+        QTest::newRow("header lines") << QByteArray("HTTP/1.1 200 OK\r\n") << QByteArray("X-A: one\r\n");
+        QTest::newRow("tiny chunks") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n")
+                                     << QByteArray("1\r\n7\r\n");
+    }
+    void aFloodingHostNeverHoldsTheLoop()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, piece);
+        FloodServer flood(head, piece);
+        const int timeoutMs = 2000;
+        NetworkPollHttp poll;
+        poll.setTimeoutMs(timeoutMs, timeoutMs);
+        QSignalSpy spy(&poll, &NetworkPollHttp::replyBody);
+        QElapsedTimer clock;
+        clock.start();
+        const LoopPauses pauses;
+        poll.post(7, flood.url(), QJsonObject{{"lirkToken", "t"}});
+        QVERIFY(spy.wait(30000));
+        const qint64 longestMs = pauses.longestMs();
+        QCOMPARE(spy.first().at(1).toBool(), false);
+        QVERIFY2(clock.elapsed() < timeoutMs + 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(longestMs < 150, qPrintable(QString::number(longestMs)));
+    }
+
     // A device that holds the connection after its answer: the answer
     // ends once it is whole, a refusal's body read too, and a status that
     // has no body ends at its head.
@@ -175,15 +354,10 @@ private slots:
     {
         QFETCH(QByteArray, reply);
         QFETCH(bool, ok);
-        PieceServer server(reply, true);
-        QVERIFY(server.listen());
-        NetworkPollHttp poll;
-        poll.setTimeoutMs(20000, 20000);
-        QSignalSpy spy(&poll, &NetworkPollHttp::replyBody);
-        poll.post(7, server.url(), QJsonObject{{"lirkToken", "t"}});
-        QVERIFY(spy.wait(10000));
-        QCOMPARE(spy.first().at(1).toBool(), ok);
-        QCOMPARE(int(poll.failure()), int(ok ? HttpResult::Failure::None : HttpResult::Failure::Status));
+        const Reported got = postTo(reply, true);
+        QVERIFY(got.flagReported);
+        QCOMPARE(got.flagOk, ok);
+        QCOMPARE(got.failure, int(ok ? HttpResult::Failure::None : HttpResult::Failure::Status));
     }
 
     // A body past the cap fails the moment it passes it, however it is
@@ -213,21 +387,13 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(bool, held);
         const qint64 savedCap = global.http_maxReplyBytes;
+        const auto restore = qScopeGuard([savedCap] { global.http_maxReplyBytes = savedCap; });
         global.http_maxReplyBytes = 4096;
-        PieceServer server("HTTP/1.1 200 OK\r\n" + head + "\r\n" + body, held);
-        QVERIFY(server.listen());
-        NetworkPollHttp poll;
-        poll.setTimeoutMs(20000, 20000);
-        QSignalSpy spy(&poll, &NetworkPollHttp::replyBody);
-        QElapsedTimer clock;
-        clock.start();
-        poll.post(7, server.url(), QJsonObject{{"lirkToken", "t"}});
-        const bool flagAnswered = spy.wait(10000);
-        global.http_maxReplyBytes = savedCap;
-        QVERIFY(flagAnswered);
-        QCOMPARE(spy.first().at(1).toBool(), false);
-        QCOMPARE(int(poll.failure()), int(HttpResult::Failure::TooLarge));
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        const Reported got = postTo("HTTP/1.1 200 OK\r\n" + head + "\r\n" + body, held);
+        QVERIFY(got.flagReported);
+        QCOMPARE(got.flagOk, false);
+        QCOMPARE(got.failure, int(HttpResult::Failure::TooLarge));
+        QVERIFY2(got.elapsedMs < 5000, qPrintable(QString::number(got.elapsedMs)));
     }
 
     // What the device sees at the end: an answered request ends with the
@@ -254,6 +420,15 @@ private slots:
         QFETCH(int, chunkedEndGapMs);
         QFETCH(bool, keepAlive);
         QFETCH(bool, hang);
+        const QJsonObject savedDevice{{"deviceIP", global.device.getDeviceIP()},
+                                      {"deviceLirkToken", global.device.getDeviceLirkToken()}};
+        const QString savedPort = global.port;
+        const int savedTimeoutMs = global.http_timeoutMs_device;
+        const auto restore = qScopeGuard([&] {
+            global.device.setData(savedDevice);
+            global.port = savedPort;
+            global.http_timeoutMs_device = savedTimeoutMs;
+        });
         FakeDevice device;
         QVERIFY(device.start());
         device.pointGlobal();
@@ -263,7 +438,6 @@ private slots:
         device.route(DeviceApi::get_current_state, hang ? FakeHttpServer::Reply::hang()
                                                         : FakeHttpServer::Reply::json(QJsonObject{{"a", 1}}));
         const QUrl url = DeviceApi::controlUrl(DeviceApi::get_current_state);
-        const int savedTimeoutMs = global.http_timeoutMs_device;
         global.http_timeoutMs_device = 600;
         QElapsedTimer clock;
         clock.start();
@@ -282,14 +456,14 @@ private slots:
                 got = spy.first().at(1).toJsonObject();
         }
         const qint64 elapsedMs = clock.elapsed();
-        global.http_timeoutMs_device = savedTimeoutMs;
         QCOMPARE(got.value("flagOk").toBool(), !hang);
         if (!hang)
             QCOMPARE(got.value("a").toInt(), 1);
         // Whole only once its end has come.
         QVERIFY2(elapsedMs >= chunkedEndGapMs - 50, qPrintable(QString::number(elapsedMs)));
         QTRY_COMPARE_WITH_TIMEOUT(device.server().openConnections(), 0, 10000);
-        QTest::qWait(chunkedEndGapMs);
+        // No wait for the device's last write: the answer was whole only
+        // after it, so a write that failed is counted by now.
         QCOMPARE(device.server().failedWrites(), 0);
         QCOMPARE(device.server().resetsSeen(), hang ? 1 : 0);
     }
@@ -373,6 +547,8 @@ private slots:
         QTcpSocket *accepted = silent.nextPendingConnection();
         QVERIFY(accepted);
         QTRY_COMPARE_WITH_TIMEOUT(accepted->state(), QAbstractSocket::UnconnectedState, 3000);
+        // A second report would come from the time-out running again: only
+        // a wait past another of its periods shows that none comes.
         QTest::qWait(400);
         QCOMPARE(spy.count(), 1);
     }
@@ -397,6 +573,8 @@ private slots:
             poll.post(p_id, p_url, QJsonObject{{"lirkToken", "t"}});
             QVERIFY(poll.isRunning());
             QVERIFY(spy.wait(5000));
+            // A second report would come from the socket's events already
+            // on their way; nothing else marks that none comes.
             QTest::qWait(50);
             QCOMPARE(spy.count(), 1);
             QCOMPARE(spy.first().at(0).toInt(), p_id);

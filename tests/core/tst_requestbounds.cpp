@@ -9,6 +9,7 @@
 #include "testkit.h"
 #include "testregistry.h"
 
+#include "core/deviceconnections.h"
 #include "core/filedownloader.h"
 #include "core/global.h"
 #include "core/networkhttp.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -97,6 +99,41 @@ struct Outcome {
     bool ok = false;
     qint64 elapsedMs = 0;
 };
+
+// Answers every request after p_delayMs.
+FakeHttpServer::Handler answerAfter(int p_delayMs)
+{
+    return [p_delayMs](const FakeHttpServer::Request &) {
+        FakeHttpServer::Reply reply = FakeHttpServer::Reply::json(QJsonObject{{"code", "G0000"}});
+        reply.delayMs = p_delayMs;
+        return reply;
+    };
+}
+
+// Requests to one URL sent at once, counted as their answers come.
+struct Burst {
+    QObject context;
+    int answered = 0;
+    int succeeded = 0;
+
+    void send(int p_count, const QString &p_url)
+    {
+        for (int i = 0; i < p_count; ++i) {
+            NetworkHttp::create(&context, [this](const HttpResult &p_result) {
+                ++answered;
+                succeeded += p_result.ok ? 1 : 0;
+            })->request(i, p_url, QJsonObject(), true, false);
+        }
+    }
+};
+
+// Points the device port at p_port until the guard goes.
+auto pointPort(quint16 p_port)
+{
+    const QString saved = global.port;
+    global.port = QString::number(p_port);
+    return qScopeGuard([saved] { global.port = saved; });
+}
 
 Outcome runOnce(const QString &p_client, const QString &p_url, int p_waitMs)
 {
@@ -250,64 +287,115 @@ private slots:
     {
         FakeHttpServer device;
         QVERIFY(device.listen());
-        device.route("/device_name", [](const FakeHttpServer::Request &) {
-            FakeHttpServer::Reply reply = FakeHttpServer::Reply::json(QJsonObject{{"code", "G0000"}});
-            reply.delayMs = 100;
-            return reply;
-        });
-        const QString savedPort = global.port;
-        global.port = QString::number(device.port());
+        device.route("/device_name", answerAfter(100));
+        const auto restorePort = pointPort(device.port());
         global.http_timeoutMs_device = 60000;
-        QObject context;
-        int answered = 0;
-        int succeeded = 0;
-        for (int i = 0; i < 50; ++i) {
-            NetworkHttp::create(&context, [&](const HttpResult &p_result) {
-                ++answered;
-                succeeded += p_result.ok ? 1 : 0;
-            })->request(i, device.baseUrl() + "/device_name", QJsonObject(), true, false);
-        }
-        QTRY_COMPARE_WITH_TIMEOUT(answered, 50, 60000);
-        global.port = savedPort;
-        QCOMPARE(succeeded, 50);
+        Burst burst;
+        burst.send(50, device.baseUrl() + "/device_name");
+        QTRY_COMPARE_WITH_TIMEOUT(burst.answered, 50, 60000);
+        QCOMPARE(burst.succeeded, 50);
         QVERIFY2(device.mostOpenConnections() <= 6, qPrintable(QString::number(device.mostOpenConnections())));
         QVERIFY(device.mostOpenConnections() >= 2);
     }
 
-    // With six connections stuck, a request that waits its turn and is
-    // given up on (its time-out, counted from when it was asked, or its
-    // object deleted) is never sent: no connection of it reaches the device.
+    // With the commands' connections stuck, a command that waits its turn
+    // and is given up on (its time-out, or its object deleted) is never
+    // sent: no connection of it reaches the device.
     void aWaitingRequestGivenUpOnIsNeverSent()
     {
         HostileServer device(HostileServer::Mode::Stall);
         QVERIFY(device.listen());
-        const QString savedPort = global.port;
-        global.port = QString::number(device.port());
+        const auto restorePort = pointPort(device.port());
         const QString url = device.baseUrl() + "/get_current_state";
         global.http_timeoutMs_device = 4000;
+        const int commandPlaces = DeviceConnections::perDevice - DeviceConnections::forPoll;
         std::vector<std::unique_ptr<NetworkHttp>> stuck;
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < commandPlaces; ++i) {
             stuck.push_back(std::make_unique<NetworkHttp>());
             stuck.back()->request(i, url, QJsonObject(), true, false);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(device.connectionsSeen(), 6, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(device.connectionsSeen(), commandPlaces, 10000);
         auto dropped = std::make_unique<NetworkHttp>();
         dropped->request(7, url, QJsonObject(), true, false);
-        NetworkPollHttp poll;
-        poll.setTimeoutMs(400);
-        QSignalSpy polled(&poll, &NetworkPollHttp::replyBody);
+        NetworkPollHttp command;
+        command.setTimeoutMs(400);
+        QSignalSpy given(&command, &NetworkPollHttp::replyBody);
         QElapsedTimer clock;
         clock.start();
-        poll.post(8, QUrl(url), QJsonObject{{"lirkToken", "t"}});
-        QVERIFY(polled.wait(10000));
+        command.post(8, QUrl(url), QJsonObject{{"lirkToken", "t"}});
+        QVERIFY(given.wait(10000));
         QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(polled.first().at(1).toBool(), false);
+        QCOMPARE(given.first().at(1).toBool(), false);
         dropped.reset();
         QSignalSpy last(stuck.back().get(), &NetworkHttp::response);
         QVERIFY(last.wait(10000));
-        QTest::qWait(500);
-        global.port = savedPort;
-        QCOMPARE(device.connectionsSeen(), 6);
+        // The places are free: one asked now goes out once the line
+        // before it is through, so a given-up one would be seen by then.
+        NetworkHttp marker;
+        marker.request(9, url, QJsonObject(), true, false);
+        QTRY_VERIFY_WITH_TIMEOUT(device.connectionsSeen() > commandPlaces, 10000);
+        QCOMPARE(device.connectionsSeen(), commandPlaces + 1);
+    }
+
+    // Eight slow commands and the poll after them: the poll goes beside
+    // them at once, and the commands that waited their turn have their
+    // whole time-out from their send, so they are answered, not reset.
+    void thePollGoesBesideSlowCommands()
+    {
+        FakeHttpServer device;
+        QVERIFY(device.listen());
+        device.watchConnectionEnds();
+        const int commandMs = 2000;
+        device.route("/remote_bar_order", answerAfter(commandMs));
+        device.route("/get_current_state", answerAfter(0));
+        const auto restorePort = pointPort(device.port());
+        global.http_timeoutMs_device = commandMs + 1500;
+        Burst commands;
+        commands.send(8, device.baseUrl() + "/remote_bar_order");
+        // The poll after the commands: those sent at once are at the device.
+        QTRY_VERIFY_WITH_TIMEOUT(device.count("/remote_bar_order") >= 5, 10000);
+        NetworkPollHttp poll;
+        poll.setPoll(true);
+        QSignalSpy polled(&poll, &NetworkPollHttp::replyBody);
+        QElapsedTimer clock;
+        clock.start();
+        poll.post(1, QUrl(device.baseUrl() + "/get_current_state"), QJsonObject{{"lirkToken", "t"}});
+        QVERIFY(polled.wait(10000));
+        const qint64 pollMs = clock.elapsed();
+        QVERIFY(polled.first().at(1).toBool());
+        QTRY_COMPARE_WITH_TIMEOUT(commands.answered, 8, 20000);
+        QCOMPARE(commands.succeeded, 8);
+        QCOMPARE(device.resetsSeen(), 0);
+        QVERIFY2(pollMs < commandMs / 2, qPrintable(QString::number(pollMs)));
+        QVERIFY2(device.mostOpenConnections() <= DeviceConnections::perDevice,
+                 qPrintable(QString::number(device.mostOpenConnections())));
+    }
+
+    // Ten thousand clients waiting for one device, given up at once: each
+    // release costs the same however many still wait.
+    void givingUpManyWaitingStaysCheap()
+    {
+        DeviceConnections &book = DeviceConnections::forThisThread();
+        const QString device = "127.0.0.1:1";
+        std::vector<std::unique_ptr<QObject>> clients;
+        int started = 0;
+        for (int i = 0; i < DeviceConnections::perDevice + 10000; ++i) {
+            clients.push_back(std::make_unique<QObject>());
+            book.ask(clients.back().get(), device, [&started] { ++started; });
+        }
+        const int open = started;
+        QElapsedTimer clock;
+        clock.start();
+        for (size_t i = size_t(open); i < clients.size(); ++i)
+            book.release(clients.at(i).get());
+        const qint64 elapsedMs = clock.elapsed();
+        for (int i = 0; i < open; ++i)
+            book.release(clients.at(size_t(i)).get());
+        QCOMPARE(book.openTo(device), 0);
+        // Released, none waited to be started.
+        QCoreApplication::processEvents();
+        QCOMPARE(started, open);
+        QVERIFY2(elapsedMs < 500, qPrintable(QString::number(elapsedMs)));
     }
 
     void otherRequestsGoOnAndThreadsStayFew()

@@ -276,7 +276,8 @@ void FakeHttpServer::dispatch(QTcpSocket *socket, const Request &request)
             break;
         }
     }
-    const Reply reply = handler(request);
+    Reply reply = handler(request);
+    reply.delayMs += m_extraDelayMs.value(request.path);
     emit requestReceived(request);
 
     switch (reply.mode) {

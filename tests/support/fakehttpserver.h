@@ -85,6 +85,9 @@ public:
     void route(const QByteArray &method, const QString &path, Handler handler);
     // Answer for paths without a route (default: 404).
     void setFallback(Handler handler);
+    // Answers to p_path go p_delayMs later than their route says, as a
+    // slow device's would.
+    void setExtraDelayMs(const QString &p_path, int p_delayMs) { m_extraDelayMs.insert(p_path, p_delayMs); }
     // Replies no longer say "Connection: close" and the connection stays
     // open after them, so a client may keep it for its next request, as a
     // real device lets it.
@@ -138,6 +141,7 @@ private:
     QTcpServer m_server;
     QHash<QString, QList<Route>> m_routes;
     Handler m_fallback;
+    QHash<QString, int> m_extraDelayMs;
     QList<Request> m_requests;
     QHash<QTcpSocket *, QByteArray> m_buffers;
     bool m_flagKeepAlive = false;
