@@ -12,6 +12,7 @@
 namespace {
 
 const int HANDLE_WIDTH = 5;
+const int kMarkEdge = 2;
 const QColor COLOR_PLAYED(0xB1, 0x86, 0x58);
 const QColor COLOR_TO_PLAY(0x3D, 0x3D, 0x3E);
 
@@ -107,10 +108,11 @@ void PlayBarSlider::paintEvent(QPaintEvent *)
     painter.fillRect(QRect(area.left(), area.top(), middle + 1, area.height()), COLOR_PLAYED);
     painter.fillRect(QRect(middle + 1, area.top(), area.width() - middle - 1, area.height()), COLOR_TO_PLAY);
     painter.fillRect(QRect(handle.x(), area.top(), handle.width(), area.height()), Qt::white);
-    // Too thin for a ring: the keyboard's focus edges it in white.
+    // Too thin for a ring: the keyboard's focus edges it in white, each
+    // edge thick enough to be seen beside the page and the bar.
     if (KeyboardFocusMark::isMarked(this)) {
-        painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), Qt::white);
-        painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), Qt::white);
+        painter.fillRect(QRect(area.left(), area.top(), area.width(), kMarkEdge), Qt::white);
+        painter.fillRect(QRect(area.left(), area.bottom() - kMarkEdge + 1, area.width(), kMarkEdge), Qt::white);
     }
 }
 

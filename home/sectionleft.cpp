@@ -10,10 +10,12 @@
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QLabel>
 #include <QMutexLocker>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
@@ -58,12 +60,40 @@ QWidget *createSeparator(const QString &p_objectName = QString())
     return line;
 }
 
-// The column moves by the wheel alone: following the focus as Tab goes
-// through the playlist rows would carry the section icons out of view, and
-// a click where one was would find nothing.
-class FixedOnFocusScrollArea : public QScrollArea {
+// The column shows each stop the focus reaches in it, and goes back to
+// where it stood once the focus leaves: the section icons come back under
+// the pointer. Where the wheel moved it meanwhile, it stays.
+class FocusFollowingScrollArea : public QScrollArea {
+public:
+    FocusFollowingScrollArea()
+    {
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget *, QWidget *p_now) { followFocus(p_now); });
+    }
+
 protected:
+    // Qt's own following keeps a margin and never goes back.
     bool focusNextPrevChild(bool p_next) override { return QWidget::focusNextPrevChild(p_next); }
+
+private:
+    void followFocus(QWidget *p_now)
+    {
+        QScrollBar *bar = verticalScrollBar();
+        if (p_now && widget() && widget()->isAncestorOf(p_now)) {
+            if (valueBefore < 0)
+                valueBefore = bar->value();
+            ensureWidgetVisible(p_now, 0, 0);
+            valueFollowed = bar->value();
+        } else if (valueBefore >= 0) {
+            if (bar->value() == valueFollowed)
+                bar->setValue(valueBefore);
+            valueBefore = -1;
+        }
+    }
+
+    // Where the column stood before the focus came in, -1 while it is out.
+    int valueBefore = -1;
+    int valueFollowed = -1;
 };
 
 } // namespace
@@ -124,7 +154,7 @@ void SectionLeft::setupUi()
     vl_scrollArea->setContentsMargins(0, 0, 0, 0);
     vl_scrollArea->addWidget(widget_sectionLeft);
 
-    auto *scrollArea = new FixedOnFocusScrollArea();
+    auto *scrollArea = new FocusFollowingScrollArea();
     scrollArea->setObjectName("scrollArea");
     scrollArea->setWidget(widget_scrollArea);
     scrollArea->setWidgetResizable(true);

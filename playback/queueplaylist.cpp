@@ -183,6 +183,9 @@ void QueuePlayList::setUIControl()
     listWidget = new QListWidget(this);
     listWidget->setItemDelegate(delegate);
     listWidget->setCursor(Qt::PointingHandCursor);
+    // Its rows answer the mouse alone: as a Tab stop it took keys that did
+    // nothing and showed no mark.
+    listWidget->setFocusPolicy(Qt::NoFocus);
     listWidget->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     listWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listWidget->setStyleSheet("border:none;background-color:#333333;");

@@ -282,15 +282,18 @@ private slots:
     }
 
     // Tab through the playlist rows, down past the column's lower edge,
-    // leaves the column where it is: the section icons stay in view and
-    // under the pointer.
-    void tabLeavesTheColumnInPlace()
+    // brings each row into view; once the focus leaves the column, it is
+    // back where it stood: the section icons are in view and under the
+    // pointer again.
+    void tabShowsEachRowAndTheColumnComesBack()
     {
         QJsonArray friends;
         for (int no = 31; no < 39; no++)
             friends.append(QJsonObject{{"no", no}, {"username", QString("friend %1").arg(no)}});
         serveMember(*m_cloud, kName, kToken, QJsonObject{{"no", 12}, {"username", kName}}, friends);
         ShownMenu ui;
+        auto *outside = new QPushButton("outside", &ui.window);
+        ui.window.layout()->addWidget(outside);
         ui.window.resize(240, 500);
         ui.menu->requestProfilePlayList();
         QTRY_COMPARE(ui.menu->getFriendPlayListWidgets().size(), friends.size());
@@ -321,19 +324,23 @@ private slots:
         }());
 
         ui.menu->getMyPlayListWidgets().first()->getProfileRow()->setFocus(Qt::TabFocusReason);
-        bool flagBelowTheEdge = false;
-        for (int press = 0; press < 40; press++) {
+        bool flagScrolled = false;
+        for (int press = 0; press < 40 && QApplication::focusWidget() != outside; press++) {
             QWidget *focused = QApplication::focusWidget();
             QVERIFY(focused);
             QTest::keyClick(focused, Qt::Key_Tab);
             QCoreApplication::processEvents();
             focused = QApplication::focusWidget();
-            if (focused && area->widget()->isAncestorOf(focused)
-                && focused->mapTo(area->viewport(), QPoint()).y() > area->viewport()->height())
-                flagBelowTheEdge = true;
-            QCOMPARE(area->verticalScrollBar()->value(), 0);
+            QVERIFY(focused);
+            if (!area->widget()->isAncestorOf(focused))
+                continue;
+            const QRect place(focused->mapTo(area->viewport(), QPoint()), focused->size());
+            QVERIFY2(area->viewport()->rect().contains(place), qPrintable(focused->objectName()));
+            flagScrolled = flagScrolled || area->verticalScrollBar()->value() > 0;
         }
-        QVERIFY(flagBelowTheEdge);
+        QVERIFY(flagScrolled);
+        QCOMPARE(QApplication::focusWidget(), outside);
+        QCOMPARE(area->verticalScrollBar()->value(), 0);
         QList<QPoint> after;
         for (MenuItem *item : ui.menu->getMenuItems())
             after << item->mapTo(&ui.window, QPoint());

@@ -1,7 +1,7 @@
 // Every stop the Tab key reaches on Music Home, a Setting page, the
-// logged-in member's page and the Setting section round it (top bar, menu) is a control a person can see, and shows the
-// keyboard's mark: its picture with the mark differs from its picture
-// without it.
+// logged-in member's page and the Setting section round it (top bar, menu),
+// each shown alone, is a control a person can see, and shows the keyboard's
+// mark (the shared walk of tabwalk.h judges it).
 #include "tabwalk.h"
 #include "testkit.h"
 #include "testregistry.h"
@@ -24,8 +24,6 @@
 #include "widget/uiutil.h"
 
 #include <QDir>
-#include <QLabel>
-#include <QStyle>
 #include <QtTest>
 
 #include <memory>
@@ -35,35 +33,6 @@ namespace {
 QJsonObject tabPlaylist(int p_no, const QString &p_type)
 {
     return QJsonObject{{"no", p_no}, {"title", QString("List %1").arg(p_no)}, {"type", p_type}, {"totalcount", 3}};
-}
-
-QString describe(const QWidget *p_widget)
-{
-    return QString("%1 \"%2\" %3x%4 in %5")
-        .arg(p_widget->metaObject()->className(), p_widget->objectName())
-        .arg(p_widget->width())
-        .arg(p_widget->height())
-        .arg(p_widget->parentWidget() ? p_widget->parentWidget()->metaObject()->className() : "-");
-}
-
-QImage pictureWith(QWidget *p_widget, bool p_flagMark)
-{
-    p_widget->setProperty(KeyboardFocusMark::propertyName, p_flagMark);
-    p_widget->style()->unpolish(p_widget);
-    p_widget->style()->polish(p_widget);
-    QCoreApplication::processEvents();
-    return p_widget->grab().toImage();
-}
-
-// What no stop may be: hidden, too small to see, or showing no mark.
-QString faultOf(QWidget *p_stop)
-{
-    if (!p_stop->isVisible() || p_stop->width() < 4 || p_stop->height() < 4)
-        return "not visible";
-    const QImage marked = pictureWith(p_stop, true);
-    const QImage plain = pictureWith(p_stop, false);
-    pictureWith(p_stop, true);
-    return marked == plain ? QStringLiteral("shows no mark") : QString();
 }
 
 } // namespace
@@ -132,14 +101,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(shown.get()));
         // The page's rows and tiles have come.
         QTest::qWait(1500);
-        QStringList faults;
-        const QList<QWidget *> stops = TabWalk::stops(shown.get(), [&faults](QWidget *p_stop) {
-            const QString fault = faultOf(p_stop);
-            if (!fault.isEmpty())
-                faults << describe(p_stop) + ": " + fault;
-        });
-        QVERIFY(!stops.isEmpty());
-        QVERIFY2(faults.isEmpty(), qPrintable(QString::number(stops.size()) + " stops; " + faults.join("\n")));
+        QCOMPARE(TabWalk::warnBlindStops(shown.get()), 0);
     }
 };
 
