@@ -159,6 +159,8 @@ void FocusTrap::slot_focusChanged(QWidget *p_old, QWidget *p_now)
 
 void FocusTrap::moveFocus(bool p_flagForward)
 {
+    // The key is taken here, before the focus mark's own filter hears it.
+    KeyboardFocusMark::noteTabKey();
     QWidget *control = nextControl(p_flagForward);
     if (!control)
         return;

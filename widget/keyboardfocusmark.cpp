@@ -72,6 +72,12 @@ bool KeyboardFocusMark::isKeyboardReason(Qt::FocusReason p_reason)
     return p_reason == Qt::TabFocusReason || p_reason == Qt::BacktabFocusReason;
 }
 
+void KeyboardFocusMark::noteTabKey()
+{
+    if (auto *mark = qApp->findChild<KeyboardFocusMark *>(QString(), Qt::FindDirectChildrenOnly))
+        mark->flagTabbing = true;
+}
+
 bool KeyboardFocusMark::isMarked(const QWidget *p_widget)
 {
     return p_widget && p_widget->property(propertyName).toBool();

@@ -31,6 +31,9 @@ public:
     static bool isMarked(const QWidget *p_widget);
     // A focus that Tab or Backtab moved.
     static bool isKeyboardReason(Qt::FocusReason p_reason);
+    // A Tab key was pressed that another filter took before this one saw it
+    // (a panel's keyboard trap, installed later, hears it first).
+    static void noteTabKey();
 
 protected:
     bool eventFilter(QObject *p_watched, QEvent *p_event) override;

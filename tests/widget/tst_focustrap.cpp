@@ -4,6 +4,7 @@
 #include "testregistry.h"
 
 #include "widget/focustrap.h"
+#include "widget/keyboardfocusmark.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -125,6 +126,23 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(stage.panel->isAncestorOf(QApplication::focusWidget()));
         QCOMPARE(pageClicks, 0);
+    }
+
+    // A panel opened after a click hears the next Tab before the focus
+    // mark does: the control it reaches is marked all the same.
+    void tabAfterAClickMarksTheControl()
+    {
+        KeyboardFocusMark::install(qApp);
+        Stage stage;
+        QVERIFY(stage.show());
+        QTest::mouseClick(stage.pageKey, Qt::LeftButton);
+        stage.panel->show();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), stage.keys.first());
+        QVERIFY(KeyboardFocusMark::isMarked(stage.keys.first()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(KeyboardFocusMark::isMarked(stage.keys.at(1)));
+        QVERIFY(!KeyboardFocusMark::isMarked(stage.keys.first()));
     }
 
     // A click on the page while the panel is open takes the focus there.
