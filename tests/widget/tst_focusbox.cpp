@@ -56,7 +56,7 @@ QVector<QPoint> changedPixels(const QImage &p_plain, const QImage &p_marked)
 // Within p_depth pixels of the edge of the shape p_button's sheet gives it.
 bool nearEdge(const QPoint &p_point, const QWidget *p_button, int p_depth)
 {
-    const qreal radius = qMax<qreal>(0, FocusRingStyle::sheetRadius(p_button) - p_depth);
+    const qreal radius = qMax<qreal>(0, FocusRingStyle::shapeRadius(p_button) - p_depth);
     QPainterPath inner;
     inner.addRoundedRect(QRectF(p_button->rect()).adjusted(p_depth, p_depth, -p_depth, -p_depth), radius, radius);
     return !inner.contains(QPointF(p_point) + QPointF(0.5, 0.5));
@@ -121,6 +121,7 @@ private slots:
             login->setFixedHeight(40);
             login->setStyleSheet("font-size:18px; color:#FFFFFF; background-color:#B18658; border-radius:20px; "
                                  "padding-left:44px; padding-right:44px;");
+            FocusRingStyle::setShapeRadius(login, 20);
             login->move(300, 40);
         } else if (kind == "menu") {
             // The look of the Setting section's menu rows.

@@ -1,0 +1,224 @@
+// The keyboard's ring on a text link, and on the queue's "Select All",
+// stands clear of the label's letters, in the application's font, in
+// English and in Korean; CTest runs this class also at a device pixel
+// ratio of 2.
+#include "fakedevice.h"
+#include "tabwalk.h"
+#include "testregistry.h"
+
+#include "core/global.h"
+#include "home/mainwindow.h"
+#include "login/dialoglogin.h"
+#include "playback/queueplaylist.h"
+#include "widget/abstractcommonsubwidget.h"
+#include "widget/keyboardfocusmark.h"
+#include "widget/uiutil.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A services' page, for its title rows alone.
+class TitledPage : public common::AbstractCommonSubWidget {
+public:
+    TitledPage()
+        : AbstractCommonSubWidget(NoneScroll)
+    {
+    }
+    void addRow(const QString &p_side) { addSubTitleRow("Suggested albums", p_side, 1); }
+};
+
+// The picture of p_button as its window shows it, in device pixels.
+QImage picture(QAbstractButton *p_button)
+{
+    QCoreApplication::processEvents();
+    return p_button->window()
+        ->grab(QRect(p_button->mapTo(p_button->window(), QPoint()), p_button->size()))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The label's own pixels: those its text changes in p_button's picture.
+QImage letters(QAbstractButton *p_button)
+{
+    const QSize size = p_button->size();
+    const QSize least = p_button->minimumSize();
+    const QSize most = p_button->maximumSize();
+    p_button->setFixedSize(size);
+    const QString text = p_button->text();
+    p_button->setText(QString());
+    const QImage bare = picture(p_button);
+    p_button->setText(text);
+    p_button->setMinimumSize(least);
+    p_button->setMaximumSize(most);
+    return bare;
+}
+
+// The fewest device pixels between a pixel the ring changed and one of the
+// label's letters: 0 where they touch.
+int clearance(const QImage &p_bare, const QImage &p_plain, const QImage &p_marked, QString *p_where)
+{
+    QVector<QPoint> ring, label;
+    for (int y = 0; y < p_plain.height(); y++)
+        for (int x = 0; x < p_plain.width(); x++) {
+            if (p_plain.pixel(x, y) != p_marked.pixel(x, y))
+                ring << QPoint(x, y);
+            if (p_plain.pixel(x, y) != p_bare.pixel(x, y))
+                label << QPoint(x, y);
+        }
+    int least = INT_MAX;
+    for (const QPoint &one : ring)
+        for (const QPoint &other : label) {
+            const int gap = qMax(qAbs(one.x() - other.x()), qAbs(one.y() - other.y())) - 1;
+            if (gap < least) {
+                least = gap;
+                *p_where = QString("ring at %1,%2, letter at %3,%4 of %5x%6")
+                               .arg(one.x()).arg(one.y()).arg(other.x()).arg(other.y())
+                               .arg(p_plain.width()).arg(p_plain.height());
+            }
+        }
+    return ring.isEmpty() || label.isEmpty() ? -1 : least;
+}
+
+// The queue's panel asks the fake device of a row; no later test does.
+void forgetTheDevice()
+{
+    global.device.setData(QJsonObject());
+    global.port = QString();
+}
+
+} // namespace
+
+class TestRingClearance : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { UiUtil::applyApplicationStyle(qApp); }
+    void cleanup()
+    {
+        delete qApp->findChild<KeyboardFocusMark *>();
+        qApp->setStyleSheet(QString());
+    }
+
+    void ringStandsClearOfTheLetters_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("View All, a section's title row") << "titleRow" << "View All";
+        QTest::newRow("View All, a service's title row") << "serviceRow" << "View All";
+        QTest::newRow("전체보기, a section's title row") << "titleRow" << QString::fromUtf8("전체보기");
+        QTest::newRow("전체보기, a service's title row") << "serviceRow" << QString::fromUtf8("전체보기");
+        QTest::newRow("Find Email, the login dialog") << "login" << "Find Email";
+        QTest::newRow("전체 선택, the queue's edit mode") << "queue" << QString::fromUtf8("전체 선택");
+    }
+    void ringStandsClearOfTheLetters()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        const QFont font = QApplication::font();
+        const auto restoreFont = qScopeGuard([font] { QApplication::setFont(font); });
+        MainWindow::setApplicationFont();
+        const auto forgetDevice = qScopeGuard(forgetTheDevice);
+
+        std::unique_ptr<QWidget> window;
+        std::unique_ptr<FakeDevice> device;
+        QAbstractButton *link = nullptr;
+        if (kind == "titleRow") {
+            window.reset(new QWidget);
+            window->setStyleSheet("background-color:#212121;");
+            // The look Music Home gives its "View All".
+            auto *button = new QPushButton(text);
+            button->setObjectName("btn_viewAll");
+            button->setStyleSheet("#btn_viewAll { background-color:transparent;font-size:20px;color:#CCCCCC; }"
+                                  " #btn_viewAll:hover { color:#B18658; }");
+            auto *title = new QLabel("Recently played album");
+            title->setStyleSheet("font-size:22px;color:#FFFFFF;");
+            (new QVBoxLayout(window.get()))->addWidget(UiUtil::createTitleRow(title, button, QMargins(0, 20, 28, 10)));
+            link = button;
+        } else if (kind == "serviceRow") {
+            auto *page = new TitledPage;
+            page->setStyleSheet("background-color:#212121;");
+            page->addRow(text);
+            window.reset(page);
+        } else if (kind == "login") {
+            window.reset(new Dialog::DialogLogin);
+        } else {
+            device.reset(new FakeDevice);
+            QVERIFY(device->start());
+            device->pointGlobal();
+            auto *panel = new QueuePlayList;
+            panel->resize(550, 900);
+            window.reset(panel);
+        }
+        window->resize(qMax(window->width(), 700), window->height());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        if (kind == "queue") {
+            QTest::mouseClick(window->findChild<QPushButton *>("btn_edit"), Qt::LeftButton);
+            link = window->findChild<QCheckBox *>("checkbox_allSelected");
+            QVERIFY(link);
+            link->setText(text);
+        }
+        if (!link)
+            for (QPushButton *button : window->findChildren<QPushButton *>())
+                if (button->text() == text || button->text() == QCoreApplication::translate("Dialog::DialogLogin", "Find Email"))
+                    link = button;
+        QVERIFY(link);
+        QVERIFY(link->isVisible());
+
+        const QImage plain = picture(link);
+        const QImage bare = letters(link);
+        QCOMPARE(picture(link), plain);
+        link->clearFocus();
+        QVERIFY(TabWalk::tabTo(link));
+        QVERIFY2(KeyboardFocusMark::isMarked(link), qPrintable(QString("focus on %1").arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() + " " + QApplication::focusWidget()->property("keyboardFocus").toString() : QString("none"))));
+        const QImage marked = picture(link);
+        const qreal ratio = window->devicePixelRatioF();
+        QCOMPARE(plain.width(), qRound(link->width() * ratio));
+
+        QString where;
+        const int gap = clearance(bare, plain, marked, &where);
+        QVERIFY2(gap >= qRound(2 * ratio), qPrintable(QString("%1 px clear at ratio %2: %3").arg(gap).arg(ratio).arg(where)));
+    }
+
+    // The Korean "Select All" fits inside its control beside its box: its
+    // width at the control's own font, in the font the application uses.
+    void queueSelectAllFitsItsControl()
+    {
+        const QFont font = QApplication::font();
+        const auto restoreFont = qScopeGuard([font] { QApplication::setFont(font); });
+        MainWindow::setApplicationFont();
+        const auto forgetDevice = qScopeGuard(forgetTheDevice);
+        FakeDevice device;
+        QVERIFY(device.start());
+        device.pointGlobal();
+        QueuePlayList panel;
+        panel.resize(550, 900);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QTest::mouseClick(panel.findChild<QPushButton *>("btn_edit"), Qt::LeftButton);
+        auto *selectAll = panel.findChild<QCheckBox *>("checkbox_allSelected");
+        QVERIFY(selectAll && selectAll->isVisible());
+        selectAll->setText(QString::fromUtf8("전체 선택"));
+        QCoreApplication::processEvents();
+        QStyleOptionButton option;
+        option.initFrom(selectAll);
+        const QRect label = selectAll->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, selectAll);
+        const QRect letters = QFontMetrics(selectAll->font()).boundingRect(selectAll->text());
+        QVERIFY2(letters.width() <= label.width() && label.right() <= selectAll->contentsRect().right(),
+                 qPrintable(QString("%1 px of letters in %2 px, ending at %3 of %4")
+                                .arg(letters.width()).arg(label.width()).arg(label.right())
+                                .arg(selectAll->contentsRect().right())));
+    }
+};
+
+LIRK_TEST(TestRingClearance)
+#include "tst_ringclearance.moc"
