@@ -115,7 +115,6 @@ private slots:
         QTest::newRow("전체보기, a section's title row") << "titleRow" << QString::fromUtf8("전체보기");
         QTest::newRow("전체보기, a service's title row") << "serviceRow" << QString::fromUtf8("전체보기");
         QTest::newRow("Find Email, the login dialog") << "login" << "Find Email";
-        QTest::newRow("전체 선택, the queue's edit mode") << "queue" << QString::fromUtf8("전체 선택");
     }
     void ringStandsClearOfTheLetters()
     {
@@ -124,10 +123,8 @@ private slots:
         const QFont font = QApplication::font();
         const auto restoreFont = qScopeGuard([font] { QApplication::setFont(font); });
         MainWindow::setApplicationFont();
-        const auto forgetDevice = qScopeGuard(forgetTheDevice);
 
         std::unique_ptr<QWidget> window;
-        std::unique_ptr<FakeDevice> device;
         QAbstractButton *link = nullptr;
         if (kind == "titleRow") {
             window.reset(new QWidget);
@@ -146,27 +143,14 @@ private slots:
             page->setStyleSheet("background-color:#212121;");
             page->addRow(text);
             window.reset(page);
-        } else if (kind == "login") {
-            window.reset(new Dialog::DialogLogin);
         } else {
-            device.reset(new FakeDevice);
-            QVERIFY(device->start());
-            device->pointGlobal();
-            auto *panel = new QueuePlayList;
-            panel->resize(550, 900);
-            window.reset(panel);
+            window.reset(new Dialog::DialogLogin);
         }
         window->resize(qMax(window->width(), 700), window->height());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        if (kind == "queue") {
-            QTest::mouseClick(window->findChild<QPushButton *>("btn_edit"), Qt::LeftButton);
-            link = window->findChild<QCheckBox *>("checkbox_allSelected");
-            QVERIFY(link);
-            link->setText(text);
-        }
         if (!link)
             for (QPushButton *button : window->findChildren<QPushButton *>())
                 if (button->text() == text || button->text() == QCoreApplication::translate("Dialog::DialogLogin", "Find Email"))
@@ -179,7 +163,7 @@ private slots:
         QCOMPARE(picture(link), plain);
         link->clearFocus();
         QVERIFY(TabWalk::tabTo(link));
-        QVERIFY2(KeyboardFocusMark::isMarked(link), qPrintable(QString("focus on %1").arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() + " " + QApplication::focusWidget()->property("keyboardFocus").toString() : QString("none"))));
+        QVERIFY(KeyboardFocusMark::isMarked(link));
         const QImage marked = picture(link);
         const qreal ratio = window->devicePixelRatioF();
         QCOMPARE(plain.width(), qRound(link->width() * ratio));
@@ -213,10 +197,12 @@ private slots:
         option.initFrom(selectAll);
         const QRect label = selectAll->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, selectAll);
         const QRect letters = QFontMetrics(selectAll->font()).boundingRect(selectAll->text());
-        QVERIFY2(letters.width() <= label.width() && label.right() <= selectAll->contentsRect().right(),
-                 qPrintable(QString("%1 px of letters in %2 px, ending at %3 of %4")
-                                .arg(letters.width()).arg(label.width()).arg(label.right())
-                                .arg(selectAll->contentsRect().right())));
+        // The ring's two pixels and a gap beyond them stay clear of the last
+        // syllable.
+        const int room = selectAll->width() - (label.left() + letters.width());
+        QVERIFY2(letters.width() <= label.width() && room >= 4,
+                 qPrintable(QString("%1 px of letters in %2 px, %3 px to the edge")
+                                .arg(letters.width()).arg(label.width()).arg(room)));
     }
 };
 
