@@ -128,6 +128,7 @@ QPushButton *FriendProfileItem::addButton(QHBoxLayout *p_box, const QString &p_t
     const int captionWidth = button->fontMetrics().horizontalAdvance(p_text) + PROFILEITEM_BUTTON_PADDING;
     button->setFixedSize(qMax(PROFILEITEM_BUTTON_WIDTH, captionWidth), PROFILEITEM_BUTTON_HEIGHT);
     FocusRingStyle::setShapeRadius(button, 17);
+    FocusRingStyle::setHoverGround(button, QColor(0xB1, 0x86, 0x58));
     connect(button, &QPushButton::clicked, this, p_slot);
     p_box->addWidget(button);
     buttons << button;

@@ -13,6 +13,7 @@ namespace {
 const QColor kGold(0xB1, 0x86, 0x58);
 const qreal kRingWidth = 2;
 const char *const kShapeRadius = "focusRingRadius";
+const char *const kHoverGround = "focusRingHoverGround";
 
 // Drawn by the style sheet: a sheet of its own or one above it, short of
 // the application's.
@@ -62,11 +63,25 @@ qreal FocusRingStyle::shapeRadius(const QWidget *p_widget)
     return p_widget->property(kShapeRadius).toReal();
 }
 
+void FocusRingStyle::setHoverGround(QWidget *p_widget, const QColor &p_ground)
+{
+    p_widget->setProperty(kHoverGround, p_ground);
+}
+
+QColor FocusRingStyle::ground(const QWidget *p_widget)
+{
+    // Qt puts the resting ground its reading of the sheets gives the widget
+    // into its palette, not the one a ":hover" rule gives.
+    const QColor hover = p_widget->property(kHoverGround).value<QColor>();
+    if (hover.isValid() && p_widget->underMouse())
+        return hover;
+    return p_widget->palette().color(QPalette::Button);
+}
+
 void FocusRingStyle::drawRing(const QWidget *p_widget, QPainter *p_painter) const
 {
-    // Qt puts the ground its reading of the sheets gives the widget into its
-    // palette; a see-through one shows the page's, not gold.
-    const QColor ground = p_widget->palette().color(QPalette::Button);
+    // A see-through ground shows the page's, not gold.
+    const QColor ground = FocusRingStyle::ground(p_widget);
     const QRectF shape = QRectF(p_widget->rect()).adjusted(kRingWidth / 2, kRingWidth / 2, -kRingWidth / 2,
                                                            -kRingWidth / 2);
     const qreal radius = qBound<qreal>(0, shapeRadius(p_widget) - kRingWidth / 2,

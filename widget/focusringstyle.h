@@ -6,8 +6,9 @@
 // ring of two pixels in the application's gold (white on a gold ground)
 // here instead, just inside its shape, the label untouched. The ring reads
 // no style sheet: its ground is the button colour Qt's own reading of the
-// sheets put into the widget's palette, and a rounded shape is stated by
-// the code that styles the widget (setShapeRadius), beside its sheet.
+// sheets put into the widget's palette, and a rounded shape and a ground
+// under the mouse are stated by the code that styles the widget
+// (setShapeRadius, setHoverGround), beside its sheet.
 // Focused otherwise, a styled widget shows no frame (the platform's focus
 // box would fill a dark rectangle behind its label, and a drop-down's frame
 // would turn blue after a mouse pick); a widget of the platform's look
@@ -31,7 +32,13 @@ public:
     // ring to follow; 0 (square) where none is stated.
     static void setShapeRadius(QWidget *p_widget, qreal p_radius);
     static qreal shapeRadius(const QWidget *p_widget);
+    // The ground p_widget's sheet gives it under the mouse (a ":hover"
+    // rule), for the ring's colour there; Qt's palette holds only the
+    // resting one.
+    static void setHoverGround(QWidget *p_widget, const QColor &p_ground);
 
 private:
+    // The ground the ring is drawn on now.
+    static QColor ground(const QWidget *p_widget);
     void drawRing(const QWidget *p_widget, QPainter *p_painter) const;
 };

@@ -87,6 +87,45 @@ int clearance(const QImage &p_bare, const QImage &p_plain, const QImage &p_marke
     return ring.isEmpty() || label.isEmpty() ? -1 : least;
 }
 
+// Tab pressed as the screen's keyboard does, through the window, until
+// p_target has the focus: an open panel's focus trap takes a key sent
+// straight to a widget before the keyboard's mark sees it.
+bool tabThroughWindow(QWidget *p_target)
+{
+    for (int press = 0; press < 100 && !p_target->hasFocus(); press++) {
+        QTest::keyClick(p_target->window()->windowHandle(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    return p_target->hasFocus();
+}
+
+// What is wrong with the ring p_link shows once p_reach (Tab) gets there:
+// it touches the label's letters or comes nearer than two pixels of its
+// own (in device pixels); empty where nothing is.
+QString ringFault(QAbstractButton *p_link, bool (*p_reach)(QWidget *) = TabWalk::tabTo)
+{
+    if (!p_link->isVisible())
+        return QStringLiteral("not shown");
+    const QImage plain = picture(p_link);
+    const QImage bare = letters(p_link);
+    if (picture(p_link) != plain)
+        return QStringLiteral("the label's picture changes by itself");
+    p_link->clearFocus();
+    if (!p_reach(p_link))
+        return QStringLiteral("never reached by Tab");
+    if (!KeyboardFocusMark::isMarked(p_link))
+        return QStringLiteral("not marked after Tab");
+    const QImage marked = picture(p_link);
+    const qreal ratio = p_link->devicePixelRatioF();
+    if (plain.width() != qRound(p_link->width() * ratio))
+        return QStringLiteral("a picture not in device pixels");
+    QString where;
+    const int gap = clearance(bare, plain, marked, &where);
+    if (gap >= qRound(2 * ratio))
+        return QString();
+    return QString("%1 px clear at ratio %2: %3").arg(gap).arg(ratio).arg(where);
+}
+
 // The queue's panel asks the fake device of a row; no later test does.
 void forgetTheDevice()
 {
@@ -156,25 +195,12 @@ private slots:
                 if (button->text() == text || button->text() == QCoreApplication::translate("Dialog::DialogLogin", "Find Email"))
                     link = button;
         QVERIFY(link);
-        QVERIFY(link->isVisible());
-
-        const QImage plain = picture(link);
-        const QImage bare = letters(link);
-        QCOMPARE(picture(link), plain);
-        link->clearFocus();
-        QVERIFY(TabWalk::tabTo(link));
-        QVERIFY(KeyboardFocusMark::isMarked(link));
-        const QImage marked = picture(link);
-        const qreal ratio = window->devicePixelRatioF();
-        QCOMPARE(plain.width(), qRound(link->width() * ratio));
-
-        QString where;
-        const int gap = clearance(bare, plain, marked, &where);
-        QVERIFY2(gap >= qRound(2 * ratio), qPrintable(QString("%1 px clear at ratio %2: %3").arg(gap).arg(ratio).arg(where)));
+        const QString fault = ringFault(link);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
-    // The Korean "Select All" fits inside its control beside its box: its
-    // width at the control's own font, in the font the application uses.
+    // The Korean "Select All" fits inside its control: the ring along the
+    // control's edge keeps clear of its last syllable.
     void queueSelectAllFitsItsControl()
     {
         const QFont font = QApplication::font();
@@ -188,21 +214,14 @@ private slots:
         panel.resize(550, 900);
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        panel.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
         QTest::mouseClick(panel.findChild<QPushButton *>("btn_edit"), Qt::LeftButton);
         auto *selectAll = panel.findChild<QCheckBox *>("checkbox_allSelected");
-        QVERIFY(selectAll && selectAll->isVisible());
+        QVERIFY(selectAll);
         selectAll->setText(QString::fromUtf8("전체 선택"));
-        QCoreApplication::processEvents();
-        QStyleOptionButton option;
-        option.initFrom(selectAll);
-        const QRect label = selectAll->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, selectAll);
-        const QRect letters = QFontMetrics(selectAll->font()).boundingRect(selectAll->text());
-        // The ring's two pixels and a gap beyond them stay clear of the last
-        // syllable.
-        const int room = selectAll->width() - (label.left() + letters.width());
-        QVERIFY2(letters.width() <= label.width() && room >= 4,
-                 qPrintable(QString("%1 px of letters in %2 px, %3 px to the edge")
-                                .arg(letters.width()).arg(label.width()).arg(room)));
+        const QString fault = ringFault(selectAll, tabThroughWindow);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
 

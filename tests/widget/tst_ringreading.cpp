@@ -138,7 +138,8 @@ private slots:
         QCOMPARE(clicked.pixel(clicked.width() / 2, 1), plain.pixel(plain.width() / 2, 1));
     }
 
-    // The language choice: no platform frame after a mouse pick.
+    // The language choice: no platform frame after a mouse pick, the
+    // application's ring after Tab.
     void languageChoiceShowsOnlyTheKeyboardsMark()
     {
         QWidget window;
@@ -154,6 +155,11 @@ private slots:
         QVERIFY(choice);
         choice->clearFocus();
         const QImage plain = picture(choice);
+        before->setFocus(Qt::OtherFocusReason);
+        QVERIFY(TabWalk::tabTo(choice));
+        const QImage marked = picture(choice);
+        QCOMPARE(marked.pixel(marked.width() / 2, 0), kGold);
+        QCOMPARE(marked.pixel(marked.width() / 2, 1), kGold);
         QTest::mouseClick(choice, Qt::LeftButton);
         QTRY_VERIFY(choice->view()->isVisible());
         choice->hidePopup();
