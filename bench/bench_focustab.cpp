@@ -5,6 +5,7 @@
 // so that a busy machine's spikes stay out) and the difference.
 #include "widget/keyboardfocusmark.h"
 #include "widget/uiutil.h"
+#include "widget/focusringstyle.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -38,6 +39,7 @@ struct Pair {
         for (QPushButton **button : {&one, &two}) {
             *button = new QPushButton("Cancel", &window);
             (*button)->setStyleSheet("font-size:18px;color:#CCCCCC;border:1px solid #777777;border-radius:20px;");
+            FocusRingStyle::setShapeRadius(*button, 20);
         }
         one->setGeometry(20, 20, 600, 120);
         two->setGeometry(20, 160, 600, 120);

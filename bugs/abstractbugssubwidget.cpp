@@ -19,6 +19,7 @@
 #include "service/listthumbnail.h"
 #include "service/tilefiller.h"
 #include "widget/uiutil.h"
+#include "widget/focusringstyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -143,6 +144,7 @@ void AbstractBugsSubWidget::setUIControl_requestLogin()
     btn_login->setFixedHeight(40);
     btn_login->setStyleSheet("font-size:18px; color:#FFFFFF; background-color:#B18658; border-radius:20px; "
                              "padding-left:44px; padding-right:44px;");
+    FocusRingStyle::setShapeRadius(btn_login, 20);
     btn_login->setCursor(Qt::PointingHandCursor);
     connect(btn_login, &QPushButton::clicked, this, &AbstractBugsSubWidget::slot_clickBtnLogin_toShowDialog);
     box->addWidget(btn_login, 0, Qt::AlignCenter);

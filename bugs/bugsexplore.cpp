@@ -6,6 +6,7 @@
 #include "core/constants.h"
 #include "widget/flowlayout.h"
 #include "widget/uiutil.h"
+#include "widget/focusringstyle.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -119,6 +120,7 @@ void BugsExplore::slot_list_theme_setDone()
     for (int i = 0; i < themes.size(); ++i) {
         auto *button = new QPushButton(themes.at(i).opt_name);
         button->setStyleSheet(getStyle_roundButton());
+        FocusRingStyle::setShapeRadius(button, 20);
         button->setProperty(EXPLORE_PROP_IDX, i);
         button->setCursor(Qt::PointingHandCursor);
         connect(button, &QPushButton::clicked, this, &BugsExplore::slot_clicked_themeButton);

@@ -1,6 +1,7 @@
 #include "bugs/bugssettings.h"
 
 #include "core/global.h"
+#include "widget/focusringstyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,6 +60,7 @@ void BugsSettings::setUIControl()
     btn_logout->setStyleSheet(".QPushButton { background-color:transparent; color:#e6e6e6; font-size:15px; "
                               "border:2px solid #666666; border-radius:17px; padding-left:23px; "
                               "padding-right:23px; }");
+    FocusRingStyle::setShapeRadius(btn_logout, 17);
     btn_logout->setCursor(Qt::PointingHandCursor);
     connect(btn_logout, &QPushButton::clicked, this, &BugsSettings::slot_clickBtnLogout);
     QHBoxLayout *hl_account = settingRow();

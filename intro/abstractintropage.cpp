@@ -1,6 +1,7 @@
 #include "intro/abstractintropage.h"
 
 #include "widget/pngreader.h"
+#include "widget/focusringstyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -87,6 +88,7 @@ QPushButton *AbstractIntroPage::addButton(const QString &p_text)
 {
     auto *button = new QPushButton(p_text, widget_text);
     button->setStyleSheet("font-size:18px;color:#FFFFFF;border-radius:20px;background-color:#B18658;");
+    FocusRingStyle::setShapeRadius(button, 20);
     button->setFixedSize(210, 40);
     button->setCursor(Qt::PointingHandCursor);
     vl_text->addWidget(button, 0, Qt::AlignHCenter);

@@ -15,6 +15,7 @@
 #include "widget/imagelabel.h"
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
+#include "widget/focusringstyle.h"
 
 #include <QHBoxLayout>
 #include <QImage>
@@ -272,6 +273,7 @@ void LirkTube_Channel::requestSubscription()
 void LirkTube_Channel::setSubscribeButton(bool flagIsSubscribe)
 {
     btn_subscribe->setStyleSheet(flagIsSubscribe ? style_subOn : style_subOff);
+    FocusRingStyle::setShapeRadius(btn_subscribe, 20);
     btn_subscribe->setIcon(flagIsSubscribe ? icon_subOn : icon_subOff);
     btn_subscribe->setText(flagIsSubscribe ? tr("Subscribed") : tr("Subscribe"));
     btn_subscribe->setProperty("flagIsSubscribe", flagIsSubscribe);

@@ -10,6 +10,7 @@
 #include "widget/framelirktube.h"
 #include "widget/framelirktubeplaylist.h"
 #include "widget/verticalscrollarea.h"
+#include "widget/focusringstyle.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -78,6 +79,7 @@ QWidget *LirkTube_Collection::createLoginPrompt()
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QStringLiteral("font-size:18px; color:#FFFFFF; background-color:#B18658; border-radius:20px; "
                                          "padding-left:44px; padding-right:44px;"));
+    FocusRingStyle::setShapeRadius(button, 20);
     connect(button, &QPushButton::clicked, this, &LirkTube_Collection::slot_clickedLogin);
     auto *vl_prompt = new QVBoxLayout(prompt);
     vl_prompt->setContentsMargins(0, 0, 0, 0);

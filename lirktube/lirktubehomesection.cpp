@@ -3,6 +3,7 @@
 #include "lirktube/lirktubetiles.h"
 #include "widget/uiutil.h"
 #include "widget/verticalscrollarea.h"
+#include "widget/focusringstyle.h"
 
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -61,6 +62,7 @@ QWidget *LirkTubeHomeSection::createLoginPane(const Look &p_look)
     btn_login = new QPushButton(tr("Login"));
     btn_login->setFixedSize(140, 40);
     btn_login->setStyleSheet(p_look.loginStyle);
+    FocusRingStyle::setShapeRadius(btn_login, 20);
     btn_login->setCursor(Qt::PointingHandCursor);
     widget_login = UiUtil::createNotice(label, btn_login, 30);
     widget_login->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

@@ -1,4 +1,5 @@
 #include "lirktube/lirktubemenubuttons.h"
+#include "widget/focusringstyle.h"
 
 #include <QPushButton>
 #include <QVariant>
@@ -33,6 +34,7 @@ QPushButton *createCategory(const QJsonObject &p_category, const QString &p_styl
     button->setProperty("nm", name);
     button->setProperty("title", name);
     button->setStyleSheet(p_style);
+    FocusRingStyle::setShapeRadius(button, 20);
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }

@@ -9,6 +9,7 @@
 #include "widget/dialogconfirm.h"
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
+#include "widget/focusringstyle.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -55,6 +56,7 @@ void DialogJoin::setUIControl()
     btn_join->setStyleSheet(QStringLiteral(
         "#btn_join { background-color:#B18658;color:#FFFFFF;font-size:20px;border-radius:27px;border:0px;"
         "margin-left:25px;margin-right:25px; } #btn_join:disabled { background-color:#6B5238;color:#CCCCCC; }"));
+    FocusRingStyle::setShapeRadius(btn_join, 27);
     connect(btn_join, &QPushButton::clicked, this, &DialogJoin::slot_clickedJoin);
     vl_panel->addWidget(btn_join);
     vl_panel->addStretch(1);

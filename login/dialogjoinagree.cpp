@@ -4,6 +4,7 @@
 #include "login/memberdialogframe.h"
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
+#include "widget/focusringstyle.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -96,6 +97,7 @@ void DialogJoinAgree::slot_clickedCheckBox(int state)
     const bool flagOn = state == Qt::Checked;
     btn_join->setText(flagOn ? tr("next") : tr("Agree and Sign Up"));
     btn_join->setStyleSheet(flagOn ? JOIN_STYLE_ON : JOIN_STYLE_OFF);
+    FocusRingStyle::setShapeRadius(btn_join, 27);
 }
 
 void DialogJoinAgree::slot_clickedJoin()

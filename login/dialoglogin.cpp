@@ -13,6 +13,7 @@
 #include "widget/onoffwidget.h"
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
+#include "widget/focusringstyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,6 +44,7 @@ QPushButton *createFlatButton(const QString &p_text)
     button->setCursor(Qt::PointingHandCursor);
     button->setFlat(true);
     button->setStyleSheet(QStringLiteral("font-size:16px;color:#CCCCCC;background-color:transparent;border:0px;"));
+    UiUtil::keepRingOffLabel(button);
     return button;
 }
 
@@ -96,6 +98,7 @@ QLayout *DialogLogin::createForm()
     btn_login->setStyleSheet(QStringLiteral(
         "#btn_login { background-color:#B18658;color:#FFFFFF;font-size:20px;border-radius:27px;border:0px; }"
         " #btn_login:disabled { background-color:#6B5238;color:#CCCCCC; }"));
+    FocusRingStyle::setShapeRadius(btn_login, 27);
     connect(btn_login, &QPushButton::clicked, this, &DialogLogin::slot_clickedLogin);
 
     auto *vl_form = new QVBoxLayout();
@@ -121,6 +124,7 @@ QLayout *DialogLogin::createLowerBlock()
     btn_join->setStyleSheet(QStringLiteral(
         "#btn_join { background-color:transparent;color:#FFFFFF;font-size:20px;border:3px solid #666666;"
         "border-radius:27px; }"));
+    FocusRingStyle::setShapeRadius(btn_join, 27);
     connect(btn_join, &QPushButton::clicked, this, &DialogLogin::slot_clickedJoin);
 
     QPushButton *btn_findEmail = createFlatButton(tr("Find Email"));

@@ -10,6 +10,7 @@
 #include "widget/coverfetcher.h"
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
+#include "widget/focusringstyle.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -38,6 +39,7 @@ QPushButton *metaButton(const QString &p_text, const QSize &p_size, const QStrin
     btn->setObjectName(p_name);
     btn->setFixedSize(p_size);
     btn->setStyleSheet(p_style);
+    FocusRingStyle::setShapeRadius(btn, p_size.height() / 2);
     btn->setCursor(Qt::PointingHandCursor);
     return btn;
 }

@@ -17,6 +17,7 @@
 #include "widget/framemyplaylist.h"
 #include "widget/uiutil.h"
 #include "widget/verticalscrollarea.h"
+#include "widget/focusringstyle.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -40,6 +41,7 @@ QPushButton *collectionLoginButton(const QString &p_style)
     button->setFixedSize(140, 40);
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(p_style);
+    FocusRingStyle::setShapeRadius(button, 20);
     return button;
 }
 

@@ -12,6 +12,7 @@
 #include "widget/delegate/queueitemdelegate.h"
 #include "widget/focustrap.h"
 #include "widget/uiutil.h"
+#include "widget/focusringstyle.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -146,6 +147,7 @@ QPushButton *roundTextButton(const QString &p_text, const QString &p_objectName,
                                   "border-radius:13px;  } ")
                               .arg(p_objectName)
                               .arg(QUEUE_BUTTON_FONT_PX));
+    FocusRingStyle::setShapeRadius(button, 13);
     return button;
 }
 
@@ -259,6 +261,7 @@ QWidget *QueuePlayList::createEditBar()
         "#checkbox_allSelected { background-color:transparent;font-size:16px;color:#CCCCCC;spacing:0px;"
         "font:bold;}QCheckBox::indicator:unchecked { image: url(:images/playlist/list_check_off.png);}"
         "QCheckBox::indicator:checked { image: url(:images/playlist/list_check_on.png);}");
+    UiUtil::keepRingOffLabel(checkbox_allSelected);
     btn_delete = new QPushButton(tr("Delete"), widget_editMode);
     btn_delete->setFixedSize(70, 50);
     btn_delete->setCursor(Qt::PointingHandCursor);

@@ -9,6 +9,7 @@
 #include "widget/delegate/podcastcontentsdelegate.h"
 #include "widget/imagelabel.h"
 #include "widget/toastmsg.h"
+#include "widget/focusringstyle.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -266,6 +267,7 @@ void Podcast_Channel::setSubscribeState(bool p_flagSubscribe)
 {
     const QPixmap &picture = p_flagSubscribe ? pixmap_subOn : pixmap_subOff;
     btn_subscribe->setStyleSheet(p_flagSubscribe ? style_subOn : style_subOff);
+    FocusRingStyle::setShapeRadius(btn_subscribe, 20);
     btn_subscribe->setIcon(QIcon(picture));
     btn_subscribe->setIconSize(picture.size());
     btn_subscribe->setText(p_flagSubscribe ? tr("Subscribing") : tr("Subscribe"));

@@ -14,6 +14,7 @@
 #include "service/listthumbnail.h"
 #include "service/tilefiller.h"
 #include "widget/nodata_widget.h"
+#include "widget/focusringstyle.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -63,6 +64,7 @@ QWidget *AbstractQobuzSubWidget::createWidget_loginNeeded()
     btn_login->setFixedHeight(40);
     btn_login->setStyleSheet("font-size:18px; color:#FFFFFF; background-color:#B18658; border-radius:20px; "
                              "padding-left:44px; padding-right:44px;");
+    FocusRingStyle::setShapeRadius(btn_login, 20);
     btn_login->setCursor(Qt::PointingHandCursor);
     connect(btn_login, &QPushButton::clicked, this, &AbstractQobuzSubWidget::slot_clickBtnLogin_toShowDialog);
     vl_login->addWidget(btn_login, 0, Qt::AlignCenter);

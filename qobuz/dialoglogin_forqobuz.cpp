@@ -5,6 +5,7 @@
 #include "widget/toastmsg.h"
 #include "widget/translucencyutil.h"
 #include "widget/uiutil.h"
+#include "widget/focusringstyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -114,6 +115,7 @@ QLayout *DialogLogin_forQobuz::createBody()
     btn_login->setFixedHeight(55);
     btn_login->setStyleSheet("font-size:20px;color:#FFFFFF;background-color:#B18658;border-radius:27px;"
                              "margin-left:25px;margin-right:25px;");
+    FocusRingStyle::setShapeRadius(btn_login, 27);
     btn_login->setCursor(Qt::PointingHandCursor);
     connect(btn_login, &QPushButton::clicked, this, &DialogLogin_forQobuz::slot_clickedLogin);
     vl_body->addWidget(btn_login);

@@ -3,6 +3,7 @@
 #include "qobuz/proccommon.h"
 #include "qobuz/qobuzgenresmain.h"
 #include "widget/flowlayout.h"
+#include "widget/focusringstyle.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -18,6 +19,7 @@ QPushButton *exploreChoiceButton(const QString &p_text, const QString &p_style, 
 {
     auto *btn = new QPushButton(p_text, p_parent);
     btn->setStyleSheet(p_style);
+    FocusRingStyle::setShapeRadius(btn, 20);
     btn->setCursor(Qt::PointingHandCursor);
     return btn;
 }

@@ -1,4 +1,5 @@
 #include "service/accountrow.h"
+#include "widget/focusringstyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,6 +24,7 @@ AccountRow::AccountRow(QWidget *parent)
     btn_logout->setCursor(Qt::PointingHandCursor);
     btn_logout->setStyleSheet(".QPushButton { background-color:transparent; color:#e6e6e6; font-size:15px; "
                               "border:2px solid #666666; border-radius:17px; padding-left:23px; padding-right:23px; }");
+    FocusRingStyle::setShapeRadius(btn_logout, 17);
     connect(btn_logout, &QPushButton::clicked, this, &AccountRow::logoutClicked);
 
     auto *hl_account = new QHBoxLayout();

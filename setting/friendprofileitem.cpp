@@ -5,6 +5,7 @@
 #include "widget/coverfetcher.h"
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
+#include "widget/focusringstyle.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -126,6 +127,8 @@ QPushButton *FriendProfileItem::addButton(QHBoxLayout *p_box, const QString &p_t
     button->ensurePolished();
     const int captionWidth = button->fontMetrics().horizontalAdvance(p_text) + PROFILEITEM_BUTTON_PADDING;
     button->setFixedSize(qMax(PROFILEITEM_BUTTON_WIDTH, captionWidth), PROFILEITEM_BUTTON_HEIGHT);
+    FocusRingStyle::setShapeRadius(button, 17);
+    FocusRingStyle::setHoverGround(button, QColor(0xB1, 0x86, 0x58));
     connect(button, &QPushButton::clicked, this, p_slot);
     p_box->addWidget(button);
     buttons << button;

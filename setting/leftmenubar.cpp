@@ -1,6 +1,7 @@
 #include "setting/leftmenubar.h"
 
 #include "core/constants.h"
+#include "widget/focusringstyle.h"
 
 #include <QPushButton>
 #include <QSpacerItem>
@@ -69,6 +70,7 @@ QPushButton *LeftMenuBar::createMenuButton(const QString &p_text, const QString 
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(MENU_STYLE);
+    FocusRingStyle::setHoverGround(button, QColor(0xB1, 0x86, 0x58));
     connect(button, &QPushButton::clicked, this, &LeftMenuBar::slot_clickedMenu);
     return button;
 }

@@ -3,6 +3,7 @@
 #include "login/dialoglogin.h"
 #include "setting/settingui.h"
 #include "widget/uiutil.h"
+#include "widget/focusringstyle.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -31,6 +32,7 @@ LoginNotice::LoginNotice(QWidget *parent)
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QStringLiteral("#btn_login { background-color:transparent;font-size:20px;color:#CCCCCC;"
                                          "border:3px solid #666666;border-radius:27px; }"));
+    FocusRingStyle::setShapeRadius(button, 27);
     connect(button, &QPushButton::clicked, this, &LoginNotice::slot_showLoginPage);
 
     auto *vl_notice = new QVBoxLayout(this);

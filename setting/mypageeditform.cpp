@@ -3,6 +3,7 @@
 #include "widget/flowlayout.h"
 #include "widget/myphotoedit.h"
 #include "widget/uiutil.h"
+#include "widget/focusringstyle.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -55,6 +56,7 @@ QPushButton *MyPageEditForm::createButton(const QString &p_text, const QString &
     button->setStyleSheet(QStringLiteral("#%1 { font-size:18px;color:#CCCCCC;background-color:transparent;"
                                          "border:1px solid #666666;border-radius:20px; }")
                               .arg(p_objectName));
+    FocusRingStyle::setShapeRadius(button, 20);
     return button;
 }
 
@@ -227,6 +229,7 @@ QWidget *MyPageEditForm::createLowerBlock()
     btn_deleteAccount->setStyleSheet(QStringLiteral("#btn_deleteAccount { font-size:18px;font:bold;color:#B18658;"
                                                     "background-color:transparent;border:1px solid #B18658;"
                                                     "border-radius:25px; }"));
+    FocusRingStyle::setShapeRadius(btn_deleteAccount, 25);
 
     auto *block = new QWidget();
     auto *vl_block = new QVBoxLayout(block);

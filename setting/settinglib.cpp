@@ -11,6 +11,7 @@
 #include "setting/settingui.h"
 #include "widget/dialogconfirm.h"
 #include "widget/uiutil.h"
+#include "widget/focusringstyle.h"
 
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -82,6 +83,7 @@ QWidget *SettingLib::createButtonRow(int index, const QString &label, const QStr
         button->setFixedSize(74, 34);
         button->setStyleSheet(
             QStringLiteral("border:2px solid #666666;border-radius:17px;color:#E6E6E6;font-size:15px;"));
+        FocusRingStyle::setShapeRadius(button, 17);
     }
     button->setContentsMargins(0, 0, 0, 0);
     button->setCursor(Qt::PointingHandCursor);

@@ -19,6 +19,7 @@
 #include "widget/artistimagedetailinfo.h"
 #include "widget/nodata_widget.h"
 #include "widget/playlistimagedetailinfo.h"
+#include "widget/focusringstyle.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -88,6 +89,7 @@ QWidget *AbstractTidalSubWidget::createWidget_needLogin()
     btn_login->setCursor(Qt::PointingHandCursor);
     btn_login->setStyleSheet("font-size:18px; color:#FFFFFF; background-color:#B18658; border-radius:20px; "
                              "padding-left:44px; padding-right:44px;");
+    FocusRingStyle::setShapeRadius(btn_login, 20);
     connect(btn_login, SIGNAL(clicked()), this, SLOT(slot_clickBtnLogin_toShowDialog()));
     vl->addWidget(btn_login, 0, Qt::AlignCenter);
     return widget;

@@ -5,6 +5,7 @@
 #include "widget/delegate/tidaltrackdelegate.h"
 #include "widget/flowlayout.h"
 #include "widget/uiutil.h"
+#include "widget/focusringstyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -99,6 +100,7 @@ bool TidalExplore::buildChoiceButtons(FlowLayout *p_flow, int p_count, ProcCommo
     for (int i = 0; i < p_count; ++i) {
         auto *button = new QPushButton(p_entry(i).name);
         button->setStyleSheet(getStyle_roundButton());
+        FocusRingStyle::setShapeRadius(button, 20);
         button->setProperty(EXPLORE_PROP_IDX, i);
         button->setCursor(Qt::PointingHandCursor);
         connect(button, SIGNAL(clicked()), this, p_slot);

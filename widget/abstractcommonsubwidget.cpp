@@ -195,10 +195,12 @@ void AbstractCommonSubWidget::addSubTitleRow(QString p_title, QString p_sideText
     hl_row->setContentsMargins(0, 0, 0, 0);
     hl_row->setAlignment(Qt::AlignTop);
     hl_row->addWidget(lb_title, 0, Qt::AlignVCenter);
+    QMargins room;
     if (!p_sideText.isEmpty()) {
         auto *btn_side = new tidal::PushBtn_withID(p_btnId);
         btn_side->setText(p_sideText);
         btn_side->setStyleSheet(STYLE_SIDE_BUTTON);
+        room = UiUtil::keepRingOffLabel(btn_side);
         btn_side->setCursor(Qt::PointingHandCursor);
         connect(btn_side, &tidal::PushBtn_withID::btnClicked, this,
                 &AbstractCommonSubWidget::slot_clickBtn_subTitle_side);
@@ -206,7 +208,7 @@ void AbstractCommonSubWidget::addSubTitleRow(QString p_title, QString p_sideText
     }
 
     auto *widget_row = new QWidget();
-    widget_row->setContentsMargins(0, 5, 33, 5);
+    widget_row->setContentsMargins(0, qMax(0, 5 - room.top()), 33 - room.right(), qMax(0, 5 - room.bottom()));
     widget_row->setLayout(hl_row);
     box_contents->addWidget(widget_row, 0, Qt::AlignTop);
 }

@@ -2,6 +2,7 @@
 
 #include "widget/nodata_widget.h"
 #include "widget/uiutil.h"
+#include "widget/focusringstyle.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -109,6 +110,7 @@ QWidget *BugsChooseFilterOpt::createColumn(const QString &p_title, const QList<F
     for (const FilterOptData &option : p_options) {
         auto *btn = new QPushButton(option.opt_name);
         btn->setFixedSize(buttonWidth, buttonHeight());
+        FocusRingStyle::setShapeRadius(btn, filterOptSize == Small ? 13 : 15);
         btn->setCursor(Qt::PointingHandCursor);
         btn->setProperty("code", option.opt_code);
         btn->setProperty("name", option.opt_name);

@@ -1,6 +1,7 @@
 #include "widget/downloadprogress.h"
 
 #include "widget/uiutil.h"
+#include "widget/focusringstyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +17,7 @@ DownloadProgress::DownloadProgress(qint64 p_maximum, QWidget *parent)
     m_text->setStyleSheet("color:#FFFFFF;background-color:transparent;font-size:18px");
 
     m_refresh->setStyleSheet("QPushButton{background-color:#B18658;font-size:18px;color:#FFFFFF;border-radius:20px;}");
+FocusRingStyle::setShapeRadius(m_refresh, 20);
     m_refresh->setCursor(Qt::PointingHandCursor);
     m_refresh->setFixedSize(120, 40);
     m_refresh->hide();

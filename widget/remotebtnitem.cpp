@@ -1,6 +1,7 @@
 #include "widget/remotebtnitem.h"
 
 #include "widget/uiutil.h"
+#include "widget/focusringstyle.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -63,6 +64,7 @@ void RemoteBtnItem::setBoxShape(const QString &p_colour, int p_radius, int p_wid
     setStyleSheet(QString("RemoteBtnItem { background-color:%1;border:0px;border-radius:%2px; }")
                       .arg(p_colour)
                       .arg(p_radius));
+    FocusRingStyle::setShapeRadius(this, p_radius);
     setFixedSize(p_width, p_height);
     if (lb_text->text().isEmpty())
         box_inner->setAlignment(lb_img, Qt::AlignCenter);

@@ -117,17 +117,28 @@ QPushButton *createImageButton(const QString &p_objectName, const QString &p_ima
     return button;
 }
 
+QMargins keepRingOffLabel(QAbstractButton *p_link)
+{
+    // Two pixels of ring and a clear gap beyond it; a label's letters come
+    // nearer its line's top and bottom than its sides (Hangul fills the
+    // line).
+    const QMargins room(10, 4, 10, 4);
+    const QString sheet = p_link->styleSheet();
+    const QString rule = QStringLiteral("QAbstractButton { padding:%1px %2px; }").arg(room.top()).arg(room.left());
+    p_link->setStyleSheet(sheet.contains(QLatin1Char('{'))
+                              ? sheet + QLatin1Char(' ') + rule
+                              : QStringLiteral("QAbstractButton { %1 } ").arg(sheet) + rule);
+    return room;
+}
+
 QWidget *createTitleRow(QLabel *p_title, QPushButton *p_button, const QMargins &p_margins)
 {
-    // The side button's label ends where it did, with room on either side
-    // for the keyboard's ring, which would otherwise sit on its letters.
-    const int ringRoom = 10;
-    p_button->setStyleSheet(p_button->styleSheet()
-                            + QStringLiteral(" QPushButton { padding-left:%1px; padding-right:%1px; }").arg(ringRoom));
+    const QMargins room = keepRingOffLabel(p_button);
     auto *widget = new QWidget();
     auto *hl_title = new QHBoxLayout(widget);
-    hl_title->setContentsMargins(p_margins.left(), p_margins.top(), qMax(0, p_margins.right() - ringRoom),
-                                 p_margins.bottom());
+    hl_title->setContentsMargins(p_margins.left(), qMax(0, p_margins.top() - room.top()),
+                                 qMax(0, p_margins.right() - room.right()),
+                                 qMax(0, p_margins.bottom() - room.bottom()));
     hl_title->addWidget(p_title);
     hl_title->addStretch(1);
     hl_title->addWidget(p_button);
@@ -150,6 +161,8 @@ QPushButton *createRoundButton(const QString &p_text, const QString &p_style)
     auto *button = new QPushButton(p_text);
     button->setFixedSize(140, 40);
     button->setStyleSheet(p_style);
+    // A pill: the ring follows its rounded ends.
+    FocusRingStyle::setShapeRadius(button, 20);
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
@@ -263,19 +276,31 @@ QString scrollBarStyle()
         "QScrollBar::add-page, QScrollBar::sub-page { background:none; }");
 }
 
+namespace {
+
+// A line edit's keyboard mark: a gold border of its own box. A widget's own
+// sheet wins over the application's whatever the rules' order, so a field
+// that sets its own border takes this rule into its own sheet.
+QString fieldMarkRule()
+{
+    return QStringLiteral(" QLineEdit[%1=\"true\"] { border:2px solid #B18658; }")
+        .arg(QLatin1String(KeyboardFocusMark::propertyName));
+}
+
+} // namespace
+
 QString applicationStyle()
 {
     // Tooltips in the application's dark look: a tooltip takes the sheets of
     // the widget it tells of, and a label's white text on Qt's pale yellow
     // ground is barely readable. A styled slider or line edit draws no focus
     // frame at all: its keyboard mark is a border of its own box, in the
-    // shape its own sheet gives it (FocusRingStyle rings the buttons). A line
-    // edit whose own sheet sets a border keeps that one, and its caret shows
-    // where the keys go.
+    // shape its own sheet gives it (FocusRingStyle rings the buttons), and a
+    // line edit's caret shows where the keys go.
     return scrollBarStyle()
-           + QStringLiteral(" QSlider[%1=\"true\"] { border:2px solid #B18658; border-radius:4px; }"
-                            " QLineEdit[%1=\"true\"] { border:2px solid #B18658; }")
+           + QStringLiteral(" QSlider[%1=\"true\"] { border:2px solid #B18658; border-radius:4px; }")
                  .arg(QLatin1String(KeyboardFocusMark::propertyName))
+           + fieldMarkRule()
            + QStringLiteral(" QToolTip { color:#E6E6E6; background-color:#333333; border:1px solid #4D4D4D; "
                             "padding:4px; }");
 }
@@ -311,7 +336,8 @@ int heightWithinScreen(const QWidget *p_near, int p_height)
 
 void styleInputField(QLineEdit *p_field, const QString &p_style)
 {
-    p_field->setStyleSheet(QStringLiteral("QLineEdit{%1color:#FFFFFF;} QLineEdit[text=\"\"]{color:#777777;}").arg(p_style));
+    p_field->setStyleSheet(QStringLiteral("QLineEdit{%1color:#FFFFFF;} QLineEdit[text=\"\"]{color:#777777;}").arg(p_style)
+                           + fieldMarkRule());
     // The empty-text rule is matched only when the style is applied again.
     QObject::connect(p_field, &QLineEdit::textChanged, p_field, [p_field] {
         p_field->style()->unpolish(p_field);

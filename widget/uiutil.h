@@ -9,6 +9,7 @@
 #include <QString>
 
 class FileDownloader;
+class QAbstractButton;
 class QAbstractScrollArea;
 class QApplication;
 class QLabel;
@@ -37,8 +38,12 @@ QString elidedText(const QString &p_text, int p_width, const QFont &p_font);
 QPushButton *createImageButton(const QString &p_objectName, const QString &p_imagePath, QWidget *p_parent);
 void setButtonImage(QWidget *p_button, const QString &p_imagePath);
 QWidget *createTitleWidget(const QString &p_title);
+// A text link (a label and nothing round it) made room for the keyboard's
+// ring, which would otherwise sit on its letters: padding on every side of
+// its label. The room it takes, for a layout to take off its margins.
+QMargins keepRingOffLabel(QAbstractButton *p_link);
 // A section's title row: p_title at the left, p_button at the right, the
-// row's margins p_margins.
+// row's margins p_margins (the button's label ends where they say).
 QWidget *createTitleRow(QLabel *p_title, QPushButton *p_button, const QMargins &p_margins);
 // A notice: p_text above p_button, both centred, p_spacing apart.
 QWidget *createNotice(QLabel *p_text, QPushButton *p_button, int p_spacing);

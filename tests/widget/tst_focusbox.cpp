@@ -9,6 +9,7 @@
 
 #include "radio/dialogeditradio.h"
 #include "service/accountrow.h"
+#include "setting/leftmenubar.h"
 #include "widget/focusringstyle.h"
 #include "widget/keyboardfocusmark.h"
 #include "widget/topmenusubitem.h"
@@ -56,7 +57,7 @@ QVector<QPoint> changedPixels(const QImage &p_plain, const QImage &p_marked)
 // Within p_depth pixels of the edge of the shape p_button's sheet gives it.
 bool nearEdge(const QPoint &p_point, const QWidget *p_button, int p_depth)
 {
-    const qreal radius = qMax<qreal>(0, FocusRingStyle::sheetRadius(p_button) - p_depth);
+    const qreal radius = qMax<qreal>(0, FocusRingStyle::shapeRadius(p_button) - p_depth);
     QPainterPath inner;
     inner.addRoundedRect(QRectF(p_button->rect()).adjusted(p_depth, p_depth, -p_depth, -p_depth), radius, radius);
     return !inner.contains(QPointF(p_point) + QPointF(0.5, 0.5));
@@ -121,6 +122,7 @@ private slots:
             login->setFixedHeight(40);
             login->setStyleSheet("font-size:18px; color:#FFFFFF; background-color:#B18658; border-radius:20px; "
                                  "padding-left:44px; padding-right:44px;");
+            FocusRingStyle::setShapeRadius(login, 20);
             login->move(300, 40);
         } else if (kind == "menu") {
             // The look of the Setting section's menu rows.
@@ -175,6 +177,35 @@ private slots:
         QVERIFY(buttonImage(window, button) != unfocused);
         button->clearFocus();
         QCOMPARE(buttonImage(window, button), unfocused);
+    }
+
+    // The Setting section's menu rows turn gold under the mouse: the ring
+    // turns white there, and gold again once the mouse leaves.
+    void menuRowRingFollowsTheGroundUnderTheMouse()
+    {
+        QWidget window;
+        window.setStyleSheet("background-color:#212121;");
+        window.resize(600, 900);
+        auto *menu = new LeftMenuBar(&window);
+        menu->setGeometry(0, 0, 260, 900);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // The second row is not the chosen one: transparent at rest.
+        QPushButton *row = menu->findChildren<QPushButton *>().at(1);
+        const QPoint away(window.width() - 1, window.height() - 1);
+        const auto leave = qScopeGuard([&window, away] { QTest::mouseMove(&window, away); });
+        QTest::mouseMove(&window, away);
+        QVERIFY(focusByTab(row));
+        const int middle = row->width() / 2;
+        QCOMPARE(buttonImage(window, row).pixel(middle, 1) | 0xFF000000u, kGold);
+        QTest::mouseMove(row, labelArea(row).center());
+        QTRY_VERIFY(row->underMouse());
+        QVERIFY(KeyboardFocusMark::isMarked(row));
+        QCOMPARE(buttonImage(window, row).pixel(middle, 1) | 0xFF000000u, qRgb(255, 255, 255));
+        QTest::mouseMove(&window, away);
+        QTRY_VERIFY(!row->underMouse());
+        QCOMPARE(buttonImage(window, row).pixel(middle, 1) | 0xFF000000u, kGold);
     }
 
     // The pill's own grey outline is where the ring goes: nothing is drawn
