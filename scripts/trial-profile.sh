@@ -522,7 +522,8 @@ EOF
 # the store.
 trial_device() {
   case $1 in DV237|DV468|DV689|DV794) ;; *) echo "device model: DV237, DV468, DV689 or DV794" >&2; return 2 ;; esac
-  local data_folder="$trial_dir/config/ZizuderOroVara/LIRK ZERERIZ"
+  local data_folder
+  data_folder=$(trial_data_folder)
   step mkdir -p "$data_folder"
   trial_feed sqlite3 "$data_folder/lirk_desktop.db" <<EOF
 CREATE TABLE Device (deviceID VARCHAR(20), deviceIP VARCHAR(20), deviceName VARCHAR(20),
@@ -530,6 +531,25 @@ CREATE TABLE Device (deviceID VARCHAR(20), deviceIP VARCHAR(20), deviceName VARC
   isDbScanning integer, musicPlaytype integer, dbFileSize integer);
 INSERT INTO Device VALUES ('FAKE-0001', '127.0.0.2', 'Living room', 'fake-token-0001', '$1', '1.0', 0, 0, 0);
 EOF
+}
+
+# trial_data_folder: where the application keeps its database and its
+# installed translation in the profile.
+trial_data_folder() {
+  echo "$trial_dir/config/ZizuderOroVara/LIRK ZERERIZ"
+}
+
+# trial_language en|ko BUILD_DIR: the application starts in that language,
+# as the language page leaves Korean for the next start.
+trial_language() {
+  case $1 in
+    en) ;;
+    ko)
+      step mkdir -p "$(trial_data_folder)/translations"
+      step cp "$2/myapp_ko.qm" "$(trial_data_folder)/translations/myapp_ko.qm"
+      ;;
+    *) echo "language: en or ko" >&2; return 2 ;;
+  esac
 }
 
 # trial_export NAME=VALUE: exports it, and prints that.
