@@ -51,26 +51,44 @@ void VolumnControl::showEvent(QShowEvent *event)
 
 void VolumnControl::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
+    // A reading handed in counts as the newest answer.
     if (p_id != HTTP_BOX_VOLUME_GET || !p_jsonObject.contains("volumeValue"))
         return;
-    deviceVolume = p_jsonObject.value("volumeValue").toInt();
-    VolumeBox::showDeviceValue(this, volume, deviceVolume);
+    noteDeviceVolume(p_jsonObject.value("volumeValue").toInt(), lastSerial);
+    settle(lastSerial);
 }
 
-void VolumnControl::responseVolume(const HttpResult &p_result, int p_sentValue)
+void VolumnControl::responseVolume(const HttpResult &p_result, int p_sentValue, quint64 p_serial)
 {
+    waiting.remove(p_serial);
     if (p_result.id == HTTP_BOX_VOLUME_SET) {
-        if (p_result.ok) {
-            deviceVolume = p_sentValue;
-            return;
-        }
-        // The slider does not keep a value the device never took.
-        DeviceCommandNotice::failed(this, p_result);
-        if (deviceVolume >= 0)
-            VolumeBox::showDeviceValue(this, volume, deviceVolume);
-        return;
+        if (p_result.ok)
+            noteDeviceVolume(p_sentValue, p_serial);
+        else
+            DeviceCommandNotice::failed(this, p_result);
+    } else if (p_result.json.contains("volumeValue")) {
+        noteDeviceVolume(p_result.json.value("volumeValue").toInt(), p_serial);
     }
-    slot_responseHttp(p_result.id, p_result.json);
+    settle(p_serial);
+}
+
+void VolumnControl::noteDeviceVolume(int p_value, quint64 p_serial)
+{
+    // An earlier step answered late is older than what the device took since.
+    if (p_serial < deviceVolumeSerial)
+        return;
+    deviceVolume = p_value;
+    deviceVolumeSerial = p_serial;
+}
+
+void VolumnControl::settle(quint64 p_serial)
+{
+    for (const quint64 serial : qAsConst(waiting))
+        if (serial > p_serial)
+            return;
+    // The slider does not keep a value the device never took.
+    if (deviceVolume >= 0)
+        VolumeBox::showDeviceValue(this, volume, deviceVolume);
 }
 
 void VolumnControl::setValueVolumn()
@@ -87,8 +105,10 @@ void VolumnControl::setTextVolumn(int p_value)
 void VolumnControl::requestVolume(int p_id, const QJsonObject &p_body)
 {
     const int sentValue = p_body.value("volumeValue").toInt(-1);
-    auto *network = NetworkHttp::create(this, [this, sentValue](const HttpResult &p_result) {
-        responseVolume(p_result, sentValue);
+    const quint64 serial = ++lastSerial;
+    waiting.insert(serial);
+    auto *network = NetworkHttp::create(this, [this, sentValue, serial](const HttpResult &p_result) {
+        responseVolume(p_result, sentValue, serial);
     });
     network->request(p_id, DeviceApi::controlUrl(DeviceApi::volume).toString(), p_body, true, false);
 }

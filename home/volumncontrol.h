@@ -5,6 +5,7 @@
 #include "home/volumebox.h"
 
 #include <QJsonObject>
+#include <QSet>
 #include <QWidget>
 
 class VolumnControl : public QWidget {
@@ -27,10 +28,20 @@ protected:
 
 private:
     void requestVolume(int p_id, const QJsonObject &p_body);
-    void responseVolume(const HttpResult &p_result, int p_sentValue);
+    void responseVolume(const HttpResult &p_result, int p_sentValue, quint64 p_serial);
+    // The device's value from the answer to request p_serial, unless a
+    // later request's answer gave one already.
+    void noteDeviceVolume(int p_value, quint64 p_serial);
+    // Shows the device's value once no request after p_serial waits: until
+    // then the slider keeps the user's newest value, and the last answer
+    // settles it.
+    void settle(quint64 p_serial);
 
     VolumeBox::Parts volume; // value label, slider, plus and minus
-    // The volume the device last reported or took; -1 while unknown. A set
-    // that failed goes back to it.
+    // The volume the device last reported or took, by the order of the
+    // requests; -1 while unknown. A set that failed goes back to it.
     int deviceVolume = -1;
+    quint64 deviceVolumeSerial = 0; // the request it came from
+    quint64 lastSerial = 0;         // of the newest request sent
+    QSet<quint64> waiting;          // requests not answered yet
 };

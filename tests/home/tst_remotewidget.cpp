@@ -400,6 +400,14 @@ class TestVolumnControl : public QObject {
     Q_OBJECT
     std::unique_ptr<FakeDevice> device;
 
+    // Shown, and its reading of the device's volume answered.
+    static bool showAnswered(VolumnControl &p_control, RequestIdSpy &p_spy)
+    {
+        p_control.show();
+        p_spy.capture();
+        return QTest::qWaitFor([&p_spy] { return p_spy.pending() == 0; });
+    }
+
 private slots:
     void init()
     {
@@ -459,9 +467,7 @@ private slots:
         setVolume(*device, 50);
         VolumnControl control;
         RequestIdSpy spy(&control);
-        control.show();
-        spy.capture();
-        QTRY_COMPARE(spy.pending(), 0);
+        QVERIFY(showAnswered(control, spy));
         QApplication::setActiveWindow(&control);
         QVERIFY(QTest::qWaitForWindowActive(&control));
         QSlider *slider = sliderOf(&control);
@@ -485,9 +491,7 @@ private slots:
         setVolume(*device, 37);
         VolumnControl control;
         RequestIdSpy spy(&control);
-        control.show();
-        spy.capture();
-        QTRY_COMPARE(spy.pending(), 0);
+        QVERIFY(showAnswered(control, spy));
         QSlider *slider = sliderOf(&control);
         QCOMPARE(slider->value(), 37);
         device->stop();
@@ -503,14 +507,47 @@ private slots:
         QTRY_COMPARE(volumeSets(*device), QList<int>{40});
     }
 
+    // Two steps whose answers cross: one fails at once while the other is
+    // still on its way and is answered late. The slider ends at what the
+    // device took, never at a value put back meanwhile.
+    void crossedAnswersShowWhatTheDeviceTook_data()
+    {
+        QTest::addColumn<int>("failing");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("first fails, second late") << 51 << 52;
+        QTest::newRow("second fails, first late") << 52 << 51;
+    }
+    void crossedAnswersShowWhatTheDeviceTook()
+    {
+        QFETCH(int, failing);
+        QFETCH(int, shown);
+        setVolume(*device, 50);
+        VolumnControl control;
+        RequestIdSpy spy(&control);
+        QVERIFY(showAnswered(control, spy));
+        device->route("volume", [failing](const FakeHttpServer::Request &p_request) {
+            if (p_request.json().value("volumeValue").toInt() == failing)
+                return FakeHttpServer::Reply::withStatus(500);
+            FakeHttpServer::Reply late = FakeHttpServer::Reply::json(QJsonObject{{"code", "G0000"}});
+            late.delayMs = 500;
+            return late;
+        });
+        RemoteBtnItem *plus = keyOf(&control, 13);
+        QTest::mouseClick(plus, Qt::LeftButton);
+        QTest::mouseClick(plus, Qt::LeftButton);
+        QCOMPARE(spy.capture(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.pending(), 0, 10000);
+        QCOMPARE(volumeSets(*device).size(), 2);
+        QCOMPARE(sliderOf(&control)->value(), shown);
+        QVERIFY(panelShowsText(&control, QString::number(shown)));
+    }
+
     void minusAtZeroSendsNothing()
     {
         setVolume(*device, 0);
         VolumnControl control;
         RequestIdSpy spy(&control);
-        control.show();
-        spy.capture();
-        QTRY_COMPARE(spy.pending(), 0);
+        QVERIFY(showAnswered(control, spy));
         RemoteBtnItem *minus = keyOf(&control, 14);
         QTest::mouseClick(minus, Qt::LeftButton);
         QCOMPARE(spy.capture(), 0);
