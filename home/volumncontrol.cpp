@@ -51,44 +51,22 @@ void VolumnControl::showEvent(QShowEvent *event)
 
 void VolumnControl::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
-    // A reading handed in counts as the newest answer.
     if (p_id != HTTP_BOX_VOLUME_GET || !p_jsonObject.contains("volumeValue"))
         return;
-    noteDeviceVolume(p_jsonObject.value("volumeValue").toInt(), lastSerial);
-    settle(lastSerial);
+    showSettled(answers.read(p_jsonObject.value("volumeValue").toInt()));
 }
 
-void VolumnControl::responseVolume(const HttpResult &p_result, int p_sentValue, quint64 p_serial)
+void VolumnControl::responseVolume(const HttpResult &p_result, quint64 p_serial)
 {
-    waiting.remove(p_serial);
-    if (p_result.id == HTTP_BOX_VOLUME_SET) {
-        if (p_result.ok)
-            noteDeviceVolume(p_sentValue, p_serial);
-        else
-            DeviceCommandNotice::failed(this, p_result);
-    } else if (p_result.json.contains("volumeValue")) {
-        noteDeviceVolume(p_result.json.value("volumeValue").toInt(), p_serial);
-    }
-    settle(p_serial);
+    if (p_result.id == HTTP_BOX_VOLUME_SET && !p_result.ok)
+        DeviceCommandNotice::failed(this, p_result);
+    showSettled(answers.answered(p_serial, p_result));
 }
 
-void VolumnControl::noteDeviceVolume(int p_value, quint64 p_serial)
+void VolumnControl::showSettled(bool p_flagSettled)
 {
-    // An earlier step answered late is older than what the device took since.
-    if (p_serial < deviceVolumeSerial)
-        return;
-    deviceVolume = p_value;
-    deviceVolumeSerial = p_serial;
-}
-
-void VolumnControl::settle(quint64 p_serial)
-{
-    for (const quint64 serial : qAsConst(waiting))
-        if (serial > p_serial)
-            return;
-    // The slider does not keep a value the device never took.
-    if (deviceVolume >= 0)
-        VolumeBox::showDeviceValue(this, volume, deviceVolume);
+    if (p_flagSettled)
+        VolumeBox::showDeviceValue(this, volume, answers.value());
 }
 
 void VolumnControl::setValueVolumn()
@@ -104,11 +82,9 @@ void VolumnControl::setTextVolumn(int p_value)
 
 void VolumnControl::requestVolume(int p_id, const QJsonObject &p_body)
 {
-    const int sentValue = p_body.value("volumeValue").toInt(-1);
-    const quint64 serial = ++lastSerial;
-    waiting.insert(serial);
-    auto *network = NetworkHttp::create(this, [this, sentValue, serial](const HttpResult &p_result) {
-        responseVolume(p_result, sentValue, serial);
+    const quint64 serial = answers.sent(p_body);
+    auto *network = NetworkHttp::create(this, [this, serial](const HttpResult &p_result) {
+        responseVolume(p_result, serial);
     });
     network->request(p_id, DeviceApi::controlUrl(DeviceApi::volume).toString(), p_body, true, false);
 }

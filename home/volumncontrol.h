@@ -2,10 +2,10 @@
 // The small floating volume slider above the now-playing bar: asks the
 // device for its volume each time it is shown and sets it on every change.
 #include "core/httpresult.h"
+#include "home/volumeanswers.h"
 #include "home/volumebox.h"
 
 #include <QJsonObject>
-#include <QSet>
 #include <QWidget>
 
 class VolumnControl : public QWidget {
@@ -28,20 +28,10 @@ protected:
 
 private:
     void requestVolume(int p_id, const QJsonObject &p_body);
-    void responseVolume(const HttpResult &p_result, int p_sentValue, quint64 p_serial);
-    // The device's value from the answer to request p_serial, unless a
-    // later request's answer gave one already.
-    void noteDeviceVolume(int p_value, quint64 p_serial);
-    // Shows the device's value once no request after p_serial waits: until
-    // then the slider keeps the user's newest value, and the last answer
-    // settles it.
-    void settle(quint64 p_serial);
+    void responseVolume(const HttpResult &p_result, quint64 p_serial);
+    // Shows the device's value when p_flagSettled (see VolumeAnswers).
+    void showSettled(bool p_flagSettled);
 
     VolumeBox::Parts volume; // value label, slider, plus and minus
-    // The volume the device last reported or took, by the order of the
-    // requests; -1 while unknown. A set that failed goes back to it.
-    int deviceVolume = -1;
-    quint64 deviceVolumeSerial = 0; // the request it came from
-    quint64 lastSerial = 0;         // of the newest request sent
-    QSet<quint64> waiting;          // requests not answered yet
+    VolumeAnswers answers;   // what the device last took, by request order
 };
