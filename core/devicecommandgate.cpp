@@ -16,6 +16,17 @@ bool isExempt(const QString &p_path)
 
 } // namespace
 
+DeviceCommandGate *DeviceCommandGate::getInstance()
+{
+    static DeviceCommandGate instance;
+    return &instance;
+}
+
+void DeviceCommandGate::noteWithheld()
+{
+    emit signal_withheld();
+}
+
 bool DeviceCommandGate::isWithheld(const QUrl &p_url)
 {
     if (NowPlayingState::getInstance()->isDeviceAnswering())

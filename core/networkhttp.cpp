@@ -429,6 +429,8 @@ void NetworkHttp::send(QNetworkRequest &p_request, const QByteArray &p_verb, con
         // Failed at once, from the event loop, as any reply comes.
         const QUrl url = p_request.url();
         QTimer::singleShot(0, this, [this, p_verb, url] { report(p_verb, url, HttpResult::Failure::Withheld); });
+        // Told here, whatever sent it: not every page tells of a failed command.
+        DeviceCommandGate::getInstance()->noteWithheld();
         return;
     }
     if (isDeviceRequest(p_request.url())) {

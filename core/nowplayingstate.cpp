@@ -19,6 +19,14 @@ bool sameInfo(const DataNowPlaying &p_a, const DataNowPlaying &p_b)
 const int kFailedPollsNotAnswering = 3;
 const qint64 kSilenceNotAnsweringMs = 3000;
 
+// What the device's state answer always is: an object, parsed whole, with
+// its code (a standby answer holds no more) or its record. Anything else
+// on its port (another server's page, a body cut short) is not the device.
+bool isStateRecord(const QJsonObject &p_reply)
+{
+    return p_reply.value(QLatin1String("code")).isString() || p_reply.value(QLatin1String("data")).isObject();
+}
+
 } // namespace
 
 NowPlayingState *NowPlayingState::getInstance()
@@ -63,26 +71,35 @@ void NowPlayingState::noteDeviceAnswered()
 void NowPlayingState::applyPollReply(const QJsonObject &p_reply)
 {
     const QJsonValue flagOk = p_reply.value(QStringLiteral("flagOk"));
-    const bool flagAnswered = !(flagOk.isBool() && !flagOk.toBool());
-    notePoll(flagAnswered);
-    if (flagAnswered)
-        emit signal_pollAnswered();
-    applyReply(p_reply, QByteArray());
+    applyAnswer(!(flagOk.isBool() && !flagOk.toBool()), p_reply, QByteArray());
 }
 
 void NowPlayingState::applyPollBody(bool p_flagOk, const QByteArray &p_body)
 {
     // A failed poll reports no body.
     const QByteArray body = p_flagOk ? p_body : QByteArray();
-    notePoll(p_flagOk);
-    if (p_flagOk)
-        emit signal_pollAnswered();
     if (!body.isEmpty() && body == bytes_lastBody) {
-        // Counted as applied: it is the newest reply, and the state is already its own.
+        // A record, as the last one was; counted as applied: it is the
+        // newest reply, and the state is already its own.
+        notePoll(true);
+        emit signal_pollAnswered();
         ++replyCount;
         return;
     }
-    applyReply(NetworkHttp::replyObject(p_flagOk, body), body);
+    applyAnswer(p_flagOk, NetworkHttp::replyObject(p_flagOk, body), body);
+}
+
+void NowPlayingState::applyAnswer(bool p_flagOk, const QJsonObject &p_reply, const QByteArray &p_body)
+{
+    const bool flagRecord = p_flagOk && isStateRecord(p_reply);
+    notePoll(flagRecord);
+    if (p_flagOk && !flagRecord)
+        // Answered, but not by the device: a failed poll that leaves what
+        // is shown as it was.
+        return;
+    if (flagRecord)
+        emit signal_pollAnswered();
+    applyReply(p_reply, p_body);
 }
 
 void NowPlayingState::applyReply(const QJsonObject &p_reply, const QByteArray &p_body)

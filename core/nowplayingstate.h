@@ -17,9 +17,12 @@ public:
     static NowPlayingState *getInstance();
 
     // A whole "get_current_state" reply; a failed poll is {"flagOk": false}.
+    // A reply that is no state record (neither its "code" nor its "data")
+    // is a failed poll that changes nothing shown.
     void applyPollReply(const QJsonObject &p_reply);
     // The same as the body of a reply, as it came (p_flagOk false: the poll
-    // failed). A device that goes on as it was answers byte for byte the
+    // failed). A body that is not a JSON object, parsed whole, is no
+    // record. A device that goes on as it was answers byte for byte the
     // same: such a body changes nothing and is not read again.
     void applyPollBody(bool p_flagOk, const QByteArray &p_body);
     // The device answered another request (its connection): it counts as
@@ -54,11 +57,13 @@ signals:
     void signal_hdmiChanged(bool p_flagHdmiOn);
     // isDeviceAnswering() changed.
     void signal_answeringChanged(bool p_flagAnswering);
-    // A poll was answered (a standby answer too), before the reply is applied.
+    // A poll was answered with a state record (a standby answer too),
+    // before the reply is applied.
     void signal_pollAnswered();
 
 private:
     NowPlayingState() = default;
+    void applyAnswer(bool p_flagOk, const QJsonObject &p_reply, const QByteArray &p_body);
     void applyReply(const QJsonObject &p_reply, const QByteArray &p_body);
     void emitChanges(const DataNowPlaying &p_before, bool p_flagOtherItem);
     void notePoll(bool p_flagAnswered);

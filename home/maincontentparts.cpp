@@ -4,6 +4,7 @@
 #include "core/constants.h"
 #include "core/jsonutil.h"
 #include "home/fullscreenserviceadapter.h"
+#include "home/heldcommandnotice.h"
 #include "home/queueservices.h"
 #include "home/searchremotebar.h"
 #include "home/serviceitemids.h"
@@ -63,6 +64,7 @@ void MainContentParts::install()
     QueueServices::install();
     ServiceItemIds::install();
     SettingPagesAdapter::install();
+    HeldCommandNotice::install();
     AbstractFolderPage::setMaker(
         [](QWidget *p_parent, bool p_flagMusic) -> AbstractFolderPage * { return new MusicFolder(p_parent, p_flagMusic); });
 }

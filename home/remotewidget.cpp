@@ -378,24 +378,28 @@ void RemoteWidget::sendPlayState(int p_httpId, const QString &p_state)
 
 void RemoteWidget::requestDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body)
 {
-    const int sentVolume = p_id == HTTP_VOLUME_SET ? p_body.value("volumeValue").toInt(-1) : -1;
-    auto *network = NetworkHttp::create(this, [this, sentVolume](const HttpResult &p_result) {
-        responseDevice(p_result, sentVolume);
+    const bool flagVolume = p_id == HTTP_VOLUME_SET || p_id == HTTP_VOLUME_GET;
+    const quint64 volumeSerial = flagVolume ? volumeAnswers.sent(p_body) : 0;
+    auto *network = NetworkHttp::create(this, [this, volumeSerial](const HttpResult &p_result) {
+        responseDevice(p_result, volumeSerial);
     });
     network->request(p_id, DeviceApi::controlUrl(p_endpoint).toString(), p_body, true, false);
 }
 
-void RemoteWidget::responseDevice(const HttpResult &p_result, int p_sentVolume)
+void RemoteWidget::responseDevice(const HttpResult &p_result, quint64 p_volumeSerial)
 {
-    if (p_result.id == HTTP_VOLUME_SET && p_result.ok)
-        deviceVolume = p_sentVolume;
-    if (!isInformationRequest(p_result.id) && !p_result.ok) {
+    if (!isInformationRequest(p_result.id) && !p_result.ok)
         DeviceCommandNotice::failed(this, p_result);
-        // The slider does not keep a value the device never took.
-        if (p_result.id == HTTP_VOLUME_SET && deviceVolume >= 0)
-            VolumeBox::showDeviceValue(this, volume, deviceVolume);
-    }
-    slot_responseHttp(p_result.id, p_result.json);
+    if (p_volumeSerial != 0)
+        showVolumeSettled(volumeAnswers.answered(p_volumeSerial, p_result));
+    else
+        slot_responseHttp(p_result.id, p_result.json);
+}
+
+void RemoteWidget::showVolumeSettled(bool p_flagSettled)
+{
+    if (p_flagSettled)
+        VolumeBox::showDeviceValue(this, volume, volumeAnswers.value());
 }
 
 void RemoteWidget::showEvent(QShowEvent *event)
@@ -425,8 +429,7 @@ void RemoteWidget::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
     } else if (p_id == HTTP_RESOLUTION && p_jsonObject.contains("displayInfo")) {
         btn_resolution->setText(p_jsonObject.value("displayInfo").toString());
     } else if (p_id == HTTP_VOLUME_GET && p_jsonObject.contains("volumeValue")) {
-        deviceVolume = p_jsonObject.value("volumeValue").toInt();
-        VolumeBox::showDeviceValue(this, volume, deviceVolume);
+        showVolumeSettled(volumeAnswers.read(p_jsonObject.value("volumeValue").toInt()));
     }
 }
 

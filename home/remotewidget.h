@@ -3,6 +3,7 @@
 // of other devices, the device's remote keys, the sleep timer, the output
 // resolution and the volume. Every key is one request to the device.
 #include "core/httpresult.h"
+#include "home/volumeanswers.h"
 #include "home/volumebox.h"
 
 #include <QJsonObject>
@@ -54,7 +55,10 @@ private:
     void sendRemoteBarOrder(int p_httpId, const QString &p_code);
     void sendPlayState(int p_httpId, const QString &p_state);
     void requestDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body);
-    void responseDevice(const HttpResult &p_result, int p_sentVolume);
+    // p_volumeSerial: of a "volume" request, else 0.
+    void responseDevice(const HttpResult &p_result, quint64 p_volumeSerial);
+    // Shows the device's volume when p_flagSettled (see VolumeAnswers).
+    void showVolumeSettled(bool p_flagSettled);
     void hideAndEmit(void (RemoteWidget::*p_signal)());
 
     Linker *linker = nullptr;
@@ -66,9 +70,7 @@ private:
     QLabel *lb_deviceIP = nullptr;
     SearchDeviceWidget *searchDeviceWidget = nullptr;
     VolumeBox::Parts volume; // value label, slider, plus and minus
-    // The volume the device last reported or took; -1 while unknown. A set
-    // that failed goes back to it.
-    int deviceVolume = -1;
+    VolumeAnswers volumeAnswers; // what the device last took, by request order
     RemoteBtnItem *btn_timer = nullptr;
     RemoteBtnItem *btn_resolution = nullptr;
 };

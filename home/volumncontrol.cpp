@@ -53,24 +53,20 @@ void VolumnControl::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
     if (p_id != HTTP_BOX_VOLUME_GET || !p_jsonObject.contains("volumeValue"))
         return;
-    deviceVolume = p_jsonObject.value("volumeValue").toInt();
-    VolumeBox::showDeviceValue(this, volume, deviceVolume);
+    showSettled(answers.read(p_jsonObject.value("volumeValue").toInt()));
 }
 
-void VolumnControl::responseVolume(const HttpResult &p_result, int p_sentValue)
+void VolumnControl::responseVolume(const HttpResult &p_result, quint64 p_serial)
 {
-    if (p_result.id == HTTP_BOX_VOLUME_SET) {
-        if (p_result.ok) {
-            deviceVolume = p_sentValue;
-            return;
-        }
-        // The slider does not keep a value the device never took.
+    if (p_result.id == HTTP_BOX_VOLUME_SET && !p_result.ok)
         DeviceCommandNotice::failed(this, p_result);
-        if (deviceVolume >= 0)
-            VolumeBox::showDeviceValue(this, volume, deviceVolume);
-        return;
-    }
-    slot_responseHttp(p_result.id, p_result.json);
+    showSettled(answers.answered(p_serial, p_result));
+}
+
+void VolumnControl::showSettled(bool p_flagSettled)
+{
+    if (p_flagSettled)
+        VolumeBox::showDeviceValue(this, volume, answers.value());
 }
 
 void VolumnControl::setValueVolumn()
@@ -86,9 +82,9 @@ void VolumnControl::setTextVolumn(int p_value)
 
 void VolumnControl::requestVolume(int p_id, const QJsonObject &p_body)
 {
-    const int sentValue = p_body.value("volumeValue").toInt(-1);
-    auto *network = NetworkHttp::create(this, [this, sentValue](const HttpResult &p_result) {
-        responseVolume(p_result, sentValue);
+    const quint64 serial = answers.sent(p_body);
+    auto *network = NetworkHttp::create(this, [this, serial](const HttpResult &p_result) {
+        responseVolume(p_result, serial);
     });
     network->request(p_id, DeviceApi::controlUrl(DeviceApi::volume).toString(), p_body, true, false);
 }

@@ -2,6 +2,7 @@
 // The small floating volume slider above the now-playing bar: asks the
 // device for its volume each time it is shown and sets it on every change.
 #include "core/httpresult.h"
+#include "home/volumeanswers.h"
 #include "home/volumebox.h"
 
 #include <QJsonObject>
@@ -27,10 +28,10 @@ protected:
 
 private:
     void requestVolume(int p_id, const QJsonObject &p_body);
-    void responseVolume(const HttpResult &p_result, int p_sentValue);
+    void responseVolume(const HttpResult &p_result, quint64 p_serial);
+    // Shows the device's value when p_flagSettled (see VolumeAnswers).
+    void showSettled(bool p_flagSettled);
 
     VolumeBox::Parts volume; // value label, slider, plus and minus
-    // The volume the device last reported or took; -1 while unknown. A set
-    // that failed goes back to it.
-    int deviceVolume = -1;
+    VolumeAnswers answers;   // what the device last took, by request order
 };

@@ -23,6 +23,24 @@ bool isShowing(const QString &p_text)
     return false;
 }
 
+void showOnce(QWidget *p_parent, const QString &p_text)
+{
+    if (!isShowing(p_text))
+        ToastMsg::show(p_parent, QString(), p_text);
+}
+
+// The window the user is in; with none active (the application in the
+// background), the first one shown.
+QWidget *userWindow()
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip)
+            return window;
+    return nullptr;
+}
+
 } // namespace
 
 QString DeviceCommandNotice::text()
@@ -37,7 +55,11 @@ QString DeviceCommandNotice::refusedText()
 
 void DeviceCommandNotice::failed(QWidget *p_parent, const HttpResult &p_result)
 {
-    const QString message = p_result.isRefusal() ? refusedText() : text();
-    if (!isShowing(message))
-        ToastMsg::show(p_parent, QString(), message);
+    showOnce(p_parent, p_result.isRefusal() ? refusedText() : text());
+}
+
+void DeviceCommandNotice::heldBack()
+{
+    if (QWidget *window = userWindow())
+        showOnce(window, text());
 }

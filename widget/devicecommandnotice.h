@@ -20,6 +20,9 @@ public:
     static QString refusedText();
     // Shows the notice that fits p_result for p_parent unless one is still up.
     static void failed(QWidget *p_parent, const HttpResult &p_result);
+    // A command held back while the device is shown as not answering, told
+    // over the window the user is in unless the notice is still up.
+    static void heldBack();
 
     DeviceCommandNotice() = delete;
 };

@@ -1,12 +1,15 @@
 // The now-playing state fed with poll replies: which change signals each
 // reply fires (none for a reply that changes nothing), what carries over a
 // failed poll, the device record's play type and a standby answer.
+#include "core/deviceapi.h"
+#include "core/devicecommandgate.h"
 #include "core/global.h"
 #include "core/nowplayingstate.h"
 #include "testregistry.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -90,6 +93,10 @@ private slots:
         NowPlayingState::getInstance()->reset();
         global.device.playType = "NONE";
     }
+
+    // No test leaves the device shown as not answering: the gate would hold
+    // back the commands of the tests after it.
+    void cleanup() { NowPlayingState::getInstance()->reset(); }
 
     void changeSignals_data()
     {
@@ -215,6 +222,61 @@ private slots:
         state->applyPollBody(true, song);
         QVERIFY(state->isDeviceAnswering());
         QCOMPARE(answering.size(), 4);
+    }
+
+    // A 200 whose body is no state record (a page of another server, a body
+    // cut short, bytes of no text, JSON of another kind) is a failed poll:
+    // nothing shown changes, no one hears of an answer, and a device that
+    // answers only such bodies is shown as not answering, its commands held
+    // back, until it answers a record again (a standby answer too).
+    void answerThatIsNoRecordIsAFailedPoll_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        const QByteArray record = R"({"code":"G0000","data":{"playType":"MUSIC","titleName":"Other"}})";
+        QTest::newRow("HTML page") << QByteArray("<html><body>Service busy</body></html>");
+        QTest::newRow("cut body") << record.left(record.size() / 2);
+        QTest::newRow("bytes of no text") << QByteArray::fromHex("00ff9c0b8fe17f00c3");
+        QTest::newRow("a record, then bytes") << record + QByteArray::fromHex("00ff");
+        QTest::newRow("JSON of another kind") << QByteArray(R"({"error":"busy"})");
+        QTest::newRow("a list") << QByteArray(R"([{"code":"G0000"}])");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void answerThatIsNoRecordIsAFailedPoll()
+    {
+        QFETCH(QByteArray, body);
+        const QString savedIP = global.device.getDeviceIP();
+        const QString savedPort = global.port;
+        auto restore = qScopeGuard([&] {
+            global.device.setData(QJsonObject{{"deviceIP", savedIP}});
+            global.port = savedPort;
+        });
+        global.device.setData(QJsonObject{{"deviceIP", "127.0.0.1"}});
+        global.port = "9283";
+        const QUrl command = DeviceApi::controlUrl(DeviceApi::current_play_state);
+
+        NowPlayingState *state = NowPlayingState::getInstance();
+        const QByteArray song =
+            "{\"code\":\"G0000\",\"data\":" + QJsonDocument(musicData("Song A", "11")).toJson(QJsonDocument::Compact) + "}";
+        state->applyPollBody(true, song);
+        const DataNowPlaying shown = state->current();
+        const QJsonObject reply = state->lastReply();
+        QSignalSpy answered(state, &NowPlayingState::signal_pollAnswered);
+        SignalLog log;
+
+        for (int i = 0; i < 4; ++i)
+            state->applyPollBody(true, body);
+        QVERIFY(!state->isDeviceAnswering());
+        QVERIFY(DeviceCommandGate::isWithheld(command));
+        QCOMPARE(log.names, QStringList());
+        QCOMPARE(answered.size(), 0);
+        QVERIFY(state->current() == shown);
+        QCOMPARE(state->lastReply(), reply);
+        QCOMPARE(global.device.playType, QString("MUSIC"));
+
+        state->applyPollBody(true, R"({"code":"SLEEP"})");
+        QVERIFY(state->isDeviceAnswering());
+        QVERIFY(!DeviceCommandGate::isWithheld(command));
+        QCOMPARE(answered.size(), 1);
     }
 
     // The standby notice runs modal while the polls go on: a reply applied

@@ -6,7 +6,10 @@
 
 #include "core/global.h"
 #include "core/linker.h"
+#include "core/networkhttp.h"
+#include "core/nowplayingstate.h"
 #include "core/sqlitehelper.h"
+#include "testkit.h"
 #include "home/deviceconnection.h"
 #include "core/devicetable.h"
 
@@ -32,6 +35,7 @@ private slots:
     }
     void cleanup()
     {
+        NowPlayingState::getInstance()->reset();
         delete device;
         QFile::remove(SqliteHelper::pathLirk());
     }
@@ -71,6 +75,26 @@ private slots:
         connection.connectDevice(device->ip());
         QVERIFY(failed.wait());
         QCOMPARE(answered.size(), 0);
+    }
+
+    // A connection that failed is asked again once a poll hears the device,
+    // and only a state record is the device heard: a page of some other
+    // server on its port is not.
+    void failedConnectionIsRetriedAtTheFirstRecord()
+    {
+        device->route("device_connected", FakeHttpServer::Reply::withStatus(500));
+        DeviceConnection connection;
+        QSignalSpy failed(&connection, &DeviceConnection::signal_failed);
+        connection.connectDevice(device->ip());
+        QVERIFY(failed.wait());
+        TestKit::flushDeletes();
+        NowPlayingState *state = NowPlayingState::getInstance();
+        // A request, when one is made, is made at once.
+        state->applyPollBody(true, "<html><body>Router login</body></html>");
+        QCOMPARE(connection.findChildren<NetworkHttp *>().size(), 0);
+        state->applyPollBody(true, R"({"code":"G0000","data":{"playType":"MUSIC"}})");
+        QCOMPARE(connection.findChildren<NetworkHttp *>().size(), 1);
+        QVERIFY(device->waitFor("device_connected", 2));
     }
 
     void answerToAnEarlierAddressIsDropped()

@@ -63,6 +63,45 @@ QList<int> volumeSets(FakeDevice &p_device)
     return values;
 }
 
+// Two volume steps whose answers cross: one fails at once while the other
+// is still on its way and is answered late. The slider of either volume
+// box ends at what the device took, never at a value put back meanwhile.
+void crossedAnswersData()
+{
+    QTest::addColumn<int>("failing");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("first fails, second late") << 51 << 52;
+    QTest::newRow("second fails, first late") << 52 << 51;
+}
+template <class Panel>
+void checkCrossedAnswers(FakeDevice &p_device)
+{
+    QFETCH(int, failing);
+    QFETCH(int, shown);
+    setVolume(p_device, 50);
+    Panel panel;
+    RequestIdSpy spy(&panel);
+    panel.show();
+    spy.capture();
+    QTRY_COMPARE(spy.pending(), 0);
+    QCOMPARE(sliderOf(&panel)->value(), 50);
+    p_device.route("volume", [failing](const FakeHttpServer::Request &p_request) {
+        if (p_request.json().value("volumeValue").toInt() == failing)
+            return FakeHttpServer::Reply::withStatus(500);
+        FakeHttpServer::Reply late = FakeHttpServer::Reply::json(QJsonObject{{"code", "G0000"}});
+        late.delayMs = 500;
+        return late;
+    });
+    RemoteBtnItem *plus = keyOf(&panel, 13);
+    QTest::mouseClick(plus, Qt::LeftButton);
+    QTest::mouseClick(plus, Qt::LeftButton);
+    QCOMPARE(spy.capture(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.pending(), 0, 10000);
+    QCOMPARE(volumeSets(p_device).size(), 2);
+    QCOMPARE(sliderOf(&panel)->value(), shown);
+    QVERIFY(panelShowsText(&panel, QString::number(shown)));
+}
+
 // A device on loopback that the program takes as its current device.
 std::unique_ptr<FakeDevice> startCurrentDevice()
 {
@@ -335,6 +374,9 @@ private slots:
             QCOMPARE(spy.ids().last(), 13);
     }
 
+    void crossedAnswersShowWhatTheDeviceTook_data() { crossedAnswersData(); }
+    void crossedAnswersShowWhatTheDeviceTook() { checkCrossedAnswers<RemoteWidget>(*device); }
+
     // Every key is a Tab stop, and Space works it as a click does; no stop
     // on the way shows nothing.
     void everyKeyIsReachedByTabAndWorkedBySpace_data()
@@ -400,6 +442,14 @@ class TestVolumnControl : public QObject {
     Q_OBJECT
     std::unique_ptr<FakeDevice> device;
 
+    // Shown, and its reading of the device's volume answered.
+    static bool showAnswered(VolumnControl &p_control, RequestIdSpy &p_spy)
+    {
+        p_control.show();
+        p_spy.capture();
+        return QTest::qWaitFor([&p_spy] { return p_spy.pending() == 0; });
+    }
+
 private slots:
     void init()
     {
@@ -459,9 +509,7 @@ private slots:
         setVolume(*device, 50);
         VolumnControl control;
         RequestIdSpy spy(&control);
-        control.show();
-        spy.capture();
-        QTRY_COMPARE(spy.pending(), 0);
+        QVERIFY(showAnswered(control, spy));
         QApplication::setActiveWindow(&control);
         QVERIFY(QTest::qWaitForWindowActive(&control));
         QSlider *slider = sliderOf(&control);
@@ -485,9 +533,7 @@ private slots:
         setVolume(*device, 37);
         VolumnControl control;
         RequestIdSpy spy(&control);
-        control.show();
-        spy.capture();
-        QTRY_COMPARE(spy.pending(), 0);
+        QVERIFY(showAnswered(control, spy));
         QSlider *slider = sliderOf(&control);
         QCOMPARE(slider->value(), 37);
         device->stop();
@@ -503,14 +549,15 @@ private slots:
         QTRY_COMPARE(volumeSets(*device), QList<int>{40});
     }
 
+    void crossedAnswersShowWhatTheDeviceTook_data() { crossedAnswersData(); }
+    void crossedAnswersShowWhatTheDeviceTook() { checkCrossedAnswers<VolumnControl>(*device); }
+
     void minusAtZeroSendsNothing()
     {
         setVolume(*device, 0);
         VolumnControl control;
         RequestIdSpy spy(&control);
-        control.show();
-        spy.capture();
-        QTRY_COMPARE(spy.pending(), 0);
+        QVERIFY(showAnswered(control, spy));
         RemoteBtnItem *minus = keyOf(&control, 14);
         QTest::mouseClick(minus, Qt::LeftButton);
         QCOMPARE(spy.capture(), 0);

@@ -624,6 +624,54 @@ private slots:
         QVERIFY(!label(NO_ANSWER));
     }
 
+    // A device port that answers 200 with no state record (another
+    // server's page, a body cut short, bytes of no text) leaves the bar as
+    // it was, then shows the device as not answering and holds the presses
+    // back; its first record is shown again.
+    void answersThatAreNoRecordLeaveTheBar_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("type");
+        QTest::newRow("HTML") << QByteArray("<html><body>Router login</body></html>") << QByteArray("text/html");
+        const QByteArray record = QJsonDocument(QJsonObject{{"code", "G0000"}, {"data", musicTrack("Song B")}}).toJson();
+        QTest::newRow("cut body") << record.left(record.size() / 2) << QByteArray("application/json");
+        QTest::newRow("bytes of no text") << QByteArray::fromHex("89504e470d0a1a0a0000ff00")
+                                          << QByteArray("application/octet-stream");
+    }
+    void answersThatAreNoRecordLeaveTheBar()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, type);
+        showBar(musicTrack("Song A"));
+        QTRY_VERIFY(label("Song A"));
+        const QString pauseLook = button("pause")->styleSheet();
+        NowPlayingState *state = NowPlayingState::getInstance();
+        QSignalSpy changed(state, &NowPlayingState::signal_infoChanged);
+        QSignalSpy moved(state, &NowPlayingState::signal_positionChanged);
+        QSignalSpy answered(state, &NowPlayingState::signal_pollAnswered);
+
+        device->route(POLL, FakeHttpServer::Reply::bytes(body, type));
+        QTRY_VERIFY(label(NO_ANSWER));
+        QVERIFY(waitPolls(3));
+        QVERIFY(label("Artist") && label("Artist")->isVisibleTo(bar));
+        QCOMPARE(slider()->value(), 1000);
+        QCOMPARE(button("pause")->styleSheet(), pauseLook);
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(moved.size(), 0);
+        QCOMPARE(answered.size(), 0);
+
+        RequestIdSpy ids(bar);
+        button("next")->click();
+        ids.capture();
+        QTRY_COMPARE(ids.pending(), 0);
+        QCOMPARE(device->requests(PLAY_STATE).size(), 0);
+        QTRY_COMPARE(ToastProbe::texts(bar), QStringList{NO_ANSWER});
+
+        installPlayState(*device);
+        QTRY_VERIFY(label("Song A"));
+        QVERIFY(!label(NO_ANSWER));
+    }
+
     // A long title is shortened with "…" to the room left of the buttons,
     // at a resize and at every poll alike; the full title is its tooltip.
     void longTitleIsShortenedToItsRoom()
