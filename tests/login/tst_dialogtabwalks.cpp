@@ -1,6 +1,7 @@
 // The member login and "Add Broadcast Channel" walked with the real Tab key
 // from their first stop round to it again: every stop is a control a person
-// can see inside the dialog, and the login's "Stay signed in" switch is one
+// can see inside the dialog, that looks different with the keyboard's mark
+// and without it, and the login's "Stay signed in" switch is one
 // of them, between the password and the login button, showing the mark and
 // switched by Space.
 #include "tabwalk.h"
@@ -22,25 +23,6 @@
 
 namespace {
 
-QString describe(const QWidget *p_widget)
-{
-    return QString("%1 \"%2\" %3x%4 at %5,%6")
-        .arg(p_widget->metaObject()->className(), p_widget->objectName())
-        .arg(p_widget->width())
-        .arg(p_widget->height())
-        .arg(p_widget->mapTo(p_widget->window(), QPoint()).x())
-        .arg(p_widget->mapTo(p_widget->window(), QPoint()).y());
-}
-
-// What no stop may be: hidden, of no size, or outside its dialog.
-QString faultOf(QWidget *p_stop, QWidget *p_dialog)
-{
-    if (!p_stop->isVisible() || p_stop->width() < 4 || p_stop->height() < 4)
-        return QStringLiteral("not visible");
-    const QRect place(p_stop->mapTo(p_dialog, QPoint()), p_stop->size());
-    return p_dialog->rect().contains(place) ? QString() : QStringLiteral("outside the dialog");
-}
-
 void showActive(QWidget *p_dialog)
 {
     p_dialog->show();
@@ -53,17 +35,11 @@ void showActive(QWidget *p_dialog)
 class TestDialogTabWalks : public QObject {
     Q_OBJECT
 
-    // Walks p_dialog once round; the faults of its stops go to p_faults.
-    QList<QWidget *> walk(QWidget *p_dialog, QStringList &p_faults,
-                          const std::function<void(QWidget *)> &p_atEach = {})
+    // Every stop of p_dialog, judged in the whole dialog as drawn: shown,
+    // inside it, and marked where the keyboard's mark makes it look different.
+    static QString blindStopsOf(QWidget *p_dialog)
     {
-        return TabWalk::stops(p_dialog, [&](QWidget *p_stop) {
-            const QString fault = faultOf(p_stop, p_dialog);
-            if (!fault.isEmpty())
-                p_faults << describe(p_stop) + ": " + fault;
-            if (p_atEach)
-                p_atEach(p_stop);
-        });
+        return TabWalk::describe(TabWalk::blindStops(p_dialog));
     }
 
 private slots:
@@ -86,13 +62,13 @@ private slots:
         auto *stay = dialog->findChild<OnOffWidget *>();
         auto *login = dialog->findChild<QPushButton *>("btn_login");
         QVERIFY(stay && login && fields.size() == 2);
+        const QString blind = blindStopsOf(dialog.get());
+        QVERIFY2(blind.isEmpty(), qPrintable(blind));
         QImage stayMarked;
-        QStringList faults;
-        const QList<QWidget *> stops = walk(dialog.get(), faults, [&](QWidget *p_stop) {
+        const QList<QWidget *> stops = TabWalk::stops(dialog.get(), [&](QWidget *p_stop) {
             if (p_stop == stay && KeyboardFocusMark::isMarked(stay))
                 stayMarked = stay->grab().toImage();
         });
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
         const int at = stops.indexOf(stay);
         QVERIFY2(at > 0, qPrintable(QString("%1 stops, no switch").arg(stops.size())));
         QCOMPARE(stops.at(at - 1), fields.at(1));
@@ -116,14 +92,14 @@ private slots:
     {
         std::unique_ptr<Dialog::DialogEditRadio> dialog(new Dialog::DialogEditRadio);
         showActive(dialog.get());
-        QStringList faults;
-        const QList<QWidget *> stops = walk(dialog.get(), faults);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+        const QString blind = blindStopsOf(dialog.get());
+        QVERIFY2(blind.isEmpty(), qPrintable(blind));
+        const QList<QWidget *> stops = TabWalk::stops(dialog.get());
         QVERIFY(stops.contains(dialog->nameField()));
         QVERIFY(stops.contains(dialog->urlField()));
         QVERIFY(stops.indexOf(dialog->nameField()) < stops.indexOf(dialog->urlField()));
         for (QPushButton *button : dialog->findChildren<QPushButton *>())
-            QVERIFY2(stops.contains(button), qPrintable(describe(button) + " is no stop"));
+            QVERIFY2(stops.contains(button), qPrintable(TabWalk::who(button) + " is no stop"));
     }
 };
 
