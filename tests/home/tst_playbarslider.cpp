@@ -1,11 +1,11 @@
 // The play bar's position slider paints its bands and handle itself, since
 // it moves every second: the same pixels as a plain slider under the style
 // sheet of its look, every one of them its own (nothing beneath shows through).
+#include "testkit.h"
 #include "testregistry.h"
 
 #include "home/playbarslider.h"
 #include "tabwalk.h"
-#include "widget/keyboardfocusmark.h"
 #include "widget/uiutil.h"
 
 #include <QPushButton>
@@ -208,8 +208,7 @@ private slots:
         QCOMPARE(marked.pixelColor(390, slider->height() - 1), QColor(Qt::white));
         QVERIFY(TabWalk::tabTo(before));
         QCOMPARE(painted(slider), plain);
-        delete qApp->findChild<KeyboardFocusMark *>();
-        qApp->setStyleSheet(QString());
+        TestKit::clearApplicationStyle();
     }
 };
 

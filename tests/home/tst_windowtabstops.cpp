@@ -28,7 +28,6 @@
 #include "playback/queueplaylist.h"
 #include "qobuz/proccommon.h"
 #include "tidal/proccommon.h"
-#include "widget/keyboardfocusmark.h"
 #include "widget/uiutil.h"
 
 #include <QDir>
@@ -177,8 +176,7 @@ private slots:
         global.device.setData(QJsonObject{{"deviceIP", QString()}});
         DialogHook::reset();
         TestKit::flushDeletes();
-        delete qApp->findChild<KeyboardFocusMark *>();
-        qApp->setStyleSheet(QString());
+        TestKit::clearApplicationStyle();
     }
 
     void everyStopShows_data()

@@ -50,8 +50,7 @@ private slots:
     void cleanup()
     {
         TestKit::flushDeletes();
-        delete qApp->findChild<KeyboardFocusMark *>();
-        qApp->setStyleSheet(QString());
+        TestKit::clearApplicationStyle();
     }
 
     void loginWalksThroughStaySignedIn()

@@ -20,7 +20,6 @@
 #include "setting/settingdisplay.h"
 #include "setting/settingmain.h"
 #include "setting/settingmypage.h"
-#include "widget/keyboardfocusmark.h"
 #include "widget/uiutil.h"
 
 #include <QDir>
@@ -71,8 +70,7 @@ private slots:
         UserTable::clear();
         DialogHook::reset();
         TestKit::flushDeletes();
-        delete qApp->findChild<KeyboardFocusMark *>();
-        qApp->setStyleSheet(QString());
+        TestKit::clearApplicationStyle();
     }
 
     void everyStopShowsTheMark_data()

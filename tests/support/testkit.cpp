@@ -2,6 +2,7 @@
 
 #include "widget/bugschoosefilteropt.h"
 #include "widget/filterwidget.h"
+#include "widget/keyboardfocusmark.h"
 
 #include <QThread>
 
@@ -163,6 +164,12 @@ QString tabWithin(QWidget *p_panel, QWidget *p_target, int p_presses)
             return stop;
     }
     return QApplication::focusWidget() == p_target ? QString() : QString("not reached in %1 Tabs").arg(p_presses);
+}
+
+void clearApplicationStyle()
+{
+    delete qApp->findChild<KeyboardFocusMark *>();
+    qApp->setStyleSheet(QString());
 }
 
 } // namespace TestKit

@@ -32,6 +32,9 @@ QStringList rowTexts(QListWidget *p_list, const QString &p_key);
 QList<int> range(int p_first, int p_count);
 // Runs the deleteLater() calls that are pending, as the event loop would.
 void flushDeletes();
+// Takes off what UiUtil::applyApplicationStyle put on: the application's
+// sheet and its keyboard focus mark, so the next test starts plain.
+void clearApplicationStyle();
 QByteArray readFile(const QString &p_path);
 // Writes p_bytes to p_path, making its folders; fails the running test
 // when the file cannot be written.

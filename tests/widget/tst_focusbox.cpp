@@ -5,6 +5,7 @@
 // window's first activation or by a menu closing it looks as unfocused; a
 // button of the platform's look keeps its own frame. Tooltips are readable.
 #include "tabwalk.h"
+#include "testkit.h"
 #include "testregistry.h"
 
 #include "radio/dialogeditradio.h"
@@ -92,11 +93,7 @@ class TestFocusBox : public QObject {
     Q_OBJECT
 private slots:
     void init() { UiUtil::applyApplicationStyle(qApp); }
-    void cleanup()
-    {
-        delete qApp->findChild<KeyboardFocusMark *>();
-        qApp->setStyleSheet(QString());
-    }
+    void cleanup() { TestKit::clearApplicationStyle(); }
 
     void keyboardFocusMarksTheEdgeAlone_data()
     {

@@ -4,6 +4,7 @@
 // ratio of 2.
 #include "fakedevice.h"
 #include "tabwalk.h"
+#include "testkit.h"
 #include "testregistry.h"
 
 #include "core/global.h"
@@ -139,11 +140,7 @@ class TestRingClearance : public QObject {
     Q_OBJECT
 private slots:
     void init() { UiUtil::applyApplicationStyle(qApp); }
-    void cleanup()
-    {
-        delete qApp->findChild<KeyboardFocusMark *>();
-        qApp->setStyleSheet(QString());
-    }
+    void cleanup() { TestKit::clearApplicationStyle(); }
 
     void ringStandsClearOfTheLetters_data()
     {

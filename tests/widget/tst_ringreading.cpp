@@ -3,6 +3,7 @@
 // written; dialog fields and the settings' drop-downs show the mark after
 // Tab and none after a mouse click.
 #include "tabwalk.h"
+#include "testkit.h"
 #include "testregistry.h"
 
 #include "login/dialoglogin.h"
@@ -52,11 +53,7 @@ class TestRingReading : public QObject {
     Q_OBJECT
 private slots:
     void init() { UiUtil::applyApplicationStyle(qApp); }
-    void cleanup()
-    {
-        delete qApp->findChild<KeyboardFocusMark *>();
-        qApp->setStyleSheet(QString());
-    }
+    void cleanup() { TestKit::clearApplicationStyle(); }
 
     void ringFollowsWhatQtPaints_data()
     {
