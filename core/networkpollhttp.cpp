@@ -292,7 +292,7 @@ void NetworkPollHttp::post(int p_id, const QUrl &p_url, const QByteArray &p_requ
         socket = nullptr;
     }
     // Bounds the wait for a turn; the request's own time runs from its connect.
-    timer_timeout.start(timeoutMs, this);
+    timer_timeout.start(timeoutMs, Qt::PreciseTimer, this);
     const quint64 serial = requestSerial;
     const auto place = flagPoll ? DeviceConnections::Place::Poll : DeviceConnections::Place::Command;
     DeviceConnections::forThisThread().ask(
@@ -357,7 +357,7 @@ void NetworkPollHttp::endAnswered()
 
 void NetworkPollHttp::connectNow()
 {
-    timer_timeout.start(timeoutMs, this);
+    timer_timeout.start(timeoutMs, Qt::PreciseTimer, this);
     if (!socket)
         makeSocket();
     socket->connectToHost(url.host(), quint16(url.port(80)));

@@ -122,7 +122,8 @@ private:
     // The socket of each answer being reported, innermost last: its own
     // signal may still be under way beneath the report.
     QList<QTcpSocket *> socketsUnderWay;
-    // The one timer of a poll: a QBasicTimer, not a QTimer, as it runs every second.
+    // The one timer of a poll: a QBasicTimer, not a QTimer, as it runs every
+    // second; precise, so a request has its whole time-out, never 5% less.
     QBasicTimer timer_timeout;
     int timeoutMs;
     QUrl url;

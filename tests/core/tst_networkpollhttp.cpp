@@ -541,7 +541,8 @@ private slots:
         poll.post(7, QUrl(QString("http://127.0.0.1:%1/get_current_state").arg(silent.serverPort())),
                   QJsonObject{{"lirkToken", "t"}});
         QVERIFY(spy.wait(5000));
-        QVERIFY2(clock.elapsed() >= 250, qPrintable(QString::number(clock.elapsed())));
+        // The whole time-out: a coarse timer would end it up to 5% early.
+        QVERIFY2(clock.elapsed() >= 300, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(spy.first().at(1).toJsonObject(), (QJsonObject{{"flagOk", false}}));
         QVERIFY(silent.waitForNewConnection(0) || silent.hasPendingConnections());
         QTcpSocket *accepted = silent.nextPendingConnection();
