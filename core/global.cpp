@@ -105,6 +105,8 @@ void readValues(Global &p_global, SettingsReader &settings)
     p_global.download_maxBytes = settings.limit("download_maxBytes", 32LL << 20);
     p_global.mediaDb_timeoutMs = int(settings.limit("mediaDb_timeoutMs", 30000));
     p_global.mediaDb_maxBytes = settings.limit("mediaDb_maxBytes", 1LL << 30);
+    p_global.mediaDb_convertFactor = int(settings.limit("mediaDb_convertFactor", 8));
+    p_global.mediaDb_convertMinBytes = settings.limit("mediaDb_convertMinBytes", 32LL << 20);
 }
 
 } // namespace

@@ -122,6 +122,11 @@ public:
     qint64 download_maxBytes;
     int mediaDb_timeoutMs; // without any byte arriving
     qint64 mediaDb_maxBytes;
+    // What converting the media database may write (file and temporary
+    // storage alike): this many times the downloaded size, at least
+    // mediaDb_convertMinBytes, never more than mediaDb_maxBytes.
+    int mediaDb_convertFactor;
+    qint64 mediaDb_convertMinBytes;
 };
 
 // Built on first use under the thread-safe guard of local statics and

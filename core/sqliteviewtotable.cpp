@@ -1,15 +1,20 @@
 #include "core/sqliteviewtotable.h"
 
+#include "core/global.h"
 #include "core/lirklog.h"
 #include "core/sqlitehelper.h"
 
 #include <algorithm>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -90,13 +95,30 @@ bool indexTargetExists(QSqlDatabase &p_db, const QString &p_indexSql)
     });
 }
 
-bool run(QSqlDatabase &p_db, const QString &p_sql)
+// A running statement is looked at every this many steps of SQLite's
+// machine: often enough to end it within milliseconds.
+constexpr int PROGRESS_STEPS = 4096;
+
+// p_nativeCode, when given, gets SQLite's code of a failure.
+bool run(QSqlDatabase &p_db, const QString &p_sql, QString *p_nativeCode = nullptr)
 {
     QSqlQuery query(p_db);
     if (query.exec(p_sql))
         return true;
     qCWarning(LirkLog::mediaDb).noquote() << "conversion statement failed:" << query.lastError().text();
+    if (p_nativeCode)
+        *p_nativeCode = query.lastError().nativeErrorCode();
     return false;
+}
+
+// The connection's own SQLite handle, from the system library Qt's driver
+// uses as we do; null when the driver is another.
+sqlite3 *handleOf(QSqlDatabase &p_db)
+{
+    const QVariant handle = p_db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
 bool passesQuickCheck(const QString &p_path)
@@ -121,6 +143,9 @@ bool passesQuickCheck(const QString &p_path)
 SqliteViewToTable::SqliteViewToTable(QObject *parent)
     : QObject(nullptr)
     , m_ownerThread(QThread::currentThread())
+    , m_boundFactor(global.mediaDb_convertFactor)
+    , m_boundMinBytes(global.mediaDb_convertMinBytes)
+    , m_boundMaxBytes(global.mediaDb_maxBytes)
 {
     Q_UNUSED(parent)
     moveToThread(&m_thread);
@@ -207,6 +232,53 @@ bool SqliteViewToTable::writeAndCheckSource()
     return written && passesQuickCheck(path);
 }
 
+int SqliteViewToTable::progress(void *p_self)
+{
+    auto *self = static_cast<SqliteViewToTable *>(p_self);
+    if (self->m_flagStop)
+        return 1;
+    // Temporary storage is in memory (see boundWrites): what SQLite holds
+    // beyond what it held at the start is what this statement keeps there.
+    if (sqlite3_memory_used() - self->m_memoryAtStart > self->m_writeBound) {
+        self->m_flagOverBound = true;
+        return 1;
+    }
+    return 0;
+}
+
+// The file may not grow past the bound (SQLite answers "full" instead), the
+// temporary tables and sorts stay in memory where `progress` measures them
+// against it, and `progress` ends a statement when the owner stops.
+bool SqliteViewToTable::boundWrites(QSqlDatabase &p_db)
+{
+    sqlite3 *handle = handleOf(p_db);
+    QSqlQuery pageSize(p_db);
+    if (!handle || !pageSize.exec(QStringLiteral("PRAGMA page_size")) || !pageSize.next()
+        || pageSize.value(0).toLongLong() <= 0)
+        return false;
+    const qint64 sourceBytes = QFileInfo(SqliteHelper::pathLirk_tmp()).size();
+    m_writeBound = std::min(m_boundMaxBytes, std::max(m_boundMinBytes, sourceBytes * m_boundFactor));
+    const qint64 maxPages = std::max<qint64>(1, m_writeBound / pageSize.value(0).toLongLong());
+    if (!run(p_db, QStringLiteral("PRAGMA temp_store = MEMORY"))
+        || !run(p_db, QStringLiteral("PRAGMA max_page_count = %1").arg(maxPages)))
+        return false;
+    m_memoryAtStart = sqlite3_memory_used();
+    sqlite3_progress_handler(handle, PROGRESS_STEPS, &SqliteViewToTable::progress, this);
+    return true;
+}
+
+// A statement that fails on the file's bound marks the conversion as over
+// it, as `progress` does for temporary storage.
+bool SqliteViewToTable::runBounded(QSqlDatabase &p_db, const QString &p_sql)
+{
+    QString code;
+    if (run(p_db, p_sql, &code))
+        return true;
+    if (code == QString::number(SQLITE_FULL))
+        m_flagOverBound = true;
+    return false;
+}
+
 bool SqliteViewToTable::convert()
 {
     SqliteHelper sqlite;
@@ -214,7 +286,8 @@ bool SqliteViewToTable::convert()
         return false;
     QSqlDatabase db = QSqlDatabase::database(sqlite.getConnectionName());
     QVariantList views;
-    if (!sqlite.exec(" SELECT * FROM sqlite_master WHERE type='view'", views) || !db.transaction())
+    if (!boundWrites(db) || !sqlite.exec(" SELECT * FROM sqlite_master WHERE type='view'", views)
+        || !db.transaction())
         return false;
 
     bool ok = true;
@@ -226,7 +299,7 @@ bool SqliteViewToTable::convert()
         const QString name = view.value("name").toString();
         const QString tableSql = tableStatementFor(view.value("sql").toString());
         ok = !m_flagStop && !tableSql.isEmpty()
-            && run(db, "DROP VIEW IF EXISTS " + SqliteHelper::quotedIdentifier(name)) && run(db, tableSql);
+            && run(db, "DROP VIEW IF EXISTS " + SqliteHelper::quotedIdentifier(name)) && runBounded(db, tableSql);
         if (!ok)
             break;
         indexes << indexStatements(name);
@@ -234,7 +307,7 @@ bool SqliteViewToTable::convert()
     // Indexes after every view is a table, so their order in the file does
     // not matter.
     for (int i = 0; ok && i < indexes.size(); ++i)
-        ok = !m_flagStop && (!indexTargetExists(db, indexes.at(i)) || run(db, indexes.at(i)));
+        ok = !m_flagStop && (!indexTargetExists(db, indexes.at(i)) || runBounded(db, indexes.at(i)));
 
     ok = ok && db.commit();
     if (!ok)
@@ -244,6 +317,7 @@ bool SqliteViewToTable::convert()
 
 void SqliteViewToTable::viewToTable()
 {
+    m_flagOverBound = false;
     m_succeeded = (!m_flagHasSource || writeAndCheckSource()) && convert();
     SqliteHelper::removeConnection(QStringLiteral("lirk_old"));
 

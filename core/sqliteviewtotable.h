@@ -3,11 +3,16 @@
 // into a plain table and adds the indexes the library pages rely on. Runs on
 // a worker thread of its own; `signal_finished` tells the owner it is over.
 // The conversion is one transaction: every statement must succeed, or the
-// file is left as it was and the conversion counts as failed.
+// file is left as it was and the conversion counts as failed. What it writes
+// is bounded by the file's size (`writeBound`): the file cannot grow past
+// it, nor the temporary storage of its sorts, so a view that would write
+// more (a join without end) fails it at once, without filling the disk.
 #include <QByteArray>
 #include <QObject>
 #include <QStringList>
 #include <QThread>
+
+class QSqlDatabase;
 
 #include <atomic>
 
@@ -30,6 +35,13 @@ public:
     // True when the last conversion opened the file, ran every statement
     // and committed.
     bool succeeded() const { return m_succeeded; }
+    // True when the last conversion failed because a statement would have
+    // written more than the bound.
+    bool overBound() const { return m_flagOverBound; }
+    // What the last conversion might write, to its file and to temporary
+    // storage each: a few times the file's size, at least a floor, never
+    // more than the media database cap (`Global`).
+    qint64 writeBound() const { return m_writeBound; }
 
     // Bytes the worker writes to "tmp_lirk.db" and checks (SQLite header,
     // integrity) before it converts; set before `signal_viewToTable`. Without
@@ -39,8 +51,8 @@ public:
     // came); the worker checks that file the same way before it converts.
     void setSourceInFile();
 
-    // From the owner's thread: ends a running conversion at its next
-    // statement (rolled back) and waits for the worker thread to end.
+    // From the owner's thread: ends a running conversion (rolled back),
+    // within its running statement, and waits for the worker thread to end.
     void stopAndWait();
 
 signals:
@@ -53,6 +65,9 @@ private slots:
 private:
     bool writeAndCheckSource();
     bool convert();
+    bool boundWrites(QSqlDatabase &p_db);
+    bool runBounded(QSqlDatabase &p_db, const QString &p_sql);
+    static int progress(void *p_self);
 
     QThread m_thread;
     QThread *m_ownerThread = nullptr;
@@ -60,5 +75,12 @@ private:
     bool m_flagHasSource = false;
     bool m_flagSourceInFile = false;
     bool m_succeeded = false;
+    bool m_flagOverBound = false;
+    // Read on the owner's thread, where `Global` is changed.
+    const int m_boundFactor;
+    const qint64 m_boundMinBytes;
+    const qint64 m_boundMaxBytes;
+    qint64 m_writeBound = 0;
+    qint64 m_memoryAtStart = 0;
     std::atomic<bool> m_flagStop{false};
 };

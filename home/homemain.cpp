@@ -608,7 +608,14 @@ void HomeMain::failDownload()
 {
     const bool flagFirst = !hasLocalDb();
     downloadProgress->hide();
-    ToastMsg::show(this, QString(), tr("DB download failed."));
+    const qint64 overBound = mediaDbRefresh->overBound();
+    if (overBound > 0)
+        ToastMsg::show(this, QString(),
+                       tr("The device's media database would take more than %1 MB on this PC once converted, "
+                          "so it was not taken. The library stays as it was.")
+                           .arg(overBound >> 20));
+    else
+        ToastMsg::show(this, QString(), tr("DB download failed."));
     // Without a library the member session still comes along.
     if (flagFirst)
         requestGetLirkUserInfo();

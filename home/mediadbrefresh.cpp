@@ -87,6 +87,7 @@ bool MediaDbRefresh::start(qint64 p_deviceDbFileSize)
         return false;
     flagRunning = true;
     flagConvertedReady = false;
+    overBoundBytes = 0;
     downloadDbFileSize = p_deviceDbFileSize;
     downloadDeviceID = global.device.getDeviceID();
 
@@ -124,6 +125,8 @@ void MediaDbRefresh::completedViewToTable()
     bool succeeded = false;
     if (viewToTable) {
         succeeded = viewToTable->succeeded();
+        if (viewToTable->overBound())
+            overBoundBytes = viewToTable->writeBound();
         viewToTable->deleteLater();
         viewToTable = nullptr;
     }

@@ -45,6 +45,10 @@ public:
     // Replaces "lirk.db" by the converted download; false when none is
     // ready. A failed replacement ends in signal_failed.
     bool replaceCopy();
+    // The bound on what its conversion may write that the last download
+    // would have passed (it failed on it); 0 when it failed otherwise or
+    // did not fail.
+    qint64 overBound() const { return overBoundBytes; }
 
 signals:
     void signal_downloading(qint64 p_received, qint64 p_total);
@@ -65,6 +69,7 @@ private:
 
     bool flagRunning = false;
     bool flagConvertedReady = false;
+    qint64 overBoundBytes = 0;
     // The size the device reported for the file being downloaded; stored
     // only once that file has replaced the local copy.
     qint64 downloadDbFileSize = 0;

@@ -1,3 +1,4 @@
+#include "core/global.h"
 #include "core/sqlitehelper.h"
 #include "core/sqliteviewtotable.h"
 #include "mediadbgenerator.h"
@@ -33,14 +34,39 @@ QMap<QString, QString> schema(const QString &path, QMap<QString, QString> *index
     return out;
 }
 
+// True when the conversion ended.
+bool convert(SqliteViewToTable &p_converter)
+{
+    QSignalSpy finished(&p_converter, &SqliteViewToTable::signal_finished);
+    emit p_converter.signal_viewToTable();
+    return finished.count() == 1 || finished.wait(20000);
+}
+
 bool convert()
 {
-    auto *converter = new SqliteViewToTable();
-    QSignalSpy finished(converter, &SqliteViewToTable::signal_finished);
-    emit converter->signal_viewToTable();
-    const bool ok = finished.count() == 1 || finished.wait(20000);
-    delete converter; // back on this thread by now
-    return ok;
+    SqliteViewToTable converter;
+    return convert(converter);
+}
+
+// Converts the file there while it samples the largest size the file and
+// its journal reach; the time the conversion took in p_ms.
+qint64 convertSamplingPeak(SqliteViewToTable &p_converter, qint64 *p_ms)
+{
+    const auto sizeNow = [] {
+        return QFileInfo(SqliteHelper::pathLirk_tmp()).size()
+            + QFileInfo(SqliteHelper::pathLirk_tmp() + "-journal").size();
+    };
+    qint64 peak = sizeNow();
+    QTimer sample;
+    QObject::connect(&sample, &QTimer::timeout, [&] { peak = std::max(peak, sizeNow()); });
+    sample.start(5);
+    QSignalSpy finished(&p_converter, &SqliteViewToTable::signal_finished);
+    QElapsedTimer clock;
+    clock.start();
+    emit p_converter.signal_viewToTable();
+    finished.wait(60000);
+    *p_ms = clock.elapsed();
+    return finished.isEmpty() ? -1 : std::max(peak, sizeNow());
 }
 
 void writeRaw(const QStringList &statements)
@@ -221,6 +247,106 @@ private slots:
         // The file is whole: converted or untouched, never half.
         const auto objects = schema(SqliteHelper::pathLirk_tmp());
         QVERIFY(objects.value("audio") == "view" || objects.value("audio") == "table");
+    }
+
+    // A view that writes far more than its small file, or without end (also
+    // into a sort before a row reaches the file): the conversion fails on
+    // its bound, quickly, the file never grown past it, and the file is as
+    // it was.
+    void growingViewFailsWithinItsBound_data()
+    {
+        QTest::addColumn<QString>("view");
+        const QString endless = "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) ";
+        QTest::newRow("cross join") << "SELECT a.x, b.x AS y, randomblob(200) AS pad FROM t a, t b, t c";
+        QTest::newRow("sorted cross join") << "SELECT a.x, randomblob(200) AS pad FROM t a, t b, t c ORDER BY pad";
+        QTest::newRow("endless recursion") << endless + "SELECT x, randomblob(200) AS pad FROM c";
+        QTest::newRow("endless sort") << endless + "SELECT x, randomblob(200) AS pad FROM c ORDER BY pad";
+    }
+    void growingViewFailsWithinItsBound()
+    {
+        QFETCH(QString, view);
+        const qint64 floorBefore = global.mediaDb_convertMinBytes;
+        const auto restore = qScopeGuard([&] { global.mediaDb_convertMinBytes = floorBefore; });
+        global.mediaDb_convertMinBytes = 4 << 20;
+        QStringList statements{"CREATE TABLE t (x INTEGER)", "CREATE TABLE u (_id INTEGER, artist TEXT)",
+                               "CREATE VIEW artist_info AS SELECT _id, artist FROM u"};
+        for (int i = 0; i < 100; ++i)
+            statements << QString("INSERT INTO t VALUES (%1)").arg(i);
+        writeRaw(statements << "CREATE VIEW audio AS " + view);
+        const auto before = schema(SqliteHelper::pathLirk_tmp());
+        const qint64 sourceBytes = QFileInfo(SqliteHelper::pathLirk_tmp()).size();
+
+        SqliteViewToTable converter;
+        qint64 ms = 0;
+        const qint64 peak = convertSamplingPeak(converter, &ms);
+        qInfo("source %lld bytes, peak %lld bytes, %lld ms", sourceBytes, peak, ms);
+        QVERIFY2(peak >= 0, "the conversion did not end");
+        QVERIFY(!converter.succeeded());
+        QVERIFY(converter.overBound());
+        QCOMPARE(converter.writeBound(), qint64(4 << 20));
+        // The journal holds at most the pages the file had.
+        QVERIFY2(peak <= converter.writeBound() + 2 * sourceBytes, qPrintable(QString::number(peak)));
+        // Writing 4 MB takes well under a second on a quiet machine.
+        QVERIFY2(ms < 20000, qPrintable(QString::number(ms)));
+        QCOMPARE(schema(SqliteHelper::pathLirk_tmp()), before);
+        QCOMPARE(QFileInfo(SqliteHelper::pathLirk_tmp()).size(), sourceBytes);
+    }
+
+    // The bound follows the file: a few times its size over the floor,
+    // never over the media database cap.
+    void writeBoundFollowsTheFile()
+    {
+        const qint64 floorBefore = global.mediaDb_convertMinBytes;
+        const qint64 capBefore = global.mediaDb_maxBytes;
+        const auto restore = qScopeGuard([&] {
+            global.mediaDb_convertMinBytes = floorBefore;
+            global.mediaDb_maxBytes = capBefore;
+        });
+        MediaDbSpec spec;
+        spec.tracks = 2000;
+        QString error;
+        QVERIFY2(MediaDbGenerator::write(SqliteHelper::pathLirk_tmp(), spec, &error), qPrintable(error));
+        const qint64 sourceBytes = QFileInfo(SqliteHelper::pathLirk_tmp()).size();
+        global.mediaDb_convertMinBytes = 4096;
+        {
+            SqliteViewToTable converter;
+            QVERIFY(convert(converter));
+            QVERIFY(converter.succeeded());
+            QCOMPARE(converter.writeBound(), sourceBytes * global.mediaDb_convertFactor);
+        }
+        global.mediaDb_maxBytes = 8192;
+        QVERIFY2(MediaDbGenerator::write(SqliteHelper::pathLirk_tmp(), spec, &error), qPrintable(error));
+        {
+            SqliteViewToTable converter;
+            QVERIFY(convert(converter));
+            QVERIFY(!converter.succeeded());
+            QVERIFY(converter.overBound());
+            QCOMPARE(converter.writeBound(), qint64(8192));
+        }
+    }
+
+    // A stop ends the statement that runs, not only the conversion between
+    // statements: a view that would count for hours writes nothing, yet the
+    // stop returns at once and the file stays as it was.
+    void stopEndsARunningStatement()
+    {
+        writeRaw({"CREATE TABLE t (x)",
+                  "CREATE VIEW audio AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c "
+                  "WHERE x < 100000000000) SELECT count(*) AS n FROM c"});
+        SqliteViewToTable converter;
+        QSignalSpy finished(&converter, &SqliteViewToTable::signal_finished);
+        emit converter.signal_viewToTable();
+        QTest::qWait(300);
+        QVERIFY(finished.isEmpty());
+        QElapsedTimer clock;
+        clock.start();
+        converter.stopAndWait();
+        const qint64 ms = clock.elapsed();
+        qInfo("stopped in %lld ms", ms);
+        QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));
+        QVERIFY(!converter.succeeded());
+        QVERIFY(!converter.overBound());
+        QCOMPARE(schema(SqliteHelper::pathLirk_tmp()).value("audio"), QString("view"));
     }
 
     void fileWithoutViewsAndMissingFile()

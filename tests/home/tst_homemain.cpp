@@ -1029,6 +1029,34 @@ private slots:
         QCOMPARE(home->getStoredDbFileSize(), qint64(1));
     }
 
+    // A download whose view would write far more than the file: the
+    // conversion stops on its bound, the copy in use stays, and the user is
+    // told why.
+    void overgrownDownloadKeepsOldCopyAndTells()
+    {
+        const qint64 floorBefore = global.mediaDb_convertMinBytes;
+        const auto restore = qScopeGuard([&] { global.mediaDb_convertMinBytes = floorBefore; });
+        global.mediaDb_convertMinBytes = 2 << 20;
+        const QByteArray bytes = SqliteProbe::buildBytes(
+            {"CREATE TABLE t (x INTEGER)", "INSERT INTO t VALUES (1), (2), (3), (4), (5), (6), (7), (8)",
+             "CREATE VIEW audio AS SELECT a.x, randomblob(500) AS pad FROM t a, t b, t c, t d, t e, t f"});
+        QVERIFY(!bytes.isEmpty());
+        fx->mediaDb.serve(FakeHttpServer::Reply::bytes(bytes));
+        fx->device.state()["dbFileSize"] = bytes.size();
+        const QByteArray old = "old copy that must stay";
+        TestKit::writeFile(SqliteHelper::pathLirk(), old);
+        storeDevice(1);
+
+        home->connectDevice(fx->device.ip());
+        QTRY_VERIFY_WITH_TIMEOUT(showsText(home, "The device's media database would take more than 2 MB on this PC "
+                                                 "once converted, so it was not taken. The library stays as it was."),
+                                 20000);
+        QVERIFY(!showsText(home, "DB download failed."));
+        QCOMPARE(TestKit::readFile(SqliteHelper::pathLirk()), old);
+        QVERIFY(!QFile::exists(SqliteHelper::pathLirk_tmp()));
+        QCOMPARE(home->getStoredDbFileSize(), qint64(1));
+    }
+
     // Closing the window in the middle of a conversion stops it in its own
     // thread.
     void closingDuringConversionStopsIt()
