@@ -1,5 +1,7 @@
 #include "bugs/bugswebpage.h"
 
+#include "core/global.h"
+
 #include <QWebEngineProfile>
 
 namespace bugs {
@@ -8,6 +10,7 @@ BugsWebPage::BugsWebPage(QObject *parent)
     : tidal::TidalWebPage(parent)
 {
     profile()->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    setAllowedPages(WebLoginPages({global.bugs_secureUrl}, global.bugs_redirectUrl));
 }
 
 tidal::TidalWebPage *BugsWebPage::newPopupPage(QObject *p_owner)

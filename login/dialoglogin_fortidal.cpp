@@ -5,6 +5,7 @@
 #include "login/tidalwebpage.h"
 #include "login/tidalwebview.h"
 #include "login/webloginframe.h"
+#include "login/webloginpages.h"
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 
@@ -39,11 +40,6 @@ QString randomText(int p_length)
 QByteArray item(const QString &p_key, const QString &p_value)
 {
     return QUrl::toPercentEncoding(p_key) + '=' + QUrl::toPercentEncoding(p_value);
-}
-
-int effectivePort(const QUrl &p_url)
-{
-    return p_url.port(p_url.scheme() == QLatin1String("https") ? 443 : 80);
 }
 
 } // namespace
@@ -125,8 +121,7 @@ bool DialogLogin_forTidal::isRedirectPage(const QUrl &p_page, const QUrl &p_redi
 {
     if (!p_redirect.isValid() || p_state.isEmpty())
         return false;
-    if (p_page.scheme() != p_redirect.scheme() || p_page.host() != p_redirect.host()
-        || effectivePort(p_page) != effectivePort(p_redirect) || p_page.path() != p_redirect.path())
+    if (!WebLoginPages::isAt(p_page, p_redirect))
         return false;
     return QUrlQuery(p_page).queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded) == p_state;
 }

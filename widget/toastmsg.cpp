@@ -223,7 +223,7 @@ private:
     QWidget *toast;
 };
 
-QWidget *buildToast(QWidget *p_host, const QString &p_message)
+QWidget *buildToast(QWidget *p_host, const QString &p_message, Qt::TextFormat p_format)
 {
     auto *toast = new QFrame(p_host);
     toast->setObjectName(QLatin1String(kToastName));
@@ -233,6 +233,7 @@ QWidget *buildToast(QWidget *p_host, const QString &p_message)
                                         "QLabel { color:#FFFFFF;font-size:20px;background-color:transparent; }")
                              .arg(kToastGround.name()));
     auto *label = new QLabel(p_message);
+    label->setTextFormat(p_format);
     label->setAlignment(Qt::AlignCenter);
     auto *row = new QHBoxLayout(toast);
     row->setContentsMargins(35, 20, 35, 15);
@@ -255,11 +256,21 @@ void ToastMsg::showWithDuration(QWidget *p_parent, const QString &p_title, const
                                 int p_duration)
 {
     Q_UNUSED(p_title)
+    showAs(p_parent, p_message, p_duration, Qt::AutoText);
+}
+
+void ToastMsg::showPlainText(QWidget *p_parent, const QString &p_message)
+{
+    showAs(p_parent, p_message, kDefaultDuration, Qt::PlainText);
+}
+
+void ToastMsg::showAs(QWidget *p_parent, const QString &p_message, int p_duration, Qt::TextFormat p_format)
+{
     QWidget *host = hostFor(p_parent);
     if (!host)
         return;
     const QList<QWidget *> others = toastsIn(host);
-    QWidget *toast = buildToast(host, p_message);
+    QWidget *toast = buildToast(host, p_message, p_format);
 
     auto *effect = new QGraphicsOpacityEffect(toast);
     toast->setGraphicsEffect(effect);

@@ -225,6 +225,30 @@ private slots:
         delete dialog;
     }
 
+    // The Bugs login page cannot take the view elsewhere either, as the
+    // TIDAL one cannot.
+    void loginStaysOnItsOwnPages_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("navigation") << "navigation";
+        QTest::newRow("popup") << "popup";
+    }
+    void loginStaysOnItsOwnPages()
+    {
+        QFETCH(QString, how);
+        FakeHttpServer other;
+        QVERIFY(other.listen(QHostAddress("127.0.0.2")));
+        WebLoginChecks::serveForeignPage(other, "/password");
+        fake->server().route("/oauth/2/member/login",
+                             FakeHttpServer::Reply::bytes(
+                                 WebLoginChecks::leavingPage(how, QUrl(other.baseUrl() + "/password")), "text/html"));
+        QWidget window;
+        window.resize(900, 900);
+        window.show();
+        std::unique_ptr<DialogLogin_forBugs> dialog(new DialogLogin_forBugs(&window));
+        WebLoginChecks::keepsItsOwnPage(dialog.get(), how, other, "/password");
+    }
+
     // The web engine's start blocks for seconds on a busy machine: the
     // dialog is drawn before any of it is made, and its page loads inside.
     void drawnBeforeItsPageLoads()

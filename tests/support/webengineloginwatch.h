@@ -6,6 +6,8 @@
 #include "login/tidalwebframe.h"
 #include "login/tidalwebview.h"
 #include "login/webpagenotice.h"
+#include "fakehttpserver.h"
+#include "toastprobe.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -101,6 +103,55 @@ inline void aNoticeInThePagesPlace(QDialog *p_dialog)
     p_dialog->findChild<QPushButton *>("btn_close")->click();
     QCOMPARE(p_dialog->result(), int(QDialog::Rejected));
     QVERIFY(!p_dialog->isVisible());
+}
+
+// A login page that tries to leave for p_other ("navigation": it sends the
+// browser there; "popup": it opens a window there), or alerts with markup
+// ("alert"); either way it names itself "stayed" a little later.
+inline QByteArray leavingPage(const QString &p_how, const QUrl &p_other)
+{
+    const QString other = p_other.toString(QUrl::FullyEncoded);
+    QString script;
+    if (p_how == QLatin1String("navigation"))
+        script = "location.href = '" + other + "';";
+    else if (p_how == QLatin1String("popup"))
+        script = "window.open('" + other + "');";
+    else
+        script = "alert('<b>Please</b> enter your password');";
+    return ("<html><head><title>Sign in</title></head><body>login<script>" + script
+            + "setTimeout(function() { document.title = 'stayed'; }, 800);</script></body></html>")
+        .toUtf8();
+}
+
+// A page of another host, as one that would take the login's place.
+inline void serveForeignPage(FakeHttpServer &p_other, const QString &p_path)
+{
+    p_other.route(p_path, FakeHttpServer::Reply::bytes("<html><head><title>Please enter your password</title>"
+                                                       "</head><body><input type='password'></body></html>",
+                                                       "text/html"));
+}
+
+// Shown, p_dialog, whose login page is leavingPage(p_how, the address of
+// p_path on p_other), keeps its own page in its view: nothing of p_other
+// is asked for, no other page is shown, and an alert shows as plain text.
+inline void keepsItsOwnPage(QDialog *p_dialog, const QString &p_how, FakeHttpServer &p_other, const QString &p_path)
+{
+    WebEngineLoginWatch login(p_dialog);
+    p_dialog->show();
+    QVERIFY(login.waitLoaded());
+    auto *view = p_dialog->findChild<tidal::TidalWebView *>();
+    QVERIFY(view);
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QString("stayed"), 15000);
+    QTest::qWait(300);
+    QCOMPARE(view->page(), login.page());
+    QCOMPARE(p_other.count(p_path), 0);
+    if (p_how != QLatin1String("alert"))
+        return;
+    QCOMPARE(ToastProbe::texts(p_dialog), QStringList{"<b>Please</b> enter your password"});
+    const QList<QWidget *> toasts = ToastProbe::toasts(p_dialog);
+    auto *label = toasts.isEmpty() ? nullptr : toasts.first()->findChild<QLabel *>();
+    QVERIFY(label);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
 }
 
 } // namespace WebLoginChecks

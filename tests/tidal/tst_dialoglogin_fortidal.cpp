@@ -11,6 +11,7 @@
 #include "core/global.h"
 #include "login/dialoglogin_fortidal.h"
 #include "login/tidalwebview.h"
+#include "login/webloginpages.h"
 
 #include <QPushButton>
 #include <QRegularExpression>
@@ -107,6 +108,33 @@ private slots:
         QCOMPARE(DialogLogin_forTidal::isRedirectPage(QUrl(page), QUrl(REDIRECT), "S"), accepted);
     }
 
+    // The pages a login view may open: its hosts' http(s) pages and its
+    // redirect address, nothing else.
+    void allowedPages_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("login host") << "https://login.example.invalid/authorize?x=1" << true;
+        QTest::newRow("login host over http") << "http://login.example.invalid/other" << true;
+        QTest::newRow("auth host") << "https://auth.example.invalid/v1/oauth2" << true;
+        QTest::newRow("redirect") << "http://127.0.0.1:8080/service/application/login?state=S" << true;
+        QTest::newRow("redirect host, other path") << "http://127.0.0.1:8080/phish" << false;
+        QTest::newRow("redirect host, other port") << "http://127.0.0.1:8081/service/application/login" << false;
+        QTest::newRow("other host") << "https://login.example.invalid.evil.invalid/authorize" << false;
+        QTest::newRow("data address") << "data:text/html,<b>Please enter your password</b>" << false;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("blank") << "about:blank" << false;
+    }
+    void allowedPages()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, allowed);
+        const WebLoginPages pages({"https://login.example.invalid", "https://auth.example.invalid/v1", "not a url"},
+                                  REDIRECT);
+        QCOMPARE(pages.allows(QUrl(page)), allowed);
+        QVERIFY(!WebLoginPages().allows(QUrl(page)));
+    }
+
     void pageText_data()
     {
         QTest::addColumn<QString>("text");
@@ -188,6 +216,29 @@ private slots:
             QVERIFY(dialog->isVisible());
         }
         delete dialog;
+    }
+
+    // The login page cannot take the view elsewhere: a navigation or a
+    // popup to another host is refused, the login page stays, and its alert
+    // is plain text.
+    void staysOnItsOwnPages_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("navigation") << "navigation";
+        QTest::newRow("popup") << "popup";
+        QTest::newRow("alert with markup") << "alert";
+    }
+    void staysOnItsOwnPages()
+    {
+        QFETCH(QString, how);
+        FakeHttpServer other;
+        QVERIFY(other.listen(QHostAddress("127.0.0.2")));
+        WebLoginChecks::serveForeignPage(other, "/password");
+        FakeTidal fake;
+        QVERIFY(startWithLoginPage(fake, WebLoginChecks::leavingPage(how, QUrl(other.baseUrl() + "/password"))));
+        QWidget window;
+        std::unique_ptr<DialogLogin_forTidal> dialog = dialogOver(window);
+        WebLoginChecks::keepsItsOwnPage(dialog.get(), how, other, "/password");
     }
 
     // The login keeps its full size where the screen has room, and fits a
