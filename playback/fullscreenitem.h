@@ -3,10 +3,13 @@
 // device reports it plays, with the LirkTube video and channel ids kept
 // from the item before when a reply leaves them out.
 #include "core/global.h"
+#include "core/urlutil.h"
 #include "playback/fullscreenservices.h"
 
 #include <QJsonObject>
 #include <QString>
+#include <QUrl>
+#include <QUrlQuery>
 
 struct FullScreenItem {
     QString playType;
@@ -27,7 +30,19 @@ struct FullScreenItem {
     bool isMusic() const { return playType == QLatin1String("MUSIC"); }
     // Only tracks of the device library have a rating, under their own id.
     bool isMusicWithStars() const { return isMusic() && audioId.toInt() > 0; }
-    QString watchUrl() const { return global.youtube_watchUrl + videoId; }
+    QString watchUrl() const { return watchUrlOf(videoId); }
+    // The watch page of p_videoId (an id from a reply): the id is one
+    // fully encoded query value, so an "&", "#" or "+" in it stays its own.
+    static QString watchUrlOf(const QString &p_videoId)
+    {
+        const QUrl base(global.youtube_watchUrl);
+        QUrlQuery query;
+        for (const auto &item : QUrlQuery(base).queryItems(QUrl::FullyDecoded))
+            if (item.first != QLatin1String("v"))
+                UrlUtil::addValue(query, item.first, item.second);
+        UrlUtil::addValue(query, QStringLiteral("v"), p_videoId);
+        return UrlUtil::withQuery(base, query).toString(QUrl::FullyEncoded);
+    }
 
     FullScreenServices::Service service() const
     {

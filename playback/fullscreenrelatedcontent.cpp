@@ -316,7 +316,7 @@ bool FullScreenRelatedContent::appendRelatedVideoRow(const QJsonObject &p_video)
                                         : tr("Views") + QLatin1Char(' ') + QLocale(QLocale::English).toString(views)
                                               + tr("Count");
     const int index = m_list->count();
-    const QString url = global.youtube_watchUrl + JsonUtil::getString(p_video, "id");
+    const QString url = FullScreenItem::watchUrlOf(JsonUtil::getString(p_video, "id"));
     const QVariantMap row{{"index", index},
                           {"duration", JsonUtil::getString(p_video, "duration")},
                           {"title", JsonUtil::getString(p_video, "title")},

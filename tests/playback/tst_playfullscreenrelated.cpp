@@ -10,6 +10,7 @@
 #include "fakedevicefiles.h"
 #include "fakedevicetrackdetails.h"
 #include "librarydbfixture.h"
+#include "playback/fullscreenitem.h"
 #include "playback/playfullscreenrelation.h"
 #include "toastprobe.h"
 #include "widget/delegate/lirktuberelationdelegate.h"
@@ -302,6 +303,35 @@ private slots:
         askedRows.sort();
         QCOMPARE(askedRows, (QStringList{"v1", "v3", "v4"}));
         QVERIFY(ToastProbe::texts(page).isEmpty());
+    }
+
+    // A video id from the reply is one value of the watch address, however
+    // it is spelt: "&", "#" and "+" in it add no field and cut nothing.
+    void relatedVideoIdIsOneValueOfItsAddress_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("ampersand") << "a&list=evil";
+        QTest::newRow("hash") << "a#t=99";
+        QTest::newRow("plus and percent") << "a+b%41 c";
+    }
+    void relatedVideoIdIsOneValueOfItsAddress()
+    {
+        QFETCH(QString, id);
+        showVideos(QJsonArray{FakeDeviceTrackDetails::relatedVideo(id, files->baseUrl(), "default.jpg")});
+        QCOMPARE(list()->count(), 1);
+        const auto oneValue = [&id](const QString &p_url) {
+            const QUrl url(p_url, QUrl::StrictMode);
+            QVERIFY2(url.isValid(), qPrintable(p_url));
+            QVERIFY(!url.hasFragment());
+            QCOMPARE(url.toString(QUrl::RemoveQuery), QUrl(global.youtube_watchUrl).toString(QUrl::RemoveQuery));
+            const QUrlQuery query(url);
+            QCOMPARE(query.queryItems().size(), 1);
+            QCOMPARE(query.queryItemValue("v", QUrl::FullyDecoded), id);
+        };
+        oneValue(row(0).value("url").toString());
+        FullScreenItem item;
+        item.videoId = id;
+        oneValue(item.watchUrl());
     }
 
     void relatedVideosWithoutAMemberSayItOnce()
