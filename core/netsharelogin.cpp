@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 const int SHARE_PART_MAX = 255;
@@ -42,7 +44,13 @@ bool NetShareLogin::isValidSharePath(const QString &p_path)
 bool NetShareLogin::isValidLogin(const QString &p_text)
 {
     const QString text = p_text.trimmed();
-    return !text.startsWith(QLatin1Char('/')) && text != QLatin1String("*");
+    return !text.startsWith(QLatin1Char('/')) && text != QLatin1String("*") && !hasControlCharacter(p_text);
+}
+
+bool NetShareLogin::hasControlCharacter(const QString &p_text)
+{
+    return std::any_of(p_text.begin(), p_text.end(),
+                       [](QChar p_char) { return p_char.category() == QChar::Other_Control; });
 }
 
 QString NetShareLogin::uncPath(const QString &p_host, const QString &p_path)

@@ -23,8 +23,12 @@ public:
     // or "..", or holds a character that Windows paths forbid.
     static bool isValidSharePath(const QString &p_path);
     // A user name or password the command cannot read as one of its own
-    // options or as a request to prompt: not beginning with "/", not "*".
+    // options or as a request to prompt: not beginning with "/", not "*",
+    // and without control characters.
     static bool isValidLogin(const QString &p_text);
+    // A line break, tab or other control character, which would reach the
+    // command inside one argument (a pasted password ending in a newline).
+    static bool hasControlCharacter(const QString &p_text);
 
     // "\\host" or "\\host\share\folder" for a path such as "share/folder/".
     static QString uncPath(const QString &p_host, const QString &p_path);

@@ -51,7 +51,11 @@ bool AbstractNetworkLoginDialog::checkLogin()
 {
     if (NetShareLogin::isValidLogin(typedId()) && NetShareLogin::isValidLogin(typedPassword()))
         return true;
-    ToastMsg::show(this, QString(), tr("Please check the ID and password."));
+    if (NetShareLogin::hasControlCharacter(typedId()) || NetShareLogin::hasControlCharacter(typedPassword()))
+        ToastMsg::show(this, QString(),
+                       tr("The ID and password cannot hold line breaks, tabs or other control characters."));
+    else
+        ToastMsg::show(this, QString(), tr("Please check the ID and password."));
     return false;
 }
 

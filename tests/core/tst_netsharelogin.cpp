@@ -41,6 +41,11 @@ private slots:
         QTest::newRow("password as option") << "nas" << "m" << "u" << "/savecred" << false;
         QTest::newRow("password prompt") << "nas" << "m" << "u" << "*" << false;
         QTest::newRow("id as option") << "nas" << "m" << " /y" << "p" << false;
+        QTest::newRow("password with newline") << "nas" << "m" << "u" << "p\n/savecred" << false;
+        QTest::newRow("password ending in newline") << "nas" << "m" << "u" << "pw\r\n" << false;
+        QTest::newRow("id with tab") << "nas" << "m" << "u\tv" << "p" << false;
+        QTest::newRow("password with delete and C1 characters") << "nas" << "m" << "u" << QString("p\x7f\u0085") << false;
+        QTest::newRow("password with blanks and non-ASCII") << "nas" << "m" << "u" << QString("p w\u00e9 \uD55C") << true;
     }
     void checksWhatReachesTheCommand()
     {

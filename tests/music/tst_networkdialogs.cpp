@@ -132,6 +132,9 @@ private slots:
         QTest::newRow("password prompt") << QStringList{"//nas/m", "u", "*"} << "Please check the ID and password.";
         QTest::newRow("password as option") << QStringList{"//nas/m", "u", "/savecred"}
                                             << "Please check the ID and password.";
+        QTest::newRow("password with newline")
+            << QStringList{"//nas/m", "u", "pw\n/savecred"}
+            << "The ID and password cannot hold line breaks, tabs or other control characters.";
     }
     void refusesWhatNamesNoShare()
     {
@@ -266,6 +269,8 @@ private slots:
         QTest::newRow("no name") << "127.0.0.2" << "" << "" << "The network address could not be verified.";
         QTest::newRow("address as option") << "/delete" << "PC" << "" << "The network address could not be verified.";
         QTest::newRow("id as option") << "127.0.0.2" << "PC" << "/y" << "Please check the ID and password.";
+        QTest::newRow("id with tab") << "127.0.0.2" << "PC" << "u\tv"
+                                     << "The ID and password cannot hold line breaks, tabs or other control characters.";
     }
     void refusesAnUnknownHostOrLogin()
     {
