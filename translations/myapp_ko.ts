@@ -275,6 +275,10 @@ Please log in again</source>
         <source>Please check the ID and password.</source>
         <translation>아이디와 비밀번호를 확인해 주세요.</translation>
     </message>
+    <message>
+        <source>The ID and password cannot hold line breaks, tabs or other control characters.</source>
+        <translation>아이디와 비밀번호에는 줄바꿈, 탭 등 제어 문자를 넣을 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog::AbstractOutputSettingDialog</name>
@@ -1206,6 +1210,10 @@ These values apply only to MQA sound sources.</source>
     <message>
         <source>DB download failed.</source>
         <translation>DB 다운로드에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s media database would take more than %1 MB on this PC once converted, so it was not taken. The library stays as it was.</source>
+        <translation>기기의 미디어 데이터베이스를 변환하면 이 PC에서 %1 MB를 넘게 차지하게 되어 가져오지 않았습니다. 라이브러리는 이전 그대로 유지됩니다.</translation>
     </message>
 </context>
 <context>
