@@ -237,16 +237,15 @@ private slots:
     {
         QFETCH(QString, how);
         FakeHttpServer other;
-        QVERIFY(other.listen(QHostAddress("127.0.0.2")));
-        WebLoginChecks::serveForeignPage(other, "/password");
+        const QUrl foreign = WebLoginChecks::foreignPage(other);
+        QVERIFY(!foreign.isEmpty());
         fake->server().route("/oauth/2/member/login",
-                             FakeHttpServer::Reply::bytes(
-                                 WebLoginChecks::leavingPage(how, QUrl(other.baseUrl() + "/password")), "text/html"));
+                             FakeHttpServer::Reply::bytes(WebLoginChecks::leavingPage(how, foreign), "text/html"));
         QWidget window;
         window.resize(900, 900);
         window.show();
         std::unique_ptr<DialogLogin_forBugs> dialog(new DialogLogin_forBugs(&window));
-        WebLoginChecks::keepsItsOwnPage(dialog.get(), how, other, "/password");
+        WebLoginChecks::keepsItsOwnPage(dialog.get(), how, other);
     }
 
     // The web engine's start blocks for seconds on a busy machine: the

@@ -860,6 +860,20 @@ private:
         MediaDbRefresh::storeCopyOrigin(stored.getDeviceID(), p_dbFileSize);
     }
 
+    // The device serves p_bytes (a database made for the test) as its media
+    // database over a copy in use, and the home connects; the old copy's
+    // bytes, which must stay.
+    QByteArray connectServingOverOldCopy(const QByteArray &p_bytes)
+    {
+        const QByteArray old = "old copy that must stay";
+        fx->mediaDb.serve(FakeHttpServer::Reply::bytes(p_bytes));
+        fx->device.state()["dbFileSize"] = p_bytes.size();
+        TestKit::writeFile(SqliteHelper::pathLirk(), old);
+        storeDevice(1);
+        home->connectDevice(fx->device.ip());
+        return old;
+    }
+
     static QStringList masterNames(const QString &p_type)
     {
         QStringList names;
@@ -1016,13 +1030,7 @@ private slots:
              "CREATE VIEW artist_info AS SELECT _id, artist FROM t", "CREATE VIEW zz_broken AS SELECT x FROM gone",
              "DROP TABLE gone"});
         QVERIFY(!bytes.isEmpty());
-        fx->mediaDb.serve(FakeHttpServer::Reply::bytes(bytes));
-        fx->device.state()["dbFileSize"] = bytes.size();
-        const QByteArray old = "old copy that must stay";
-        TestKit::writeFile(SqliteHelper::pathLirk(), old);
-        storeDevice(1);
-
-        home->connectDevice(fx->device.ip());
+        const QByteArray old = connectServingOverOldCopy(bytes);
         QTRY_VERIFY_WITH_TIMEOUT(showsText(home, "DB download failed."), 10000);
         QCOMPARE(TestKit::readFile(SqliteHelper::pathLirk()), old);
         QVERIFY(!QFile::exists(SqliteHelper::pathLirk_tmp()));
@@ -1041,13 +1049,7 @@ private slots:
             {"CREATE TABLE t (x INTEGER)", "INSERT INTO t VALUES (1), (2), (3), (4), (5), (6), (7), (8)",
              "CREATE VIEW audio AS SELECT a.x, randomblob(500) AS pad FROM t a, t b, t c, t d, t e, t f"});
         QVERIFY(!bytes.isEmpty());
-        fx->mediaDb.serve(FakeHttpServer::Reply::bytes(bytes));
-        fx->device.state()["dbFileSize"] = bytes.size();
-        const QByteArray old = "old copy that must stay";
-        TestKit::writeFile(SqliteHelper::pathLirk(), old);
-        storeDevice(1);
-
-        home->connectDevice(fx->device.ip());
+        const QByteArray old = connectServingOverOldCopy(bytes);
         QTRY_VERIFY_WITH_TIMEOUT(showsText(home, "The device's media database would take more than 2 MB on this PC "
                                                  "once converted, so it was not taken. The library stays as it was."),
                                  20000);

@@ -123,18 +123,23 @@ inline QByteArray leavingPage(const QString &p_how, const QUrl &p_other)
         .toUtf8();
 }
 
-// A page of another host, as one that would take the login's place.
-inline void serveForeignPage(FakeHttpServer &p_other, const QString &p_path)
+// p_other, on another loopback host, serves a page that would take the
+// login's place; its address, empty when it could not listen.
+inline QUrl foreignPage(FakeHttpServer &p_other)
 {
-    p_other.route(p_path, FakeHttpServer::Reply::bytes("<html><head><title>Please enter your password</title>"
-                                                       "</head><body><input type='password'></body></html>",
-                                                       "text/html"));
+    if (!p_other.listen(QHostAddress(QStringLiteral("127.0.0.2"))))
+        return QUrl();
+    p_other.route(QStringLiteral("/password"),
+                  FakeHttpServer::Reply::bytes("<html><head><title>Please enter your password</title>"
+                                               "</head><body><input type='password'></body></html>",
+                                               "text/html"));
+    return QUrl(p_other.baseUrl() + QStringLiteral("/password"));
 }
 
-// Shown, p_dialog, whose login page is leavingPage(p_how, the address of
-// p_path on p_other), keeps its own page in its view: nothing of p_other
-// is asked for, no other page is shown, and an alert shows as plain text.
-inline void keepsItsOwnPage(QDialog *p_dialog, const QString &p_how, FakeHttpServer &p_other, const QString &p_path)
+// Shown, p_dialog, whose login page is leavingPage(p_how, foreignPage
+// of p_other), keeps its own page in its view: nothing of p_other is asked
+// for, no other page is shown, and an alert shows as plain text.
+inline void keepsItsOwnPage(QDialog *p_dialog, const QString &p_how, const FakeHttpServer &p_other)
 {
     WebEngineLoginWatch login(p_dialog);
     p_dialog->show();
@@ -144,7 +149,7 @@ inline void keepsItsOwnPage(QDialog *p_dialog, const QString &p_how, FakeHttpSer
     QTRY_COMPARE_WITH_TIMEOUT(view->title(), QString("stayed"), 15000);
     QTest::qWait(300);
     QCOMPARE(view->page(), login.page());
-    QCOMPARE(p_other.count(p_path), 0);
+    QCOMPARE(p_other.requests().size(), 0);
     if (p_how != QLatin1String("alert"))
         return;
     QCOMPARE(ToastProbe::texts(p_dialog), QStringList{"<b>Please</b> enter your password"});

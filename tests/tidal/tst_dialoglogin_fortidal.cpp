@@ -232,13 +232,13 @@ private slots:
     {
         QFETCH(QString, how);
         FakeHttpServer other;
-        QVERIFY(other.listen(QHostAddress("127.0.0.2")));
-        WebLoginChecks::serveForeignPage(other, "/password");
+        const QUrl foreign = WebLoginChecks::foreignPage(other);
+        QVERIFY(!foreign.isEmpty());
         FakeTidal fake;
-        QVERIFY(startWithLoginPage(fake, WebLoginChecks::leavingPage(how, QUrl(other.baseUrl() + "/password"))));
+        QVERIFY(startWithLoginPage(fake, WebLoginChecks::leavingPage(how, foreign)));
         QWidget window;
         std::unique_ptr<DialogLogin_forTidal> dialog = dialogOver(window);
-        WebLoginChecks::keepsItsOwnPage(dialog.get(), how, other, "/password");
+        WebLoginChecks::keepsItsOwnPage(dialog.get(), how, other);
     }
 
     // The login keeps its full size where the screen has room, and fits a
