@@ -223,6 +223,68 @@ private slots:
 
 class TestSectionLeftPanels : public QObject {
     Q_OBJECT
+
+    // Where the column's section icons stand in its window.
+    static QList<QPoint> columnIconPlaces(const ShownMenu &p_ui)
+    {
+        QList<QPoint> places;
+        for (MenuItem *item : p_ui.menu->getMenuItems())
+            places << item->mapTo(&p_ui.window, QPoint());
+        return places;
+    }
+    // p_ui's column with eight friends, lower than its window, active and
+    // settled; a button below it takes the focus out of the column.
+    bool settleLongColumn(ShownMenu &p_ui, QPushButton **p_outside, QScrollArea **p_area, QList<QPoint> *p_icons)
+    {
+        QJsonArray friends;
+        for (int no = 31; no < 39; no++)
+            friends.append(QJsonObject{{"no", no}, {"username", QString("friend %1").arg(no)}});
+        serveMember(*m_cloud, kName, kToken, QJsonObject{{"no", 12}, {"username", kName}}, friends);
+        *p_outside = new QPushButton("outside", &p_ui.window);
+        p_ui.window.layout()->addWidget(*p_outside);
+        p_ui.window.resize(240, 500);
+        p_ui.menu->requestProfilePlayList();
+        if (!QTest::qWaitFor([&] { return p_ui.menu->getFriendPlayListWidgets().size() == friends.size()
+                                          && p_ui.menu->findChildren<NetworkHttp *>().isEmpty(); }))
+            return false;
+        p_ui.window.activateWindow();
+        *p_area = p_ui.menu->findChild<QScrollArea *>("scrollArea");
+        if (!QTest::qWaitForWindowActive(&p_ui.window) || !*p_area)
+            return false;
+        // The rows are laid out before the keys go, however late a busy
+        // machine gets to it; they arrive and take their places over
+        // several passes of the event loop.
+        QWidget *lastRow = p_ui.menu->getFriendPlayListWidgets().last()->getProfileRow();
+        QScrollArea *area = *p_area;
+        if (!QTest::qWaitFor([&] { return lastRow->mapTo(area->viewport(), QPoint()).y() > area->viewport()->height(); }))
+            return false;
+        return QTest::qWaitFor([&] {
+            const QList<QPoint> before = columnIconPlaces(p_ui);
+            QTest::qWait(200);
+            *p_icons = columnIconPlaces(p_ui);
+            return *p_icons == before;
+        });
+    }
+    // Tab from the focus until p_target has it; false when it never does.
+    static bool tabUntil(QWidget *p_target)
+    {
+        for (int press = 0; press < 40 && QApplication::focusWidget() != p_target; press++) {
+            if (!QApplication::focusWidget())
+                return false;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
+        return QApplication::focusWidget() == p_target;
+    }
+    // Turns the wheel over p_area's rows by one notch down.
+    static void wheelDown(QScrollArea *p_area)
+    {
+        const QPoint at = p_area->viewport()->rect().center();
+        QWheelEvent wheel(at, p_area->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(p_area->viewport(), &wheel);
+    }
+
 private slots:
     void init()
     {
@@ -287,41 +349,11 @@ private slots:
     // pointer again.
     void tabShowsEachRowAndTheColumnComesBack()
     {
-        QJsonArray friends;
-        for (int no = 31; no < 39; no++)
-            friends.append(QJsonObject{{"no", no}, {"username", QString("friend %1").arg(no)}});
-        serveMember(*m_cloud, kName, kToken, QJsonObject{{"no", 12}, {"username", kName}}, friends);
         ShownMenu ui;
-        auto *outside = new QPushButton("outside", &ui.window);
-        ui.window.layout()->addWidget(outside);
-        ui.window.resize(240, 500);
-        ui.menu->requestProfilePlayList();
-        QTRY_COMPARE(ui.menu->getFriendPlayListWidgets().size(), friends.size());
-        QTRY_COMPARE(ui.menu->findChildren<NetworkHttp *>().size(), 0);
-        ui.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&ui.window));
-        auto *area = ui.menu->findChild<QScrollArea *>("scrollArea");
-        QVERIFY(area);
-        QVERIFY(area->verticalScrollBar()->maximum() > 0);
-        // The rows are laid out before the keys go, however late a busy
-        // machine gets to it.
-        QWidget *lastRow = ui.menu->getFriendPlayListWidgets().last()->getProfileRow();
-        QTRY_VERIFY(lastRow->mapTo(area->viewport(), QPoint()).y() > area->viewport()->height());
-        // The column settles first: its rows arrive and take their places
-        // over several passes of the event loop.
-        const auto iconPlaces = [&ui] {
-            QList<QPoint> places;
-            for (MenuItem *item : ui.menu->getMenuItems())
-                places << item->mapTo(&ui.window, QPoint());
-            return places;
-        };
+        QPushButton *outside = nullptr;
+        QScrollArea *area = nullptr;
         QList<QPoint> icons;
-        QTRY_VERIFY([&] {
-            const QList<QPoint> before = iconPlaces();
-            QTest::qWait(200);
-            icons = iconPlaces();
-            return icons == before;
-        }());
+        QVERIFY(settleLongColumn(ui, &outside, &area, &icons));
 
         ui.menu->getMyPlayListWidgets().first()->getProfileRow()->setFocus(Qt::TabFocusReason);
         bool flagScrolled = false;
@@ -341,10 +373,68 @@ private slots:
         QVERIFY(flagScrolled);
         QCOMPARE(QApplication::focusWidget(), outside);
         QCOMPARE(area->verticalScrollBar()->value(), 0);
-        QList<QPoint> after;
-        for (MenuItem *item : ui.menu->getMenuItems())
-            after << item->mapTo(&ui.window, QPoint());
-        QCOMPARE(after, icons);
+        QCOMPARE(columnIconPlaces(ui), icons);
+    }
+
+    // The focus on a friend's row below the edge, another window comes to
+    // the front and ours comes back: the column stays on the row all along,
+    // and goes back only when the focus moves on in its own window.
+    void anotherWindowLeavesTheColumnWhereItIs()
+    {
+        ShownMenu ui;
+        QPushButton *outside = nullptr;
+        QScrollArea *area = nullptr;
+        QList<QPoint> icons;
+        QVERIFY(settleLongColumn(ui, &outside, &area, &icons));
+        QWidget *lastRow = ui.menu->getFriendPlayListWidgets().last()->getProfileRow();
+        ui.menu->getMyPlayListWidgets().first()->getProfileRow()->setFocus(Qt::TabFocusReason);
+        QVERIFY(tabUntil(lastRow));
+        const int followed = area->verticalScrollBar()->value();
+        QVERIFY(followed > 0);
+
+        QWidget other;
+        other.setWindowTitle("another window");
+        other.resize(200, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QCOMPARE(area->verticalScrollBar()->value(), followed);
+        other.hide();
+        ui.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ui.window));
+        QCOMPARE(QApplication::focusWidget(), lastRow);
+        QCOMPARE(area->verticalScrollBar()->value(), followed);
+
+        QVERIFY(tabUntil(outside));
+        QCOMPARE(area->verticalScrollBar()->value(), 0);
+        QCOMPARE(columnIconPlaces(ui), icons);
+    }
+
+    // The wheel moves the column while a row has the focus: that place is
+    // the user's. Tab on to a row in view, then through the rows below and
+    // out: the column comes back to the wheel's place, not to its top.
+    void aPlaceTheWheelChoseIsKept()
+    {
+        ShownMenu ui;
+        QPushButton *outside = nullptr;
+        QScrollArea *area = nullptr;
+        QList<QPoint> icons;
+        QVERIFY(settleLongColumn(ui, &outside, &area, &icons));
+        QWidget *ownRow = ui.menu->getMyPlayListWidgets().first()->getProfileRow();
+        ownRow->setFocus(Qt::TabFocusReason);
+        const int followed = area->verticalScrollBar()->value();
+        // Two notches: the next row comes into view below this one.
+        wheelDown(area);
+        wheelDown(area);
+        const int wheeled = area->verticalScrollBar()->value();
+        QVERIFY(wheeled > followed);
+        QTest::keyClick(ownRow, Qt::Key_Tab);
+        QVERIFY(area->widget()->isAncestorOf(QApplication::focusWidget()));
+        // That row was in view: nothing moved.
+        QCOMPARE(area->verticalScrollBar()->value(), wheeled);
+
+        QVERIFY(tabUntil(outside));
+        QCOMPARE(area->verticalScrollBar()->value(), wheeled);
     }
 
     void repliesWithoutPanels_data()

@@ -1,7 +1,8 @@
 // Every stop the Tab key reaches in the whole window at 1024x768 (left
 // column, top bar, page, play bar, an open queue panel), from the first stop
 // round to it again, is a control a person sees and that shows the
-// keyboard's mark.
+// keyboard's mark; also with the page left scrolled to its end, then Tab
+// into it, and left at its top, then shift+Tab into it from the top bar.
 #include "tabwalk.h"
 #include "testkit.h"
 #include "testregistry.h"
@@ -22,16 +23,21 @@
 #include "fakedevicesettings.h"
 #include "fakeqobuz.h"
 #include "faketidal.h"
+#include "faketidalcatalogue.h"
 #include "home/homemain.h"
 #include "home/sectionbottom.h"
 #include "home/sectionleft.h"
+#include "librarydbfixture.h"
 #include "playback/queueplaylist.h"
 #include "qobuz/proccommon.h"
 #include "tidal/proccommon.h"
+#include "widget/keyboardfocusmark.h"
 #include "widget/uiutil.h"
 
 #include <QDir>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QtTest>
 
@@ -53,6 +59,60 @@ QJsonArray friends(int p_count)
     for (int no = 31; no < 31 + p_count; no++)
         list.append(QJsonObject{{"no", no}, {"username", QString("friend %1").arg(no)}});
     return list;
+}
+
+// What the album tile sends: an album's tracks in the item form.
+QJsonObject scrolledWalkAlbum()
+{
+    QJsonArray tracks;
+    for (int track = 1; track <= 14; track++)
+        tracks.append(QJsonObject{{"id", QString::number(track)}, {"album_id", 1}, {"album", "Album 1"},
+                                  {"artist", "Artist 1"}, {"title", QString("Track %1").arg(track)},
+                                  {"data", QString("/storage/t%1.flac").arg(track)}});
+    return QJsonObject{{"pageCode", "albumInfo"}, {"op_type", 11}, {"op_data", tracks}};
+}
+
+// Why p_stop is not wholly in the visible part of a scroll area round it.
+QString scrolledWalkOutOfView(const QWidget *p_stop)
+{
+    for (const QWidget *up = p_stop->parentWidget(); up; up = up->parentWidget()) {
+        auto *area = qobject_cast<const QAbstractScrollArea *>(up);
+        if (!area || !area->viewport()->isAncestorOf(p_stop))
+            continue;
+        const QRect place(p_stop->mapTo(area->viewport(), QPoint()), p_stop->size());
+        if (!area->viewport()->rect().contains(place))
+            return QString("not wholly in the visible part of %1#%2")
+                .arg(area->metaObject()->className(), area->objectName());
+    }
+    return QString();
+}
+
+// Walks p_window with shift+Tab from no focus once round: each stop out of
+// view or unmarked, one a line.
+QStringList backtabBlindStops(QWidget *p_window)
+{
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus();
+    QStringList blind;
+    QList<QWidget *> reached;
+    for (int press = 0; press < 300; press++) {
+        QWidget *focused = QApplication::focusWidget();
+        QTest::keyClick(focused && focused->window() == p_window ? focused : p_window, Qt::Key_Backtab,
+                        Qt::ShiftModifier);
+        QCoreApplication::processEvents();
+        focused = QApplication::focusWidget();
+        if (!focused)
+            return blind << QStringLiteral("the focus left the window");
+        if (reached.contains(focused))
+            return blind;
+        reached << focused;
+        QString reason = scrolledWalkOutOfView(focused);
+        if (reason.isEmpty() && !KeyboardFocusMark::isMarked(focused))
+            reason = QStringLiteral("not marked");
+        if (!reason.isEmpty())
+            blind << TabWalk::who(focused) + ": " + reason;
+    }
+    return blind << QStringLiteral("no way back to the first stop");
 }
 
 } // namespace
@@ -97,9 +157,56 @@ class TestWindowTabStops : public QObject {
         QTest::keyClick(p_button, Qt::Key_Space);
         return true;
     }
+    // Opens the Setting section's page whose menu entry reads p_entry.
+    bool openSettingPage(const QString &p_entry)
+    {
+        home->changedLeftMainMenu(code(13));
+        if (!QTest::qWaitFor([&] { return buttonOf(section(), p_entry); }, 5000))
+            return false;
+        buttonOf(section(), p_entry)->click();
+        return true;
+    }
+    // Every shown scroll area of the section at its end, or at its top;
+    // false where none of them scrolls, and so no state is tried.
+    bool leaveScrolled(bool p_flagEnd) const
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        bool flagScrolls = false;
+        for (QScrollArea *area : section()->findChildren<QScrollArea *>()) {
+            if (!area->isVisible())
+                continue;
+            QScrollBar *bar = area->verticalScrollBar();
+            bar->setValue(p_flagEnd ? bar->maximum() : bar->minimum());
+            flagScrolls = flagScrolls || bar->maximum() > 0;
+        }
+        return flagScrolls;
+    }
     // Opens the place p_place names in the window; false where it did not come.
     bool open(const QString &p_place)
     {
+        if (p_place == "io")
+            return openSettingPage("I/O Settings");
+        if (p_place == "mypage")
+            return openSettingPage("My page");
+        if (p_place == "friend")
+            return openSettingPage("Manage your friends");
+        if (p_place == "album") {
+            // Twenty tracks on the album: the page is longer than the window.
+            MediaDbSpec spec;
+            spec.albums = 2;
+            QString error;
+            if (!LibraryDbFixture::install(spec, {}, &error))
+                return false;
+            section()->goToMoveNewOrderPage(scrolledWalkAlbum());
+            return true;
+        }
+        if (p_place == "tidal home") {
+            for (const QString &path : {QString("featured/recommended/albums"), QString("master/recommended/albums"),
+                                        QString("master/recommended/playlists")})
+                routeTidalPagedList(fakes->tidal, path, 40, [](int p_at) { return tidalAlbumJson(p_at + 1); });
+            home->changedLeftMainMenu(code(9));
+            return QTest::qWaitFor([&] { return buttonOf(section(), "Setting"); }, 5000);
+        }
         if (p_place == "display") {
             home->changedLeftMainMenu(code(13));
             if (!QTest::qWaitFor([&] { return buttonOf(section(), "Display"); }, 5000))
@@ -200,6 +307,42 @@ private slots:
         home->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(home.get()));
         QCOMPARE(TabWalk::warnBlindStops(home.get()), 0);
+    }
+
+    // The page left at its end, Tab comes into it from above; left at its
+    // top, shift+Tab comes into it from below: each stop comes into view as
+    // the focus reaches it, also the first one inside each scroll area.
+    void everyStopShowsFromAPageLeftScrolled_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("flagForward");
+        const QList<QPair<QString, QString>> places{
+            {"Music Home", "music"},  {"Setting: display", "display"}, {"Setting: I/O", "io"},
+            {"Setting: My page", "mypage"}, {"Setting: friends", "friend"}, {"album page", "album"},
+            {"TIDAL: home", "tidal home"}};
+        for (const auto &place : places) {
+            QTest::newRow(qPrintable(place.first + ", at its end, Tab")) << place.second << true;
+            QTest::newRow(qPrintable(place.first + ", at its top, shift+Tab")) << place.second << false;
+        }
+    }
+    void everyStopShowsFromAPageLeftScrolled()
+    {
+        QFETCH(QString, place);
+        QFETCH(bool, flagForward);
+        QVERIFY(open(place));
+        QTRY_VERIFY_WITH_TIMEOUT(home->findChildren<NetworkHttp *>().isEmpty(), 10000);
+        home->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(home.get()));
+        QTest::qWait(300);
+        QVERIFY(leaveScrolled(flagForward));
+        if (flagForward) {
+            QCOMPARE(TabWalk::warnBlindStops(home.get()), 0);
+            return;
+        }
+        const QStringList blind = backtabBlindStops(home.get());
+        for (const QString &line : blind)
+            qWarning().noquote() << line;
+        QCOMPARE(blind.size(), 0);
     }
 };
 
