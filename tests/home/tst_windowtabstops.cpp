@@ -1,8 +1,9 @@
 // Every stop the Tab key reaches in the whole window at 1024x768 (left
 // column, top bar, page, play bar, an open queue panel), from the first stop
 // round to it again, is a control a person sees and that shows the
-// keyboard's mark; also with the page left scrolled to its end, then Tab
-// into it, and left at its top, then shift+Tab into it from the top bar.
+// keyboard's mark, in English and in Korean; also with the page left
+// scrolled to its end, then Tab into it, and left at its top, then
+// shift+Tab into it from the top bar.
 #include "tabwalk.h"
 #include "testkit.h"
 #include "testregistry.h"
@@ -39,6 +40,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -130,6 +132,7 @@ class TestWindowTabStops : public QObject {
     std::unique_ptr<Fakes> fakes;
     std::unique_ptr<HomeMain> home;
     decltype(global.windowGeometry) savedGeometry;
+    QTranslator korean;
 
     AbstractMainContent *section() const
     {
@@ -158,12 +161,13 @@ class TestWindowTabStops : public QObject {
         return true;
     }
     // Opens the Setting section's page whose menu entry reads p_entry.
-    bool openSettingPage(const QString &p_entry)
+    bool openSettingPage(const char *p_entry)
     {
         home->changedLeftMainMenu(code(13));
-        if (!QTest::qWaitFor([&] { return buttonOf(section(), p_entry); }, 5000))
+        const QString entry = QCoreApplication::translate("LeftMenuBar", p_entry);
+        if (!QTest::qWaitFor([&] { return buttonOf(section(), entry); }, 5000))
             return false;
-        buttonOf(section(), p_entry)->click();
+        buttonOf(section(), entry)->click();
         return true;
     }
     // Every shown scroll area of the section at its end, or at its top;
@@ -181,6 +185,41 @@ class TestWindowTabStops : public QObject {
         }
         return flagScrolls;
     }
+    // A service's section at its tab p_tab (its home where none).
+    bool openService(const QString &p_service, const char *p_tab)
+    {
+        const bool flagTidal = p_service == "tidal";
+        home->changedLeftMainMenu(code(flagTidal ? 9 : 11));
+        const QString tab = QCoreApplication::translate(flagTidal ? "tidal::TidalMain" : "qobuz::QobuzMain", "Setting");
+        if (!QTest::qWaitFor([&] { return buttonOf(section(), tab); }, 5000))
+            return false;
+        if (!p_tab)
+            return true;
+        buttonOf(section(), tab)->click();
+        const QString logOut = QCoreApplication::translate("tidal::AccountRow", "Log out");
+        return QTest::qWaitFor([&] { return buttonOf(section(), logOut); }, 5000);
+    }
+    bool openAlbum()
+    {
+        // Twenty tracks on the album: the page is longer than the window.
+        MediaDbSpec spec;
+        spec.albums = 2;
+        QString error;
+        if (!LibraryDbFixture::install(spec, {}, &error))
+            return false;
+        section()->goToMoveNewOrderPage(scrolledWalkAlbum());
+        return true;
+    }
+    bool openQueue(bool p_flagEdit)
+    {
+        // As the keyboard opens it: Tab to the bar's key, Space.
+        auto *queue = home->findChild<QueuePlayList *>();
+        const QString edit = QCoreApplication::translate("QueuePlayList", "Edit");
+        if (!press(queueKey()) || !QTest::qWaitFor([&] { return buttonOf(queue, edit); }, 5000))
+            return false;
+        return !p_flagEdit
+               || (press(buttonOf(queue, edit)) && QTest::qWaitFor([&] { return queue->isEditMode(); }, 5000));
+    }
     // Opens the place p_place names in the window; false where it did not come.
     bool open(const QString &p_place)
     {
@@ -190,54 +229,41 @@ class TestWindowTabStops : public QObject {
             return openSettingPage("My page");
         if (p_place == "friend")
             return openSettingPage("Manage your friends");
-        if (p_place == "album") {
-            // Twenty tracks on the album: the page is longer than the window.
-            MediaDbSpec spec;
-            spec.albums = 2;
-            QString error;
-            if (!LibraryDbFixture::install(spec, {}, &error))
-                return false;
-            section()->goToMoveNewOrderPage(scrolledWalkAlbum());
-            return true;
-        }
+        if (p_place == "album")
+            return openAlbum();
         if (p_place == "tidal home") {
             for (const QString &path : {QString("featured/recommended/albums"), QString("master/recommended/albums"),
                                         QString("master/recommended/playlists")})
                 routeTidalPagedList(fakes->tidal, path, 40, [](int p_at) { return tidalAlbumJson(p_at + 1); });
-            home->changedLeftMainMenu(code(9));
-            return QTest::qWaitFor([&] { return buttonOf(section(), "Setting"); }, 5000);
+            return openService("tidal", nullptr);
         }
+        if (p_place == "tidal" || p_place == "qobuz")
+            return openService(p_place, "Setting");
+        if (p_place.startsWith("queue"))
+            return openQueue(p_place == "queue, edit");
         if (p_place == "display") {
-            home->changedLeftMainMenu(code(13));
-            if (!QTest::qWaitFor([&] { return buttonOf(section(), "Display"); }, 5000))
+            if (!openSettingPage("Display"))
                 return false;
-            buttonOf(section(), "Display")->click();
             return QTest::qWaitFor(
                 [&] {
                     auto *slider = section()->findChild<QSlider *>();
                     return slider && slider->isVisible();
                 },
                 5000);
-        } else if (p_place == "tidal" || p_place == "qobuz") {
-            home->changedLeftMainMenu(code(p_place == "tidal" ? 9 : 11));
-            if (!QTest::qWaitFor([&] { return buttonOf(section(), "Setting"); }, 5000))
-                return false;
-            buttonOf(section(), "Setting")->click();
-            return QTest::qWaitFor([&] { return buttonOf(section(), "Log out"); }, 5000);
-        } else if (p_place.startsWith("queue")) {
-            // As the keyboard opens it: Tab to the bar's key, Space.
-            auto *queue = home->findChild<QueuePlayList *>();
-            if (!press(queueKey()) || !QTest::qWaitFor([&] { return buttonOf(queue, "Edit"); }, 5000))
-                return false;
-            if (p_place == "queue, edit")
-                return press(buttonOf(queue, "Edit")) && QTest::qWaitFor([&] { return queue->isEditMode(); }, 5000);
         }
         return true;
     }
 
 private slots:
+    // Rows whose tag ends so run with the Korean texts.
+    static bool isKoreanRow() { return QString(QTest::currentDataTag()).endsWith(QLatin1String(", in Korean")); }
+
     void init()
     {
+        if (isKoreanRow()) {
+            QVERIFY(korean.load(QStringLiteral(LIRK_QM_FOLDER "/myapp_ko.qm")));
+            QCoreApplication::installTranslator(&korean);
+        }
         UiUtil::applyApplicationStyle(qApp);
         QDir().mkpath(SqliteHelper::configFolder());
         fakes = std::make_unique<Fakes>();
@@ -284,17 +310,21 @@ private slots:
         DialogHook::reset();
         TestKit::flushDeletes();
         TestKit::clearApplicationStyle();
+        QCoreApplication::removeTranslator(&korean);
     }
 
     void everyStopShows_data()
     {
         QTest::addColumn<QString>("place");
-        QTest::newRow("Music Home") << "music";
-        QTest::newRow("Setting: display") << "display";
-        QTest::newRow("TIDAL: setting") << "tidal";
-        QTest::newRow("Qobuz: setting") << "qobuz";
-        QTest::newRow("queue panel") << "queue";
-        QTest::newRow("queue panel, edit") << "queue, edit";
+        const QList<QPair<QString, QString>> places{
+            {"Music Home", "music"},      {"album page", "album"},        {"Setting: display", "display"},
+            {"Setting: I/O", "io"},       {"Setting: My page", "mypage"}, {"Setting: friends", "friend"},
+            {"TIDAL: home", "tidal home"}, {"TIDAL: setting", "tidal"},    {"Qobuz: setting", "qobuz"},
+            {"queue panel", "queue"},     {"queue panel, edit", "queue, edit"}};
+        for (const auto &place : places) {
+            QTest::newRow(qPrintable(place.first)) << place.second;
+            QTest::newRow(qPrintable(place.first + ", in Korean")) << place.second;
+        }
     }
     void everyStopShows()
     {
@@ -306,7 +336,10 @@ private slots:
         // test's screen; a person's click makes it active again.
         home->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(home.get()));
-        QCOMPARE(TabWalk::warnBlindStops(home.get()), 0);
+        const int blind = TabWalk::warnBlindStops(home.get());
+        // For a person comparing with a walk by hand.
+        qInfo("%d stops", int(TabWalk::stops(home.get()).size()));
+        QCOMPARE(blind, 0);
     }
 
     // The page left at its end, Tab comes into it from above; left at its
