@@ -82,6 +82,57 @@ bool startMemberCloud(QScopedPointer<FakeCloud> &p_cloud)
     return p_cloud->start();
 }
 
+// A shown column with eight friends, lower than its window, and a button
+// below it that takes the focus out of the column.
+struct LongLeftColumn {
+    ShownMenu ui;
+    QPushButton *outside = new QPushButton("outside", &ui.window);
+    QScrollArea *area = nullptr;
+    // Where the section icons stood once the column settled.
+    QList<QPoint> icons;
+
+    QList<QPoint> iconPlaces() const
+    {
+        QList<QPoint> places;
+        for (MenuItem *item : ui.menu->getMenuItems())
+            places << item->mapTo(&ui.window, QPoint());
+        return places;
+    }
+    int value() const { return area->verticalScrollBar()->value(); }
+    // Fills the column from p_cloud, shows it active and lets it settle.
+    bool settle(FakeCloud &p_cloud)
+    {
+        QJsonArray friends;
+        for (int no = 31; no < 39; no++)
+            friends.append(QJsonObject{{"no", no}, {"username", QString("friend %1").arg(no)}});
+        serveMember(p_cloud, kName, kToken, QJsonObject{{"no", 12}, {"username", kName}}, friends);
+        ui.window.layout()->addWidget(outside);
+        ui.window.resize(240, 500);
+        ui.menu->requestProfilePlayList();
+        if (!QTest::qWaitFor([&] {
+                return ui.menu->getFriendPlayListWidgets().size() == friends.size()
+                       && ui.menu->findChildren<NetworkHttp *>().isEmpty();
+            }))
+            return false;
+        ui.window.activateWindow();
+        area = ui.menu->findChild<QScrollArea *>("scrollArea");
+        if (!QTest::qWaitForWindowActive(&ui.window) || !area)
+            return false;
+        // The rows are laid out before the keys go, however late a busy
+        // machine gets to it; they arrive and take their places over
+        // several passes of the event loop.
+        QWidget *lastRow = ui.menu->getFriendPlayListWidgets().last()->getProfileRow();
+        if (!QTest::qWaitFor([&] { return lastRow->mapTo(area->viewport(), QPoint()).y() > area->viewport()->height(); }))
+            return false;
+        return QTest::qWaitFor([&] {
+            const QList<QPoint> before = iconPlaces();
+            QTest::qWait(200);
+            icons = iconPlaces();
+            return icons == before;
+        });
+    }
+};
+
 } // namespace
 
 class TestSectionLeftMenu : public QObject {
@@ -224,47 +275,6 @@ private slots:
 class TestSectionLeftPanels : public QObject {
     Q_OBJECT
 
-    // Where the column's section icons stand in its window.
-    static QList<QPoint> columnIconPlaces(const ShownMenu &p_ui)
-    {
-        QList<QPoint> places;
-        for (MenuItem *item : p_ui.menu->getMenuItems())
-            places << item->mapTo(&p_ui.window, QPoint());
-        return places;
-    }
-    // p_ui's column with eight friends, lower than its window, active and
-    // settled; a button below it takes the focus out of the column.
-    bool settleLongColumn(ShownMenu &p_ui, QPushButton **p_outside, QScrollArea **p_area, QList<QPoint> *p_icons)
-    {
-        QJsonArray friends;
-        for (int no = 31; no < 39; no++)
-            friends.append(QJsonObject{{"no", no}, {"username", QString("friend %1").arg(no)}});
-        serveMember(*m_cloud, kName, kToken, QJsonObject{{"no", 12}, {"username", kName}}, friends);
-        *p_outside = new QPushButton("outside", &p_ui.window);
-        p_ui.window.layout()->addWidget(*p_outside);
-        p_ui.window.resize(240, 500);
-        p_ui.menu->requestProfilePlayList();
-        if (!QTest::qWaitFor([&] { return p_ui.menu->getFriendPlayListWidgets().size() == friends.size()
-                                          && p_ui.menu->findChildren<NetworkHttp *>().isEmpty(); }))
-            return false;
-        p_ui.window.activateWindow();
-        *p_area = p_ui.menu->findChild<QScrollArea *>("scrollArea");
-        if (!QTest::qWaitForWindowActive(&p_ui.window) || !*p_area)
-            return false;
-        // The rows are laid out before the keys go, however late a busy
-        // machine gets to it; they arrive and take their places over
-        // several passes of the event loop.
-        QWidget *lastRow = p_ui.menu->getFriendPlayListWidgets().last()->getProfileRow();
-        QScrollArea *area = *p_area;
-        if (!QTest::qWaitFor([&] { return lastRow->mapTo(area->viewport(), QPoint()).y() > area->viewport()->height(); }))
-            return false;
-        return QTest::qWaitFor([&] {
-            const QList<QPoint> before = columnIconPlaces(p_ui);
-            QTest::qWait(200);
-            *p_icons = columnIconPlaces(p_ui);
-            return *p_icons == before;
-        });
-    }
     // Tab from the focus until p_target has it; false when it never does.
     static bool tabUntil(QWidget *p_target)
     {
@@ -349,31 +359,28 @@ private slots:
     // pointer again.
     void tabShowsEachRowAndTheColumnComesBack()
     {
-        ShownMenu ui;
-        QPushButton *outside = nullptr;
-        QScrollArea *area = nullptr;
-        QList<QPoint> icons;
-        QVERIFY(settleLongColumn(ui, &outside, &area, &icons));
+        LongLeftColumn column;
+        QVERIFY(column.settle(*m_cloud));
 
-        ui.menu->getMyPlayListWidgets().first()->getProfileRow()->setFocus(Qt::TabFocusReason);
+        column.ui.menu->getMyPlayListWidgets().first()->getProfileRow()->setFocus(Qt::TabFocusReason);
         bool flagScrolled = false;
-        for (int press = 0; press < 40 && QApplication::focusWidget() != outside; press++) {
+        for (int press = 0; press < 40 && QApplication::focusWidget() != column.outside; press++) {
             QWidget *focused = QApplication::focusWidget();
             QVERIFY(focused);
             QTest::keyClick(focused, Qt::Key_Tab);
             QCoreApplication::processEvents();
             focused = QApplication::focusWidget();
             QVERIFY(focused);
-            if (!area->widget()->isAncestorOf(focused))
+            if (!column.area->widget()->isAncestorOf(focused))
                 continue;
-            const QRect place(focused->mapTo(area->viewport(), QPoint()), focused->size());
-            QVERIFY2(area->viewport()->rect().contains(place), qPrintable(focused->objectName()));
-            flagScrolled = flagScrolled || area->verticalScrollBar()->value() > 0;
+            const QRect place(focused->mapTo(column.area->viewport(), QPoint()), focused->size());
+            QVERIFY2(column.area->viewport()->rect().contains(place), qPrintable(focused->objectName()));
+            flagScrolled = flagScrolled || column.value() > 0;
         }
         QVERIFY(flagScrolled);
-        QCOMPARE(QApplication::focusWidget(), outside);
-        QCOMPARE(area->verticalScrollBar()->value(), 0);
-        QCOMPARE(columnIconPlaces(ui), icons);
+        QCOMPARE(QApplication::focusWidget(), column.outside);
+        QCOMPARE(column.value(), 0);
+        QCOMPARE(column.iconPlaces(), column.icons);
     }
 
     // The focus on a friend's row below the edge, another window comes to
@@ -381,15 +388,12 @@ private slots:
     // and goes back only when the focus moves on in its own window.
     void anotherWindowLeavesTheColumnWhereItIs()
     {
-        ShownMenu ui;
-        QPushButton *outside = nullptr;
-        QScrollArea *area = nullptr;
-        QList<QPoint> icons;
-        QVERIFY(settleLongColumn(ui, &outside, &area, &icons));
-        QWidget *lastRow = ui.menu->getFriendPlayListWidgets().last()->getProfileRow();
-        ui.menu->getMyPlayListWidgets().first()->getProfileRow()->setFocus(Qt::TabFocusReason);
+        LongLeftColumn column;
+        QVERIFY(column.settle(*m_cloud));
+        QWidget *lastRow = column.ui.menu->getFriendPlayListWidgets().last()->getProfileRow();
+        column.ui.menu->getMyPlayListWidgets().first()->getProfileRow()->setFocus(Qt::TabFocusReason);
         QVERIFY(tabUntil(lastRow));
-        const int followed = area->verticalScrollBar()->value();
+        const int followed = column.value();
         QVERIFY(followed > 0);
 
         QWidget other;
@@ -398,16 +402,16 @@ private slots:
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
-        QCOMPARE(area->verticalScrollBar()->value(), followed);
+        QCOMPARE(column.value(), followed);
         other.hide();
-        ui.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&ui.window));
+        column.ui.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&column.ui.window));
         QCOMPARE(QApplication::focusWidget(), lastRow);
-        QCOMPARE(area->verticalScrollBar()->value(), followed);
+        QCOMPARE(column.value(), followed);
 
-        QVERIFY(tabUntil(outside));
-        QCOMPARE(area->verticalScrollBar()->value(), 0);
-        QCOMPARE(columnIconPlaces(ui), icons);
+        QVERIFY(tabUntil(column.outside));
+        QCOMPARE(column.value(), 0);
+        QCOMPARE(column.iconPlaces(), column.icons);
     }
 
     // The wheel moves the column while a row has the focus: that place is
@@ -415,26 +419,23 @@ private slots:
     // out: the column comes back to the wheel's place, not to its top.
     void aPlaceTheWheelChoseIsKept()
     {
-        ShownMenu ui;
-        QPushButton *outside = nullptr;
-        QScrollArea *area = nullptr;
-        QList<QPoint> icons;
-        QVERIFY(settleLongColumn(ui, &outside, &area, &icons));
-        QWidget *ownRow = ui.menu->getMyPlayListWidgets().first()->getProfileRow();
+        LongLeftColumn column;
+        QVERIFY(column.settle(*m_cloud));
+        QWidget *ownRow = column.ui.menu->getMyPlayListWidgets().first()->getProfileRow();
         ownRow->setFocus(Qt::TabFocusReason);
-        const int followed = area->verticalScrollBar()->value();
+        const int followed = column.value();
         // Two notches: the next row comes into view below this one.
-        wheelDown(area);
-        wheelDown(area);
-        const int wheeled = area->verticalScrollBar()->value();
+        wheelDown(column.area);
+        wheelDown(column.area);
+        const int wheeled = column.value();
         QVERIFY(wheeled > followed);
         QTest::keyClick(ownRow, Qt::Key_Tab);
-        QVERIFY(area->widget()->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(column.area->widget()->isAncestorOf(QApplication::focusWidget()));
         // That row was in view: nothing moved.
-        QCOMPARE(area->verticalScrollBar()->value(), wheeled);
+        QCOMPARE(column.value(), wheeled);
 
-        QVERIFY(tabUntil(outside));
-        QCOMPARE(area->verticalScrollBar()->value(), wheeled);
+        QVERIFY(tabUntil(column.outside));
+        QCOMPARE(column.value(), wheeled);
     }
 
     void repliesWithoutPanels_data()
