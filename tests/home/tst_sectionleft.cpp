@@ -18,6 +18,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -396,12 +397,16 @@ private slots:
         const int followed = column.value();
         QVERIFY(followed > 0);
 
+        // A window whose field takes the focus as it comes to the front.
         QWidget other;
         other.setWindowTitle("another window");
+        auto *field = new QLineEdit(&other);
         other.resize(200, 100);
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
+        field->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), field);
         QCOMPARE(column.value(), followed);
         other.hide();
         column.ui.window.activateWindow();
