@@ -11,7 +11,6 @@
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 
-#include <QApplication>
 #include <QJsonArray>
 #include <QLabel>
 #include <QMutexLocker>

@@ -53,9 +53,8 @@ FocusFollower *FocusFollower::instance()
 
 void FocusFollower::install(QApplication *p_app)
 {
-    if (p_app->findChild<FocusFollower *>(QString(), Qt::FindDirectChildrenOnly))
-        return;
-    p_app->installEventFilter(new FocusFollower(p_app));
+    if (!instance())
+        p_app->installEventFilter(new FocusFollower(p_app));
 }
 
 void FocusFollower::giveBackPlace(QScrollArea *p_area)
