@@ -7,15 +7,14 @@
 #include "core/urlutil.h"
 #include "home/menuitem.h"
 #include "home/profileplaylistwidget.h"
+#include "widget/focusfollower.h"
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 
-#include <QApplication>
 #include <QJsonArray>
 #include <QLabel>
 #include <QMutexLocker>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
@@ -59,42 +58,6 @@ QWidget *createSeparator(const QString &p_objectName = QString())
     line->setObjectName(p_objectName);
     return line;
 }
-
-// The column shows each stop the focus reaches in it, and goes back to
-// where it stood once the focus leaves: the section icons come back under
-// the pointer. Where the wheel moved it meanwhile, it stays.
-class FocusFollowingScrollArea : public QScrollArea {
-public:
-    FocusFollowingScrollArea()
-    {
-        connect(qApp, &QApplication::focusChanged, this,
-                [this](QWidget *, QWidget *p_now) { followFocus(p_now); });
-    }
-
-protected:
-    // Qt's own following keeps a margin and never goes back.
-    bool focusNextPrevChild(bool p_next) override { return QWidget::focusNextPrevChild(p_next); }
-
-private:
-    void followFocus(QWidget *p_now)
-    {
-        QScrollBar *bar = verticalScrollBar();
-        if (p_now && widget() && widget()->isAncestorOf(p_now)) {
-            if (valueBefore < 0)
-                valueBefore = bar->value();
-            ensureWidgetVisible(p_now, 0, 0);
-            valueFollowed = bar->value();
-        } else if (valueBefore >= 0) {
-            if (bar->value() == valueFollowed)
-                bar->setValue(valueBefore);
-            valueBefore = -1;
-        }
-    }
-
-    // Where the column stood before the focus came in, -1 while it is out.
-    int valueBefore = -1;
-    int valueFollowed = -1;
-};
 
 } // namespace
 
@@ -154,13 +117,17 @@ void SectionLeft::setupUi()
     vl_scrollArea->setContentsMargins(0, 0, 0, 0);
     vl_scrollArea->addWidget(widget_sectionLeft);
 
-    auto *scrollArea = new FocusFollowingScrollArea();
+    auto *scrollArea = new QScrollArea();
     scrollArea->setObjectName("scrollArea");
     scrollArea->setWidget(widget_scrollArea);
     scrollArea->setWidgetResizable(true);
     scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea->setStyleSheet("#scrollArea { border:0px; }");
+    // The column shows each stop the focus reaches in it, and goes back to
+    // where it stood once the focus moves on in the window: the section
+    // icons come back under the pointer. Where the wheel moved it, it stays.
+    FocusFollower::giveBackPlace(scrollArea);
 
     auto *vl_total = createColumn();
     vl_total->addWidget(scrollArea);

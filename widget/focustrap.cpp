@@ -1,5 +1,6 @@
 #include "widget/focustrap.h"
 
+#include "widget/focusfollower.h"
 #include "widget/keyboardfocusmark.h"
 
 #include <QApplication>
@@ -19,15 +20,6 @@ bool takesTabFocus(const QWidget *p_widget)
 Qt::FocusReason reasonFor(bool p_flagByKeyboard)
 {
     return p_flagByKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason;
-}
-
-// A panel lower than its controls scrolls them: the one focused comes into view.
-void bringIntoView(QWidget *p_control, const QWidget *p_panel)
-{
-    for (QWidget *up = p_control->parentWidget(); up && up != p_panel; up = up->parentWidget()) {
-        if (auto *area = qobject_cast<QScrollArea *>(up))
-            area->ensureWidgetVisible(p_control);
-    }
 }
 
 QRect placeIn(const QWidget *p_widget, const QWidget *p_panel)
@@ -165,7 +157,7 @@ void FocusTrap::moveFocus(bool p_flagForward)
     if (!control)
         return;
     control->setFocus(p_flagForward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    bringIntoView(control, panel);
+    FocusFollower::bringIntoView(control);
 }
 
 void FocusTrap::holdFocus()
@@ -189,7 +181,7 @@ void FocusTrap::settleFocus()
     if (!control)
         return;
     control->setFocus(reasonFor(flagInsideByKeyboard));
-    bringIntoView(control, panel);
+    FocusFollower::bringIntoView(control);
 }
 
 void FocusTrap::escape()

@@ -2,6 +2,7 @@
 
 #include "core/filedownloader.h"
 #include "widget/focusringstyle.h"
+#include "widget/focusfollower.h"
 #include "widget/keyboardfocusmark.h"
 #include "widget/resourcepixmap.h"
 
@@ -314,6 +315,7 @@ void applyApplicationStyle(QApplication *p_app)
         QApplication::setStyle(new FocusRingStyle());
     p_app->setStyleSheet(applicationStyle());
     KeyboardFocusMark::install(p_app);
+    FocusFollower::install(p_app);
 }
 
 void styleScrollBars(QAbstractScrollArea *p_area)

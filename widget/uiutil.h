@@ -81,7 +81,8 @@ QString scrollBarStyle();
 QString applicationStyle();
 // Gives p_app that style sheet over the style that draws the keyboard's
 // focus mark (FocusRingStyle), and the filter that tells it where the
-// keyboard's focus is (KeyboardFocusMark).
+// keyboard's focus is (KeyboardFocusMark), and the one that brings it
+// into view in every scroll area (FocusFollower).
 void applyApplicationStyle(QApplication *p_app);
 // Gives both scroll bars of p_area that look.
 void styleScrollBars(QAbstractScrollArea *p_area);

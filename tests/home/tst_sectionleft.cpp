@@ -18,6 +18,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -81,6 +82,57 @@ bool startMemberCloud(QScopedPointer<FakeCloud> &p_cloud)
     logIn(kName, kToken);
     return p_cloud->start();
 }
+
+// A shown column with eight friends, lower than its window, and a button
+// below it that takes the focus out of the column.
+struct LongLeftColumn {
+    ShownMenu ui;
+    QPushButton *outside = new QPushButton("outside", &ui.window);
+    QScrollArea *area = nullptr;
+    // Where the section icons stood once the column settled.
+    QList<QPoint> icons;
+
+    QList<QPoint> iconPlaces() const
+    {
+        QList<QPoint> places;
+        for (MenuItem *item : ui.menu->getMenuItems())
+            places << item->mapTo(&ui.window, QPoint());
+        return places;
+    }
+    int value() const { return area->verticalScrollBar()->value(); }
+    // Fills the column from p_cloud, shows it active and lets it settle.
+    bool settle(FakeCloud &p_cloud)
+    {
+        QJsonArray friends;
+        for (int no = 31; no < 39; no++)
+            friends.append(QJsonObject{{"no", no}, {"username", QString("friend %1").arg(no)}});
+        serveMember(p_cloud, kName, kToken, QJsonObject{{"no", 12}, {"username", kName}}, friends);
+        ui.window.layout()->addWidget(outside);
+        ui.window.resize(240, 500);
+        ui.menu->requestProfilePlayList();
+        if (!QTest::qWaitFor([&] {
+                return ui.menu->getFriendPlayListWidgets().size() == friends.size()
+                       && ui.menu->findChildren<NetworkHttp *>().isEmpty();
+            }))
+            return false;
+        ui.window.activateWindow();
+        area = ui.menu->findChild<QScrollArea *>("scrollArea");
+        if (!QTest::qWaitForWindowActive(&ui.window) || !area)
+            return false;
+        // The rows are laid out before the keys go, however late a busy
+        // machine gets to it; they arrive and take their places over
+        // several passes of the event loop.
+        QWidget *lastRow = ui.menu->getFriendPlayListWidgets().last()->getProfileRow();
+        if (!QTest::qWaitFor([&] { return lastRow->mapTo(area->viewport(), QPoint()).y() > area->viewport()->height(); }))
+            return false;
+        return QTest::qWaitFor([&] {
+            const QList<QPoint> before = iconPlaces();
+            QTest::qWait(200);
+            icons = iconPlaces();
+            return icons == before;
+        });
+    }
+};
 
 } // namespace
 
@@ -223,6 +275,27 @@ private slots:
 
 class TestSectionLeftPanels : public QObject {
     Q_OBJECT
+
+    // Tab from the focus until p_target has it; false when it never does.
+    static bool tabUntil(QWidget *p_target)
+    {
+        for (int press = 0; press < 40 && QApplication::focusWidget() != p_target; press++) {
+            if (!QApplication::focusWidget())
+                return false;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
+        return QApplication::focusWidget() == p_target;
+    }
+    // Turns the wheel over p_area's rows by one notch down.
+    static void wheelDown(QScrollArea *p_area)
+    {
+        const QPoint at = p_area->viewport()->rect().center();
+        QWheelEvent wheel(at, p_area->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(p_area->viewport(), &wheel);
+    }
+
 private slots:
     void init()
     {
@@ -287,64 +360,87 @@ private slots:
     // pointer again.
     void tabShowsEachRowAndTheColumnComesBack()
     {
-        QJsonArray friends;
-        for (int no = 31; no < 39; no++)
-            friends.append(QJsonObject{{"no", no}, {"username", QString("friend %1").arg(no)}});
-        serveMember(*m_cloud, kName, kToken, QJsonObject{{"no", 12}, {"username", kName}}, friends);
-        ShownMenu ui;
-        auto *outside = new QPushButton("outside", &ui.window);
-        ui.window.layout()->addWidget(outside);
-        ui.window.resize(240, 500);
-        ui.menu->requestProfilePlayList();
-        QTRY_COMPARE(ui.menu->getFriendPlayListWidgets().size(), friends.size());
-        QTRY_COMPARE(ui.menu->findChildren<NetworkHttp *>().size(), 0);
-        ui.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&ui.window));
-        auto *area = ui.menu->findChild<QScrollArea *>("scrollArea");
-        QVERIFY(area);
-        QVERIFY(area->verticalScrollBar()->maximum() > 0);
-        // The rows are laid out before the keys go, however late a busy
-        // machine gets to it.
-        QWidget *lastRow = ui.menu->getFriendPlayListWidgets().last()->getProfileRow();
-        QTRY_VERIFY(lastRow->mapTo(area->viewport(), QPoint()).y() > area->viewport()->height());
-        // The column settles first: its rows arrive and take their places
-        // over several passes of the event loop.
-        const auto iconPlaces = [&ui] {
-            QList<QPoint> places;
-            for (MenuItem *item : ui.menu->getMenuItems())
-                places << item->mapTo(&ui.window, QPoint());
-            return places;
-        };
-        QList<QPoint> icons;
-        QTRY_VERIFY([&] {
-            const QList<QPoint> before = iconPlaces();
-            QTest::qWait(200);
-            icons = iconPlaces();
-            return icons == before;
-        }());
+        LongLeftColumn column;
+        QVERIFY(column.settle(*m_cloud));
 
-        ui.menu->getMyPlayListWidgets().first()->getProfileRow()->setFocus(Qt::TabFocusReason);
+        column.ui.menu->getMyPlayListWidgets().first()->getProfileRow()->setFocus(Qt::TabFocusReason);
         bool flagScrolled = false;
-        for (int press = 0; press < 40 && QApplication::focusWidget() != outside; press++) {
+        for (int press = 0; press < 40 && QApplication::focusWidget() != column.outside; press++) {
             QWidget *focused = QApplication::focusWidget();
             QVERIFY(focused);
             QTest::keyClick(focused, Qt::Key_Tab);
             QCoreApplication::processEvents();
             focused = QApplication::focusWidget();
             QVERIFY(focused);
-            if (!area->widget()->isAncestorOf(focused))
+            if (!column.area->widget()->isAncestorOf(focused))
                 continue;
-            const QRect place(focused->mapTo(area->viewport(), QPoint()), focused->size());
-            QVERIFY2(area->viewport()->rect().contains(place), qPrintable(focused->objectName()));
-            flagScrolled = flagScrolled || area->verticalScrollBar()->value() > 0;
+            const QRect place(focused->mapTo(column.area->viewport(), QPoint()), focused->size());
+            QVERIFY2(column.area->viewport()->rect().contains(place), qPrintable(focused->objectName()));
+            flagScrolled = flagScrolled || column.value() > 0;
         }
         QVERIFY(flagScrolled);
-        QCOMPARE(QApplication::focusWidget(), outside);
-        QCOMPARE(area->verticalScrollBar()->value(), 0);
-        QList<QPoint> after;
-        for (MenuItem *item : ui.menu->getMenuItems())
-            after << item->mapTo(&ui.window, QPoint());
-        QCOMPARE(after, icons);
+        QCOMPARE(QApplication::focusWidget(), column.outside);
+        QCOMPARE(column.value(), 0);
+        QCOMPARE(column.iconPlaces(), column.icons);
+    }
+
+    // The focus on a friend's row below the edge, another window comes to
+    // the front and ours comes back: the column stays on the row all along,
+    // and goes back only when the focus moves on in its own window.
+    void anotherWindowLeavesTheColumnWhereItIs()
+    {
+        LongLeftColumn column;
+        QVERIFY(column.settle(*m_cloud));
+        QWidget *lastRow = column.ui.menu->getFriendPlayListWidgets().last()->getProfileRow();
+        column.ui.menu->getMyPlayListWidgets().first()->getProfileRow()->setFocus(Qt::TabFocusReason);
+        QVERIFY(tabUntil(lastRow));
+        const int followed = column.value();
+        QVERIFY(followed > 0);
+
+        // A window whose field takes the focus as it comes to the front.
+        QWidget other;
+        other.setWindowTitle("another window");
+        auto *field = new QLineEdit(&other);
+        other.resize(200, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        field->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(column.value(), followed);
+        other.hide();
+        column.ui.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&column.ui.window));
+        QCOMPARE(QApplication::focusWidget(), lastRow);
+        QCOMPARE(column.value(), followed);
+
+        QVERIFY(tabUntil(column.outside));
+        QCOMPARE(column.value(), 0);
+        QCOMPARE(column.iconPlaces(), column.icons);
+    }
+
+    // The wheel moves the column while a row has the focus: that place is
+    // the user's. Tab on to a row in view, then through the rows below and
+    // out: the column comes back to the wheel's place, not to its top.
+    void aPlaceTheWheelChoseIsKept()
+    {
+        LongLeftColumn column;
+        QVERIFY(column.settle(*m_cloud));
+        QWidget *ownRow = column.ui.menu->getMyPlayListWidgets().first()->getProfileRow();
+        ownRow->setFocus(Qt::TabFocusReason);
+        const int followed = column.value();
+        // Two notches: the next row comes into view below this one.
+        wheelDown(column.area);
+        wheelDown(column.area);
+        const int wheeled = column.value();
+        QVERIFY(wheeled > followed);
+        QTest::keyClick(ownRow, Qt::Key_Tab);
+        QVERIFY(column.area->widget()->isAncestorOf(QApplication::focusWidget()));
+        // That row was in view: nothing moved.
+        QCOMPARE(column.value(), wheeled);
+
+        QVERIFY(tabUntil(column.outside));
+        QCOMPARE(column.value(), wheeled);
     }
 
     void repliesWithoutPanels_data()

@@ -1,7 +1,9 @@
 // Every stop the Tab key reaches in the whole window at 1024x768 (left
 // column, top bar, page, play bar, an open queue panel), from the first stop
 // round to it again, is a control a person sees and that shows the
-// keyboard's mark.
+// keyboard's mark, in English and in Korean; also with the page left
+// scrolled to its end, then Tab into it, and left at its top, then
+// shift+Tab into it from the top bar.
 #include "tabwalk.h"
 #include "testkit.h"
 #include "testregistry.h"
@@ -22,17 +24,23 @@
 #include "fakedevicesettings.h"
 #include "fakeqobuz.h"
 #include "faketidal.h"
+#include "faketidalcatalogue.h"
 #include "home/homemain.h"
 #include "home/sectionbottom.h"
 #include "home/sectionleft.h"
+#include "librarydbfixture.h"
 #include "playback/queueplaylist.h"
 #include "qobuz/proccommon.h"
 #include "tidal/proccommon.h"
+#include "widget/keyboardfocusmark.h"
 #include "widget/uiutil.h"
 
 #include <QDir>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -55,6 +63,60 @@ QJsonArray friends(int p_count)
     return list;
 }
 
+// What the album tile sends: an album's tracks in the item form.
+QJsonObject scrolledWalkAlbum()
+{
+    QJsonArray tracks;
+    for (int track = 1; track <= 14; track++)
+        tracks.append(QJsonObject{{"id", QString::number(track)}, {"album_id", 1}, {"album", "Album 1"},
+                                  {"artist", "Artist 1"}, {"title", QString("Track %1").arg(track)},
+                                  {"data", QString("/storage/t%1.flac").arg(track)}});
+    return QJsonObject{{"pageCode", "albumInfo"}, {"op_type", 11}, {"op_data", tracks}};
+}
+
+// Why p_stop is not wholly in the visible part of a scroll area round it.
+QString scrolledWalkOutOfView(const QWidget *p_stop)
+{
+    for (const QWidget *up = p_stop->parentWidget(); up; up = up->parentWidget()) {
+        auto *area = qobject_cast<const QAbstractScrollArea *>(up);
+        if (!area || !area->viewport()->isAncestorOf(p_stop))
+            continue;
+        const QRect place(p_stop->mapTo(area->viewport(), QPoint()), p_stop->size());
+        if (!area->viewport()->rect().contains(place))
+            return QString("not wholly in the visible part of %1#%2")
+                .arg(area->metaObject()->className(), area->objectName());
+    }
+    return QString();
+}
+
+// Walks p_window with shift+Tab from no focus once round: each stop out of
+// view or unmarked, one a line.
+QStringList backtabBlindStops(QWidget *p_window)
+{
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus();
+    QStringList blind;
+    QList<QWidget *> reached;
+    for (int press = 0; press < 300; press++) {
+        QWidget *focused = QApplication::focusWidget();
+        QTest::keyClick(focused && focused->window() == p_window ? focused : p_window, Qt::Key_Backtab,
+                        Qt::ShiftModifier);
+        QCoreApplication::processEvents();
+        focused = QApplication::focusWidget();
+        if (!focused)
+            return blind << QStringLiteral("the focus left the window");
+        if (reached.contains(focused))
+            return blind;
+        reached << focused;
+        QString reason = scrolledWalkOutOfView(focused);
+        if (reason.isEmpty() && !KeyboardFocusMark::isMarked(focused))
+            reason = QStringLiteral("not marked");
+        if (!reason.isEmpty())
+            blind << TabWalk::who(focused) + ": " + reason;
+    }
+    return blind << QStringLiteral("no way back to the first stop");
+}
+
 } // namespace
 
 class TestWindowTabStops : public QObject {
@@ -70,6 +132,7 @@ class TestWindowTabStops : public QObject {
     std::unique_ptr<Fakes> fakes;
     std::unique_ptr<HomeMain> home;
     decltype(global.windowGeometry) savedGeometry;
+    QTranslator korean;
 
     AbstractMainContent *section() const
     {
@@ -97,40 +160,110 @@ class TestWindowTabStops : public QObject {
         QTest::keyClick(p_button, Qt::Key_Space);
         return true;
     }
+    // Opens the Setting section's page whose menu entry reads p_entry.
+    bool openSettingPage(const char *p_entry)
+    {
+        home->changedLeftMainMenu(code(13));
+        const QString entry = QCoreApplication::translate("LeftMenuBar", p_entry);
+        if (!QTest::qWaitFor([&] { return buttonOf(section(), entry); }, 5000))
+            return false;
+        buttonOf(section(), entry)->click();
+        return true;
+    }
+    // Every shown scroll area of the section at its end, or at its top;
+    // false where none of them scrolls, and so no state is tried.
+    bool leaveScrolled(bool p_flagEnd) const
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        bool flagScrolls = false;
+        for (QScrollArea *area : section()->findChildren<QScrollArea *>()) {
+            if (!area->isVisible())
+                continue;
+            QScrollBar *bar = area->verticalScrollBar();
+            bar->setValue(p_flagEnd ? bar->maximum() : bar->minimum());
+            flagScrolls = flagScrolls || bar->maximum() > 0;
+        }
+        return flagScrolls;
+    }
+    // A service's section at its tab p_tab (its home where none).
+    bool openService(const QString &p_service, const char *p_tab)
+    {
+        const bool flagTidal = p_service == "tidal";
+        home->changedLeftMainMenu(code(flagTidal ? 9 : 11));
+        const QString tab = QCoreApplication::translate(flagTidal ? "tidal::TidalMain" : "qobuz::QobuzMain", "Setting");
+        if (!QTest::qWaitFor([&] { return buttonOf(section(), tab); }, 5000))
+            return false;
+        if (!p_tab)
+            return true;
+        buttonOf(section(), tab)->click();
+        const QString logOut = QCoreApplication::translate("tidal::AccountRow", "Log out");
+        return QTest::qWaitFor([&] { return buttonOf(section(), logOut); }, 5000);
+    }
+    bool openAlbum()
+    {
+        // Twenty tracks on the album: the page is longer than the window.
+        MediaDbSpec spec;
+        spec.albums = 2;
+        QString error;
+        if (!LibraryDbFixture::install(spec, {}, &error))
+            return false;
+        section()->goToMoveNewOrderPage(scrolledWalkAlbum());
+        return true;
+    }
+    bool openQueue(bool p_flagEdit)
+    {
+        // As the keyboard opens it: Tab to the bar's key, Space.
+        auto *queue = home->findChild<QueuePlayList *>();
+        const QString edit = QCoreApplication::translate("QueuePlayList", "Edit");
+        if (!press(queueKey()) || !QTest::qWaitFor([&] { return buttonOf(queue, edit); }, 5000))
+            return false;
+        return !p_flagEdit
+               || (press(buttonOf(queue, edit)) && QTest::qWaitFor([&] { return queue->isEditMode(); }, 5000));
+    }
     // Opens the place p_place names in the window; false where it did not come.
     bool open(const QString &p_place)
     {
+        if (p_place == "io")
+            return openSettingPage("I/O Settings");
+        if (p_place == "mypage")
+            return openSettingPage("My page");
+        if (p_place == "friend")
+            return openSettingPage("Manage your friends");
+        if (p_place == "album")
+            return openAlbum();
+        if (p_place == "tidal home") {
+            for (const QString &path : {QString("featured/recommended/albums"), QString("master/recommended/albums"),
+                                        QString("master/recommended/playlists")})
+                routeTidalPagedList(fakes->tidal, path, 40, [](int p_at) { return tidalAlbumJson(p_at + 1); });
+            return openService("tidal", nullptr);
+        }
+        if (p_place == "tidal" || p_place == "qobuz")
+            return openService(p_place, "Setting");
+        if (p_place.startsWith("queue"))
+            return openQueue(p_place == "queue, edit");
         if (p_place == "display") {
-            home->changedLeftMainMenu(code(13));
-            if (!QTest::qWaitFor([&] { return buttonOf(section(), "Display"); }, 5000))
+            if (!openSettingPage("Display"))
                 return false;
-            buttonOf(section(), "Display")->click();
             return QTest::qWaitFor(
                 [&] {
                     auto *slider = section()->findChild<QSlider *>();
                     return slider && slider->isVisible();
                 },
                 5000);
-        } else if (p_place == "tidal" || p_place == "qobuz") {
-            home->changedLeftMainMenu(code(p_place == "tidal" ? 9 : 11));
-            if (!QTest::qWaitFor([&] { return buttonOf(section(), "Setting"); }, 5000))
-                return false;
-            buttonOf(section(), "Setting")->click();
-            return QTest::qWaitFor([&] { return buttonOf(section(), "Log out"); }, 5000);
-        } else if (p_place.startsWith("queue")) {
-            // As the keyboard opens it: Tab to the bar's key, Space.
-            auto *queue = home->findChild<QueuePlayList *>();
-            if (!press(queueKey()) || !QTest::qWaitFor([&] { return buttonOf(queue, "Edit"); }, 5000))
-                return false;
-            if (p_place == "queue, edit")
-                return press(buttonOf(queue, "Edit")) && QTest::qWaitFor([&] { return queue->isEditMode(); }, 5000);
         }
         return true;
     }
 
 private slots:
+    // Rows whose tag ends so run with the Korean texts.
+    static bool isKoreanRow() { return QString(QTest::currentDataTag()).endsWith(QLatin1String(", in Korean")); }
+
     void init()
     {
+        if (isKoreanRow()) {
+            QVERIFY(korean.load(QStringLiteral(LIRK_QM_FOLDER "/myapp_ko.qm")));
+            QCoreApplication::installTranslator(&korean);
+        }
         UiUtil::applyApplicationStyle(qApp);
         QDir().mkpath(SqliteHelper::configFolder());
         fakes = std::make_unique<Fakes>();
@@ -177,17 +310,21 @@ private slots:
         DialogHook::reset();
         TestKit::flushDeletes();
         TestKit::clearApplicationStyle();
+        QCoreApplication::removeTranslator(&korean);
     }
 
     void everyStopShows_data()
     {
         QTest::addColumn<QString>("place");
-        QTest::newRow("Music Home") << "music";
-        QTest::newRow("Setting: display") << "display";
-        QTest::newRow("TIDAL: setting") << "tidal";
-        QTest::newRow("Qobuz: setting") << "qobuz";
-        QTest::newRow("queue panel") << "queue";
-        QTest::newRow("queue panel, edit") << "queue, edit";
+        const QList<QPair<QString, QString>> places{
+            {"Music Home", "music"},      {"album page", "album"},        {"Setting: display", "display"},
+            {"Setting: I/O", "io"},       {"Setting: My page", "mypage"}, {"Setting: friends", "friend"},
+            {"TIDAL: home", "tidal home"}, {"TIDAL: setting", "tidal"},    {"Qobuz: setting", "qobuz"},
+            {"queue panel", "queue"},     {"queue panel, edit", "queue, edit"}};
+        for (const auto &place : places) {
+            QTest::newRow(qPrintable(place.first)) << place.second;
+            QTest::newRow(qPrintable(place.first + ", in Korean")) << place.second;
+        }
     }
     void everyStopShows()
     {
@@ -199,7 +336,46 @@ private slots:
         // test's screen; a person's click makes it active again.
         home->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(home.get()));
-        QCOMPARE(TabWalk::warnBlindStops(home.get()), 0);
+        const int blind = TabWalk::warnBlindStops(home.get());
+        // For a person comparing with a walk by hand.
+        qInfo("%d stops", int(TabWalk::stops(home.get()).size()));
+        QCOMPARE(blind, 0);
+    }
+
+    // The page left at its end, Tab comes into it from above; left at its
+    // top, shift+Tab comes into it from below: each stop comes into view as
+    // the focus reaches it, also the first one inside each scroll area.
+    void everyStopShowsFromAPageLeftScrolled_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("flagForward");
+        const QList<QPair<QString, QString>> places{
+            {"Music Home", "music"},  {"Setting: display", "display"}, {"Setting: I/O", "io"},
+            {"Setting: My page", "mypage"}, {"Setting: friends", "friend"}, {"album page", "album"},
+            {"TIDAL: home", "tidal home"}};
+        for (const auto &place : places) {
+            QTest::newRow(qPrintable(place.first + ", at its end, Tab")) << place.second << true;
+            QTest::newRow(qPrintable(place.first + ", at its top, shift+Tab")) << place.second << false;
+        }
+    }
+    void everyStopShowsFromAPageLeftScrolled()
+    {
+        QFETCH(QString, place);
+        QFETCH(bool, flagForward);
+        QVERIFY(open(place));
+        QTRY_VERIFY_WITH_TIMEOUT(home->findChildren<NetworkHttp *>().isEmpty(), 10000);
+        home->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(home.get()));
+        QTest::qWait(300);
+        QVERIFY(leaveScrolled(flagForward));
+        if (flagForward) {
+            QCOMPARE(TabWalk::warnBlindStops(home.get()), 0);
+            return;
+        }
+        const QStringList blind = backtabBlindStops(home.get());
+        for (const QString &line : blind)
+            qWarning().noquote() << line;
+        QCOMPARE(blind.size(), 0);
     }
 };
 

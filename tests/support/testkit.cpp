@@ -2,6 +2,7 @@
 
 #include "widget/bugschoosefilteropt.h"
 #include "widget/filterwidget.h"
+#include "widget/focusfollower.h"
 #include "widget/keyboardfocusmark.h"
 
 #include <QThread>
@@ -169,6 +170,7 @@ QString tabWithin(QWidget *p_panel, QWidget *p_target, int p_presses)
 void clearApplicationStyle()
 {
     delete qApp->findChild<KeyboardFocusMark *>();
+    delete qApp->findChild<FocusFollower *>();
     qApp->setStyleSheet(QString());
 }
 

@@ -33,7 +33,8 @@ QList<int> range(int p_first, int p_count);
 // Runs the deleteLater() calls that are pending, as the event loop would.
 void flushDeletes();
 // Takes off what UiUtil::applyApplicationStyle put on: the application's
-// sheet and its keyboard focus mark, so the next test starts plain.
+// sheet, its keyboard focus mark and its focus follower, so the next test
+// starts plain.
 void clearApplicationStyle();
 QByteArray readFile(const QString &p_path);
 // Writes p_bytes to p_path, making its folders; fails the running test
