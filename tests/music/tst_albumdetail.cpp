@@ -126,6 +126,8 @@ private slots:
     }
     void cleanup()
     {
+        // A check that failed midway left the keyboard's look on.
+        TestKit::clearApplicationStyle();
         QCOMPARE(DialogHook::pending(), 0);
         delete device;
         delete cloud;
@@ -355,7 +357,6 @@ private slots:
         QVERIFY(device->waitFor("/music.rate.set", 3));
         QCOMPARE(device->last("/music.rate.set").json(), clicked);
         QCOMPARE(TabWalk::describe(TabWalk::blindStops(&page)), QString());
-        TestKit::clearApplicationStyle();
     }
 
     void emptyAlbumSendsNoPlayNorStar()

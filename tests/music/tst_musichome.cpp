@@ -99,6 +99,8 @@ private slots:
     }
     void cleanup()
     {
+        // A check that failed midway left the keyboard's look on.
+        TestKit::clearApplicationStyle();
         global.flagConnected = false;
         FakeCloudMember::logOut();
         delete device;
@@ -287,7 +289,6 @@ private slots:
                  QSet<QWidget *>(stopsAway.begin(), stopsAway.end()));
         QCOMPARE(TabWalk::describe(TabWalk::blindStops(&home)), QString());
         QVERIFY(overlay->isVisible());
-        TestKit::clearApplicationStyle();
     }
 };
 

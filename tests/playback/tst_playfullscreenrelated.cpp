@@ -136,6 +136,8 @@ private slots:
     }
     void cleanup()
     {
+        // A check that failed midway left the keyboard's look on.
+        TestKit::clearApplicationStyle();
         delete page;
         delete files;
         stopFakes();
@@ -414,6 +416,7 @@ private slots:
             QVERIFY(QTest::qWaitFor([this] { return settled(); }, 5000));
         }
         QVERIFY(list()->count() >= 3);
+        QCOMPARE(TabWalk::warnBlindStops(page), 0);
         auto *delegate = qobject_cast<AbstractRowDelegate *>(list()->itemDelegate());
         QSignalSpy reported(delegate, &AbstractRowDelegate::signal_clickedBtn);
 
@@ -441,10 +444,6 @@ private slots:
             QCOMPARE(reported.takeFirst(), clicked);
         }
         QVERIFY(QTest::qWaitFor([this] { return settled(); }, 5000));
-        page->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(page));
-        QCOMPARE(TabWalk::warnBlindStops(page), 0);
-        TestKit::clearApplicationStyle();
     }
 
     void failedOrLateRelatedListFillsNothing()

@@ -109,6 +109,8 @@ private slots:
     }
     void cleanup()
     {
+        // A check that failed midway left the keyboard's look on.
+        TestKit::clearApplicationStyle();
         delete page;
         delete files;
         stopFakes();
@@ -379,7 +381,6 @@ private slots:
         QVERIFY(device->waitFor("/music.rate.set", 3));
         QCOMPARE(device->last("/music.rate.set").json(), clicked);
         QTRY_COMPARE(page->getStarCount(), 4);
-        TestKit::clearApplicationStyle();
     }
 
     void musicFavouriteWaitsForTheCloud_data()
