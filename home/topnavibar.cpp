@@ -28,6 +28,8 @@ TopNaviBar::TopNaviBar(QWidget *parent) : QWidget(parent)
 
     btn_back = createArrowButton("btn_back", IMG_BACK_OFF);
     btn_next = createArrowButton("btn_next", IMG_NEXT_OFF);
+    setEnabledBtnBack(false);
+    setEnabledBtnNext(false);
     searchRemoteBar = new SearchRemoteBar;
 
     auto *hl = new QHBoxLayout;
@@ -58,6 +60,9 @@ void TopNaviBar::setButtonState(QPushButton *p_btn, bool flagEnabled, const QStr
                                 const QString &p_imgOn)
 {
     UiUtil::swapStyleImage(p_btn, flagEnabled, p_imgOff, p_imgOn);
+    // A greyed arrow has no page to go to: no Tab stop, and a focus it held
+    // moves on to the next stop.
+    p_btn->setEnabled(flagEnabled);
     p_btn->setCursor(flagEnabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 

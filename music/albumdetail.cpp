@@ -9,7 +9,6 @@
 #include "core/networkhttp.h"
 #include "music/musiclibraryquery.h"
 #include "music/proc_musictrackactions.h"
-#include "widget/clickablelabel.h"
 #include "widget/coverfetcher.h"
 #include "widget/toastmsg.h"
 #include "widget/topmenubar.h"
@@ -60,14 +59,9 @@ QLayout *AlbumDetail::createStarRow()
     auto *row = albumDetailRow();
     row->setAlignment(Qt::AlignLeft);
     row->addSpacing(13);
-    for (int i = 0; i < 5; ++i) {
-        auto *star = new ClickableLabel;
-        star->setImageResource(QStringLiteral(":/images/star_icon_off.png"));
-        star->setCursor(Qt::PointingHandCursor);
-        connect(star, &ClickableLabel::signal_clicked, this, &AlbumDetail::slot_clickedStar);
-        list_star.append(star);
+    list_star = UiUtil::createStarButtons(5, this, [this](int p_count) { requestSetStarRate(p_count); });
+    for (QPushButton *star : list_star)
         row->addWidget(star);
-    }
     return row;
 }
 
@@ -287,9 +281,7 @@ void AlbumDetail::showSubTabContent(const QString &p_code)
 
 void AlbumDetail::changeStarUI()
 {
-    for (int i = 0; i < list_star.size(); ++i)
-        list_star.at(i)->setImageResource(i < cntStar ? QStringLiteral(":/images/star_icon_on.png")
-                                                      : QStringLiteral(":/images/star_icon_off.png"));
+    UiUtil::showStars(list_star, cntStar);
 }
 
 void AlbumDetail::changeAlbumFavoritesUI()
@@ -340,15 +332,13 @@ void AlbumDetail::requestGetAlbumFavorites()
          QJsonObject{{"album_key", album_key}});
 }
 
-void AlbumDetail::slot_clickedStar()
+void AlbumDetail::requestSetStarRate(int p_asked)
 {
-    const int position = list_star.indexOf(qobject_cast<ClickableLabel *>(sender()));
-    const int asked = position + 1;
     // Without a track there is no album id the device could rate. The stars
     // show the new count once the device has taken it.
     if (album_id > 0)
         send(HTTP_STAR_SET, DeviceApi::controlUrl(global.cloudPaths.music_rateSet),
-             QJsonObject{{"starRate", asked}, {"id", album_id}, {"isAlbum", true}}, asked);
+             QJsonObject{{"starRate", p_asked}, {"id", album_id}, {"isAlbum", true}}, p_asked);
 }
 
 void AlbumDetail::slot_requestAlbumFavorite()

@@ -16,7 +16,6 @@
 #include <QPixmap>
 #include <QString>
 
-class ClickableLabel;
 class CoverFetcher;
 class QImage;
 class Proc_MusicTrackActions;
@@ -50,7 +49,6 @@ public slots:
 private slots:
     void slot_responseHttp(int p_id, QJsonObject p_jsonObject);
     void slot_requestAlbumFavorite();
-    void slot_clickedStar();
     void slot_openDlgInfo();
     void slot_addPlayListTrack();
     void slot_playlistClickedTrack();
@@ -68,6 +66,7 @@ private:
     void changeStarUI();
     void changeAlbumFavoritesUI();
     void requestGetStarRate();
+    void requestSetStarRate(int p_asked);
     void requestGetAlbumFavorites();
     void setResultOfGetStarRate(const QJsonObject &p_reply);
     // A change shows once accepted: p_asked is what the click asked for.
@@ -100,7 +99,7 @@ private:
     QLabel *lb_cover = nullptr;
     QLabel *lb_title = nullptr;
     QLabel *lb_artist = nullptr;
-    QList<ClickableLabel *> list_star;
+    QList<QPushButton *> list_star;
     QPushButton *btn_fav = nullptr;
     TopMenuBar *menubar = nullptr;
     QVBoxLayout *vl_tracks = nullptr;

@@ -9,6 +9,7 @@
 #include "core/networkhttp.h"
 #include "playback/fullscreenrequest.h"
 #include "widget/coverfetcher.h"
+#include "widget/delegate/delegaterowkeys.h"
 #include "widget/delegate/lirktuberelationdelegate.h"
 #include "widget/delegate/musicrelationdelegate.h"
 #include "widget/toastmsg.h"
@@ -62,6 +63,8 @@ FullScreenRelatedContent::FullScreenRelatedContent(QListWidget *p_list, QWidget 
     connect(m_delegateTube, &LirkTubeRelationDelegate::signal_clickedBtn, this,
             &FullScreenRelatedContent::clickedVideoRow);
     m_list->setItemDelegate(m_delegateTube);
+    // The rows, their hearts and menus answer the keyboard as a track row does.
+    DelegateRowKeys::install(m_list);
 }
 
 FullScreenRelatedContent::~FullScreenRelatedContent()

@@ -10,7 +10,6 @@
 #include "playback/fullscreenrelatedcontent.h"
 #include "playback/optionpopupvideodisplay.h"
 #include "playback/popuputil.h"
-#include "widget/clickablelabel.h"
 #include "widget/textlonganimation.h"
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
@@ -39,8 +38,6 @@ const QString TYPE_BUGS_MV = QStringLiteral("BUGS_MV");
 
 const QString IMG_DEFAULT_COVER = QStringLiteral(":/images/def_mus_550.png");
 const QString IMG_RADIO = QStringLiteral(":/images/radio_thumd_play.png");
-const QString IMG_STAR_ON = QStringLiteral(":/images/star_icon_on.png");
-const QString IMG_STAR_OFF = QStringLiteral(":/images/star_icon_off.png");
 
 const int COVER_MIN = 350;
 const int COVER_MAX = 550;
@@ -163,13 +160,9 @@ QWidget *PlayFullScreenRelation::createLeftColumn()
     hl_star->setContentsMargins(0, 0, 0, 0);
     hl_star->setSpacing(0);
     hl_star->setAlignment(Qt::AlignLeft);
-    for (int i = 0; i < STAR_COUNT; ++i) {
-        auto *star = new ClickableLabel();
-        star->setCursor(Qt::PointingHandCursor);
-        connect(star, &ClickableLabel::signal_clicked, this, &PlayFullScreenRelation::slot_clickedStar);
+    list_star = UiUtil::createStarButtons(STAR_COUNT, this, [this](int p_count) { state->changeStars(p_count); });
+    for (QPushButton *star : list_star)
         hl_star->addWidget(star);
-        list_star.append(star);
-    }
 
     btn_videoProp = createButton(QStringLiteral("btn_icon_video_prop"), QStringLiteral(":/images/playfullscreen/icon_video_prop.png"));
     btn_sub = createButton(QStringLiteral("btn_play_sub"), QStringLiteral(":/images/playfullscreen/play_sub_off.png"));
@@ -412,8 +405,7 @@ void PlayFullScreenRelation::resizeEvent(QResizeEvent *event)
 
 void PlayFullScreenRelation::updateStarIcons()
 {
-    for (int i = 0; i < list_star.size(); ++i)
-        list_star.at(i)->setImageResource(i < state->starCount() ? IMG_STAR_ON : IMG_STAR_OFF);
+    UiUtil::showStars(list_star, state->starCount());
 }
 
 void PlayFullScreenRelation::updateFavoriteIcon()
@@ -441,13 +433,6 @@ bool PlayFullScreenRelation::isFavorite() const
 int PlayFullScreenRelation::getStarCount() const
 {
     return state->starCount();
-}
-
-void PlayFullScreenRelation::slot_clickedStar()
-{
-    const int index = list_star.indexOf(qobject_cast<ClickableLabel *>(sender()));
-    if (index >= 0)
-        state->changeStars(index + 1);
 }
 
 void PlayFullScreenRelation::slot_clickedBtn_fav()

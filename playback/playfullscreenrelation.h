@@ -15,7 +15,6 @@
 #include <QString>
 #include <QWidget>
 
-class ClickableLabel;
 class FileDownloader;
 class FullScreenItemActions;
 class FullScreenItemState;
@@ -55,7 +54,6 @@ protected:
 
 private slots:
     void slot_loadImage();
-    void slot_clickedStar();
     void slot_clickedBtn_fav();
     void slot_clickedBtn_sub();
     void slot_clickedHDMI();
@@ -108,7 +106,7 @@ private:
     TextLongAnimation *lb_title = nullptr;
     QPushButton *btn_hdmi = nullptr;
     QWidget *widget_star = nullptr;
-    QList<ClickableLabel *> list_star;
+    QList<QPushButton *> list_star;
     QPushButton *btn_videoProp = nullptr;
     QPushButton *btn_sub = nullptr;
     QPushButton *btn_add = nullptr;

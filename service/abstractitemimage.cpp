@@ -89,6 +89,8 @@ void AbstractItemImage::setUIControl()
     widget_hover->setAutoFillBackground(true);
     widget_hover->setAttribute(Qt::WA_Hover);
     widget_hover->setMouseTracking(true);
+    // Shown only under the mouse, like its buttons: no Tab stop.
+    widget_hover->setFocusPolicy(Qt::NoFocus);
     widget_hover->setProperty("mode", AllBox);
 
     btn_fav_toAdd = createHoverButton(0, Favorite_toAdd, ":/images/album_fav_icon_off.png",

@@ -3,7 +3,7 @@
 //
 //   lirk-fake-device [--address 127.0.0.1] [--tracks 400] [--albums 40] [--videos 12]
 //                    [--control-port 9283] [--db-port 9286] [--file-port 8192]
-//                    [--log-requests [--log-bodies]] [--play-type MUSIC|VIDEO|RADIO]
+//                    [--log-requests [--log-bodies]] [--play-type MUSIC|VIDEO|YOUTUBE|RADIO]
 //                    [--services [--tidal-port 9301] [--bugs-port 9302] [--qobuz-port 9303]
 //                                [--cloud-port 9304] [--itunes-port 9305] [--rest-port 9306]
 //                                [--newpipe-port 9307] [--youtube-port 9308]
@@ -297,7 +297,7 @@ int main(int argc, char **argv)
     parser.addOption({"file-port", "Port of the file server (0: any free one).", "port", "8192"});
     parser.addOption({"log-requests", "Write every request received to standard output."});
     parser.addOption({"log-bodies", "With --log-requests, write each request's body after its path."});
-    parser.addOption({"play-type", "What it plays at start: MUSIC, VIDEO or RADIO.", "type", "MUSIC"});
+    parser.addOption({"play-type", "What it plays at start: MUSIC, VIDEO, YOUTUBE or RADIO.", "type", "MUSIC"});
     parser.addOption({"services", "Also serve the fakes of the outside services."});
     FakeDevice device;
     ServiceFakes fakes;

@@ -225,6 +225,9 @@ QListWidget *AbstractCommonSubWidget::createListWidget(QAbstractItemDelegate *p_
     list->setContentsMargins(0, 0, 20, 0);
     list->setItemDelegate(p_delegate);
     list->setCursor(Qt::PointingHandCursor);
+    // Its rows answer the mouse alone: as a Tab stop it took keys that did
+    // nothing and showed no mark.
+    list->setFocusPolicy(Qt::NoFocus);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setStyleSheet("border:none;");

@@ -71,6 +71,9 @@ void HoverIconButton::followPointer(QWidget *p_cover, QEvent *p_event, const QWi
 HoverIconButton::HoverIconButton(const QString &p_icon, const QString &p_iconPressed, QWidget *parent)
     : QPushButton(parent)
 {
+    // Shown only under the mouse: the Tab key would find it only while the
+    // pointer rests on the cover, as a stop it could not mark.
+    setFocusPolicy(Qt::NoFocus);
     setPictures(p_icon, p_iconPressed);
 }
 

@@ -5,7 +5,7 @@
 // their size would take clicks beside the icon; those fall through to the
 // overlay beneath, which opens the cover's item. The pressed picture, and
 // the light under the mouse where there is one, are painted in that square
-// too.
+// too. It is no Tab stop: it shows only while the mouse is over the cover.
 #include <QColor>
 #include <QPixmap>
 #include <QPushButton>

@@ -80,6 +80,8 @@ ImageLabel::ImageLabel(QWidget *parent)
     hoverWidget->setAutoFillBackground(true);
     hoverWidget->setAttribute(Qt::WA_Hover);
     hoverWidget->setMouseTracking(true);
+    // Shown only under the mouse, like its buttons: no Tab stop.
+    hoverWidget->setFocusPolicy(Qt::NoFocus);
     hoverWidget->hide();
     connect(hoverWidget, &QPushButton::clicked, this, &ImageLabel::slot_clickedItem);
 

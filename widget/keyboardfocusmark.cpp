@@ -122,8 +122,11 @@ void KeyboardFocusMark::mousePressed(QObject *p_watched)
 {
     // Focused by the mouse now, whatever the keyboard did before.
     flagTabbing = false;
+    // A press anywhere in its window ends the mark, also on a part that
+    // takes no focus and leaves it where it was: the next Tab goes on
+    // from there, and marks again.
     auto *widget = qobject_cast<QWidget *>(p_watched);
-    if (keyboardFocused && widget && (widget == keyboardFocused || keyboardFocused->isAncestorOf(widget))) {
+    if (keyboardFocused && widget && widget->window() == keyboardFocused->window()) {
         keyboardFocused = nullptr;
         unmark();
     }

@@ -3,7 +3,7 @@
 // the mouse, a popup closing or the window's first activation gave, and
 // says so on the widget: the dynamic property "keyboardFocus" is true on
 // the one widget the keyboard focused, while it keeps the focus, and false
-// once a click on it or the focus going elsewhere takes the mark away (the
+// once a click in its window or the focus going elsewhere takes the mark away (the
 // window losing and regaining the focus keeps it). The widget is
 // repolished on each change, so that the style draws the mark from the
 // property (FocusRingStyle: a ring along a styled QAbstractButton's or

@@ -29,6 +29,11 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+namespace {
+const QString uiUtilStarOff = QStringLiteral(":/images/star_icon_off.png");
+const QString uiUtilStarOn = QStringLiteral(":/images/star_icon_on.png");
+} // namespace
+
 namespace UiUtil {
 
 QScrollArea *fillWithScrollArea(QWidget *p_page, QWidget *p_content)
@@ -116,6 +121,27 @@ QPushButton *createImageButton(const QString &p_objectName, const QString &p_ima
                           + " { background-color:rgba(0,0,0,0); background-image: url('" + p_imagePath
                           + "'); background-repeat:no-repeat; background-position:center center; } ");
     return button;
+}
+
+QList<QPushButton *> createStarButtons(int p_count, QObject *p_receiver, const std::function<void(int)> &p_pressed)
+{
+    // Room round the picture for the keyboard's ring, clear of the star.
+    const int side = 34;
+    QList<QPushButton *> stars;
+    for (int i = 0; i < p_count; ++i) {
+        QPushButton *star = createImageButton(QStringLiteral("btn_star%1").arg(i + 1), uiUtilStarOff, nullptr);
+        star->setFixedSize(side, side);
+        star->setCursor(Qt::PointingHandCursor);
+        QObject::connect(star, &QPushButton::clicked, p_receiver, [p_pressed, i] { p_pressed(i + 1); });
+        stars << star;
+    }
+    return stars;
+}
+
+void showStars(const QList<QPushButton *> &p_stars, int p_lit)
+{
+    for (int i = 0; i < p_stars.size(); ++i)
+        swapStyleImage(p_stars.at(i), i < p_lit, uiUtilStarOff, uiUtilStarOn);
 }
 
 QMargins keepRingOffLabel(QAbstractButton *p_link)

@@ -3,10 +3,13 @@
 // through style sheets, titles, separators, text elision, duration texts and
 // emptying layouts. Stateless.
 #include <QFont>
+#include <QList>
 #include <QMargins>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+
+#include <functional>
 
 class FileDownloader;
 class QAbstractButton;
@@ -15,6 +18,7 @@ class QApplication;
 class QLabel;
 class QLayout;
 class QLineEdit;
+class QObject;
 class QPushButton;
 class QScrollArea;
 class QWidget;
@@ -36,6 +40,12 @@ QWidget *createLine(const QString &p_colour, int p_height);
 QString elidedText(const QString &p_text, int p_width, const QFont &p_font);
 
 QPushButton *createImageButton(const QString &p_objectName, const QString &p_imagePath, QWidget *p_parent);
+// The p_count stars of a rating, as buttons like a track row's heart: Tab
+// reaches each, Space presses it, the style rings it. p_pressed hears the
+// press of star n (1 to p_count).
+QList<QPushButton *> createStarButtons(int p_count, QObject *p_receiver, const std::function<void(int)> &p_pressed);
+// Lights the first p_lit of p_stars.
+void showStars(const QList<QPushButton *> &p_stars, int p_lit);
 void setButtonImage(QWidget *p_button, const QString &p_imagePath);
 QWidget *createTitleWidget(const QString &p_title);
 // A text link (a label and nothing round it) made room for the keyboard's

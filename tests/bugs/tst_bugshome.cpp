@@ -1,14 +1,18 @@
 // The Bugs home and explore pages against the fake Bugs API and the fake
 // device: what each section asks for and when, what it shows for an
 // answer, a failure or nothing, what its tiles, rows and "View All"
-// buttons open and play, and replies that come after the body went.
+// buttons open and play, replies that come after the body went, and a walk
+// of the home by the Tab key that finds every stop shown.
 #include "bugsfixture.h"
 #include "fakebugslists.h"
 #include "fakedevicebugs.h"
+#include "koreanui.h"
+#include "tabwalk.h"
 #include "testkit.h"
 #include "testregistry.h"
 #include "tidalfixture.h"
 #include "tidalsectionprobe.h"
+#include "testscreen.h"
 
 #include "bugs/bugsexplore.h"
 #include "bugs/bugshome.h"
@@ -20,6 +24,7 @@
 #include "core/global.h"
 #include "widget/nodata_widget.h"
 #include "widget/pushbtn_withid.h"
+#include "widget/uiutil.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -155,6 +160,40 @@ private slots:
         QCOMPARE(section.getHistoryData().last(),
                  (QJsonObject{{"pageCode", "BUGS___HOME_MUSIC_CHART"},
                               {"data", QJsonObject{{"pageCode", "BUGS___HOME_MUSIC_CHART"}}}}));
+    }
+
+    // Every stop of the home, with its tiles and chart rows, is one a person
+    // sees marked (the chart's list was a stop that showed nothing); in
+    // both languages, at 1024 x 768 (and at a pixel ratio of 2 as its own
+    // suite entry).
+    void homeWalkShowsEveryStop_data()
+    {
+        QTest::addColumn<bool>("flagKorean");
+        QTest::newRow("English") << false;
+        QTest::newRow("Korean") << true;
+    }
+    void homeWalkShowsEveryStop()
+    {
+        QFETCH(bool, flagKorean);
+        KoreanUi korean(flagKorean);
+        QCOMPARE(korean.isInstalled(), flagKorean);
+        TestScreen::setPrimaryGeometry(QRect(0, 0, 1920, 1080));
+        UiUtil::applyApplicationStyle(qApp);
+        FakeBugsLists::route(*fake, "genre/track/total/all", Lists::Track, 10, "New");
+        FakeBugsLists::route(*fake, "chart/track/realtime", Lists::Track, 5, "Chart");
+        BugsSectionProbe section;
+        section.resize(1024, 768);
+        section.show();
+        section.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&section));
+        auto *page = qobject_cast<bugs::BugsHome *>(section.currentPage());
+        QVERIFY(page);
+        QTRY_COMPARE(tidalTileIndicesIn<bugs::ItemTrackSqure_bugs>(page, 1).size(), 10);
+        QTRY_COMPARE(bugsListOf(page)->count(), 5);
+        const int blind = TabWalk::warnBlindStops(&section);
+        TestKit::clearApplicationStyle();
+        TestScreen::setPrimaryGeometry(QRect(0, 0, 800, 600));
+        QCOMPARE(blind, 0);
     }
 
     void homeReplyAfterLogoutChangesNothing()

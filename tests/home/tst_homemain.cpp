@@ -377,7 +377,7 @@ private slots:
         QVERIFY(activate());
         QAbstractButton *pageButton = nullptr;
         for (QAbstractButton *button : sections().first()->findChildren<QAbstractButton *>())
-            if (!pageButton && button->isVisible() && (button->focusPolicy() & Qt::TabFocus))
+            if (!pageButton && button->isVisible() && button->isEnabled() && (button->focusPolicy() & Qt::TabFocus))
                 pageButton = button;
         QVERIFY(pageButton);
         pageButton->setFocus(Qt::TabFocusReason);

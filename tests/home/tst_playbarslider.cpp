@@ -6,9 +6,11 @@
 
 #include "home/playbarslider.h"
 #include "tabwalk.h"
+#include "widget/keyboardfocusmark.h"
 #include "widget/uiutil.h"
 
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -208,6 +210,55 @@ private slots:
         QCOMPARE(marked.pixelColor(390, slider->height() - 1), QColor(Qt::white));
         QVERIFY(TabWalk::tabTo(before));
         QCOMPARE(painted(slider), plain);
+        TestKit::clearApplicationStyle();
+    }
+    // A click on an empty part of the window takes the keyboard's mark
+    // away, from the slider as from a button, whether the part takes the
+    // focus (a page's scroll area) or not (the bar's ground).
+    void markGoesOnAClickElsewhere_data()
+    {
+        QTest::addColumn<bool>("flagSlider");
+        QTest::addColumn<bool>("flagPartTakesFocus");
+        QTest::newRow("slider, a page") << true << true;
+        QTest::newRow("slider, the bar's ground") << true << false;
+        QTest::newRow("button, a page") << false << true;
+        QTest::newRow("button, the bar's ground") << false << false;
+    }
+    void markGoesOnAClickElsewhere()
+    {
+        QFETCH(bool, flagSlider);
+        QFETCH(bool, flagPartTakesFocus);
+        UiUtil::applyApplicationStyle(qApp);
+        SeekReceiver receiver;
+        QWidget window;
+        window.setStyleSheet("QWidget#ground { background:#212121; }");
+        auto *page = new QScrollArea(&window);
+        page->setWidget(new QWidget);
+        page->setWidgetResizable(true);
+        page->setGeometry(0, 0, 400, 200);
+        auto *ground = new QWidget(&window);
+        ground->setObjectName("ground");
+        ground->setGeometry(0, 200, 400, 100);
+        auto *slider = new PlayBarSlider(&receiver, ground);
+        slider->setGeometry(0, 10, 400, 5);
+        place(slider, 400, 1000, 300);
+        auto *button = UiUtil::createImageButton("btn_next", ":/images/icon_next_w.png", ground);
+        button->setGeometry(150, 30, 80, 60);
+        window.resize(400, 300);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget *control = flagSlider ? static_cast<QWidget *>(slider) : button;
+        const QImage plain = control->grab().toImage();
+        QVERIFY(TabWalk::tabTo(control));
+        QVERIFY(control->grab().toImage() != plain);
+        const QPoint elsewhere = flagPartTakesFocus ? QPoint(200, 100) : QPoint(20, 260);
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, elsewhere);
+        QVERIFY(!KeyboardFocusMark::isMarked(control));
+        QCOMPARE(control->grab().toImage(), plain);
+        // The next Tab marks again.
+        QVERIFY(TabWalk::tabTo(control));
+        QVERIFY(KeyboardFocusMark::isMarked(control));
         TestKit::clearApplicationStyle();
     }
 };

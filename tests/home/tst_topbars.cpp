@@ -2,6 +2,7 @@
 // suggestions, the suggestion list, the sub-menu tabs and back/forward.
 #include "fakehttpserver.h"
 #include "requestidspy.h"
+#include "tabwalk.h"
 #include "testregistry.h"
 
 #include "core/global.h"
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -462,6 +464,39 @@ private slots:
         bar.getBtnNext()->click();
         QCOMPARE(back.count(), 1);
         QCOMPARE(next.count(), 1);
+    }
+
+    // An arrow with no page to go to is no Tab stop; it is one again once
+    // there is a page, and one the focus sat on when it greyed lets it go.
+    void greyedArrowIsNoStop()
+    {
+        QWidget window;
+        auto *before = new QPushButton("Before", &window);
+        auto *bar = new TopNaviBar(&window);
+        auto *after = new QPushButton("After", &window);
+        auto *layout = new QVBoxLayout(&window);
+        for (QWidget *widget : {static_cast<QWidget *>(before), static_cast<QWidget *>(bar), static_cast<QWidget *>(after)})
+            layout->addWidget(widget);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto arrowStops = [&] {
+            QList<QWidget *> arrows;
+            for (QWidget *stop : TabWalk::stops(&window))
+                if (stop == bar->getBtnBack() || stop == bar->getBtnNext())
+                    arrows << stop;
+            return arrows;
+        };
+        QCOMPARE(arrowStops(), QList<QWidget *>());
+        bar->setEnabledBtnNext(true);
+        QCOMPARE(arrowStops(), QList<QWidget *>{bar->getBtnNext()});
+        bar->setEnabledBtnBack(true);
+        QCOMPARE(arrowStops(), (QList<QWidget *>{bar->getBtnBack(), bar->getBtnNext()}));
+
+        QVERIFY(TabWalk::tabTo(bar->getBtnNext()));
+        bar->setEnabledBtnNext(false);
+        QVERIFY(!bar->getBtnNext()->hasFocus());
+        QCOMPARE(arrowStops(), QList<QWidget *>{bar->getBtnBack()});
     }
 
     void searchBarFollowsTheWidth()

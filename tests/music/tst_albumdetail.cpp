@@ -22,8 +22,10 @@
 #include "playlistchooserprobe.h"
 #include "requestidspy.h"
 #include "toastprobe.h"
-#include "widget/clickablelabel.h"
+#include "tabwalk.h"
+#include "widget/keyboardfocusmark.h"
 #include "widget/trackinfoedit.h"
+#include "widget/uiutil.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -53,6 +55,12 @@ QJsonObject albumMessage(int p_albumId)
                                   {"album", QString("Album %1").arg(p_albumId)}, {"artist", "Artist 1"},
                                   {"title", QString("Track %1").arg(i)}, {"data", QString("/storage/t%1.flac").arg(i)}});
     return QJsonObject{{"pageCode", "albumInfo"}, {"op_type", 11}, {"op_data", tracks}};
+}
+
+// Star p_count of the page's rating (1 to 5).
+QPushButton *albumPageStar(QWidget *p_page, int p_count)
+{
+    return p_page->findChild<QPushButton *>(QStringLiteral("btn_star%1").arg(p_count));
 }
 
 bool albumFavoriteShown(AlbumDetail &p_page)
@@ -100,10 +108,9 @@ class TestAlbumPages : public QObject
 
     int litStars(AlbumDetail &p_page)
     {
-        const QImage on = QPixmap(":/images/star_icon_on.png").toImage();
         int lit = 0;
-        for (ClickableLabel *star : p_page.findChildren<ClickableLabel *>())
-            lit += star->pixmap(Qt::ReturnByValue).toImage() == on ? 1 : 0;
+        for (int count = 1; count <= 5; ++count)
+            lit += albumPageStar(&p_page, count)->styleSheet().contains("star_icon_on.png") ? 1 : 0;
         return lit;
     }
 
@@ -119,6 +126,8 @@ private slots:
     }
     void cleanup()
     {
+        // A check that failed midway left the keyboard's look on.
+        TestKit::clearApplicationStyle();
         QCOMPARE(DialogHook::pending(), 0);
         delete device;
         delete cloud;
@@ -216,14 +225,14 @@ private slots:
         AlbumDetail page;
         page.show();
         page.setDataABSPage(albumMessage(5));
-        emit page.findChildren<ClickableLabel *>().at(2)->signal_clicked();
+        albumPageStar(&page, 3)->click();
         QVERIFY(device->waitFor("/music.rate.set"));
         QCOMPARE(device->last("/music.rate.set").json(),
                  (QJsonObject{{"starRate", 3}, {"id", 5}, {"isAlbum", true}}));
         QTRY_VERIFY(ToastProbe::texts(&page).contains("You cannot change the star rating"));
         QCOMPARE(litStars(page), 0);
         device->route("/music.rate.set", FakeHttpServer::Reply::json(QJsonObject{{"status", "OK"}}));
-        emit page.findChildren<ClickableLabel *>().at(2)->signal_clicked();
+        albumPageStar(&page, 3)->click();
         QTRY_COMPARE(litStars(page), 3);
 
         page.findChild<QPushButton *>("btn_fav")->click();
@@ -316,12 +325,46 @@ private slots:
         }
     }
 
+    // The stars are Tab stops as a track row's heart is: each shows the
+    // keyboard's mark, and Space on one sends what its click sends.
+    void starsAreWorkedByTheKeyboard()
+    {
+        UiUtil::applyApplicationStyle(qApp);
+        device->route("/music.rate.set", FakeHttpServer::Reply::json(QJsonObject{{"status", "OK"}}));
+        AlbumDetail page;
+        page.resize(1024, 768);
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        page.setDataABSPage(albumMessage(5));
+        albumPageStar(&page, 4)->click();
+        QVERIFY(device->waitFor("/music.rate.set"));
+        const QJsonObject clicked = device->last("/music.rate.set").json();
+        QTRY_COMPARE(litStars(page), 4);
+
+        const QList<QWidget *> stops = TabWalk::stops(&page);
+        for (int count = 1; count <= 5; ++count)
+            QVERIFY2(stops.contains(albumPageStar(&page, count)), qPrintable(QString::number(count)));
+        QPushButton *second = albumPageStar(&page, 2);
+        QVERIFY(TabWalk::tabTo(second));
+        QVERIFY(KeyboardFocusMark::isMarked(second));
+        QTest::keyClick(second, Qt::Key_Space);
+        QVERIFY(device->waitFor("/music.rate.set", 2));
+        QCOMPARE(device->last("/music.rate.set").json(), (QJsonObject{{"starRate", 2}, {"id", 5}, {"isAlbum", true}}));
+        QTRY_COMPARE(litStars(page), 2);
+        QVERIFY(TabWalk::tabTo(albumPageStar(&page, 4)));
+        QTest::keyClick(albumPageStar(&page, 4), Qt::Key_Space);
+        QVERIFY(device->waitFor("/music.rate.set", 3));
+        QCOMPARE(device->last("/music.rate.set").json(), clicked);
+        QCOMPARE(TabWalk::describe(TabWalk::blindStops(&page)), QString());
+    }
+
     void emptyAlbumSendsNoPlayNorStar()
     {
         AlbumDetail page;
         page.setDataABSPage(QJsonObject{{"pageCode", "albumInfo"}});
         TestKit::buttonOf(&page, "Play all")->click();
-        emit page.findChildren<ClickableLabel *>().at(1)->signal_clicked();
+        albumPageStar(&page, 2)->click();
         QTest::qWait(200);
         QCOMPARE(device->requests("/music_song").size(), 0);
         QCOMPARE(device->requests("/music.rate.set").size(), 0);

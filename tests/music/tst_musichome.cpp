@@ -2,7 +2,8 @@
 // recently played albums (at most thirty, their texts when there are none
 // or the reply is unusable), the albums added last, the login notice of the
 // playlist rows and their loads after a login, the reloads each event
-// makes, and replies of a replaced load dropped.
+// makes, replies of a replaced load dropped, and a tile under the mouse
+// that adds no Tab stop.
 #include "testregistry.h"
 #include "testkit.h"
 
@@ -20,6 +21,9 @@
 #include "librarydbfixture.h"
 #include "memberfakes.h"
 #include "music/musichome.h"
+#include "tabwalk.h"
+#include "widget/imagelabel.h"
+#include "widget/uiutil.h"
 #include "widget/frameartist.h"
 #include "widget/framefriendplaylist.h"
 #include "widget/framemyplaylist.h"
@@ -31,6 +35,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -94,6 +99,8 @@ private slots:
     }
     void cleanup()
     {
+        // A check that failed midway left the keyboard's look on.
+        TestKit::clearApplicationStyle();
         global.flagConnected = false;
         FakeCloudMember::logOut();
         delete device;
@@ -254,6 +261,34 @@ private slots:
             codes << call.first().toString();
         QCOMPARE(codes, (QStringList{PAGECODE_M_VA_PLAYALBUM, PAGECODE_M_VA_ADDEDALBUM, PAGECODE_M_VA_MYPLAYLIST,
                                      PAGECODE_M_VA_FRIENDPLAYLIST, PAGECODE_M_VA_RECOMMENDARTIST}));
+    }
+
+    // The pointer resting on a tile shows its overlay and buttons; the Tab
+    // key still finds the page's stops and no other, each marked.
+    void tileUnderTheMouseAddsNoStop()
+    {
+        UiUtil::applyApplicationStyle(qApp);
+        MusicHome home;
+        home.resize(1024, 768);
+        home.show();
+        home.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&home));
+        QTRY_COMPARE(homeTiles<FrameRecentAlbum>(home, PAGECODE_M_VA_PLAYALBUM), 30);
+        QWindow *handle = home.windowHandle();
+        QTest::mouseMove(handle, QPoint(home.width() - 2, home.height() - 2));
+        const QList<QWidget *> stopsAway = TabWalk::stops(&home);
+        QVERIFY(!stopsAway.isEmpty());
+
+        auto *tile = homeStack(home, PAGECODE_M_VA_PLAYALBUM)->findChildren<FrameRecentAlbum *>().first();
+        auto *overlay = tile->findChild<ImageLabel *>()->findChild<QPushButton *>("hoverWidget");
+        QTest::mouseMove(handle, overlay->mapTo(&home, QPoint(10, 10)));
+        QTRY_VERIFY(overlay->isVisible());
+        const QList<QWidget *> stopsUnder = TabWalk::stops(&home);
+        QCOMPARE(stopsUnder.size(), stopsAway.size());
+        QCOMPARE(QSet<QWidget *>(stopsUnder.begin(), stopsUnder.end()),
+                 QSet<QWidget *>(stopsAway.begin(), stopsAway.end()));
+        QCOMPARE(TabWalk::describe(TabWalk::blindStops(&home)), QString());
+        QVERIFY(overlay->isVisible());
     }
 };
 

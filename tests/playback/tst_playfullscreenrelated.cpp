@@ -12,12 +12,17 @@
 #include "librarydbfixture.h"
 #include "playback/fullscreenitem.h"
 #include "playback/playfullscreenrelation.h"
+#include "tabwalk.h"
+#include "testkit.h"
 #include "toastprobe.h"
 #include "widget/delegate/lirktuberelationdelegate.h"
 #include "widget/delegate/musicrelationdelegate.h"
+#include "widget/keyboardfocusmark.h"
+#include "widget/uiutil.h"
 
 #include <QJsonArray>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSet>
 #include <QtTest>
 
@@ -132,6 +137,8 @@ private slots:
     }
     void cleanup()
     {
+        // A check that failed midway left the keyboard's look on.
+        TestKit::clearApplicationStyle();
         delete page;
         delete files;
         stopFakes();
@@ -413,6 +420,60 @@ private slots:
         QVERIFY(QTest::qWaitFor([this] { return settled(); }, 5000));
         QTRY_COMPARE(ToastProbe::texts(page), QStringList{"Unable to change the Favorites setting."});
         QVERIFY(!page->isFavorite());
+    }
+
+    // The rows, their hearts and menus are Tab stops as a track row's are,
+    // each marked; Space on one reports what a click on it does; and the
+    // page's walk finds no stop that shows nothing.
+    void relatedRowsAreWorkedByTheKeyboard_data()
+    {
+        QTest::addColumn<bool>("flagVideo");
+        QTest::newRow("music") << false;
+        QTest::newRow("video") << true;
+    }
+    void relatedRowsAreWorkedByTheKeyboard()
+    {
+        QFETCH(bool, flagVideo);
+        UiUtil::applyApplicationStyle(qApp);
+        page->resize(1024, 768);
+        page->show();
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        if (flagVideo) {
+            showVideos(threeVideos());
+        } else {
+            page->setDataPlayFullScreen(pollOf(playingTrack("1")));
+            QVERIFY(QTest::qWaitFor([this] { return settled(); }, 5000));
+        }
+        QVERIFY(list()->count() >= 3);
+        QCOMPARE(TabWalk::warnBlindStops(page), 0);
+        auto *delegate = qobject_cast<AbstractRowDelegate *>(list()->itemDelegate());
+        QSignalSpy reported(delegate, &AbstractRowDelegate::signal_clickedBtn);
+
+        const QList<QWidget *> stops = TabWalk::stops(page);
+        QVERIFY(!stops.contains(list()));
+        // The keys over the second row.
+        QPushButton *rowKey = nullptr;
+        const QRect second = list()->visualRect(list()->model()->index(1, 0));
+        for (QPushButton *key : list()->viewport()->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly))
+            rowKey = key->geometry() == second ? key : rowKey;
+        QVERIFY(rowKey);
+        const QList<QPushButton *> keys = QList<QPushButton *>{rowKey}
+            + rowKey->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(keys.size(), 3);
+        for (QPushButton *key : keys) {
+            QVERIFY(stops.contains(key));
+            const QPoint centre = key->mapTo(list()->viewport(), key->rect().center());
+            QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+            QCOMPARE(reported.size(), 1);
+            const QList<QVariant> clicked = reported.takeFirst();
+            QVERIFY(TabWalk::tabTo(key));
+            QVERIFY(KeyboardFocusMark::isMarked(key));
+            QTest::keyClick(key, Qt::Key_Space);
+            QCOMPARE(reported.size(), 1);
+            QCOMPARE(reported.takeFirst(), clicked);
+        }
+        QVERIFY(QTest::qWaitFor([this] { return settled(); }, 5000));
     }
 
     void failedOrLateRelatedListFillsNothing()

@@ -18,7 +18,10 @@
 #include "playback/optionpopupvideodisplay.h"
 #include "playback/optmorepopup.h"
 #include "playback/playfullscreenrelation.h"
+#include "tabwalk.h"
 #include "widget/dialog_playlist.h"
+#include "widget/keyboardfocusmark.h"
+#include "widget/uiutil.h"
 #include "widget/textlonganimation.h"
 
 #include <QAction>
@@ -106,6 +109,8 @@ private slots:
     }
     void cleanup()
     {
+        // A check that failed midway left the keyboard's look on.
+        TestKit::clearApplicationStyle();
         delete page;
         delete files;
         stopFakes();
@@ -327,7 +332,7 @@ private slots:
     {
         page->setDataPlayFullScreen(poll(musicData()));
         QVERIFY(QTest::qWaitFor([this] { return idle(); }, 5000));
-        const QList<QLabel *> stars = child<QWidget>("widget_fullScreenStar")->findChildren<QLabel *>();
+        const QList<QPushButton *> stars = child<QWidget>("widget_fullScreenStar")->findChildren<QPushButton *>();
         QCOMPARE(stars.size(), 5);
 
         setRatingsRefused(*device, true);
@@ -343,6 +348,39 @@ private slots:
         QTRY_COMPARE(page->getStarCount(), 3);
         QCOMPARE(rating(*device, false, 7), 3);
         QCOMPARE(ToastProbe::texts(page).size(), 1);
+    }
+
+    // The stars are Tab stops as the heart beside them is: each marked, and
+    // Space on one sends what its click sends.
+    void starsAreWorkedByTheKeyboard()
+    {
+        UiUtil::applyApplicationStyle(qApp);
+        page->show();
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        page->setDataPlayFullScreen(poll(musicData()));
+        QVERIFY(QTest::qWaitFor([this] { return idle(); }, 5000));
+        const QList<QPushButton *> stars = child<QWidget>("widget_fullScreenStar")->findChildren<QPushButton *>();
+        QCOMPARE(stars.size(), 5);
+        stars.at(3)->click();
+        QVERIFY(device->waitFor("/music.rate.set"));
+        const QJsonObject clicked = device->last("/music.rate.set").json();
+        QTRY_COMPARE(page->getStarCount(), 4);
+
+        const QList<QWidget *> stops = TabWalk::stops(page);
+        for (QPushButton *star : stars)
+            QVERIFY(stops.contains(star));
+        QVERIFY(TabWalk::tabTo(stars.at(1)));
+        QVERIFY(KeyboardFocusMark::isMarked(stars.at(1)));
+        QTest::keyClick(stars.at(1), Qt::Key_Space);
+        QVERIFY(device->waitFor("/music.rate.set", 2));
+        QCOMPARE(device->last("/music.rate.set").json(), (QJsonObject{{"starRate", 2}, {"id", 7}, {"isAlbum", false}}));
+        QTRY_COMPARE(page->getStarCount(), 2);
+        QVERIFY(TabWalk::tabTo(stars.at(3)));
+        QTest::keyClick(stars.at(3), Qt::Key_Space);
+        QVERIFY(device->waitFor("/music.rate.set", 3));
+        QCOMPARE(device->last("/music.rate.set").json(), clicked);
+        QTRY_COMPARE(page->getStarCount(), 4);
     }
 
     void musicFavouriteWaitsForTheCloud_data()

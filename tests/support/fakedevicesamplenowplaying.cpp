@@ -9,7 +9,7 @@
 
 QStringList samplePlayTypes()
 {
-    return {QStringLiteral("MUSIC"), QStringLiteral("VIDEO"), QStringLiteral("RADIO")};
+    return {QStringLiteral("MUSIC"), QStringLiteral("VIDEO"), QStringLiteral("YOUTUBE"), QStringLiteral("RADIO")};
 }
 
 bool setSampleNowPlaying(FakeDevice &p_device, const QString &p_playType)
@@ -31,6 +31,14 @@ bool setSampleNowPlaying(FakeDevice &p_device, const QString &p_playType)
         setNowPlayingValue(p_device, "titleName", QStringLiteral("Holiday film"));
         setNowPlayingValue(p_device, "path", QStringLiteral("/storage/video/holiday.mp4"));
         setNowPlayingValue(p_device, "artistName", QString());
+        setNowPlayingValue(p_device, "thumbnail", QJsonArray());
+    } else if (p_playType == QLatin1String("YOUTUBE")) {
+        // A LirkTube video: its id and channel as the device sends them; its
+        // related videos are the program's samples.
+        setNowPlayingValue(p_device, "titleName", QStringLiteral("Sample clip"));
+        setNowPlayingValue(p_device, "albumName", QStringLiteral("sample0"));
+        setNowPlayingValue(p_device, "artistName", QStringLiteral("Sample channel"));
+        setNowPlayingValue(p_device, "path", QString());
         setNowPlayingValue(p_device, "thumbnail", QJsonArray());
     } else {
         // A channel without a picture: the page shows its name over the radio picture.

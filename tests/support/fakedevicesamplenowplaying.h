@@ -10,7 +10,7 @@
 // The kinds the program can start with.
 QStringList samplePlayTypes();
 // Makes the device play a sample item of that kind ("MUSIC", "VIDEO",
-// "RADIO"); false, and nothing changed, for any other kind.
+// "YOUTUBE", "RADIO"); false, and nothing changed, for any other kind.
 bool setSampleNowPlaying(FakeDevice &p_device, const QString &p_playType);
 
 // The sample's queue: the library's first p_count tracks, the first one

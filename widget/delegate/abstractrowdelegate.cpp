@@ -41,6 +41,11 @@ bool AbstractRowDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
     const int code = DelegateUtil::clickedPart(event, model, index, rowButtonAreas(option.rect, index), rowCode,
                                                pressedRole);
     if (code != 0)
-        emit signal_clickedBtn(DelegateUtil::rowIndex(index, indexKey), reportedCode(code, index));
+        pressPart(index, code);
     return true;
+}
+
+void AbstractRowDelegate::pressPart(const QModelIndex &p_index, int p_code)
+{
+    emit signal_clickedBtn(DelegateUtil::rowIndex(p_index, indexKey), reportedCode(p_code, p_index));
 }

@@ -18,6 +18,15 @@ public:
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
 
+    /** The parts of one row a click reports (the row's own code is rowPartCode()). */
+    QVector<DelegateUtil::ButtonArea> partsOf(const QRect &p_row, const QModelIndex &p_index) const
+    {
+        return rowButtonAreas(p_row, p_index);
+    }
+    int rowPartCode() const { return rowCode; }
+    /** Reports part p_code of the row as a completed click on it does. */
+    void pressPart(const QModelIndex &p_index, int p_code);
+
 signals:
     void signal_clickedBtn(int p_index, int p_btnType);
 
