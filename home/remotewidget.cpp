@@ -6,6 +6,7 @@
 #include "core/networkhttp.h"
 #include "widget/devicecommandnotice.h"
 #include "widget/focustrap.h"
+#include "widget/outsidetext.h"
 #include "widget/remotebtnitem.h"
 #include "home/volumebox.h"
 #include "widget/searchdevicewidget.h"
@@ -449,7 +450,7 @@ void RemoteWidget::slot_connectedDevice()
     const QPixmap pixmap = UiUtil::loadPixmap(devicePicture(global.device.getDeviceType()));
     lb_deviceImg->setPixmap(pixmap);
     lb_deviceImg->resize(pixmap.size());
-    lb_deviceName->setText(global.device.getDeviceName());
-    lb_deviceType->setText(global.device.getDeviceType());
-    lb_deviceIP->setText(global.device.getDeviceIP());
+    OutsideText::setLabel(lb_deviceName, global.device.getDeviceName());
+    OutsideText::setLabel(lb_deviceType, global.device.getDeviceType());
+    OutsideText::setLabel(lb_deviceIP, global.device.getDeviceIP());
 }

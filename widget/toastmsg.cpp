@@ -1,5 +1,7 @@
 #include "widget/toastmsg.h"
 
+#include "widget/outsidetext.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
@@ -232,7 +234,7 @@ QWidget *buildToast(QWidget *p_host, const QString &p_message)
     toast->setStyleSheet(QStringLiteral("#toastMsg { background-color:%1;border-radius:5px; } "
                                         "QLabel { color:#FFFFFF;font-size:20px;background-color:transparent; }")
                              .arg(kToastGround.name()));
-    auto *label = new QLabel(p_message);
+    QLabel *label = OutsideText::createLabel(p_message);
     label->setAlignment(Qt::AlignCenter);
     auto *row = new QHBoxLayout(toast);
     row->setContentsMargins(35, 20, 35, 15);

@@ -3,6 +3,7 @@
 #include "core/filedownloader.h"
 #include "widget/focusringstyle.h"
 #include "widget/keyboardfocusmark.h"
+#include "widget/outsidetext.h"
 #include "widget/resourcepixmap.h"
 
 #include <QFileInfo>
@@ -104,7 +105,8 @@ QWidget *createLine(const QString &p_colour, int p_height)
 QString elidedText(const QString &p_text, int p_width, const QFont &p_font)
 {
     const int width = p_width < 6 ? p_width : p_width - 5;
-    return QFontMetrics(p_font).elidedText(p_text, Qt::ElideRight, width);
+    // The metrics lay out the whole text: a text of megabytes would hold the window.
+    return QFontMetrics(p_font).elidedText(OutsideText::cut(p_text), Qt::ElideRight, width);
 }
 
 QPushButton *createImageButton(const QString &p_objectName, const QString &p_imagePath, QWidget *p_parent)
