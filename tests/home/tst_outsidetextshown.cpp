@@ -38,7 +38,7 @@ namespace {
 
 enum OutsideSource { FromPlayBar, FromFullScreen, FromDeviceSearch, FromFriend, FromToast, FromTidalAlbum, FromQobuzAlbum, FromBugsAlbum, FromRadioTile };
 
-// The picture the markup names: pure red, a colour no text here is drawn in.
+// The picture the markup names: red, a colour no text here is drawn in.
 const QRgb kPictureColour = qRgb(255, 0, 0);
 
 QJsonObject outsideTrack(const QString &p_text, const QString &p_artist = QString())
@@ -71,7 +71,7 @@ bool drawsPicture(QWidget *p_root)
     const QImage shot = p_root->grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)
-            if (shot.pixel(x, y) == kPictureColour)
+            if (qRed(shot.pixel(x, y)) > 200 && qGreen(shot.pixel(x, y)) < 60 && qBlue(shot.pixel(x, y)) < 60)
                 return true;
     return false;
 }
@@ -256,11 +256,11 @@ private slots:
         // Laid out and painted, as the screen shows it.
         QTest::qWait(100);
         QVERIFY2(!drawsPicture(root), "the picture the text names is drawn");
+        QVERIFY2(!fifo->wasOpened(), "the pipe the text names was opened");
         for (QLabel *label : labelsShowing(root, text))
             QVERIFY2(label->textFormat() == Qt::PlainText,
                      qPrintable(QString("%1 %2 reads its text as markup").arg(label->metaObject()->className(),
                                                                                label->objectName())));
-        QVERIFY2(!fifo->wasOpened(), "the pipe the text names was opened");
     }
 
     // The metrics lay out the whole of what they are given: a 4 MB title

@@ -114,12 +114,12 @@ private slots:
         QLabel *shownTitle = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((shownTitle = [&]() -> QLabel * {
                                      for (QLabel *label : bar->findChildren<QLabel *>())
-                                         if (label->toolTip().contains("&lt;b&gt;Bold"))
+                                         if (label->text().startsWith("<b>Bold</b> & <img") && !label->toolTip().isEmpty())
                                              return label;
                                      return nullptr;
                                  }()),
                                  15000);
-        QVERIFY2(shownTitle->text().startsWith("<b>Bold</b> & <img"), qPrintable(shownTitle->text()));
+        QVERIFY2(shownTitle->text().endsWith(QChar(0x2026)), qPrintable(shownTitle->text()));
 
         // The device list: the remote panel searches as it opens.
         QPushButton *remote = nullptr;

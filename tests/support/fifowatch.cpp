@@ -13,12 +13,16 @@ FifoWatch::FifoWatch(const QString &p_path)
     m_flagValid = ::mkfifo(name.constData(), 0600) == 0;
     if (!m_flagValid)
         return;
+    // A reader that met the end may come again (a label retries its picture
+    // at each layout): each open is let through.
     m_writer = std::thread([this, name] {
-        const int fd = ::open(name.constData(), O_WRONLY);
-        if (!m_flagEnding.load())
-            m_flagOpened.store(true);
-        if (fd >= 0)
-            ::close(fd);
+        while (!m_flagEnding.load()) {
+            const int fd = ::open(name.constData(), O_WRONLY);
+            if (!m_flagEnding.load())
+                m_flagOpened.store(true);
+            if (fd >= 0)
+                ::close(fd);
+        }
     });
 }
 

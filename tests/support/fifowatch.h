@@ -1,7 +1,7 @@
 #pragma once
 // A named pipe that tells whether anything opened it for reading. A thread
 // waits to open it for writing, which the kernel lets through only once a
-// reader comes; it then closes at once, so the reader meets the end of the
+// reader comes; it then closes at once, so each reader meets the end of the
 // file instead of waiting for good (a test that would catch such a reader
 // fails instead of hanging).
 #include <QString>
