@@ -216,7 +216,11 @@ QPixmap loadPixmap(const QString &p_path)
     }
     if (!pixmap.isNull())
         return pixmap;
-    QMessageBox::about(nullptr, "Image load Error", "Image load Error[Common]...Retry.. (p_url :" + p_path);
+    // The path is shown as its characters.
+    QMessageBox box(QMessageBox::Information, "Image load Error",
+                    "Image load Error[Common]...Retry.. (p_url :" + OutsideText::cut(p_path), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
     return QPixmap();
 }
 

@@ -6,7 +6,6 @@
 // the pipe the markup names is never opened.
 #include "testregistry.h"
 
-#include "core/appsettings.h"
 #include "fifowatch.h"
 #include "home/homemain.h"
 #include "home/mainwindow.h"
@@ -19,19 +18,10 @@
 #include <QAbstractButton>
 #include <QJsonArray>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-QString whereIs(const QWidget *p_widget)
-{
-    QStringList chain;
-    for (const QWidget *w = p_widget; w && chain.size() < 4; w = w->parentWidget())
-        chain << QString("%1(%2)").arg(w->metaObject()->className(), w->objectName());
-    return chain.join(" < ");
-}
 
 // A text whose "&" would underline the next letter and make it a shortcut.
 bool makesShortcut(const QString &p_text)
@@ -51,13 +41,13 @@ QStringList markupReaders(QWidget *p_root)
             continue;
         auto *label = qobject_cast<QLabel *>(widget);
         if (label && label->textFormat() != Qt::PlainText)
-            found << QString("%1: label reads \"%2\" as %3").arg(whereIs(label), label->text().left(80),
+            found << QString("%1: label reads \"%2\" as %3").arg(shell::describe(label), label->text().left(80),
                                                                   label->textFormat() == Qt::RichText ? "rich text" : "either");
         if (!OutsideText::isPlainToolTip(widget->toolTip()))
-            found << QString("%1: tooltip \"%2\"").arg(whereIs(widget), widget->toolTip().left(80));
+            found << QString("%1: tooltip \"%2\"").arg(shell::describe(widget), widget->toolTip().left(80));
         auto *button = qobject_cast<QAbstractButton *>(widget);
         if (button && makesShortcut(button->text()))
-            found << QString("%1: button text \"%2\"").arg(whereIs(button), button->text().left(80));
+            found << QString("%1: button text \"%2\"").arg(shell::describe(button), button->text().left(80));
     }
     return found;
 }
@@ -95,14 +85,7 @@ private slots:
                                              {"isPlaying", true},
                                              {"repeatMode", 0},
                                              {"shuffleMode", 0}});
-        {
-            QSettings settings(AppSettings::organizationName, AppSettings::applicationName);
-            settings.setValue(AppSettings::key_tutorial, false);
-            settings.setValue(AppSettings::key_width, 1300);
-            settings.setValue(AppSettings::key_height, 900);
-        }
-        QVERIFY(shell::storeDevice(fx.device.deviceData()));
-        shell::clearGlobalDevice();
+        QVERIFY(shell::startOnStoredDevice(fx.device));
 
         MainWindow window;
         window.restoreWindowSize();
