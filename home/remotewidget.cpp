@@ -117,6 +117,21 @@ QString devicePicture(const QString &p_type)
     return ":/images/dv794_on.png";
 }
 
+// The room of a text in the connected device's box: the device column is
+// as wide as the device search beneath it.
+const int DEVICE_TEXT_WIDTH = 380;
+
+// What the device says about itself, shortened to the box so that a long
+// name does not widen the column and push the keys off the panel; the whole
+// text is the tooltip then.
+void showDeviceText(QLabel *p_label, const QString &p_text)
+{
+    p_label->ensurePolished();
+    const QString shown = UiUtil::elidedText(p_text, DEVICE_TEXT_WIDTH, p_label->font());
+    OutsideText::setLabel(p_label, shown);
+    OutsideText::setToolTip(p_label, shown == p_text ? QString() : p_text);
+}
+
 QLabel *createLabel(const QString &p_text, const QString &p_style)
 {
     auto *label = new QLabel(p_text);
@@ -450,7 +465,7 @@ void RemoteWidget::slot_connectedDevice()
     const QPixmap pixmap = UiUtil::loadPixmap(devicePicture(global.device.getDeviceType()));
     lb_deviceImg->setPixmap(pixmap);
     lb_deviceImg->resize(pixmap.size());
-    OutsideText::setLabel(lb_deviceName, global.device.getDeviceName());
-    OutsideText::setLabel(lb_deviceType, global.device.getDeviceType());
-    OutsideText::setLabel(lb_deviceIP, global.device.getDeviceIP());
+    showDeviceText(lb_deviceName, global.device.getDeviceName());
+    showDeviceText(lb_deviceType, global.device.getDeviceType());
+    showDeviceText(lb_deviceIP, global.device.getDeviceIP());
 }
