@@ -1,6 +1,7 @@
 #include "bugs/abstractbugsalbumdetail.h"
 
 #include "bugs/procbugsapi.h"
+#include "widget/outsidetext.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -39,7 +40,7 @@ void AbstractBugsAlbumDetail::setActivePage_bugs()
         return;
     flagNeedReload = false;
     loadGuard.dropAll();
-    lb_title->setText(recordTitle());
+    OutsideText::setLabel(lb_title, recordTitle());
     clearHeader();
     list_track.clear();
     jsonArr_tracks = QJsonArray();

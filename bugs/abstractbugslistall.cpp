@@ -3,6 +3,7 @@
 #include "bugs/procbugsapi.h"
 #include "service/searchtitletext.h"
 #include "widget/flowlayout.h"
+#include "widget/outsidetext.h"
 #include "widget/searchword.h"
 
 #include <QLabel>
@@ -31,7 +32,7 @@ void AbstractBugsListAll::activateSearchList(const QString &p_titleText)
 void AbstractBugsListAll::reloadList(const QString &p_title)
 {
     flagNeedReload = false;
-    label_mainTitle->setText(p_title);
+    OutsideText::setLabel(label_mainTitle, p_title);
     clearList();
     flagReqMore = false;
     flagLastPage = false;

@@ -4,6 +4,7 @@
 #include "bugs/convertdata.h"
 #include "bugs/procbugsapi.h"
 #include "widget/albumimagedetailinfo.h"
+#include "widget/outsidetext.h"
 
 #include <QLabel>
 
@@ -61,7 +62,7 @@ void BugsAlbumDetail::slot_applyResult_albumInfo(bugs::AlbumItemData p_album)
     if (!isReplyOfCurrentRecord(sender()))
         return;
     data_album = p_album;
-    lb_title->setText(p_album.title);
+    OutsideText::setLabel(lb_title, p_album.title);
     albumImageDetailInfo->setData_fromBugsData(p_album);
     albumImageDetailInfo->setPossiblePlay(p_album.valid_yn);
 }

@@ -3,6 +3,7 @@
 #include "bugs/convertdata.h"
 #include "bugs/procbugsapi.h"
 #include "widget/flowlayout.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QLabel>
@@ -24,7 +25,7 @@ void BugsAlbumListAll_ofArtist::setJsonObject_forData(const QJsonObject &p_jsonO
 {
     pageInfo = ConvertData::convertData_pageInfo_ofArtist(p_jsonObj);
     flagNeedReload = true;
-    lb_title->setText(pageInfo.mainTitle);
+    OutsideText::setLabel(lb_title, pageInfo.mainTitle);
 }
 
 void BugsAlbumListAll_ofArtist::setUIControl()
@@ -39,7 +40,7 @@ void BugsAlbumListAll_ofArtist::setActivePage_bugs()
         return;
     flagNeedReload = false;
     loadGuard.dropAll();
-    lb_title->setText(pageInfo.mainTitle);
+    OutsideText::setLabel(lb_title, pageInfo.mainTitle);
     list_album.clear();
     UiUtil::clearLayout(flow_albums);
     flagReqMore = false;

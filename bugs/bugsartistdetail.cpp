@@ -5,6 +5,7 @@
 #include "bugs/procbugsapi.h"
 #include "core/constants.h"
 #include "widget/artistimagedetailinfo.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QHBoxLayout>
@@ -62,7 +63,7 @@ void BugsArtistDetail::setActivePage_bugs()
         return;
     flagNeedReload = false;
     loadGuard.dropAll();
-    lb_title->setText(data_artist.artist_nm);
+    OutsideText::setLabel(lb_title, data_artist.artist_nm);
     artistImageDetailInfo->initView_forBugs();
     jsonArr_tracks = QJsonArray();
     list_track.clear();
@@ -117,7 +118,7 @@ void BugsArtistDetail::slot_applyResult_artistInfo(bugs::ArtistItemData p_artist
     if (!isReplyOfCurrentArtist(sender()))
         return;
     data_artist = p_artist;
-    lb_title->setText(p_artist.artist_nm);
+    OutsideText::setLabel(lb_title, p_artist.artist_nm);
     artistImageDetailInfo->setData_fromBugsData(p_artist);
 }
 

@@ -5,6 +5,7 @@
 #include "bugs/procbugsapi.h"
 #include "core/constants.h"
 #include "widget/flowlayout.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 #include "widget/focusringstyle.h"
 
@@ -118,7 +119,8 @@ void BugsExplore::slot_list_theme_setDone()
     UiUtil::clearLayout(flow_themes);
     const QList<FilterOptData> &themes = DataCommon_Bugs::instance()->list_theme;
     for (int i = 0; i < themes.size(); ++i) {
-        auto *button = new QPushButton(themes.at(i).opt_name);
+        auto *button = new QPushButton;
+        OutsideText::setButtonText(button, themes.at(i).opt_name);
         button->setStyleSheet(getStyle_roundButton());
         FocusRingStyle::setShapeRadius(button, 20);
         button->setProperty(EXPLORE_PROP_IDX, i);

@@ -2,6 +2,7 @@
 
 #include "bugs/convertdata.h"
 #include "bugs/procbugsapi.h"
+#include "widget/outsidetext.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -41,7 +42,7 @@ void BugsMyAlbumDetail::setActivePage_bugs()
         return;
     }
     flagNeedReload = false;
-    label_mainTitle->setText(title);
+    OutsideText::setLabel(label_mainTitle, title);
     clearList();
 }
 

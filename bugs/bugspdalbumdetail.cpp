@@ -3,6 +3,7 @@
 #include "bugs/bugstrackdelegate.h"
 #include "bugs/convertdata.h"
 #include "bugs/procbugsapi.h"
+#include "widget/outsidetext.h"
 #include "widget/pdalbumimagedetailinfo.h"
 
 #include <QLabel>
@@ -64,7 +65,7 @@ void BugsPDAlbumDetail::slot_applyResult_pd_albumInfo(bugs::PD_AlbumItemData p_p
     if (!isReplyOfCurrentRecord(sender()))
         return;
     data_pdAlbum = p_pdAlbum;
-    lb_title->setText(p_pdAlbum.title);
+    OutsideText::setLabel(lb_title, p_pdAlbum.title);
     pdAlbumImageDetailInfo->setData_fromBugsData(p_pdAlbum);
 }
 

@@ -2,6 +2,7 @@
 
 #include "bugs/convertdata.h"
 #include "bugs/procbugsapi.h"
+#include "widget/outsidetext.h"
 
 #include <QLabel>
 
@@ -19,7 +20,7 @@ void BugsPDAlbumListAll::setJsonObject_forData(const QJsonObject &p_jsonObj)
     tag_ids = info.tag_ids;
     mainTitle = info.mainTitle;
     flagNeedReload = true;
-    label_mainTitle->setText(mainTitle);
+    OutsideText::setLabel(label_mainTitle, mainTitle);
 }
 
 void BugsPDAlbumListAll::setActivePage_bugs()

@@ -4,6 +4,7 @@
 #include "bugs/procbugsapi.h"
 #include "core/constants.h"
 #include "service/searchtitletext.h"
+#include "widget/outsidetext.h"
 #include "widget/searchword.h"
 
 #include <QHBoxLayout>
@@ -47,7 +48,7 @@ void BugsSearchMain::setActivePage_bugs()
         return;
     flagNeedReload = false;
     clearResults();
-    label_title->setText(SearchTitleText::title(search_word, tr("Search Result")));
+    OutsideText::setLabel(label_title, SearchTitleText::title(search_word, tr("Search Result")));
     requestSearch();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/global.h"
 #include "widget/focusringstyle.h"
+#include "widget/outsidetext.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,8 +47,8 @@ void BugsSettings::setActivePage_bugs()
     if (!passLoginGate())
         return;
     const DataUser_forBugs &user = global.user_forBugs;
-    label_account->setText(user.nickname);
-    label_pass->setText(user.productName.isEmpty() ? tr("There is no pass in use.") : user.productName);
+    OutsideText::setLabel(label_account, user.nickname);
+    OutsideText::setLabel(label_pass, user.productName.isEmpty() ? tr("There is no pass in use.") : user.productName);
 }
 
 void BugsSettings::setUIControl()

@@ -4,6 +4,7 @@
 #include "bugs/datacommon_bugs.h"
 #include "bugs/procbugsapi.h"
 #include "widget/flowlayout.h"
+#include "widget/outsidetext.h"
 #include "widget/segmenttabwidget.h"
 #include "widget/uiutil.h"
 #include "widget/verticalscrollarea.h"
@@ -138,7 +139,7 @@ void BugsThemesChoose::slot_applyResult_tags_in_theme(QList<bugs::BugsTag> p_lis
     const int start = list_tag.size();
     list_tag.append(p_list_tag);
     for (int i = 0; i < p_list_tag.size(); ++i) {
-        auto *label = new QLabel("#" + p_list_tag.at(i).tag_nm);
+        QLabel *label = OutsideText::createLabel("#" + p_list_tag.at(i).tag_nm);
         label->setStyleSheet("background-color:transparent; font-size:18px; padding-top:8px; padding-left:5px; "
                              "color:#ffffff; border-bottom:2px solid #333333;");
         label->setFixedSize(TAG_BUTTON_SIZE);

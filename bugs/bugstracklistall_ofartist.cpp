@@ -2,6 +2,7 @@
 
 #include "bugs/procbugsapi.h"
 #include "core/jsonutil.h"
+#include "widget/outsidetext.h"
 
 #include <QLabel>
 
@@ -19,7 +20,7 @@ void BugsTrackListAll_ofArtist::setJsonObject_forData(const QJsonObject &p_jsonO
     sortOpt = JsonUtil::getString(p_jsonObj, "sortOpt");
     mainTitle = JsonUtil::getString(p_jsonObj, "mainTitle");
     flagNeedReload = true;
-    label_mainTitle->setText(mainTitle);
+    OutsideText::setLabel(label_mainTitle, mainTitle);
 }
 
 void BugsTrackListAll_ofArtist::setActivePage_bugs()

@@ -3,6 +3,7 @@
 #include "bugs/convertdata.h"
 #include "bugs/procbugsapi.h"
 #include "widget/flowlayout.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QLabel>
@@ -52,7 +53,7 @@ void BugsVideoList_withTrack::setActivePage_bugs()
         return;
     flagNeedReload = false;
     clearVideos();
-    label_mainTitle->setText(data_track.track_title);
+    OutsideText::setLabel(label_mainTitle, data_track.track_title);
     for (int mv_id : qAsConst(data_track.list_mv_id)) {
         ProcBugsAPI *client = newBugsClient(VIDEO_LIST_SECTION);
         connect(client, &ProcBugsAPI::completeReq_video, this, &BugsVideoList_withTrack::slot_applyResult_videoInfo);

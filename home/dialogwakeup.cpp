@@ -4,6 +4,7 @@
 #include "core/global.h"
 #include "core/linker.h"
 #include "core/networkhttp.h"
+#include "widget/outsidetext.h"
 #include "widget/translucencyutil.h"
 #include "widget/uiutil.h"
 
@@ -137,22 +138,22 @@ QWidget *DialogWakeUp::createBodyWidget()
 
 void DialogWakeUp::setTitle(QString p_title)
 {
-    lb_title->setText(p_title);
+    OutsideText::setLabel(lb_title, p_title);
 }
 
 void DialogWakeUp::setText(QString p_text)
 {
-    lb_text->setText(p_text);
+    OutsideText::setLabel(lb_text, p_text);
 }
 
 void DialogWakeUp::setDeviceTitle(QString p_deviceTitle)
 {
-    lb_deviceTitle->setText(p_deviceTitle);
+    OutsideText::setLabel(lb_deviceTitle, p_deviceTitle);
 }
 
 void DialogWakeUp::setDeviceName(QString p_deviceName)
 {
-    lb_deviceName->setText(p_deviceName);
+    OutsideText::setLabel(lb_deviceName, p_deviceName);
 }
 
 void DialogWakeUp::hideCancelButton()

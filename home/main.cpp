@@ -4,6 +4,7 @@
 #include "core/quitsignalnotifier.h"
 #include "core/webenginestart.h"
 #include "home/mainwindow.h"
+#include "widget/plaintextguard.h"
 #include "widget/uiutil.h"
 
 #include <QApplication>
@@ -49,6 +50,8 @@ int main(int argc, char *argv[])
     // control focused from the keyboard shows it (a ring on styled buttons,
     // a border on sliders and fields); tooltips get the dark look.
     UiUtil::applyApplicationStyle(&app);
+    // Labels and tooltips show text from outside as its characters.
+    PlainTextGuard::install(&app);
     QTranslator translator;
 
     std::cout << "Qt Version: " << "5.14.2" << std::endl;

@@ -6,6 +6,7 @@
 #include "core/pixmapblur.h"
 #include "home/playbarinfo.h"
 #include "widget/clickablelabel.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QLabel>
@@ -103,7 +104,7 @@ void PlayBarCover::show(const DataNowPlaying &p_now)
             return;
         }
         showDefault(IMG_BAR_RADIO_COVER);
-        lb_coverText->setText(QString(p_now.titleName).replace("_", " "));
+        OutsideText::setLabel(lb_coverText, QString(p_now.titleName).replace("_", " "));
         lb_coverText->show();
         return;
     }

@@ -3,6 +3,7 @@
 #include "core/datanowplaying.h"
 #include "widget/clickablelabel.h"
 #include "widget/devicecommandnotice.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QCoreApplication>
@@ -25,14 +26,14 @@ ClickableLabel *createTextLabel(const QString &p_style)
 void setElided(ClickableLabel *p_label, const QString &p_text)
 {
     if (!p_label->isVisible()) {
-        p_label->setText(p_text);
+        OutsideText::setLabel(p_label, p_text);
         p_label->setToolTip(QString());
         return;
     }
     p_label->ensurePolished();
     const QString shown = UiUtil::elidedText(p_text, p_label->width(), p_label->font());
-    p_label->setText(shown);
-    p_label->setToolTip(shown == p_text ? QString() : p_text);
+    OutsideText::setLabel(p_label, shown);
+    OutsideText::setToolTip(p_label, shown == p_text ? QString() : p_text);
 }
 
 } // namespace

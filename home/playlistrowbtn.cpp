@@ -1,6 +1,7 @@
 #include "home/playlistrowbtn.h"
 
 #include "core/jsonutil.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QHBoxLayout>
@@ -71,5 +72,5 @@ void PlayListRowBtn::setData(QJsonObject p_data)
         totalcount = JsonUtil::getInt(p_data, "totalcount");
 
     lb_icon->setPixmap(QPixmap(typeIconPath(type)));
-    lb_title->setText(UiUtil::elidedText(title, lb_title->width(), lb_title->font()));
+    OutsideText::setLabel(lb_title, UiUtil::elidedText(title, lb_title->width(), lb_title->font()));
 }

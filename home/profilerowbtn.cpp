@@ -3,6 +3,7 @@
 #include "core/global.h"
 #include "core/jsonutil.h"
 #include "widget/coverfetcher.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QEvent>
@@ -109,11 +110,11 @@ void ProfileRowBtn::showName()
 {
     // Until the layout gives the label its width, it has none to fit.
     if (!lb_name->testAttribute(Qt::WA_Resized)) {
-        lb_name->setText(name);
+        OutsideText::setLabel(lb_name, name);
         return;
     }
     lb_name->ensurePolished();
-    lb_name->setText(UiUtil::elidedText(name, lb_name->width(), lb_name->font()));
+    OutsideText::setLabel(lb_name, UiUtil::elidedText(name, lb_name->width(), lb_name->font()));
 }
 
 void ProfileRowBtn::slot_loadImageMainProfile(const QImage &p_image)

@@ -6,6 +6,7 @@
 #include "core/networkhttp.h"
 #include "widget/devicecommandnotice.h"
 #include "widget/focustrap.h"
+#include "widget/outsidetext.h"
 #include "widget/remotebtnitem.h"
 #include "home/volumebox.h"
 #include "widget/searchdevicewidget.h"
@@ -114,6 +115,21 @@ QString devicePicture(const QString &p_type)
     if (p_type == "DV689")
         return ":/images/dv689_on.png";
     return ":/images/dv794_on.png";
+}
+
+// The room of a text in the connected device's box: the device column is
+// as wide as the device search beneath it.
+const int DEVICE_TEXT_WIDTH = 380;
+
+// What the device says about itself, shortened to the box so that a long
+// name does not widen the column and push the keys off the panel; the whole
+// text is the tooltip then.
+void showDeviceText(QLabel *p_label, const QString &p_text)
+{
+    p_label->ensurePolished();
+    const QString shown = UiUtil::elidedText(p_text, DEVICE_TEXT_WIDTH, p_label->font());
+    OutsideText::setLabel(p_label, shown);
+    OutsideText::setToolTip(p_label, shown == p_text ? QString() : p_text);
 }
 
 QLabel *createLabel(const QString &p_text, const QString &p_style)
@@ -449,7 +465,7 @@ void RemoteWidget::slot_connectedDevice()
     const QPixmap pixmap = UiUtil::loadPixmap(devicePicture(global.device.getDeviceType()));
     lb_deviceImg->setPixmap(pixmap);
     lb_deviceImg->resize(pixmap.size());
-    lb_deviceName->setText(global.device.getDeviceName());
-    lb_deviceType->setText(global.device.getDeviceType());
-    lb_deviceIP->setText(global.device.getDeviceIP());
+    showDeviceText(lb_deviceName, global.device.getDeviceName());
+    showDeviceText(lb_deviceType, global.device.getDeviceType());
+    showDeviceText(lb_deviceIP, global.device.getDeviceIP());
 }

@@ -13,6 +13,7 @@
 #include "widget/flowlayout.h"
 #include "widget/framelirktube.h"
 #include "widget/imagelabel.h"
+#include "widget/outsidetext.h"
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 #include "widget/focusringstyle.h"
@@ -328,10 +329,10 @@ void LirkTube_Channel::slot_ytbChannelVideo_getDone_avatarData(QJsonObject p_ava
     }
     if (p_avatar.contains(QLatin1String("title"))) {
         channelTitle = JsonUtil::getString(p_avatar, QStringLiteral("title"));
-        lb_title->setText(channelTitle);
+        OutsideText::setLabel(lb_title, channelTitle);
     }
     if (p_avatar.contains(QLatin1String("cntSubscriber")))
-        lb_subscriber->setText(JsonUtil::getString(p_avatar, QStringLiteral("cntSubscriber")));
+        OutsideText::setLabel(lb_subscriber, JsonUtil::getString(p_avatar, QStringLiteral("cntSubscriber")));
 }
 
 void LirkTube_Channel::slot_ytbChannelVideo_getDone_bannerData(QJsonObject p_banner)

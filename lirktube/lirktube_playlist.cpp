@@ -16,6 +16,7 @@
 #include "widget/flowlayout.h"
 #include "widget/framelirktube.h"
 #include "widget/imagelabel.h"
+#include "widget/outsidetext.h"
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 
@@ -235,11 +236,11 @@ void LirkTube_PlayList::showHeader()
         else if (flagNumber && share == 2)
             owner = tr("Friends");
     }
-    lb_owner->setText(owner);
+    OutsideText::setLabel(lb_owner, owner);
     lb_cover->setDefaultImage();
     lb_cover->setImageUrl(data_playlist->getCoverimg());
-    lb_title->setText(data_playlist->getTitle());
-    lb_memo->setText(data_playlist->getMemo());
+    OutsideText::setLabel(lb_title, data_playlist->getTitle());
+    OutsideText::setLabel(lb_memo, data_playlist->getMemo());
 }
 
 void LirkTube_PlayList::refreshStars()

@@ -7,6 +7,7 @@
 #include "lirktube/lirktubetiles.h"
 #include "widget/dialogconfirm.h"
 #include "widget/imagelabel.h"
+#include "widget/outsidetext.h"
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 
@@ -95,7 +96,7 @@ void LirkTube_Subscription::applySubscriptions(const HttpResult &p_result)
 
 void LirkTube_Subscription::showMessage(const QString &p_text)
 {
-    label_empty->setText(p_text);
+    OutsideText::setLabel(label_empty, p_text);
     stackedWidget->setCurrentIndex(1);
 }
 

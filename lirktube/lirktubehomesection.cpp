@@ -1,6 +1,7 @@
 #include "lirktube/lirktubehomesection.h"
 
 #include "lirktube/lirktubetiles.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 #include "widget/verticalscrollarea.h"
 #include "widget/focusringstyle.h"
@@ -106,7 +107,7 @@ void LirkTubeHomeSection::send(QObject *p_context, const LirkTubeRequests::Reque
 void LirkTubeHomeSection::showMessage(const QString &p_text)
 {
     clearTiles();
-    lb_message->setText(p_text);
+    OutsideText::setLabel(lb_message, p_text);
     stack->setCurrentWidget(lb_message);
 }
 

@@ -5,6 +5,7 @@
 #include "core/linker.h"
 #include "core/networkhttp.h"
 #include "core/urlutil.h"
+#include "widget/outsidetext.h"
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 
@@ -79,7 +80,7 @@ void DialogAdd_FavoriteFolder::setData(QString p_name, QString p_path)
     le_name->setText(p_name);
     // A share's user and password are neither shown nor kept in the
     // device's favourites; they stay in the share's own record.
-    lb_path->setText(UrlUtil::withoutUserInfo(p_path));
+    OutsideText::setLabel(lb_path, UrlUtil::withoutUserInfo(p_path));
 }
 
 void DialogAdd_FavoriteFolder::slot_ok()

@@ -1,6 +1,7 @@
 #include "login/dialoglogin_network.h"
 
 #include "core/netsharelogin.h"
+#include "widget/outsidetext.h"
 #include "widget/toastmsg.h"
 
 #include <QLabel>
@@ -15,7 +16,7 @@ DialogLogin_network::DialogLogin_network(QString ip, QString hostName, QWidget *
     setFixedHeight(325);
     setTitle(tr("Network login"));
 
-    auto *lb_host = new QLabel(hostName);
+    QLabel *lb_host = OutsideText::createLabel(hostName);
     lb_host->setAlignment(Qt::AlignCenter);
     lb_host->setStyleSheet(QStringLiteral("font-size:16px;color:#B18658;"));
     buildForm({lb_host});

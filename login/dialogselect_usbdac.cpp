@@ -1,6 +1,7 @@
 #include "login/dialogselect_usbdac.h"
 
 #include "login/dialog_radio.h"
+#include "widget/outsidetext.h"
 #include "widget/toastmsg.h"
 
 #include <QPushButton>
@@ -53,7 +54,7 @@ void DialogSelect_Usbdac::setSelectType(QString p_selectType)
 
 void DialogSelect_Usbdac::setUsbDacText(QString p_text)
 {
-    radio_usbDac->setText(p_text);
+    OutsideText::setButtonText(radio_usbDac, p_text);
 }
 
 void DialogSelect_Usbdac::setUsbDacReadableName(QString p_name)

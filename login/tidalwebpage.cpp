@@ -42,7 +42,7 @@ QWebEnginePage *TidalWebPage::createWindow(WebWindowType)
 
 void TidalWebPage::javaScriptAlert(const QUrl &, const QString &msg)
 {
-    ToastMsg::showPlainText(qobject_cast<QWidget *>(m_owner.data()), msg);
+    ToastMsg::show(qobject_cast<QWidget *>(m_owner.data()), QString(), msg);
 }
 
 bool TidalWebPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)

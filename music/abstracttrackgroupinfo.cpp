@@ -6,6 +6,7 @@
 #include "music/proc_musictrackactions.h"
 #include "widget/coverfetcher.h"
 #include "widget/customlistwidget.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QHBoxLayout>
@@ -110,8 +111,8 @@ void AbstractTrackGroupInfo::setData(QJsonObject p_jsonData)
 
     emit signal_changedMenuName(menuName);
     showCover();
-    lb_title->setText(menuName);
-    lb_subTitle->setText(subTitle);
+    OutsideText::setLabel(lb_title, menuName);
+    OutsideText::setLabel(lb_subTitle, subTitle);
 }
 
 QUrl AbstractTrackGroupInfo::coverUrl() const

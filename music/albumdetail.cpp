@@ -10,6 +10,7 @@
 #include "music/musiclibraryquery.h"
 #include "music/proc_musictrackactions.h"
 #include "widget/coverfetcher.h"
+#include "widget/outsidetext.h"
 #include "widget/toastmsg.h"
 #include "widget/topmenubar.h"
 #include "widget/trackinfoedit.h"
@@ -210,8 +211,8 @@ void AlbumDetail::setDataABSPage(QJsonObject p_data)
     const QUrl coverUrl = MusicLibraryQuery::coverUrl(albumImg);
     if (coverUrl.isValid())
         downloadCover(coverUrl);
-    lb_title->setText(albumTitle);
-    lb_artist->setText(artist);
+    OutsideText::setLabel(lb_title, albumTitle);
+    OutsideText::setLabel(lb_artist, artist);
 
     requestGetStarRate();
     requestGetAlbumFavorites();
@@ -275,7 +276,7 @@ void AlbumDetail::showSubTabContent(const QString &p_code)
     if (albumTitle.isEmpty() && trackActions->count() > 0) {
         albumTitle = trackActions->at(0)->getAlbum();
         emit signal_changedMenuName(albumTitle);
-        lb_title->setText(albumTitle);
+        OutsideText::setLabel(lb_title, albumTitle);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "widget/coverfetcher.h"
 #include "widget/flowlayout.h"
 #include "widget/framemusicalbum.h"
+#include "widget/outsidetext.h"
 #include "widget/trackinfo.h"
 #include "widget/uiutil.h"
 
@@ -132,7 +133,7 @@ void ArtistInfo::setData(QJsonObject p_jsonData)
     trackActions->setCoverPath(albumImg);
     lb_picture->setPixmap(pixmap_default.scaled(PICTURE_SIZE, PICTURE_SIZE, Qt::KeepAspectRatio));
     downloadPicture(pictureUrl());
-    lb_name->setText(artistName);
+    OutsideText::setLabel(lb_name, artistName);
 
     setTrackListFromDB();
     setAlbumListFromDB();

@@ -14,6 +14,7 @@
 #include "widget/delegate/musicdelegate.h"
 #include "widget/flowlayout.h"
 #include "widget/imagelabel.h"
+#include "widget/outsidetext.h"
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 
@@ -257,8 +258,8 @@ void Musice_playlist::showHeader()
     setOwnerText();
     lb_cover->setDefaultImage();
     lb_cover->setImageUrl(record->getThumbnailUrl());
-    lb_title->setText(record->getName());
-    lb_memo->setText(record->getMemo());
+    OutsideText::setLabel(lb_title, record->getName());
+    OutsideText::setLabel(lb_memo, record->getMemo());
     setFavoriteIcon();
     setStarIcons();
     setTags();
@@ -276,7 +277,7 @@ void Musice_playlist::setOwnerText()
         else if (share == QLatin1String("2"))
             text = tr("Friends open");
     }
-    lb_owner->setText(text);
+    OutsideText::setLabel(lb_owner, text);
 }
 
 void Musice_playlist::appendTrackRow(int p_index)
@@ -306,7 +307,7 @@ void Musice_playlist::setTags()
 {
     UiUtil::clearLayout(flow_tags);
     for (const QString &tag : record->getTags()) {
-        auto *label = new QLabel(QStringLiteral("#") + tag);
+        QLabel *label = OutsideText::createLabel(QStringLiteral("#") + tag);
         label->setContentsMargins(7, 2, 7, 2);
         label->setStyleSheet(QStringLiteral("background-color:#333333;font-size:14px;color:#919191;"));
         flow_tags->addWidget(label);

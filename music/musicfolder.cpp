@@ -9,6 +9,7 @@
 #include "music/musicfolder_filelist.h"
 #include "music/musicfolder_usb.h"
 #include "music/musicfolder_usbfilelist.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QHBoxLayout>
@@ -289,7 +290,7 @@ void MusicFolder::applyFavoriteFolders(const QJsonObject &p_reply)
         // The style sheet sets the font the name is elided in.
         button->setStyleSheet(i == jsonArr_favorites.size() - 1 ? FOLDER_FAV_STYLE_LAST : FOLDER_FAV_STYLE);
         button->ensurePolished();
-        button->setText(UiUtil::elidedText(name, FOLDER_FAV_NAME_WIDTH, button->font()));
+        OutsideText::setButtonText(button, UiUtil::elidedText(name, FOLDER_FAV_NAME_WIDTH, button->font()));
         button->setFixedSize(FOLDER_FAV_BUTTON_WIDTH, FOLDER_FAV_BUTTON_HEIGHT);
         button->setCursor(Qt::PointingHandCursor);
         button->setProperty(FOLDER_FAV_PROP_STEP,

@@ -5,6 +5,7 @@
 #include "core/networkhttp.h"
 #include "core/urlutil.h"
 #include "widget/dialogconfirm.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QHBoxLayout>
@@ -39,11 +40,11 @@ QWidget *MusicFolder_EditFavor::createRow(const QJsonObject &p_favorite)
     const QString name = JsonUtil::getString(p_favorite, FavoriteFolderApi::key_name);
     const QString path = JsonUtil::getString(p_favorite, FavoriteFolderApi::key_path);
 
-    auto *lb_name = new QLabel(name);
+    QLabel *lb_name = OutsideText::createLabel(name);
     lb_name->setStyleSheet(QStringLiteral("color:#FFFFFF;font-size:16px;"));
     // A share's user and password may be part of the stored path; they are
     // never shown.
-    auto *lb_path = new QLabel(UrlUtil::withoutUserInfo(path));
+    QLabel *lb_path = OutsideText::createLabel(UrlUtil::withoutUserInfo(path));
     lb_path->setStyleSheet(QStringLiteral("color:#999999;font-size:16px;"));
     auto *vl_texts = new QVBoxLayout();
     vl_texts->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 #include "core/findsmbip.h"
 #include "login/dialoglogin_network.h"
 #include "widget/clickablewidget.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QDateTime>
@@ -113,7 +114,7 @@ void MusicFolder_Network::appendHostRow(const QString &p_ip, const QString &p_ho
         p_flagOn ? QStringLiteral(":images/icon_network_on.png") : QStringLiteral(":images/icon_network_off.png"),
         nullptr);
     lb_icon->setStyleSheet(QStringLiteral("background-color:transparent;"));
-    auto *lb_name = new QLabel(p_hostName);
+    QLabel *lb_name = OutsideText::createLabel(p_hostName);
     lb_name->setStyleSheet(QStringLiteral("background-color:transparent;font-size:15px;color:#FFFFFF;"));
     lb_name->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
 

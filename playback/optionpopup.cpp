@@ -11,6 +11,7 @@
 #include "core/networkhttp.h"
 #include "core/urlutil.h"
 #include "playback/popuputil.h"
+#include "widget/outsidetext.h"
 #include "widget/starpointwidget.h"
 #include "widget/toastmsg.h"
 #include "widget/translucencyutil.h"
@@ -290,8 +291,8 @@ void OptionPopup::parseData(const QJsonObject &p_data)
 void OptionPopup::setHeader()
 {
     setCover();
-    lb_title->setText(UiUtil::elidedText(mainTitle, lb_title->width(), lb_title->font()));
-    lb_subTitle->setText(UiUtil::elidedText(subTitle, lb_subTitle->width(), lb_subTitle->font()));
+    OutsideText::setLabel(lb_title, UiUtil::elidedText(mainTitle, lb_title->width(), lb_title->font()));
+    OutsideText::setLabel(lb_subTitle, UiUtil::elidedText(subTitle, lb_subTitle->width(), lb_subTitle->font()));
     lb_subTitle->setVisible(!subTitle.isEmpty());
     widget_star->setStarRate(cntStar);
 }

@@ -4,6 +4,7 @@
 #include "core/jsonutil.h"
 #include "playback/optmorefavoriteids.h"
 #include "playback/popuputil.h"
+#include "widget/outsidetext.h"
 #include "widget/procstardata.h"
 #include "widget/starpointwidget.h"
 #include "widget/translucencyutil.h"
@@ -245,8 +246,8 @@ void OptMorePopup::setHeaderUI()
 {
     if (!isServiceMode(mode))
         return;
-    lb_title->setText(UiUtil::elidedText(main_title, lb_title->width(), lb_title->font()));
-    lb_subTitle->setText(UiUtil::elidedText(sub_title, lb_subTitle->width(), lb_subTitle->font()));
+    OutsideText::setLabel(lb_title, UiUtil::elidedText(main_title, lb_title->width(), lb_title->font()));
+    OutsideText::setLabel(lb_subTitle, UiUtil::elidedText(sub_title, lb_subTitle->width(), lb_subTitle->font()));
     setImage();
     setStarRow();
 }

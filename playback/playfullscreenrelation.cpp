@@ -10,6 +10,7 @@
 #include "playback/fullscreenrelatedcontent.h"
 #include "playback/optionpopupvideodisplay.h"
 #include "playback/popuputil.h"
+#include "widget/outsidetext.h"
 #include "widget/textlonganimation.h"
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
@@ -271,7 +272,7 @@ void PlayFullScreenRelation::parseCurrentPlay(const QJsonObject &p_jsonData)
     next.serviceRecord = now.serviceItemText.isEmpty() ? item.serviceRecord : now.serviceItem;
     item = next;
     if (!now.trackInfo.isEmpty())
-        lb_info->setText(now.trackInfo);
+        OutsideText::setLabel(lb_info, now.trackInfo);
 }
 
 void PlayFullScreenRelation::applyCurrentPlayUI()
@@ -279,7 +280,7 @@ void PlayFullScreenRelation::applyCurrentPlayUI()
     const QString &playType = item.playType;
     updateHdmiIcon();
     lb_title->setText(item.title.isEmpty() ? tr("The selected playlist is empty.", "the play queue is empty") : item.title);
-    lb_artist->setText(item.artist);
+    OutsideText::setLabel(lb_artist, item.artist);
 
     for (QWidget *widget : {static_cast<QWidget *>(btn_hdmi), static_cast<QWidget *>(btn_videoProp), widget_star,
                             static_cast<QWidget *>(btn_sub), static_cast<QWidget *>(btn_add),
@@ -345,7 +346,7 @@ void PlayFullScreenRelation::showDefaultCover()
     const bool isRadio = item.playType == TYPE_RADIO;
     pixmap_cover = UiUtil::loadPixmap(isRadio ? IMG_RADIO : IMG_DEFAULT_COVER);
     if (isRadio) {
-        lb_overlay->setText(QString(item.title).replace(QLatin1Char('_'), QLatin1Char(' ')));
+        OutsideText::setLabel(lb_overlay, QString(item.title).replace(QLatin1Char('_'), QLatin1Char(' ')));
         lb_overlay->show();
     }
     lb_cover->setPixmap(pixmap_cover);

@@ -8,6 +8,7 @@
 #include "podcast/podcastapi.h"
 #include "widget/delegate/podcastcontentsdelegate.h"
 #include "widget/imagelabel.h"
+#include "widget/outsidetext.h"
 #include "widget/toastmsg.h"
 #include "widget/focusringstyle.h"
 
@@ -135,8 +136,8 @@ void Podcast_Channel::setData(QJsonObject channel)
 
     lb_artwork->setImageResource(IMAGE_DEFAULT_ART);
     lb_artwork->setImageUrl(data_channel->getArtworkUrl600());
-    lb_title->setText(data_channel->getCollectionName());
-    lb_artist->setText(data_channel->getArtistName());
+    OutsideText::setLabel(lb_title, data_channel->getCollectionName());
+    OutsideText::setLabel(lb_artist, data_channel->getArtistName());
 
     btn_subscribe->hide();
     requestSubscribeList();

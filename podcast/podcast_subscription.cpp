@@ -8,6 +8,7 @@
 #include "podcast/podcastapi.h"
 #include "widget/dialogconfirm.h"
 #include "widget/imagelabel.h"
+#include "widget/outsidetext.h"
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 
@@ -151,7 +152,7 @@ void Podcast_Subscription::applyList(const QJsonObject &p_reply)
 
 void Podcast_Subscription::showMessage(const QString &p_text)
 {
-    lb_message->setText(p_text);
+    OutsideText::setLabel(lb_message, p_text);
     stackedWidget->setCurrentWidget(lb_message);
 }
 
@@ -164,7 +165,7 @@ void Podcast_Subscription::appendChannelRow(const Data_PC_Channel *p_channel)
     lb_picture->setStyleSheet(QStringLiteral("background-color:transparent;"));
     lb_picture->setImageUrl(p_channel->getArtworkUrl100());
 
-    auto *lb_name = new QLabel(p_channel->getCollectionName());
+    QLabel *lb_name = OutsideText::createLabel(p_channel->getCollectionName());
     lb_name->setStyleSheet(QStringLiteral("color:#FFFFFF;font-size:16px;background-color:transparent;"));
 
     QPushButton *btn_cancel =

@@ -3,6 +3,7 @@
 #include "core/jsonutil.h"
 #include "service/searchtitletext.h"
 #include "widget/flowlayout.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QLabel>
@@ -38,7 +39,7 @@ void AbstractQobuzListAll::setJsonObject_forData(const QJsonObject &p_jsonObj)
     flagHasData = true;
     dataKey = key;
     beginNewLoad();
-    label_title->setText(title);
+    OutsideText::setLabel(label_title, title);
 }
 
 void AbstractQobuzListAll::setActivePage()
@@ -86,7 +87,7 @@ QString AbstractQobuzListAll::readSearchWord(const QJsonObject &p_data, QString 
 
 void AbstractQobuzListAll::setTitleText(const QString &p_title)
 {
-    label_title->setText(p_title);
+    OutsideText::setLabel(label_title, p_title);
 }
 
 } // namespace qobuz

@@ -5,6 +5,7 @@
 #include "qobuz/proccommon.h"
 #include "qobuz/qobuzalbumtrackdelegate.h"
 #include "widget/albumimagedetailinfo.h"
+#include "widget/outsidetext.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -72,7 +73,7 @@ void QobuzAlbumDetail::setActivePage()
     flagNeedReload = false;
     beginNewLoad();
     ProcCommon *proc = newLoadClient();
-    label_mainTitle->setText(data_album.title);
+    OutsideText::setLabel(label_mainTitle, data_album.title);
     clearTrackList();
     if (!data_album.title.isEmpty()) {
         albumImageDetailInfo->setData_fromQobuzData(data_album);
@@ -97,7 +98,7 @@ void QobuzAlbumDetail::slot_applyResult_albumInfo(qobuz::AlbumItemData p_album)
     if (!isReplyOfCurrentLoad(sender()))
         return;
     data_album = p_album;
-    label_mainTitle->setText(data_album.title);
+    OutsideText::setLabel(label_mainTitle, data_album.title);
     albumImageDetailInfo->setData_fromQobuzData(data_album);
     // The header starts unmarked; the status may have come first.
     showFavorite(flagFavorite);

@@ -7,6 +7,7 @@
 #include "qobuz/proccommon.h"
 #include "qobuz/qobuztrackdelegate.h"
 #include "widget/artistimagedetailinfo.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QHBoxLayout>
@@ -106,7 +107,7 @@ void QobuzArtistDetail::setActivePage()
     beginNewLoad();
     clearSections();
     listWidget_track->setFixedHeight(ARTIST_TRACKS_SHOWN * ARTIST_ROW_HEIGHT);
-    label_mainTitle->setText(data_artist.name);
+    OutsideText::setLabel(label_mainTitle, data_artist.name);
     artistImageDetailInfo->setData_fromQobuzData(data_artist);
     path_appearson = ARTIST_PATH_GET;
     path_albums = ARTIST_PATH_GET;
@@ -138,7 +139,7 @@ void QobuzArtistDetail::slot_applyResult_artistInfo(qobuz::ArtistItemData p_arti
     if (!isReplyOfCurrentLoad(sender()))
         return;
     data_artist = p_artist;
-    label_mainTitle->setText(data_artist.name);
+    OutsideText::setLabel(label_mainTitle, data_artist.name);
     artistImageDetailInfo->setData_fromQobuzData(data_artist);
     if (!data_artist.biography.isEmpty())
         artistImageDetailInfo->setBioText(data_artist.biography);

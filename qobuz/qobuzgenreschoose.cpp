@@ -3,6 +3,7 @@
 #include "qobuz/proccommon.h"
 #include "qobuz/qobuzgenresmain.h"
 #include "widget/flowlayout.h"
+#include "widget/outsidetext.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -37,7 +38,7 @@ QobuzGenresChoose::QobuzGenresChoose(QWidget *parent)
         btn->setStyleSheet(GENRE_ROW_STYLE);
         btn->setCursor(Qt::PointingHandCursor);
         btn->setProperty("idx", i);
-        auto *label = new QLabel(ProcCommon::getGenreInfo(i).name, btn);
+        QLabel *label = OutsideText::createLabel(ProcCommon::getGenreInfo(i).name, btn);
         label->setStyleSheet("font-size: 18px; color: #ffffff; background-color: transparent;");
         label->setGeometry(GENRE_TEXT_LEFT, 0, GENRE_ROW_WIDTH - GENRE_TEXT_LEFT, GENRE_ROW_HEIGHT);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,6 +1,7 @@
 #include "qobuz/qobuzgenresmain.h"
 
 #include "core/jsonutil.h"
+#include "widget/outsidetext.h"
 
 #include <QHash>
 #include <QLabel>
@@ -52,7 +53,7 @@ void QobuzGenresMain::setJsonObject_forData(const QJsonObject &p_jsonObj)
     if (id == genre_id)
         return;
     flagNeedReload = true;
-    label_title->setText(JsonUtil::getString(p_jsonObj, "name", ""));
+    OutsideText::setLabel(label_title, JsonUtil::getString(p_jsonObj, "name", ""));
     genre_id = id;
 }
 

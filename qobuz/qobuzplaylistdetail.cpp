@@ -5,6 +5,7 @@
 #include "qobuz/convertdata.h"
 #include "qobuz/proccommon.h"
 #include "qobuz/qobuztrackdelegate.h"
+#include "widget/outsidetext.h"
 #include "widget/playlistimagedetailinfo_forqobuz.h"
 
 #include <QLabel>
@@ -80,7 +81,7 @@ void QobuzPlaylistDetail::setActivePage()
     flagIncomplete = false;
     beginNewLoad();
     clearTrackList();
-    label_mainTitle->setText(data_playlist.title);
+    OutsideText::setLabel(label_mainTitle, data_playlist.title);
     playlistImageDetailInfo->setData_fromQobuzData(data_playlist);
 
     if (ownership == OtherPlaylist) {

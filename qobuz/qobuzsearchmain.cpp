@@ -4,6 +4,7 @@
 #include "core/jsonutil.h"
 #include "qobuz/proccommon.h"
 #include "qobuz/qobuztrackdelegate.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QHBoxLayout>
@@ -65,7 +66,7 @@ void QobuzSearchMain::setActivePage()
     list_track.clear();
     list_playlist.clear();
     jsonArr_dataToPlay = QJsonArray();
-    label_title->setText(QStringLiteral("'%1' ").arg(search_word) + tr("Search result"));
+    OutsideText::setLabel(label_title, QStringLiteral("'%1' ").arg(search_word) + tr("Search result"));
 
     ProcCommon *proc = newLoadClient();
     connect(proc, &ProcCommon::completeReq_list_artists, this, &QobuzSearchMain::slot_applyResult_artists);

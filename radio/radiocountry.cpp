@@ -10,6 +10,7 @@
 #include "radio/radiotopcontrol.h"
 #include "widget/clickablelabel.h"
 #include "widget/imagelabelradio.h"
+#include "widget/outsidetext.h"
 
 #include <QCoreApplication>
 #include <QScrollArea>
@@ -171,7 +172,7 @@ void RadioCountry::setResultCountryList(const QJsonObject &p_jsonObject)
             highlightedIndex = i;
         auto *label = new ClickableLabel();
         label->setObjectName(QStringLiteral("lb_comboItem"));
-        label->setText(shownCountryName(countries.at(i).name));
+        OutsideText::setLabel(label, shownCountryName(countries.at(i).name));
         label->setContentsMargins(25, 0, 0, 0);
         label->setFixedSize(200, 40);
         label->setProperty("countryId", countries.at(i).id);

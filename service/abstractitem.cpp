@@ -1,6 +1,7 @@
 #include "service/abstractitem.h"
 
 #include "service/itemstyle.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QLabel>
@@ -147,7 +148,7 @@ void AbstractItem::setUIControl_layout(int p_rightMargin, std::initializer_list<
 void AbstractItem::setElidedText(QLabel *p_label, const QString &p_text, int p_width)
 {
     p_label->ensurePolished();
-    p_label->setText(UiUtil::elidedText(p_text, p_width, p_label->font()));
+    OutsideText::setLabel(p_label, UiUtil::elidedText(p_text, p_width, p_label->font()));
 }
 
 void AbstractItem::setUIControl_twoLines(AbstractItemImage *p_itemImage, int p_rightMargin, bool flagFixedSecond)

@@ -1,5 +1,6 @@
 #include "service/accountrow.h"
 #include "widget/focusringstyle.h"
+#include "widget/outsidetext.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,7 +50,7 @@ AccountRow::AccountRow(QWidget *parent)
 
 void AccountRow::setAccount(const QString &p_email)
 {
-    label_account->setText(p_email + tr("  (Account ID)"));
+    OutsideText::setLabel(label_account, p_email + tr("  (Account ID)"));
 }
 
 } // namespace tidal

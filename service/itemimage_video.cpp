@@ -1,5 +1,6 @@
 #include "service/itemimage_video.h"
 
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QGraphicsOpacityEffect>
@@ -60,7 +61,7 @@ void ItemImage_Video::setDurationText(const QString &p_text)
     const bool flagShow = !p_text.isEmpty();
     label_durationBG->setVisible(flagShow);
     label_duration->setVisible(flagShow);
-    label_duration->setText(p_text);
+    OutsideText::setLabel(label_duration, p_text);
 }
 
 } // namespace tidal

@@ -3,6 +3,7 @@
 #include "core/networkhttp.h"
 #include "setting/friendapi.h"
 #include "widget/coverfetcher.h"
+#include "widget/outsidetext.h"
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 #include "widget/focusringstyle.h"
@@ -158,8 +159,8 @@ void FriendProfileItem::setData(QJsonObject p_entry)
 
 void FriendProfileItem::showTexts()
 {
-    lb_name->setText(UiUtil::elidedText(name, lb_name->width(), lb_name->font()));
-    lb_bio->setText(UiUtil::elidedText(bio, lb_bio->width(), lb_bio->font()));
+    OutsideText::setLabel(lb_name, UiUtil::elidedText(name, lb_name->width(), lb_name->font()));
+    OutsideText::setLabel(lb_bio, UiUtil::elidedText(bio, lb_bio->width(), lb_bio->font()));
 }
 
 bool FriendProfileItem::eventFilter(QObject *p_watched, QEvent *p_event)

@@ -2,6 +2,7 @@
 
 #include "widget/flowlayout.h"
 #include "widget/myphotoedit.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 #include "widget/focusringstyle.h"
 
@@ -263,7 +264,7 @@ void MyPageEditForm::reset()
 
 void MyPageEditForm::setEmail(const QString &p_email)
 {
-    lb_email->setText(p_email);
+    OutsideText::setLabel(lb_email, p_email);
 }
 
 void MyPageEditForm::setImage(const QPixmap &p_pixmap)

@@ -1,5 +1,6 @@
 #include "setting/mypageplaylistsection.h"
 
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QHBoxLayout>
@@ -75,7 +76,7 @@ QString MyPagePlaylistSection::title() const
 void MyPagePlaylistSection::showMessage(const QString &p_message)
 {
     clearTiles();
-    lb_message->setText(p_message);
+    OutsideText::setLabel(lb_message, p_message);
 }
 
 void MyPagePlaylistSection::clearTiles()

@@ -4,6 +4,7 @@
 #include "core/global.h"
 #include "core/networkhttp.h"
 #include "setting/settingui.h"
+#include "widget/outsidetext.h"
 #include "widget/toastmsg.h"
 
 #include <QComboBox>
@@ -81,7 +82,7 @@ void SettingHDMI::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
     if (p_id != HTTP_HDMI_GET || !p_jsonObject.contains("displayInfo"))
         return;
     const QString resolution = p_jsonObject.value("displayInfo").toString();
-    lb_currentHDMI->setText(HDMI_CURRENT_PREFIX + resolution);
+    OutsideText::setLabel(lb_currentHDMI, HDMI_CURRENT_PREFIX + resolution);
     // The combo shows what the device uses, without sending it back.
     const int index = comboBox_hdmi->findText(resolution);
     if (index >= 0) {

@@ -18,6 +18,7 @@
 #include "widget/framelirktubeplaylist.h"
 #include "widget/framemyplaylist.h"
 #include "widget/myphotoedit.h"
+#include "widget/outsidetext.h"
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 
@@ -328,13 +329,13 @@ void SettingMyPage::responseMyInfo(const QJsonObject &p_reply)
     resetProfile();
     if (p_reply.contains("username")) {
         currentNickname = JsonUtil::getString(p_reply, "username");
-        lb_nickname->setText(currentNickname);
+        OutsideText::setLabel(lb_nickname, currentNickname);
         editForm->nicknameField()->setText(currentNickname);
         // A name longer than the field takes is cut there: that cut is no rename.
         filledNickname = editForm->nicknameField()->text();
     }
     if (p_reply.contains("bio")) {
-        lb_intro->setText(JsonUtil::getString(p_reply, "bio"));
+        OutsideText::setLabel(lb_intro, JsonUtil::getString(p_reply, "bio"));
         editForm->introField()->setText(JsonUtil::getString(p_reply, "bio"));
         filledBio = editForm->introField()->text();
     }

@@ -2,6 +2,7 @@
 
 #include "core/jsonutil.h"
 #include "widget/flowlayout.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QLabel>
@@ -32,7 +33,7 @@ void AbstractTidalListAll::setJsonObject_forData(const QJsonObject &p_jsonObj)
     flagFailedPage = false;
     // Pages of the previous path may still be on their way.
     beginNewLoad();
-    label_title->setText(title);
+    OutsideText::setLabel(label_title, title);
     api_subPath = path;
 }
 
@@ -64,7 +65,7 @@ void AbstractTidalListAll::request_nextPage()
 
 void AbstractTidalListAll::setTitleText(const QString &p_title)
 {
-    label_title->setText(p_title);
+    OutsideText::setLabel(label_title, p_title);
 }
 
 bool AbstractTidalListAll::notePageArrived(bool p_lastPage, int p_pageCount)

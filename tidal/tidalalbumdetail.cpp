@@ -5,6 +5,7 @@
 #include "tidal/proccommon.h"
 #include "widget/albumimagedetailinfo.h"
 #include "widget/delegate/tidalalbumtrackdelegate.h"
+#include "widget/outsidetext.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -69,7 +70,7 @@ void TidalAlbumDetail::setActivePage()
     flagNeedReload = false;
     beginNewLoad();
     ProcCommon *proc = newLoadClient();
-    label_mainTitle->setText(data_album.title);
+    OutsideText::setLabel(label_mainTitle, data_album.title);
     clearTrackList();
     if (!data_album.title.isEmpty()) {
         albumImageDetailInfo->setData_fromTidalData(data_album);
@@ -88,7 +89,7 @@ void TidalAlbumDetail::slot_applyResult_albumInfo(tidal::AlbumItemData p_album)
     if (!isReplyOfCurrentLoad(sender()))
         return;
     data_album = p_album;
-    label_mainTitle->setText(data_album.title);
+    OutsideText::setLabel(label_mainTitle, data_album.title);
     albumImageDetailInfo->setData_fromTidalData(data_album);
 }
 

@@ -6,6 +6,7 @@
 #include "tidal/proccommon.h"
 #include "widget/artistimagedetailinfo.h"
 #include "widget/delegate/tidaltrackdelegate.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QHBoxLayout>
@@ -125,7 +126,7 @@ void TidalArtistDetail::setActivePage()
     }
     flagNeedReload = false;
     clearResults();
-    label_title->setText(data_artist.name);
+    OutsideText::setLabel(label_title, data_artist.name);
     artistImageDetailInfo->setData_fromTidalData(data_artist);
 
     const QString id = QString::number(data_artist.id);
@@ -162,7 +163,7 @@ void TidalArtistDetail::slot_applyResult_artistInfo(tidal::ArtistItemData p_arti
     data_artist.image = p_artist.image;
     data_artist.name = p_artist.name;
     data_artist.id = p_artist.id;
-    label_title->setText(data_artist.name);
+    OutsideText::setLabel(label_title, data_artist.name);
     artistImageDetailInfo->setData_fromTidalData(data_artist);
     if (!bioText.isEmpty())
         artistImageDetailInfo->setBioText(bioText);

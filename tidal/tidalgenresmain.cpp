@@ -4,6 +4,7 @@
 #include "core/urlutil.h"
 #include "tidal/proccommon.h"
 #include "widget/delegate/tidaltrackdelegate.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QHBoxLayout>
@@ -50,7 +51,7 @@ void TidalGenresMain::setJsonObject_forData(const QJsonObject &p_jsonObj)
         return;
     genrePathRaw = path;
     genreSegment = UrlUtil::pathSegment(path);
-    label_title->setText(JsonUtil::getString(p_jsonObj, "name", "Noname genre"));
+    OutsideText::setLabel(label_title, JsonUtil::getString(p_jsonObj, "name", "Noname genre"));
 }
 
 void TidalGenresMain::setActivePage()

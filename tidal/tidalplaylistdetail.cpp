@@ -4,6 +4,7 @@
 #include "tidal/convertdata.h"
 #include "tidal/proccommon.h"
 #include "widget/delegate/tidaltrackdelegate.h"
+#include "widget/outsidetext.h"
 #include "widget/playlistimagedetailinfo.h"
 
 #include <QLabel>
@@ -102,7 +103,7 @@ void TidalPlaylistDetail::setActivePage()
     clearTrackList();
     list_track.clear();
     jsonArr_tracks = QJsonArray();
-    label_mainTitle->setText(data_playlist.title);
+    OutsideText::setLabel(label_mainTitle, data_playlist.title);
     playlistImageDetailInfo->setData_fromTidalData(data_playlist);
 
     if (ownership == OtherPlaylist) {

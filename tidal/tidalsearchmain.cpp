@@ -4,6 +4,7 @@
 #include "tidal/proccommon.h"
 #include "service/searchtitletext.h"
 #include "widget/delegate/tidaltrackdelegate.h"
+#include "widget/outsidetext.h"
 #include "widget/searchword.h"
 
 #include <QLabel>
@@ -42,7 +43,7 @@ void TidalSearchMain::setActivePage()
         return;
     flagNeedReload = false;
     clearResults();
-    label_title->setText(SearchTitleText::title(searchText, tr("Search result")));
+    OutsideText::setLabel(label_title, SearchTitleText::title(searchText, tr("Search result")));
     requestSearch();
 }
 

@@ -43,6 +43,7 @@
 #include "fakebugs.h"
 #include "fakebugsmine.h"
 #include "fakecloud.h"
+#include "fakecloudfriends.h"
 #include "fakedevice.h"
 #include "fakedevicebugs.h"
 #include "fakedevicecloud.h"
@@ -87,6 +88,7 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <cstdio>
 #include <functional>
@@ -145,6 +147,12 @@ void installBugsMember(FakeBugs &p_bugs, FakeDevice &p_device)
                                                      {"BUGS_StreamingYn", true}});
 }
 
+// The text of option p_name, its percent-escapes decoded.
+QString textOption(const QCommandLineParser &p_parser, const QString &p_name)
+{
+    return QUrl::fromPercentEncoding(p_parser.value(p_name).toUtf8());
+}
+
 // The outside services' fakes that --services starts.
 struct ServiceFakes {
     FakeTidal tidal;
@@ -158,6 +166,21 @@ struct ServiceFakes {
     FakeSuggestions suggestions;
     // The device's generated library, whose files the cloud's tracks name.
     MediaDbSpec librarySpec;
+
+    // --friend-name and --friend-bio give the first friend what they say.
+    static void renameFirstFriend(FakeCloud &p_cloud, const QCommandLineParser &p_parser)
+    {
+        QJsonArray friends = FakeCloudFriends::list(p_cloud, FakeCloudFriends::Friends);
+        if (friends.isEmpty() || !(p_parser.isSet("friend-name") || p_parser.isSet("friend-bio")))
+            return;
+        QJsonObject first = friends.at(0).toObject();
+        if (p_parser.isSet("friend-name"))
+            first.insert("username", textOption(p_parser, "friend-name"));
+        if (p_parser.isSet("friend-bio"))
+            first.insert("bio", textOption(p_parser, "friend-bio"));
+        friends.replace(0, first);
+        FakeCloudFriends::setList(p_cloud, FakeCloudFriends::Friends, friends);
+    }
 
     // In start order: the video search's results show pictures of the
     // cloud, the iTunes search's pictures are the REST catalogue's.
@@ -194,6 +217,7 @@ struct ServiceFakes {
                  HandrunServices::installMusicSamples(cloud, librarySpec,
                                                       p_device.state().value("deviceID").toString());
                  HandrunServices::installMemberSamples(cloud);
+                 renameFirstFriend(cloud, p_parser);
                  if (p_parser.isSet("member-session"))
                      HandrunServices::storeMemberSession(p_device);
              },
@@ -310,6 +334,13 @@ int main(int argc, char **argv)
     parser.addOption({"keep-alive", "The control port keeps a client's connection for its next request."});
     parser.addOption({"command-delay-ms", "Answer each play command this much later.", "ms", "0"});
     parser.addOption({"neighbour", "Serve a host that is no device: json, html, garbage or silent.", "kind"});
+    // Percent-escapes in these texts are decoded ("%20" for a blank), so
+    // the hand run's word-split arguments can carry blanks.
+    parser.addOption({"title", "The title of what plays at start (percent-escapes decoded).", "text"});
+    parser.addOption({"artist", "The artist of what plays at start (percent-escapes decoded).", "text"});
+    parser.addOption({"device-name", "The name the device answers the search with (percent-escapes decoded).", "text"});
+    parser.addOption({"friend-name", "With --services, the first friend's name (percent-escapes decoded).", "text"});
+    parser.addOption({"friend-bio", "With --services, the first friend's introduction (percent-escapes decoded).", "text"});
     parser.process(app);
 
     const QHostAddress address(parser.value("address"));
@@ -356,6 +387,8 @@ int main(int argc, char **argv)
         return 1;
     }
     device.state()["dbFileSize"] = static_cast<double>(dbFileSize);
+    if (parser.isSet("device-name"))
+        device.state()["deviceName"] = textOption(parser, "device-name");
     installPlayState(device);
     installPlayCommands(device);
     // After the play commands: its favourite changes also edit the favourites.
@@ -406,6 +439,10 @@ int main(int argc, char **argv)
         fprintf(stderr, "--play-type takes one of %s\n", qPrintable(samplePlayTypes().join(", ")));
         return 2;
     }
+    if (parser.isSet("title"))
+        setNowPlayingValue(device, "titleName", textOption(parser, "title"));
+    if (parser.isSet("artist"))
+        setNowPlayingValue(device, "artistName", textOption(parser, "artist"));
 
     FakeHttpServer fileServer;
     installCoverFiles(fileServer);

@@ -6,6 +6,7 @@
 #include "core/httpresult.h"
 #include "core/networkhttp.h"
 #include "widget/delegate/videodelegate.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QHBoxLayout>
@@ -95,8 +96,8 @@ void VideoDetail::setData(QJsonObject videoInfo)
     clearList();
     if (videoInfo.contains(QLatin1String("folderName"))) {
         const QString name = videoInfo.value(QLatin1String("folderName")).toString();
-        lb_title->setText(UiUtil::elidedText(name, qMax(lb_title->width(), 600), lb_title->font()));
-        lb_title->setToolTip(name);
+        OutsideText::setLabel(lb_title, UiUtil::elidedText(name, qMax(lb_title->width(), 600), lb_title->font()));
+        OutsideText::setToolTip(lb_title, name);
         emit signal_changedMenuName(name);
     }
     qint64 total = 0;

@@ -2,6 +2,7 @@
 
 #include "widget/coverfetcher.h"
 #include "widget/elidedlabel.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QHBoxLayout>
@@ -291,9 +292,9 @@ void AbstractDetailHeader::showPlaylist(const QString &p_title, const QString &p
     lb_artist->hide();
     lb_owner->show();
     lb_description->show();
-    lb_title->setText(p_title);
+    OutsideText::setLabel(lb_title, p_title);
     setDescription(p_description);
-    lb_owner->setText(p_owner);
+    OutsideText::setLabel(lb_owner, p_owner);
     widget_spacer->setFixedHeight(20);
     itemId = p_id;
     if (p_flagCreatedByUser) {

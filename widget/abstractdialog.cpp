@@ -1,5 +1,6 @@
 #include "widget/abstractdialog.h"
 
+#include "widget/outsidetext.h"
 #include "widget/translucencyutil.h"
 #include "widget/uiutil.h"
 
@@ -78,14 +79,14 @@ QWidget *AbstractDialog::createTitleRow()
 
 void AbstractDialog::setTitle(const QString &p_title)
 {
-    lb_title->setText(p_title);
+    OutsideText::setLabel(lb_title, p_title);
 }
 
 void AbstractDialog::setElidedTitle(const QString &p_title, int p_width)
 {
     // The font of the style sheet is the label's only once it is polished.
     lb_title->ensurePolished();
-    lb_title->setText(UiUtil::elidedText(p_title, p_width, lb_title->font()));
+    OutsideText::setLabel(lb_title, UiUtil::elidedText(p_title, p_width, lb_title->font()));
 }
 
 QPushButton *AbstractDialog::addButtonRow(QVBoxLayout *p_layout, const QString &p_confirmText)

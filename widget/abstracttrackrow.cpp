@@ -6,6 +6,7 @@
 #include "core/global.h"
 #include "core/linker.h"
 #include "core/networkhttp.h"
+#include "widget/outsidetext.h"
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
 
@@ -93,8 +94,8 @@ void AbstractTrackRow::setDataTrackInfo(DataPopup *p_track, QString p_albumArt)
     albumArt = p_albumArt;
     flagFavorite = false;
     setHeart(false);
-    lb_title->setText(track->getTitle());
-    lb_artist->setText(track->getArtist());
+    OutsideText::setLabel(lb_title, track->getTitle());
+    OutsideText::setLabel(lb_artist, track->getArtist());
     lb_duration->setText(UiUtil::formatDuration(track->getDuration(), true));
     requestFavoriteCheck();
 }

@@ -3,6 +3,7 @@
 #include "service/records/bugs/albumitemdata.h"
 #include "service/records/qobuz/albumitemdata.h"
 #include "service/records/tidal/albumitemdata.h"
+#include "widget/outsidetext.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -37,8 +38,8 @@ void AlbumImageDetailInfo::showAlbum(const QString &p_image, const QString &p_ti
     lb_artist->show();
     lb_owner->hide();
     setImage(p_image);
-    lb_title->setText(p_title);
-    lb_artist->setText(p_artists.join(QLatin1Char(',')));
+    OutsideText::setLabel(lb_title, p_title);
+    OutsideText::setLabel(lb_artist, p_artists.join(QLatin1Char(',')));
     widget_spacer->setFixedHeight(70);
     itemId = p_id;
 }

@@ -4,6 +4,7 @@
 #include "service/records/qobuz/artistitemdata.h"
 #include "service/records/tidal/artistitemdata.h"
 #include "widget/elidedlabel.h"
+#include "widget/outsidetext.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -33,7 +34,7 @@ void ArtistImageDetailInfo::showArtist(const QString &p_image, const QString &p_
     btn_addCollect->hide();
     btn_more->hide();
     setImage(p_image);
-    lb_title->setText(p_name);
+    OutsideText::setLabel(lb_title, p_name);
     widget_spacer->setFixedHeight(20);
     itemId = p_id;
 }

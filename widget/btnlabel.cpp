@@ -1,5 +1,6 @@
 #include "widget/btnlabel.h"
 
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QLabel>
@@ -50,7 +51,7 @@ QString BtnLabel::textStyle() const
 
 void BtnLabel::setText(QString p_text)
 {
-    lb_text->setText(p_text);
+    OutsideText::setLabel(lb_text, p_text);
     lb_text->setVisible(!p_text.isEmpty());
 }
 

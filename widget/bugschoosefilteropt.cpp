@@ -1,6 +1,7 @@
 #include "widget/bugschoosefilteropt.h"
 
 #include "widget/nodata_widget.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 #include "widget/focusringstyle.h"
 
@@ -108,7 +109,8 @@ QWidget *BugsChooseFilterOpt::createColumn(const QString &p_title, const QList<F
     vl_column->addWidget(lb_title);
 
     for (const FilterOptData &option : p_options) {
-        auto *btn = new QPushButton(option.opt_name);
+        auto *btn = new QPushButton;
+        OutsideText::setButtonText(btn, option.opt_name);
         btn->setFixedSize(buttonWidth, buttonHeight());
         FocusRingStyle::setShapeRadius(btn, filterOptSize == Small ? 13 : 15);
         btn->setCursor(Qt::PointingHandCursor);

@@ -6,6 +6,7 @@
 #include "core/networkhttp.h"
 #include "core/urlutil.h"
 #include "widget/imagelabel.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QJsonArray>
@@ -154,7 +155,7 @@ void Dialog_Playlist::appendRow(int p_playlistno, const QString &p_name, const Q
     QLabel *lb_name = createRowLabel(QString(), QStringLiteral("color:#FFFFFF;font-size:16px;"));
     QFont nameFont = lb_name->font();
     nameFont.setPixelSize(16);
-    lb_name->setText(UiUtil::elidedText(p_name, PLAYLIST_DIALOG_WIDTH - 230, nameFont));
+    OutsideText::setLabel(lb_name, UiUtil::elidedText(p_name, PLAYLIST_DIALOG_WIDTH - 230, nameFont));
     QLabel *lb_count =
         createRowLabel(QString::number(p_count) + tr("Song"), QStringLiteral("color:#777777;font-size:16px;"));
     lb_count->setVisible(p_count >= 0);

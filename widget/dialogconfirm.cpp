@@ -1,5 +1,6 @@
 #include "widget/dialogconfirm.h"
 
+#include "widget/outsidetext.h"
 #include "widget/translucencyutil.h"
 #include "widget/uiutil.h"
 
@@ -109,13 +110,13 @@ QSize DialogConfirm::sizeHint() const
 
 void DialogConfirm::setTitle(const QString &p_title)
 {
-    m_title->setText(p_title);
+    OutsideText::setLabel(m_title, p_title);
     fitToText();
 }
 
 void DialogConfirm::setText(const QString &p_text)
 {
-    m_text->setText(p_text);
+    OutsideText::setLabel(m_text, p_text);
     fitToText();
 }
 

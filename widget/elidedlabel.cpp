@@ -1,16 +1,18 @@
 #include "widget/elidedlabel.h"
 
+#include "widget/outsidetext.h"
+
 #include <QPainter>
 #include <QTextLayout>
 
-ElidedLabel::ElidedLabel(const QString &p_text, QWidget *parent) : QFrame(parent), m_text(p_text)
+ElidedLabel::ElidedLabel(const QString &p_text, QWidget *parent) : QFrame(parent), m_text(OutsideText::cut(p_text))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
 void ElidedLabel::setText(const QString &p_text)
 {
-    m_text = p_text;
+    m_text = OutsideText::cut(p_text);
     update();
 }
 

@@ -1,5 +1,6 @@
 #include "widget/filterwidget.h"
 
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QHBoxLayout>
@@ -33,7 +34,7 @@ FilterWidget::FilterWidget(QWidget *parent) : QWidget(parent), m_chips(new QHBox
 void FilterWidget::addFilter(const QString &p_key, const QString &p_text)
 {
     Q_UNUSED(p_key) // a chip shows only the text
-    auto *chip = new QLabel(p_text);
+    QLabel *chip = OutsideText::createLabel(p_text);
     chip->setContentsMargins(20, 6, 20, 6);
     chip->setStyleSheet("font-size:16px; background-color:transparent; color:#ffffff; border:1px solid #707070; "
                         "border-radius:15px;");

@@ -6,6 +6,7 @@
 #include "core/linker.h"
 #include "core/sqlitehelper.h"
 #include "widget/imagelabel.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QLabel>
@@ -70,7 +71,7 @@ void FrameWidget::connectCover(ImageLabel *p_cover, bool p_flagHover)
 void FrameWidget::setElidedText(QLabel *p_label, const QString &p_text)
 {
     p_label->ensurePolished();
-    p_label->setText(UiUtil::elidedText(p_text, p_label->width(), p_label->font()));
+    OutsideText::setLabel(p_label, UiUtil::elidedText(p_text, p_label->width(), p_label->font()));
 }
 
 bool FrameWidget::loadDeviceCover(ImageLabel *p_cover, const QString &p_path)

@@ -2,6 +2,7 @@
 
 #include "widget/coverfetcher.h"
 #include "widget/hovericonbutton.h"
+#include "widget/outsidetext.h"
 #include "widget/resourcepixmap.h"
 #include "widget/uiutil.h"
 
@@ -255,7 +256,7 @@ void ImageLabel::setHiddenMoreButton(bool p_flagHidden)
 
 void ImageLabel::setBadgeText(QString p_text)
 {
-    lb_badge->setText(p_text);
+    OutsideText::setLabel(lb_badge, p_text);
     lb_badge->show();
     lb_badge->raise();
 }

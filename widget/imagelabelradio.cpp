@@ -128,8 +128,8 @@ void ImageLabelRadio::setDefaultThumbnail(int p_number)
 
 void ImageLabelRadio::setOverlayText(QString p_text)
 {
-    overlayText = p_text;
-    lb_text->setToolTip(p_text);
+    overlayText = OutsideText::cut(p_text);
+    OutsideText::setToolTip(lb_text, overlayText);
     fitOverlayText();
     lb_text->show();
 }
@@ -166,13 +166,13 @@ void ImageLabelRadio::fitOverlayText()
         const QRect needed = QFontMetrics(font).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, text);
         if (needed.width() <= area.width() && needed.height() <= area.height()) {
             lb_text->setStyleSheet(radioTextStyle(size));
-            lb_text->setText(text);
+            OutsideText::setLabel(lb_text, text);
             return;
         }
     }
     font.setPixelSize(radioTextSmallest);
     lb_text->setStyleSheet(radioTextStyle(radioTextSmallest));
-    lb_text->setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, inner));
+    OutsideText::setLabel(lb_text, QFontMetrics(font).elidedText(text, Qt::ElideRight, inner));
 }
 
 void ImageLabelRadio::setFavorite(bool p_flagFavorite)

@@ -3,6 +3,7 @@
 #include "service/records/bugs/pd_albumitemdata.h"
 #include "service/records/bugs/trackitemdata.h"
 #include "widget/elidedlabel.h"
+#include "widget/outsidetext.h"
 #include "widget/taglistwidget.h"
 #include "widget/uiutil.h"
 
@@ -48,8 +49,8 @@ void PDAlbumImageDetailInfo::setData_fromBugsData(const bugs::PD_AlbumItemData &
     lb_title->show();
     lb_owner->show();
     setImage(p_data.image);
-    lb_title->setText(p_data.title);
-    lb_owner->setText(p_data.pd_nickname);
+    OutsideText::setLabel(lb_title, p_data.title);
+    OutsideText::setLabel(lb_owner, p_data.pd_nickname);
     widget_spacer->setFixedHeight(30);
     itemId = p_data.es_album_id;
     setFavorite(p_data.likes_yn);

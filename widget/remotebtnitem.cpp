@@ -1,5 +1,6 @@
 #include "widget/remotebtnitem.h"
 
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 #include "widget/focusringstyle.h"
 
@@ -43,7 +44,7 @@ void RemoteBtnItem::setData(QString imagePath, QString text)
     const QPixmap pixmap = UiUtil::loadPixmap(imagePath);
     lb_img->setPixmap(pixmap);
     lb_img->resize(pixmap.size());
-    lb_text->setText(text);
+    OutsideText::setLabel(lb_text, text);
     lb_text->setVisible(!text.isEmpty());
 }
 
@@ -73,5 +74,5 @@ void RemoteBtnItem::setBoxShape(const QString &p_colour, int p_radius, int p_wid
 void RemoteBtnItem::setText(QString text)
 {
     if (!text.isEmpty())
-        lb_text->setText(text);
+        OutsideText::setLabel(lb_text, text);
 }

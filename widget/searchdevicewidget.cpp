@@ -9,6 +9,7 @@
 #include "core/networkhttp.h"
 #include "core/scanaddresssource.h"
 #include "widget/clickablewidget.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 #include "widget/verticalscrollarea.h"
 
@@ -56,7 +57,7 @@ QString modelImage(const QString &p_type, bool p_flagOn)
 
 QLabel *createTextLabel(const QString &p_text, const QString &p_style, const QString &p_name = QString())
 {
-    auto *label = new QLabel(p_text);
+    QLabel *label = OutsideText::createLabel(p_text);
     label->setStyleSheet(p_style);
     if (!p_name.isEmpty())
         label->setObjectName(p_name);
@@ -390,6 +391,6 @@ bool SearchDeviceWidget::saveSelectedDevice()
 
 void SearchDeviceWidget::showMessage(const QString &p_text)
 {
-    lb_msg->setText(p_text);
+    OutsideText::setLabel(lb_msg, p_text);
     stackedWidget->setCurrentIndex(0);
 }

@@ -1,6 +1,7 @@
 #include "widget/taglistwidget.h"
 
 #include "widget/flowlayout.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QPushButton>
@@ -17,7 +18,8 @@ TagListWidget::TagListWidget(QWidget *parent) : QWidget(parent), m_flow(new Flow
 
 void TagListWidget::addTag(const QString &p_name)
 {
-    auto *button = new QPushButton("#" + p_name);
+    auto *button = new QPushButton;
+    OutsideText::setButtonText(button, "#" + p_name);
     button->setProperty("idx", m_count);
     button->setStyleSheet("font-size:14px; background-color:#333333; color:#919191; padding: 2px 7px;");
     button->setCursor(Qt::PointingHandCursor);

@@ -1,5 +1,7 @@
 #include "widget/textlonganimation.h"
 
+#include "widget/outsidetext.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -26,8 +28,8 @@ TextLongAnimation::TextLongAnimation(int p_maxWidth, int p_minWidth, int p_heigh
 
 void TextLongAnimation::setText(const QString &p_text)
 {
-    m_text = p_text;
-    m_label->setText(p_text);
+    m_text = OutsideText::cut(p_text);
+    OutsideText::setLabel(m_label, m_text);
     m_offset = m_areaWidth;
     update();
 }

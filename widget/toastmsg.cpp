@@ -1,5 +1,7 @@
 #include "widget/toastmsg.h"
 
+#include "widget/outsidetext.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
@@ -223,7 +225,7 @@ private:
     QWidget *toast;
 };
 
-QWidget *buildToast(QWidget *p_host, const QString &p_message, Qt::TextFormat p_format)
+QWidget *buildToast(QWidget *p_host, const QString &p_message)
 {
     auto *toast = new QFrame(p_host);
     toast->setObjectName(QLatin1String(kToastName));
@@ -232,8 +234,7 @@ QWidget *buildToast(QWidget *p_host, const QString &p_message, Qt::TextFormat p_
     toast->setStyleSheet(QStringLiteral("#toastMsg { background-color:%1;border-radius:5px; } "
                                         "QLabel { color:#FFFFFF;font-size:20px;background-color:transparent; }")
                              .arg(kToastGround.name()));
-    auto *label = new QLabel(p_message);
-    label->setTextFormat(p_format);
+    QLabel *label = OutsideText::createLabel(p_message);
     label->setAlignment(Qt::AlignCenter);
     auto *row = new QHBoxLayout(toast);
     row->setContentsMargins(35, 20, 35, 15);
@@ -256,21 +257,11 @@ void ToastMsg::showWithDuration(QWidget *p_parent, const QString &p_title, const
                                 int p_duration)
 {
     Q_UNUSED(p_title)
-    showAs(p_parent, p_message, p_duration, Qt::AutoText);
-}
-
-void ToastMsg::showPlainText(QWidget *p_parent, const QString &p_message)
-{
-    showAs(p_parent, p_message, kDefaultDuration, Qt::PlainText);
-}
-
-void ToastMsg::showAs(QWidget *p_parent, const QString &p_message, int p_duration, Qt::TextFormat p_format)
-{
     QWidget *host = hostFor(p_parent);
     if (!host)
         return;
     const QList<QWidget *> others = toastsIn(host);
-    QWidget *toast = buildToast(host, p_message, p_format);
+    QWidget *toast = buildToast(host, p_message);
 
     auto *effect = new QGraphicsOpacityEffect(toast);
     toast->setGraphicsEffect(effect);

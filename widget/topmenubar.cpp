@@ -1,5 +1,6 @@
 #include "widget/topmenubar.h"
 
+#include "widget/outsidetext.h"
 #include "widget/topmenusubitem.h"
 #include "widget/uiutil.h"
 
@@ -98,7 +99,7 @@ void TopMenuBar::setDataTopMenuBar(QJsonObject p_data, QJsonArray subMenus)
             mainMenuCode = p_data.value("mainMenuCode").toInt();
         if (p_data.contains("name")) {
             menuName = p_data.value("name").toString();
-            lb_title->setText(menuName);
+            OutsideText::setLabel(lb_title, menuName);
             lb_title->show();
         }
     }
@@ -174,13 +175,13 @@ void TopMenuBar::slot_changedSubMenuNameText(QString p_subMenuName)
 {
     for (TopMenuSubItem *item : qAsConst(subItems)) {
         if (item->getSubMenuCode() == selectedSubMenuCode)
-            item->getButton()->setText(p_subMenuName);
+            OutsideText::setButtonText(item->getButton(), p_subMenuName);
     }
 }
 
 void TopMenuBar::showElidedTitle()
 {
-    lb_title->setText(UiUtil::elidedText(menuName, width() - 100, lb_title->font()));
+    OutsideText::setLabel(lb_title, UiUtil::elidedText(menuName, width() - 100, lb_title->font()));
 }
 
 void TopMenuBar::resizeEvent(QResizeEvent *event)

@@ -2,6 +2,7 @@
 
 #include "core/datapopup.h"
 #include "widget/coverfetcher.h"
+#include "widget/outsidetext.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,7 +49,7 @@ TrackInfo::TrackInfo(int op_type, QWidget *parent)
 
 void TrackInfo::setDataTrackInfo(DataPopup *p_track, QString p_albumArt)
 {
-    lb_albumName->setText(p_track->getAlbum());
+    OutsideText::setLabel(lb_albumName, p_track->getAlbum());
     AbstractTrackRow::setDataTrackInfo(p_track, p_albumArt);
 }
 

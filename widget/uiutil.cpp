@@ -4,6 +4,7 @@
 #include "widget/focusringstyle.h"
 #include "widget/focusfollower.h"
 #include "widget/keyboardfocusmark.h"
+#include "widget/outsidetext.h"
 #include "widget/resourcepixmap.h"
 
 #include <QFileInfo>
@@ -110,7 +111,8 @@ QWidget *createLine(const QString &p_colour, int p_height)
 QString elidedText(const QString &p_text, int p_width, const QFont &p_font)
 {
     const int width = p_width < 6 ? p_width : p_width - 5;
-    return QFontMetrics(p_font).elidedText(p_text, Qt::ElideRight, width);
+    // The metrics lay out the whole text: a text of megabytes would hold the window.
+    return QFontMetrics(p_font).elidedText(OutsideText::cut(p_text), Qt::ElideRight, width);
 }
 
 QPushButton *createImageButton(const QString &p_objectName, const QString &p_imagePath, QWidget *p_parent)
@@ -241,7 +243,11 @@ QPixmap loadPixmap(const QString &p_path)
     }
     if (!pixmap.isNull())
         return pixmap;
-    QMessageBox::about(nullptr, "Image load Error", "Image load Error[Common]...Retry.. (p_url :" + p_path);
+    // The path is shown as its characters.
+    QMessageBox box(QMessageBox::Information, "Image load Error",
+                    "Image load Error[Common]...Retry.. (p_url :" + OutsideText::cut(p_path), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
     return QPixmap();
 }
 

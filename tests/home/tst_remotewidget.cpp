@@ -16,6 +16,8 @@
 #include "home/remotewidget.h"
 #include "home/volumncontrol.h"
 #include "widget/clickablewidget.h"
+#include "widget/outsidetext.h"
+#include "widget/searchdevicewidget.h"
 
 #include <QLabel>
 #include <QSlider>
@@ -185,6 +187,34 @@ private slots:
 
         // The picker was empty, so the showing also searched for devices.
         QTRY_COMPARE(device->requests("device_name").size(), 1);
+    }
+
+    // A device may name itself at any length: the name is shortened to its
+    // box, whose column keeps the search's width, and is whole in the tooltip.
+    void longDeviceNameKeepsTheDeviceColumn()
+    {
+        const QString name = QStringLiteral("<b>Kitchen</b> ") + QString(200, QLatin1Char('w'));
+        RemoteWidget remote;
+        remote.resize(1400, 800);
+        RequestIdSpy spy(&remote);
+        showAndSettle(remote, spy);
+        auto *search = remote.findChild<SearchDeviceWidget *>();
+        QVERIFY(search);
+        const int columnWidth = search->width();
+        QJsonObject data = device->deviceData();
+        data.insert("deviceName", name);
+        global.device.setData(data);
+        emit Linker::getInstance()->signal_connected();
+        QLabel *shown = nullptr;
+        for (QLabel *label : remote.findChildren<QLabel *>())
+            if (label->toolTip() == OutsideText::toolTip(name))
+                shown = label;
+        QVERIFY(shown);
+        QTest::qWait(50);
+        QCOMPARE(search->width(), columnWidth);
+        QVERIFY2(shown->width() <= columnWidth, qPrintable(QString("%1 wide").arg(shown->width())));
+        QVERIFY2(shown->text().startsWith("<b>Kitchen</b> w") && shown->text().endsWith(QChar(0x2026)),
+                 qPrintable(shown->text()));
     }
 
     void everyShowingScansWhileNoDeviceIsFound()

@@ -47,8 +47,8 @@
 
 namespace {
 
-const QString kName = QStringLiteral("ann");
-const QString kToken = QStringLiteral("ann-token");
+const QString kTabStopsMember = QStringLiteral("ann");
+const QString kTabStopsToken = QStringLiteral("ann-token");
 
 QString code(int p_number)
 {
@@ -277,9 +277,9 @@ private slots:
         setSampleQueues(device, 5, "/storage/a");
         device.pointGlobal();
         global.device.setData(QJsonObject{{"deviceIP", device.ip()}});
-        FakeCloudMember::serveMember(fakes->cloud, kName, kToken, QJsonObject{{"no", 12}, {"username", kName}},
+        FakeCloudMember::serveMember(fakes->cloud, kTabStopsMember, kTabStopsToken, QJsonObject{{"no", 12}, {"username", kTabStopsMember}},
                                      friends(6));
-        FakeCloudMember::logIn(kName, kToken);
+        FakeCloudMember::logIn(kTabStopsMember, kTabStopsToken);
         fakes->tidal.pointGlobal();
         global.user_forTidal.setLoginInfo("tidal-access", "tidal-refresh", "US", "tidal-session", 7, "abc");
         global.user_forQobuz.setLoginInfo("qobuz-token", "user@example.invalid", "7", false);

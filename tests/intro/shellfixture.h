@@ -2,6 +2,7 @@
 // What the whole-window tests of this area share: the fake device with its
 // media database and file ports, a loopback sink for every outside base,
 // `global` pointed at them, and small readers of what a window shows.
+#include "core/appsettings.h"
 #include "core/global.h"
 #include "core/scanaddresssource.h"
 #include "core/sqlitehelper.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QSettings>
 
 struct ShellFixture {
     FakeDevice device;
@@ -61,6 +63,15 @@ inline void writeFile(const QString &p_path, const QByteArray &p_bytes)
         file.write(p_bytes);
 }
 
+// Where p_widget sits: its class and name and those of three parents.
+inline QString describe(const QWidget *p_widget)
+{
+    QStringList chain;
+    for (const QWidget *w = p_widget; w && chain.size() < 4; w = w->parentWidget())
+        chain << QString("%1(%2)").arg(w->metaObject()->className(), w->objectName());
+    return chain.join(" < ");
+}
+
 inline bool showsLabel(QWidget *p_widget, const QString &p_text)
 {
     for (QLabel *label : p_widget->findChildren<QLabel *>())
@@ -81,6 +92,22 @@ inline bool storeDevice(const QJsonObject &p_data)
     DataDevice record;
     record.setData(p_data);
     return DeviceTable::save(record);
+}
+
+// The next window starts on p_device as the stored device, 1300 by 900,
+// without the tutorial, connecting as it starts.
+inline bool startOnStoredDevice(const FakeDevice &p_device)
+{
+    {
+        QSettings settings(AppSettings::organizationName, AppSettings::applicationName);
+        settings.setValue(AppSettings::key_tutorial, false);
+        settings.setValue(AppSettings::key_width, 1300);
+        settings.setValue(AppSettings::key_height, 900);
+    }
+    if (!storeDevice(p_device.deviceData()))
+        return false;
+    clearGlobalDevice();
+    return true;
 }
 
 } // namespace shell

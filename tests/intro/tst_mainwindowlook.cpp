@@ -4,7 +4,6 @@
 // test's folder (and in $LIRK_SCREENSHOT_DIR when set).
 #include "testregistry.h"
 
-#include "core/appsettings.h"
 #include "home/homemain.h"
 #include "home/mainwindow.h"
 #include "home/sectionbottom.h"
@@ -15,7 +14,6 @@
 #include <QAbstractButton>
 #include <QJsonArray>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTextDocument>
@@ -28,14 +26,6 @@ const QString kTitle = QStringLiteral("Track 7");
 bool isShown(const QWidget *p_widget)
 {
     return p_widget->isVisible() && !p_widget->visibleRegion().isEmpty();
-}
-
-QString describe(const QWidget *p_widget)
-{
-    QStringList chain;
-    for (const QWidget *w = p_widget; w && chain.size() < 4; w = w->parentWidget())
-        chain << QString("%1(%2)").arg(w->metaObject()->className(), w->objectName());
-    return chain.join(" < ");
 }
 
 QStringList styleSheetImages(const QString &p_sheet)
@@ -58,7 +48,7 @@ QStringList missingImages(QWidget *p_root)
             continue;
         for (const QString &path : styleSheetImages(w->styleSheet()))
             if (QPixmap(path).isNull())
-                missing << describe(w) + ": " + path;
+                missing << shell::describe(w) + ": " + path;
         if (auto *label = qobject_cast<QLabel *>(w)) {
             // Only the pointer form tells "no pixmap" from "a pixmap that failed".
             QT_WARNING_PUSH
@@ -66,11 +56,11 @@ QStringList missingImages(QWidget *p_root)
             const QPixmap *pixmap = label->pixmap();
             QT_WARNING_POP
             if (pixmap && pixmap->isNull())
-                missing << describe(w) + ": empty pixmap";
+                missing << shell::describe(w) + ": empty pixmap";
         }
         if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             if (!button->icon().isNull() && button->icon().pixmap(button->iconSize()).isNull())
-                missing << describe(w) + ": icon draws nothing";
+                missing << shell::describe(w) + ": icon draws nothing";
         }
     }
     return missing;
@@ -104,7 +94,7 @@ QStringList cutPictures(QWidget *p_root)
         const QRect visible = opaqueBounds(pixmap).translated(drawn.topLeft());
         if (!label->rect().contains(visible))
             cut << QString("%1: picture drawn at %2,%3 %4x%5 in %6x%7")
-                       .arg(describe(label))
+                       .arg(shell::describe(label))
                        .arg(visible.x())
                        .arg(visible.y())
                        .arg(visible.width())
@@ -136,7 +126,7 @@ QStringList clippedTexts(QWidget *p_root)
         const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
         if (!fits(label->fontMetrics(), label->text(), room))
             clipped << QString("%1: \"%2\" needs %3, has %4x%5")
-                           .arg(describe(label), label->text())
+                           .arg(shell::describe(label), label->text())
                            .arg(label->fontMetrics().horizontalAdvance(label->text()))
                            .arg(room.width())
                            .arg(room.height());
@@ -145,7 +135,7 @@ QStringList clippedTexts(QWidget *p_root)
         if (!isShown(button) || button->text().isEmpty())
             continue;
         if (!fits(button->fontMetrics(), button->text(), button->contentsRect()))
-            clipped << QString("%1: \"%2\"").arg(describe(button), button->text());
+            clipped << QString("%1: \"%2\"").arg(shell::describe(button), button->text());
     }
     return clipped;
 }
@@ -212,14 +202,7 @@ private slots:
                                              {"shuffleMode", 0},
                                              {"thumbnail", QJsonArray{"/covers/album_1.jpg", "", "isShareFile:false",
                                                                       "", "audioId:7"}}});
-        {
-            QSettings settings(AppSettings::organizationName, AppSettings::applicationName);
-            settings.setValue(AppSettings::key_tutorial, false);
-            settings.setValue(AppSettings::key_width, 1300);
-            settings.setValue(AppSettings::key_height, 900);
-        }
-        QVERIFY(shell::storeDevice(fx.device.deviceData()));
-        shell::clearGlobalDevice();
+        QVERIFY(shell::startOnStoredDevice(fx.device));
 
         MainWindow window;
         window.restoreWindowSize();

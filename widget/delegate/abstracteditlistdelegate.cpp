@@ -1,6 +1,7 @@
 #include "widget/delegate/abstracteditlistdelegate.h"
 
 #include "core/jsonutil.h"
+#include "widget/outsidetext.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -80,5 +81,5 @@ QJsonObject AbstractEditListDelegate::getObjectJson_itemEditData(const ItemEditD
 
 QString AbstractEditListDelegate::getElidedText(QString p_text, const int &p_width, QFont p_font)
 {
-    return QFontMetrics(p_font).elidedText(p_text, Qt::ElideRight, p_width - 10);
+    return QFontMetrics(p_font).elidedText(OutsideText::cut(p_text), Qt::ElideRight, p_width - 10);
 }

@@ -1,5 +1,7 @@
 #include "widget/delegate/delegateutil.h"
 
+#include "widget/outsidetext.h"
+
 #include <QAbstractItemModel>
 #include <QIcon>
 #include <QMouseEvent>
@@ -170,8 +172,8 @@ void drawText(QPainter *p_painter, const QRect &p_textRect, int p_columnWidth, c
               const QColor &p_color, int p_flags, bool flagElide)
 {
     const QString text = flagElide
-        ? p_painter->fontMetrics().elidedText(p_text, Qt::ElideRight, p_columnWidth - 10)
-        : p_text;
+        ? p_painter->fontMetrics().elidedText(OutsideText::cut(p_text), Qt::ElideRight, p_columnWidth - 10)
+        : OutsideText::cut(p_text);
     p_painter->setPen(pen(p_color));
     p_painter->drawText(QRect(p_textRect.left(), p_textRect.top(), p_columnWidth, p_textRect.height()),
                         p_flags, text);

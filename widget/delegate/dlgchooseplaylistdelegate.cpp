@@ -1,6 +1,7 @@
 #include "widget/delegate/dlgchooseplaylistdelegate.h"
 
 #include "widget/delegate/delegateutil.h"
+#include "widget/outsidetext.h"
 #include "widget/tidalrowjson.h"
 
 #include <QPainter>
@@ -34,7 +35,7 @@ void DlgChoosePlaylistDelegate::paint(QPainter *painter, const QStyleOptionViewI
     drawSeparator(painter, row.bottomLeft() + QPoint(10, 0), row.bottomRight() - QPoint(10, 0), CHOOSER_SEPARATOR);
     drawCover(painter, index, row.adjusted(10, 10, 0, -10));
 
-    const QString title = painter->fontMetrics().elidedText(data.title, Qt::ElideRight, width - 90);
+    const QString title = painter->fontMetrics().elidedText(OutsideText::cut(data.title), Qt::ElideRight, width - 90);
     const int flags = Qt::AlignLeft | Qt::AlignTop;
     painter->setPen(pen(CHOOSER_TITLE));
     if (!data.flagCount) {
