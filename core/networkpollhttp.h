@@ -21,10 +21,12 @@
 // one of them kept for the poll; a request beyond them waits its turn. One
 // whose time-out passes while it waits is given up and never connects; once
 // it connects, it has its whole time-out again from there.
+// An owner may delete this object from within its answer.
 // What the device sends is untrusted: the head is walked by position, its
 // lines, interim heads and bytes bounded, and a misframed one (a folded
-// line, two lengths that differ, a status without a three-digit code)
-// fails at once.
+// line, two lengths that differ, a status without a three-digit code, a
+// transfer coding other than one chunked as the last of all its header
+// lines) fails at once.
 // One object serves tick after tick: it keeps its socket, and only its
 // connection is new each time.
 #include "core/httpresult.h"
