@@ -232,10 +232,17 @@ void NetworkPollHttp::setTimeoutMs(int p_ms, int p_limitMs)
 void NetworkPollHttp::timerEvent(QTimerEvent *p_event)
 {
     if (p_event->timerId() == timer_timeout.timerId())
-        fail(url.scheme() == QLatin1String("http") && !url.host().isEmpty() ? HttpResult::Failure::TimedOut
-                                                                             : HttpResult::Failure::Network);
+        fail(timedOutAs());
     else
         QObject::timerEvent(p_event);
+}
+
+HttpResult::Failure NetworkPollHttp::timedOutAs() const
+{
+    if (url.scheme() != QLatin1String("http") || url.host().isEmpty())
+        return HttpResult::Failure::Network;
+    // Never sent: the device's connections stayed taken all that time.
+    return flagTurnCome ? HttpResult::Failure::TimedOut : HttpResult::Failure::Busy;
 }
 
 QByteArray NetworkPollHttp::request(const QUrl &p_url, const QJsonObject &p_json)
@@ -286,6 +293,7 @@ void NetworkPollHttp::post(int p_id, const QUrl &p_url, const QByteArray &p_requ
     contentLength = -1;
     flagChunked = false;
     flagDone = false;
+    flagTurnCome = false;
     if (url.scheme() != QLatin1String("http") || url.host().isEmpty()) {
         // Answered later, as every request is.
         timer_timeout.start(0, this);
@@ -377,6 +385,7 @@ void NetworkPollHttp::endAnswered()
 
 void NetworkPollHttp::connectNow()
 {
+    flagTurnCome = true;
     timer_timeout.start(timeoutMs, Qt::PreciseTimer, this);
     if (!socket)
         makeSocket();
