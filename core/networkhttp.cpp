@@ -179,64 +179,82 @@ HttpResult::Failure failureOf(const QNetworkReply *p_reply, bool p_flagOk, int p
     return p_flagOk ? HttpResult::Failure::None : HttpResult::Failure::Network;
 }
 
-// The kind of a lead byte of UTF-8 as the JSON parser takes it: how many
-// continuation bytes follow, and the range the first of them must lie in
-// (no overlong form, no surrogate, nothing past U+10FFFF); -1 for a byte
-// that leads nothing.
-int continuationsAfter(uchar p_lead, uchar &p_low, uchar &p_high)
+// The length of the valid UTF-8 sequence that begins at p_at, as the JSON
+// parser takes it (no overlong form, no surrogate, nothing past U+10FFFF,
+// none cut short by p_end); 0 where none begins.
+int sequenceAt(const uchar *p_at, const uchar *p_end)
 {
-    p_low = 0x80;
-    p_high = 0xBF;
-    if (p_lead >= 0xC2 && p_lead <= 0xDF)
+    const uchar lead = *p_at;
+    if (lead < 0x80)
         return 1;
-    if (p_lead >= 0xE0 && p_lead <= 0xEF) {
-        if (p_lead == 0xE0)
-            p_low = 0xA0;
-        else if (p_lead == 0xED)
-            p_high = 0x9F;
-        return 2;
+    int length = 0;
+    uchar low = 0x80;
+    uchar high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : low;
+        high = lead == 0xED ? 0x9F : high;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : low;
+        high = lead == 0xF4 ? 0x8F : high;
     }
-    if (p_lead >= 0xF0 && p_lead <= 0xF4) {
-        if (p_lead == 0xF0)
-            p_low = 0x90;
-        else if (p_lead == 0xF4)
-            p_high = 0x8F;
-        return 3;
+    if (length == 0 || p_end - p_at < length || p_at[1] < low || p_at[1] > high)
+        return 0;
+    for (int i = 2; i < length; ++i) {
+        if ((p_at[i] & 0xC0) != 0x80)
+            return 0;
     }
-    return -1;
+    return length;
 }
 
-// Whether p_bytes is all valid UTF-8; runs of ASCII are passed eight bytes
-// at a time, so a valid answer costs little beside its parse.
+// Whether the eight bytes at p_at are all ASCII: a valid answer is mostly
+// such runs, and costs little beside its parse.
+bool isAsciiRun(const uchar *p_at, const uchar *p_end)
+{
+    if (p_end - p_at < 8)
+        return false;
+    quint64 eight = 0;
+    memcpy(&eight, p_at, sizeof eight);
+    return (eight & 0x8080808080808080ULL) == 0;
+}
+
 bool isValidUtf8(const QByteArray &p_bytes)
 {
     const auto *at = reinterpret_cast<const uchar *>(p_bytes.constData());
     const uchar *const end = at + p_bytes.size();
     while (at < end) {
-        if (end - at >= 8) {
-            quint64 eight = 0;
-            memcpy(&eight, at, sizeof eight);
-            if ((eight & 0x8080808080808080ULL) == 0) {
-                at += 8;
-                continue;
-            }
-        }
-        if (*at < 0x80) {
-            ++at;
-            continue;
-        }
-        uchar low = 0;
-        uchar high = 0;
-        const int more = continuationsAfter(*at, low, high);
-        if (more < 0 || end - at <= more || at[1] < low || at[1] > high)
+        const int length = isAsciiRun(at, end) ? 8 : sequenceAt(at, end);
+        if (length == 0)
             return false;
-        for (int i = 2; i <= more; ++i) {
-            if ((at[i] & 0xC0) != 0x80)
-                return false;
-        }
-        at += more + 1;
+        at += length;
     }
     return true;
+}
+
+// p_bytes with each byte that begins no valid sequence replaced by U+FFFD,
+// as QString::fromUtf8 takes it, without a copy in UTF-16.
+QByteArray withReplacements(const QByteArray &p_bytes)
+{
+    const auto *const begin = reinterpret_cast<const uchar *>(p_bytes.constData());
+    const uchar *const end = begin + p_bytes.size();
+    QByteArray out;
+    out.reserve(p_bytes.size() + 64);
+    const uchar *run = begin;
+    for (const uchar *at = begin; at < end;) {
+        const int length = sequenceAt(at, end);
+        if (length > 0) {
+            at += length;
+            continue;
+        }
+        out.append(reinterpret_cast<const char *>(run), int(at - run));
+        out.append("\xEF\xBF\xBD");
+        run = ++at;
+    }
+    out.append(reinterpret_cast<const char *>(run), int(end - run));
+    return out;
 }
 
 quint64 answersParsedSoFar = 0;
@@ -248,9 +266,7 @@ quint64 answersParsedSoFar = 0;
 QJsonDocument parseAnswer(const QByteArray &p_body)
 {
     ++answersParsedSoFar;
-    if (isValidUtf8(p_body))
-        return QJsonDocument::fromJson(p_body);
-    return QJsonDocument::fromJson(QString::fromUtf8(p_body.constData(), p_body.size()).toUtf8());
+    return QJsonDocument::fromJson(isValidUtf8(p_body) ? p_body : withReplacements(p_body));
 }
 
 QJsonObject failedReply()
@@ -631,7 +647,6 @@ void NetworkHttp::replyFinished(NetworkReplyReader *p_reader)
 void NetworkHttp::report(const QByteArray &p_verb, const QUrl &p_url, HttpResult::Failure p_failure,
                          const QJsonObject &p_reply)
 {
-    const QJsonObject &replyObject = p_reply;
     // Never the body, the query or a header: they may carry tokens.
     qCDebug(LirkLog::http).noquote() << p_verb << UrlUtil::forLog(p_url) << httpStatus;
 
@@ -639,7 +654,7 @@ void NetworkHttp::report(const QByteArray &p_verb, const QUrl &p_url, HttpResult
     result.id = id;
     result.ok = flagOk;
     result.status = httpStatus;
-    result.json = replyObject;
+    result.json = p_reply;
     result.failure = p_failure;
     // A reply that is no JSON is a failure, whatever its status said.
     if (result.failure == HttpResult::Failure::NotJson)
@@ -648,5 +663,5 @@ void NetworkHttp::report(const QByteArray &p_verb, const QUrl &p_url, HttpResult
     const QPointer<NetworkHttp> self(this);
     emit signal_finished(result);
     if (self)
-        emit response(id, replyObject);
+        emit response(id, p_reply);
 }

@@ -667,6 +667,42 @@ private slots:
         QVERIFY(!at(neighbour).contains(QChar(0xFFFD)));
     }
 
+    // Whatever the bytes of a string, the answer is taken: a sequence the
+    // parser would refuse (a stray continuation, an overlong form, a
+    // surrogate, past U+10FFFF, a lead cut short, one past a run of ASCII)
+    // becomes U+FFFD with the text around it kept; one it takes (a
+    // noncharacter, the last code point) stays as it came.
+    void eachByteOfNoValidUtf8BecomesTheReplacement_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        const QString bad(QChar(0xFFFD));
+        QTest::newRow("lone continuation") << QByteArray("\x80") << bad;
+        QTest::newRow("lead of three before the quote") << QByteArray("\xE9") << bad;
+        QTest::newRow("overlong of two") << QByteArray("\xC0\xAF") << bad + bad;
+        QTest::newRow("overlong of three") << QByteArray("\xE0\x80\xAF") << bad + bad + bad;
+        QTest::newRow("overlong of four") << QByteArray("\xF0\x80\x80\xAF") << bad + bad + bad + bad;
+        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << bad + bad + bad;
+        QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << bad + bad + bad + bad;
+        QTest::newRow("no lead at all") << QByteArray("\xFF") << bad;
+        QTest::newRow("after a run of ASCII") << QByteArray("0123456789abcdef\xE9") << "0123456789abcdef" + bad;
+        QTest::newRow("noncharacter") << QByteArray("\xEF\xBF\xBF") << QString(QChar(0xFFFF));
+        QTest::newRow("last code point") << QByteArray("\xF4\x8F\xBF\xBF") << QString::fromUcs4(U"\U0010FFFF");
+        QTest::newRow("four bytes, valid") << QByteArray("\xF0\x9F\x8E\xB5") << QString::fromUcs4(U"\U0001F3B5");
+    }
+    void eachByteOfNoValidUtf8BecomesTheReplacement()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        bool flagJson = false;
+        const QJsonObject reply =
+            NetworkHttp::replyObject(true, "{\"t\":\"<" + bytes + ">\",\"n\":1}", &flagJson);
+        QVERIFY(flagJson);
+        QCOMPARE(reply.value("flagOk").toBool(), true);
+        QCOMPARE(reply.value("t").toString(), "<" + text + ">");
+        QCOMPARE(reply.value("n").toInt(), 1);
+    }
+
     // Each answer is parsed once, whichever client brought it and however
     // its body is judged (a device's, the poll's, a service's refusal read
     // for its code); a body of 4 MiB costs one parse, not two.
