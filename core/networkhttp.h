@@ -10,7 +10,8 @@
 // device port (the chosen device's or a search probe's) go through the
 // device's own socket client (NetworkPollHttp), so that one given up on
 // (its time-out, or this object deleted) never reaches the device later;
-// beyond six at once to one device they wait their turn there. The
+// beyond six at once to one device they wait their turn there (one whose
+// time-out passes while it waits fails as Busy, never sent). The
 // receiver deletes the object after its reply (sender()->deleteLater());
 // deleting it earlier drops the request.
 #include "core/httpresult.h"

@@ -407,7 +407,7 @@ private slots:
         QTest::addColumn<int>("chunkedEndGapMs");
         QTest::addColumn<bool>("keepAlive");
         QTest::addColumn<bool>("hang");
-        for (const char *client : {"poll", "http"}) {
+        for (const char *client : {"poll", "http", "service"}) {
             QTest::addRow("%s, length", client) << client << 0 << false << false;
             QTest::addRow("%s, length, kept alive", client) << client << 0 << true << false;
             QTest::addRow("%s, chunked, end apart", client) << client << 400 << false << false;
@@ -773,7 +773,7 @@ private slots:
         const QByteArray length = "HTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\n{\"a\"|:1}";
         const QByteArray toTheClose = "HTTP/1.0 200 OK\r\n\r\n{\"a\"|:1}";
         const QByteArray misframed = "HTTP/1.1 200 OK\r\n Folded: x\r\n\r\n";
-        for (const char *client : {"poll", "http"}) {
+        for (const char *client : {"poll", "http", "service"}) {
             QTest::newRow(qPrintable(QString("%1, by its length").arg(client))) << QString(client) << length;
             QTest::newRow(qPrintable(QString("%1, to the close").arg(client))) << QString(client) << toTheClose;
             QTest::newRow(qPrintable(QString("%1, misframed").arg(client))) << QString(client) << misframed;
@@ -787,8 +787,9 @@ private slots:
         QVERIFY(server.listen());
         const QString savedPort = global.port;
         const auto restore = qScopeGuard([savedPort] { global.port = savedPort; });
-        // A device request of the one client goes through the device's client.
-        global.port = QString::number(server.url().port());
+        // A device request of the one client goes through the device's
+        // client, a service's through the network manager.
+        global.port = client == "service" ? QString("1") : QString::number(server.url().port());
         auto *owner = new QObject;
         QPointer<QObject> watch(owner);
         int answers = 0;
