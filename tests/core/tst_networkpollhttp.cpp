@@ -765,7 +765,10 @@ private slots:
 
     // A page closed on its answer deletes the request's owner from within
     // the handler, beneath the socket's own signal: the process goes on,
-    // and the owner, the client and their sockets are gone.
+    // and the owner, the client and their sockets are gone. A socket freed
+    // there is read after by Qt's own code, which the sanitizer build does
+    // not instrument and whose quarantine keeps readable: the fault shows
+    // as a crash in the normal build, as the suite runs it.
     void anOwnerDeletedInItsOwnAnswerIsSurvived_data()
     {
         QTest::addColumn<QString>("client");
