@@ -14,6 +14,7 @@ struct HttpResult {
         Status,   // an HTTP status other than 200
         NotJson,  // status 200, but the body is no JSON object or array
         Withheld, // not sent: the device is shown as not answering
+        Busy,     // not sent: its time-out passed while it waited for one of the device's connections
     };
 
     int id = 0;

@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cstring>
+
 namespace {
 
 const QByteArray kTypeForm = "application/x-www-form-urlencoded; charset=utf-8;";
@@ -27,9 +29,9 @@ const QByteArray kTypeForm = "application/x-www-form-urlencoded; charset=utf-8;"
 // TIDAL answers some refusals with an error body whose "subStatus" is one
 // of its own codes (never an HTTP status); that body is handed on although
 // the request failed.
-bool isTidalFailureWithBody(const QByteArray &p_body)
+bool isTidalFailureWithBody(const QJsonObject &p_reply)
 {
-    switch (QJsonDocument::fromJson(p_body).object().value(QStringLiteral("subStatus")).toInt()) {
+    switch (p_reply.value(QLatin1String("subStatus")).toInt()) {
     case 6001:
     case 11001:
     case 11002:
@@ -164,13 +166,7 @@ const char *operationName(QNetworkAccessManager::Operation p_operation)
     }
 }
 
-bool isJson(const QByteArray &p_body)
-{
-    const QJsonDocument doc = QJsonDocument::fromJson(p_body);
-    return doc.isObject() || doc.isArray();
-}
-
-HttpResult::Failure failureOf(const QNetworkReply *p_reply, bool p_flagOk, int p_status, const QByteArray &p_body)
+HttpResult::Failure failureOf(const QNetworkReply *p_reply, bool p_flagOk, int p_status, bool p_flagJson)
 {
     if (NetworkAccess::exceededBounds(p_reply))
         return NetworkAccess::exceededSize(p_reply) ? HttpResult::Failure::TooLarge : HttpResult::Failure::TimedOut;
@@ -178,9 +174,104 @@ HttpResult::Failure failureOf(const QNetworkReply *p_reply, bool p_flagOk, int p
         return HttpResult::Failure::Network;
     if (p_status != 200)
         return HttpResult::Failure::Status;
-    if (!isJson(p_body))
+    if (!p_flagJson)
         return HttpResult::Failure::NotJson;
     return p_flagOk ? HttpResult::Failure::None : HttpResult::Failure::Network;
+}
+
+// The length of the valid UTF-8 sequence that begins at p_at, as the JSON
+// parser takes it (no overlong form, no surrogate, nothing past U+10FFFF,
+// none cut short by p_end); 0 where none begins.
+int sequenceAt(const uchar *p_at, const uchar *p_end)
+{
+    const uchar lead = *p_at;
+    if (lead < 0x80)
+        return 1;
+    int length = 0;
+    uchar low = 0x80;
+    uchar high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : low;
+        high = lead == 0xED ? 0x9F : high;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : low;
+        high = lead == 0xF4 ? 0x8F : high;
+    }
+    if (length == 0 || p_end - p_at < length || p_at[1] < low || p_at[1] > high)
+        return 0;
+    for (int i = 2; i < length; ++i) {
+        if ((p_at[i] & 0xC0) != 0x80)
+            return 0;
+    }
+    return length;
+}
+
+// Whether the eight bytes at p_at are all ASCII: a valid answer is mostly
+// such runs, and costs little beside its parse.
+bool isAsciiRun(const uchar *p_at, const uchar *p_end)
+{
+    if (p_end - p_at < 8)
+        return false;
+    quint64 eight = 0;
+    memcpy(&eight, p_at, sizeof eight);
+    return (eight & 0x8080808080808080ULL) == 0;
+}
+
+bool isValidUtf8(const QByteArray &p_bytes)
+{
+    const auto *at = reinterpret_cast<const uchar *>(p_bytes.constData());
+    const uchar *const end = at + p_bytes.size();
+    while (at < end) {
+        const int length = isAsciiRun(at, end) ? 8 : sequenceAt(at, end);
+        if (length == 0)
+            return false;
+        at += length;
+    }
+    return true;
+}
+
+// p_bytes with each byte that begins no valid sequence replaced by U+FFFD,
+// as QString::fromUtf8 takes it, without a copy in UTF-16.
+QByteArray withReplacements(const QByteArray &p_bytes)
+{
+    const auto *const begin = reinterpret_cast<const uchar *>(p_bytes.constData());
+    const uchar *const end = begin + p_bytes.size();
+    QByteArray out;
+    out.reserve(p_bytes.size() + 64);
+    const uchar *run = begin;
+    for (const uchar *at = begin; at < end;) {
+        const int length = sequenceAt(at, end);
+        if (length > 0) {
+            at += length;
+            continue;
+        }
+        out.append(reinterpret_cast<const char *>(run), int(at - run));
+        out.append("\xEF\xBF\xBD");
+        run = ++at;
+    }
+    out.append(reinterpret_cast<const char *>(run), int(end - run));
+    return out;
+}
+
+quint64 answersParsedSoFar = 0;
+
+// The one parse of an answer. A device passes its files' tags on as they
+// are: a title in Latin-1 or EUC-KR is no valid UTF-8, which the parser
+// would refuse whole. Only such an answer is made over, each byte of no
+// valid UTF-8 taken as U+FFFD and the rest as it came.
+QJsonDocument parseAnswer(const QByteArray &p_body)
+{
+    ++answersParsedSoFar;
+    return QJsonDocument::fromJson(isValidUtf8(p_body) ? p_body : withReplacements(p_body));
+}
+
+QJsonObject failedReply()
+{
+    return QJsonObject{{QStringLiteral("flagOk"), false}};
 }
 
 } // namespace
@@ -190,9 +281,11 @@ NetworkHttp::NetworkHttp(QObject *parent)
 {
 }
 
-QJsonObject NetworkHttp::replyObject(bool p_flagOk, const QByteArray &p_body)
+QJsonObject NetworkHttp::replyObject(bool p_flagOk, const QByteArray &p_body, bool *p_flagJson)
 {
-    QJsonDocument doc = QJsonDocument::fromJson(p_body);
+    QJsonDocument doc = parseAnswer(p_body);
+    if (p_flagJson)
+        *p_flagJson = doc.isObject() || doc.isArray();
     if (doc.isObject()) {
         // The document let go first: the object is then the parse's only
         // holder, and the key goes in without a copy of the whole reply.
@@ -203,7 +296,12 @@ QJsonObject NetworkHttp::replyObject(bool p_flagOk, const QByteArray &p_body)
     }
     if (doc.isArray())
         return QJsonObject{{QStringLiteral("array"), doc.array()}, {QStringLiteral("flagOk"), p_flagOk}};
-    return QJsonObject{{QStringLiteral("flagOk"), false}};
+    return failedReply();
+}
+
+quint64 NetworkHttp::answersParsed()
+{
+    return answersParsedSoFar;
 }
 
 QByteArray NetworkHttp::jsonBody(const QJsonObject &p_json)
@@ -428,7 +526,8 @@ void NetworkHttp::send(QNetworkRequest &p_request, const QByteArray &p_verb, con
     if (DeviceCommandGate::isWithheld(p_request.url())) {
         // Failed at once, from the event loop, as any reply comes.
         const QUrl url = p_request.url();
-        QTimer::singleShot(0, this, [this, p_verb, url] { report(p_verb, url, HttpResult::Failure::Withheld); });
+        QTimer::singleShot(0, this,
+                           [this, p_verb, url] { report(p_verb, url, HttpResult::Failure::Withheld, failedReply()); });
         // Told here, whatever sent it: not every page tells of a failed command.
         DeviceCommandGate::getInstance()->noteWithheld();
         return;
@@ -481,12 +580,13 @@ void NetworkHttp::sendToDevice(const QNetworkRequest &p_request, const QByteArra
     connect(client, &NetworkPollHttp::replyBody, this,
             [this, client, p_verb, url](int, bool p_flagOk, const QByteArray &p_replied) {
                 flagOk = p_flagOk;
-                buffer = p_replied;
                 httpStatus = client->status();
+                bool flagJson = false;
+                const QJsonObject answer = replyObject(flagOk, p_replied, &flagJson);
                 HttpResult::Failure failure = client->failure();
-                if (failure == HttpResult::Failure::None && !isJson(buffer))
+                if (failure == HttpResult::Failure::None && !flagJson)
                     failure = HttpResult::Failure::NotJson;
-                report(p_verb, url, failure);
+                report(p_verb, url, failure, answer);
             });
     client->post(id, url, NetworkPollHttp::request(p_verb, url, headers, p_body));
 }
@@ -528,22 +628,25 @@ void NetworkHttp::replyFinished(NetworkReplyReader *p_reader)
         flagOk = false;
     if (!flagReadBody)
         buffer.clear();
-    if (flagTidalFailure && !flagOk && !isTidalFailureWithBody(buffer))
-        buffer.clear();
+    bool flagJson = false;
+    QJsonObject answer = replyObject(flagOk, buffer, &flagJson);
+    buffer.clear();
+    if (flagTidalFailure && !flagOk && !isTidalFailureWithBody(answer))
+        answer = failedReply();
     httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const HttpResult::Failure failure = failureOf(reply, flagOk, httpStatus, buffer);
+    const HttpResult::Failure failure = failureOf(reply, flagOk, httpStatus, flagJson);
     const QByteArray verb = operationName(reply->operation());
     const QUrl url = reply->url();
     reply->close();
     p_reader->deleteLater();
     if (this->reply == reply)
         this->reply = nullptr;
-    report(verb, url, failure);
+    report(verb, url, failure, answer);
 }
 
-void NetworkHttp::report(const QByteArray &p_verb, const QUrl &p_url, HttpResult::Failure p_failure)
+void NetworkHttp::report(const QByteArray &p_verb, const QUrl &p_url, HttpResult::Failure p_failure,
+                         const QJsonObject &p_reply)
 {
-    const QJsonObject replyObject = NetworkHttp::replyObject(flagOk, buffer);
     // Never the body, the query or a header: they may carry tokens.
     qCDebug(LirkLog::http).noquote() << p_verb << UrlUtil::forLog(p_url) << httpStatus;
 
@@ -551,7 +654,7 @@ void NetworkHttp::report(const QByteArray &p_verb, const QUrl &p_url, HttpResult
     result.id = id;
     result.ok = flagOk;
     result.status = httpStatus;
-    result.json = replyObject;
+    result.json = p_reply;
     result.failure = p_failure;
     // A reply that is no JSON is a failure, whatever its status said.
     if (result.failure == HttpResult::Failure::NotJson)
@@ -560,5 +663,5 @@ void NetworkHttp::report(const QByteArray &p_verb, const QUrl &p_url, HttpResult
     const QPointer<NetworkHttp> self(this);
     emit signal_finished(result);
     if (self)
-        emit response(id, replyObject);
+        emit response(id, p_reply);
 }

@@ -10,7 +10,8 @@
 // device port (the chosen device's or a search probe's) go through the
 // device's own socket client (NetworkPollHttp), so that one given up on
 // (its time-out, or this object deleted) never reaches the device later;
-// beyond six at once to one device they wait their turn there. The
+// beyond six at once to one device they wait their turn there (one whose
+// time-out passes while it waits fails as Busy, never sent). The
 // receiver deletes the object after its reply (sender()->deleteLater());
 // deleting it earlier drops the request.
 #include "core/httpresult.h"
@@ -68,8 +69,15 @@ public:
     explicit NetworkHttp(QObject *parent = nullptr);
 
     // The reply object of a finished request: the JSON body with "flagOk"
-    // added, an array body under "array", anything else {"flagOk": false}.
-    static QJsonObject replyObject(bool p_flagOk, const QByteArray &p_body);
+    // added, an array body under "array", anything else {"flagOk": false};
+    // *p_flagJson, where given, tells whether the body was a JSON object or
+    // array. The one parse of every answer: bytes of no valid UTF-8 in it
+    // (a tag the device passed on in Latin-1) are taken as U+FFFD, never a
+    // refusal of the whole answer.
+    static QJsonObject replyObject(bool p_flagOk, const QByteArray &p_body, bool *p_flagJson = nullptr);
+    // How many answers replyObject has parsed so far, for a check that each
+    // is parsed once.
+    static quint64 answersParsed();
     // A JSON request body as the device and the services receive it.
     static QByteArray jsonBody(const QJsonObject &p_json);
     static constexpr const char *userAgent = "Lirk Desktop";
@@ -177,7 +185,8 @@ private:
     void send(QNetworkRequest &p_request, const QByteArray &p_verb, const QByteArray &p_body);
     void sendToDevice(const QNetworkRequest &p_request, const QByteArray &p_verb, const QByteArray &p_body);
     // Reports the finished request from the state its transport left.
-    void report(const QByteArray &p_verb, const QUrl &p_url, HttpResult::Failure p_failure);
+    void report(const QByteArray &p_verb, const QUrl &p_url, HttpResult::Failure p_failure,
+                const QJsonObject &p_reply);
     void sendJson(const QString &p_url, const QByteArray &p_verb, const QJsonObject &p_json, bool p_flagAuth);
     void sendFormByMethod(QNetworkRequest &p_request, const QUrlQuery &p_query, RequestMethod p_method,
                           bool p_deleteWithQuery);

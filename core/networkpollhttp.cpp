@@ -52,13 +52,24 @@ bool sameName(View p_text, View p_lower)
     return p_text.size() == p_lower.size() && qstrnicmp(p_text.data(), p_lower.data(), uint(p_lower.size())) == 0;
 }
 
-bool containsNoCase(View p_text, View p_lower)
+// The transfer codings of one Transfer-Encoding line, onto those of the
+// lines before it: false once one is a coding this client cannot undo,
+// which is any but a single chunked, applied last. p_flagChunked tells
+// whether the list so far ends in it.
+bool addCodings(View p_value, bool &p_flagChunked)
 {
-    for (size_t at = 0; at + p_lower.size() <= p_text.size(); ++at) {
-        if (sameName(p_text.substr(at, p_lower.size()), p_lower))
-            return true;
+    while (!p_value.empty()) {
+        const size_t comma = p_value.find(',');
+        const View coding = trimmed(p_value.substr(0, comma));
+        p_value.remove_prefix(comma == View::npos ? p_value.size() : comma + 1);
+        // An empty element of the list is no coding.
+        if (coding.empty())
+            continue;
+        if (p_flagChunked || !sameName(coding, "chunked"))
+            return false;
+        p_flagChunked = true;
     }
-    return false;
+    return true;
 }
 
 int digitOf(char p_c, int p_base)
@@ -221,10 +232,17 @@ void NetworkPollHttp::setTimeoutMs(int p_ms, int p_limitMs)
 void NetworkPollHttp::timerEvent(QTimerEvent *p_event)
 {
     if (p_event->timerId() == timer_timeout.timerId())
-        fail(url.scheme() == QLatin1String("http") && !url.host().isEmpty() ? HttpResult::Failure::TimedOut
-                                                                             : HttpResult::Failure::Network);
+        fail(timedOutAs());
     else
         QObject::timerEvent(p_event);
+}
+
+HttpResult::Failure NetworkPollHttp::timedOutAs() const
+{
+    if (url.scheme() != QLatin1String("http") || url.host().isEmpty())
+        return HttpResult::Failure::Network;
+    // Never sent: the device's connections stayed taken all that time.
+    return flagTurnCome ? HttpResult::Failure::TimedOut : HttpResult::Failure::Busy;
 }
 
 QByteArray NetworkPollHttp::request(const QUrl &p_url, const QJsonObject &p_json)
@@ -275,6 +293,7 @@ void NetworkPollHttp::post(int p_id, const QUrl &p_url, const QByteArray &p_requ
     contentLength = -1;
     flagChunked = false;
     flagDone = false;
+    flagTurnCome = false;
     if (url.scheme() != QLatin1String("http") || url.host().isEmpty()) {
         // Answered later, as every request is.
         timer_timeout.start(0, this);
@@ -327,6 +346,15 @@ NetworkPollHttp::~NetworkPollHttp()
 {
     // Its sockets go with it; the abort ends an attempt under way at once.
     dropRequest();
+    // Deleted from within an answer (its owner closed on it): a socket
+    // whose signal is still under way beneath goes once that has returned.
+    for (QTcpSocket *underWay : qAsConst(socketsUnderWay)) {
+        if (!underWay || underWay->parent() != this)
+            continue;
+        underWay->disconnect(this);
+        underWay->setParent(nullptr);
+        underWay->deleteLater();
+    }
 }
 
 void NetworkPollHttp::dropRequest()
@@ -357,6 +385,7 @@ void NetworkPollHttp::endAnswered()
 
 void NetworkPollHttp::connectNow()
 {
+    flagTurnCome = true;
     timer_timeout.start(timeoutMs, Qt::PreciseTimer, this);
     if (!socket)
         makeSocket();
@@ -399,10 +428,11 @@ void NetworkPollHttp::slot_disconnected()
     if (socket->bytesAvailable() > 0)
         received += socket->readAll();
     // A fault found here is reported at once, and its answer may post the
-    // next request: that one is not this close's to end.
+    // next request, which is not this close's to end, or delete this.
     const quint64 serial = requestSerial;
+    const QPointer<NetworkPollHttp> self(this);
     const bool flagComplete = (headEnd >= 0 || readHead()) && readBody(true);
-    if (!flagDone && serial == requestSerial) {
+    if (self && !flagDone && serial == requestSerial) {
         if (!flagComplete)
             finish(HttpResult::Failure::Network);
         else
@@ -479,7 +509,6 @@ bool NetworkPollHttp::readHeadLines(View p_head)
     contentLength = -1;
     flagChunked = false;
     bool flagLengthSeen = false;
-    bool flagEncodingSeen = false;
     for (View line; lineAt(p_head, start, line, start) && !line.empty();) {
         // A folded line would continue the header before it; none of ours
         // folds, so one is taken for a misframed answer, never as a header.
@@ -501,9 +530,11 @@ bool NetworkPollHttp::readHeadLines(View p_head)
             }
             flagLengthSeen = true;
             contentLength = length;
-        } else if (!flagEncodingSeen && sameName(name, "transfer-encoding")) {
-            flagEncodingSeen = true;
-            flagChunked = containsNoCase(value, "chunked");
+        } else if (sameName(name, "transfer-encoding") && !addCodings(value, flagChunked)) {
+            // A body in a coding it cannot undo (gzip, say) is no JSON to
+            // hand on, and one after chunked is framed by nothing known.
+            slot_failed();
+            return false;
         }
     }
     return true;

@@ -19,12 +19,15 @@
 // still go out when the link comes back, and it retries a connection once).
 // At most six connections to one device are open at once (DeviceConnections),
 // one of them kept for the poll; a request beyond them waits its turn. One
-// whose time-out passes while it waits is given up and never connects; once
-// it connects, it has its whole time-out again from there.
+// whose time-out passes while it waits is given up and never connects (it
+// fails as Busy, not as TimedOut: the device is busy, not silent); once it
+// connects, it has its whole time-out again from there.
+// An owner may delete this object from within its answer.
 // What the device sends is untrusted: the head is walked by position, its
 // lines, interim heads and bytes bounded, and a misframed one (a folded
-// line, two lengths that differ, a status without a three-digit code)
-// fails at once.
+// line, two lengths that differ, a status without a three-digit code, a
+// transfer coding other than one chunked as the last of all its header
+// lines) fails at once.
 // One object serves tick after tick: it keeps its socket, and only its
 // connection is new each time.
 #include "core/httpresult.h"
@@ -93,6 +96,8 @@ private:
     void slot_disconnected();
     void slot_failed();
     void fail(HttpResult::Failure p_why);
+    // Why the request under way fails when its time-out passes.
+    HttpResult::Failure timedOutAs() const;
 
     void makeSocket();
     // Connects once this request's turn with its device has come.
@@ -148,6 +153,8 @@ private:
     qint64 contentLength = -1;
     bool flagChunked = false;
     bool flagDone = true;
+    // The request's turn with its device came: it connects, or has.
+    bool flagTurnCome = false;
     // Counts the posts, so a handler can tell its request is still the one.
     quint64 requestSerial = 0;
 };

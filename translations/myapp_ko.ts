@@ -145,6 +145,10 @@
         <source>The device refused the command.</source>
         <translation>기기가 명령을 거부했습니다.</translation>
     </message>
+    <message>
+        <source>The device is busy with other commands. This one was not sent.</source>
+        <translation>기기가 다른 명령을 처리하는 중이어서 이 명령은 보내지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceConnection</name>

@@ -53,9 +53,17 @@ QString DeviceCommandNotice::refusedText()
     return tr("The device refused the command.");
 }
 
+QString DeviceCommandNotice::busyText()
+{
+    return tr("The device is busy with other commands. This one was not sent.");
+}
+
 void DeviceCommandNotice::failed(QWidget *p_parent, const HttpResult &p_result)
 {
-    showOnce(p_parent, p_result.isRefusal() ? refusedText() : text());
+    if (p_result.failure == HttpResult::Failure::Busy)
+        showOnce(p_parent, busyText());
+    else
+        showOnce(p_parent, p_result.isRefusal() ? refusedText() : text());
 }
 
 void DeviceCommandNotice::heldBack()

@@ -12,8 +12,11 @@
 #include "core/deviceapi.h"
 #include "core/global.h"
 #include "core/networkhttp.h"
+#include "core/networkpollhttp.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QScopeGuard>
 #include <QLoggingCategory>
 #include <QNetworkRequest>
 #include <QSignalSpy>
@@ -578,6 +581,185 @@ private slots:
         QCOMPARE(fastSpy.count(), 1);
         QCOMPARE(slowSpy.first().at(1).toJsonObject().value("who").toString(), QString("slow"));
         QCOMPARE(fastSpy.first().at(1).toJsonObject().value("who").toString(), QString("fast"));
+    }
+
+    // A device passes its files' tags on as they are: a title in Latin-1 or
+    // EUC-KR is no valid UTF-8, yet the answer is taken, each such byte as
+    // U+FFFD, the rest of the title and of the answer as they came; so the
+    // poll's record and a list of the queue or a folder alike, through the
+    // one client and the device's own.
+    void answersWithTagsOfNoValidUtf8AreTaken_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("path"); // keys and indexes to the title, "/" between them
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("neighbour"); // path to a title of valid text beside it
+        const QByteArray latin1 = "Caf\xE9 Noir";
+        const QString latin1Shown = QString("Caf") + QChar(0xFFFD) + " Noir";
+        // "노래" in EUC-KR: its first byte is a lone continuation byte, the
+        // next three happen to form valid UTF-8 of another syllable.
+        const QByteArray eucKr = "\xB3\xEB\xB7\xA1 Live";
+        const QString eucKrShown = QString(QChar(0xFFFD)) + QChar(0xBDE1) + " Live";
+        const auto record = [](const QByteArray &p_title) {
+            return "{\"code\":\"G0000\",\"data\":{\"titleName\":\"" + p_title
+                + "\",\"artistName\":\"Art \xC3\xA9\"}}";
+        };
+        const auto list = [](const QByteArray &p_title) {
+            return "[{\"title\":\"One\"},{\"title\":\"" + p_title + "\"},{\"title\":\"\xEC\x9D\x8C\"}]";
+        };
+        for (const char *client : {"http", "poll"}) {
+            const QString name(client);
+            QTest::newRow(qPrintable(name + ", record, Latin-1"))
+                << name << record(latin1) << "data/titleName" << latin1Shown << "data/artistName";
+            QTest::newRow(qPrintable(name + ", record, EUC-KR"))
+                << name << record(eucKr) << "data/titleName" << eucKrShown << "data/artistName";
+            QTest::newRow(qPrintable(name + ", list, Latin-1"))
+                << name << list(latin1) << "array/1/title" << latin1Shown << "array/2/title";
+            QTest::newRow(qPrintable(name + ", list, EUC-KR"))
+                << name << list(eucKr) << "array/1/title" << eucKrShown << "array/2/title";
+        }
+    }
+    void answersWithTagsOfNoValidUtf8AreTaken()
+    {
+        QFETCH(QString, client);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QFETCH(QString, neighbour);
+        FakeHttpServer device;
+        QVERIFY(device.listen());
+        device.route("/get_current_state", FakeHttpServer::Reply::bytes(body, "application/json"));
+        const QString savedPort = global.port;
+        const auto restore = qScopeGuard([savedPort] { global.port = savedPort; });
+        global.port = QString::number(device.port());
+        const QUrl url(device.baseUrl() + "/get_current_state");
+
+        QJsonObject reply;
+        if (client == "http") {
+            NetworkHttp http;
+            QSignalSpy spy(&http, &NetworkHttp::signal_finished);
+            http.request(1, url.toString(), QJsonObject{{"lirkToken", "t"}}, true, false);
+            QVERIFY(spy.wait());
+            const HttpResult result = spy.first().at(0).value<HttpResult>();
+            QVERIFY(result.ok);
+            QCOMPARE(int(result.failure), int(HttpResult::Failure::None));
+            reply = result.json;
+        } else {
+            NetworkPollHttp poll;
+            QSignalSpy spy(&poll, &NetworkPollHttp::response);
+            poll.post(1, url, QJsonObject{{"lirkToken", "t"}});
+            QVERIFY(spy.wait());
+            reply = spy.first().at(1).toJsonObject();
+        }
+        const auto at = [&reply](const QString &p_path) {
+            QJsonValue value = reply;
+            for (const QString &step : p_path.split('/')) {
+                bool flagIndex = false;
+                const int index = step.toInt(&flagIndex);
+                value = flagIndex ? value.toArray().at(index) : value.toObject().value(step);
+            }
+            return value.toString();
+        };
+        QCOMPARE(reply.value("flagOk").toBool(), true);
+        QCOMPARE(at(path), title);
+        QVERIFY(!at(neighbour).isEmpty());
+        QVERIFY(!at(neighbour).contains(QChar(0xFFFD)));
+    }
+
+    // Whatever the bytes of a string, the answer is taken: a sequence the
+    // parser would refuse (a stray continuation, an overlong form, a
+    // surrogate, past U+10FFFF, a lead cut short, one past a run of ASCII)
+    // becomes U+FFFD with the text around it kept; one it takes (a
+    // noncharacter, the last code point) stays as it came.
+    void eachByteOfNoValidUtf8BecomesTheReplacement_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        const QString bad(QChar(0xFFFD));
+        QTest::newRow("lone continuation") << QByteArray("\x80") << bad;
+        QTest::newRow("lead of three before the quote") << QByteArray("\xE9") << bad;
+        QTest::newRow("overlong of two") << QByteArray("\xC0\xAF") << bad + bad;
+        QTest::newRow("overlong of three") << QByteArray("\xE0\x80\xAF") << bad + bad + bad;
+        QTest::newRow("overlong of four") << QByteArray("\xF0\x80\x80\xAF") << bad + bad + bad + bad;
+        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << bad + bad + bad;
+        QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << bad + bad + bad + bad;
+        QTest::newRow("no lead at all") << QByteArray("\xFF") << bad;
+        QTest::newRow("after a run of ASCII") << QByteArray("0123456789abcdef\xE9") << "0123456789abcdef" + bad;
+        QTest::newRow("noncharacter") << QByteArray("\xEF\xBF\xBF") << QString(QChar(0xFFFF));
+        QTest::newRow("last code point") << QByteArray("\xF4\x8F\xBF\xBF") << QString::fromUcs4(U"\U0010FFFF");
+        QTest::newRow("four bytes, valid") << QByteArray("\xF0\x9F\x8E\xB5") << QString::fromUcs4(U"\U0001F3B5");
+    }
+    void eachByteOfNoValidUtf8BecomesTheReplacement()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        bool flagJson = false;
+        const QJsonObject reply =
+            NetworkHttp::replyObject(true, "{\"t\":\"<" + bytes + ">\",\"n\":1}", &flagJson);
+        QVERIFY(flagJson);
+        QCOMPARE(reply.value("flagOk").toBool(), true);
+        QCOMPARE(reply.value("t").toString(), "<" + text + ">");
+        QCOMPARE(reply.value("n").toInt(), 1);
+    }
+
+    // Each answer is parsed once, whichever client brought it and however
+    // its body is judged (a device's, the poll's, a service's refusal read
+    // for its code); a body of 4 MiB costs one parse, not two.
+    void eachAnswerIsParsedOnce_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<int>("status");
+        QTest::newRow("device, through the one client") << "device" << 200;
+        QTest::newRow("device, the poll's own client") << "poll" << 200;
+        QTest::newRow("service") << "service" << 200;
+        QTest::newRow("service, a refusal read for its code") << "tidal" << 400;
+        QTest::newRow("device, no JSON") << "device" << -200;
+    }
+    void eachAnswerIsParsedOnce()
+    {
+        QFETCH(QString, client);
+        QFETCH(int, status);
+        QByteArray body;
+        if (status < 0) {
+            body = QByteArray(4 << 20, 'x');
+        } else {
+            QJsonArray rows;
+            for (int i = 0; rows.size() < 40000; ++i)
+                rows.append(QJsonObject{{"title", QString("Title %1 ").arg(i).repeated(8)}, {"subStatus", 11002}});
+            body = QJsonDocument(QJsonObject{{"subStatus", 11002}, {"rows", rows}}).toJson(QJsonDocument::Compact);
+            QVERIFY(body.size() > 4 << 20);
+        }
+        FakeHttpServer server;
+        QVERIFY(server.listen());
+        server.route("/r", FakeHttpServer::Reply::bytes(body, "application/json", qAbs(status)));
+        const QString savedPort = global.port;
+        const auto restore = qScopeGuard([savedPort] { global.port = savedPort; });
+        global.port = client == "device" || client == "poll" ? QString::number(server.port()) : QString("1");
+        const QString url = server.baseUrl() + "/r";
+
+        const quint64 before = NetworkHttp::answersParsed();
+        QJsonObject reply;
+        if (client == "poll") {
+            NetworkPollHttp poll;
+            QSignalSpy spy(&poll, &NetworkPollHttp::response);
+            poll.post(1, QUrl(url), QJsonObject());
+            QVERIFY(spy.wait(15000));
+            reply = spy.first().at(1).toJsonObject();
+        } else {
+            NetworkHttp http;
+            QSignalSpy spy(&http, &NetworkHttp::response);
+            if (client == "tidal")
+                http.request_forTidal(1, url, NetworkHttp::Tidal_AccessToken, QUrlQuery(), NetworkHttp::Get, false,
+                                      QJsonObject());
+            else
+                http.request(1, url, QJsonObject(), true, false);
+            QVERIFY(spy.wait(15000));
+            reply = spy.first().at(1).toJsonObject();
+        }
+        QCOMPARE(NetworkHttp::answersParsed() - before, quint64(1));
+        QCOMPARE(reply.contains("rows"), status > 0);
+        QCOMPARE(reply.value("flagOk").toBool(), status == 200);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "core/pollrequest.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QJsonArray>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -406,7 +407,7 @@ private slots:
         QTest::addColumn<int>("chunkedEndGapMs");
         QTest::addColumn<bool>("keepAlive");
         QTest::addColumn<bool>("hang");
-        for (const char *client : {"poll", "http"}) {
+        for (const char *client : {"poll", "http", "service"}) {
             QTest::addRow("%s, length", client) << client << 0 << false << false;
             QTest::addRow("%s, length, kept alive", client) << client << 0 << true << false;
             QTest::addRow("%s, chunked, end apart", client) << client << 400 << false << false;
@@ -727,6 +728,92 @@ private slots:
             expected << i;
         QCOMPARE(answers, expected);
         QTRY_VERIFY(sockets() <= 1);
+    }
+
+    // Only chunked, and only as the last coding of all the header's lines
+    // together, is a framing this client reads; any other coding (it
+    // decodes none) fails the answer at once, never handed on as JSON.
+    void transferCodingsAreReadWhole_data()
+    {
+        QTest::addColumn<QByteArray>("codings"); // header lines, "|" between them
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("chunked") << QByteArray("chunked") << true;
+        QTest::newRow("upper case, blanks") << QByteArray("  CHUNKED ") << true;
+        QTest::newRow("empty element before it") << QByteArray(" , chunked") << true;
+        QTest::newRow("chunked, gzip") << QByteArray("chunked, gzip") << false;
+        QTest::newRow("gzip, chunked") << QByteArray("gzip, chunked") << false;
+        QTest::newRow("chunked, then gzip on a line of its own") << QByteArray("chunked|gzip") << false;
+        QTest::newRow("gzip, then chunked on a line of its own") << QByteArray("gzip|chunked") << false;
+        QTest::newRow("chunked twice") << QByteArray("chunked|chunked") << false;
+        QTest::newRow("chunked with a parameter") << QByteArray("chunked;q=1") << false;
+        QTest::newRow("a word holding chunked") << QByteArray("xchunked") << false;
+        QTest::newRow("identity") << QByteArray("identity") << false;
+    }
+    void transferCodingsAreReadWhole()
+    {
+        QFETCH(QByteArray, codings);
+        QFETCH(bool, ok);
+        QByteArray head = "HTTP/1.1 200 OK\r\n";
+        for (const QByteArray &value : codings.split('|'))
+            head += "Transfer-Encoding: " + value + "\r\n";
+        const Reported got = postTo(head + "\r\n7\r\n{\"a\":1}\r\n0\r\n\r\n", true);
+        QVERIFY(got.flagReported);
+        QCOMPARE(got.flagOk, ok);
+        QCOMPARE(got.failure, int(ok ? HttpResult::Failure::None : HttpResult::Failure::Network));
+        QVERIFY2(got.elapsedMs < 3000, qPrintable(QString::number(got.elapsedMs)));
+    }
+
+    // A page closed on its answer deletes the request's owner from within
+    // the handler, beneath the socket's own signal: the process goes on,
+    // and the owner, the client and their sockets are gone. A socket freed
+    // there is read after by Qt's own code, which the sanitizer build does
+    // not instrument and whose quarantine keeps readable: the fault shows
+    // as a crash in the normal build, as the suite runs it.
+    void anOwnerDeletedInItsOwnAnswerIsSurvived_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QByteArray>("reply");
+        const QByteArray length = "HTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\n{\"a\"|:1}";
+        const QByteArray toTheClose = "HTTP/1.0 200 OK\r\n\r\n{\"a\"|:1}";
+        const QByteArray misframed = "HTTP/1.1 200 OK\r\n Folded: x\r\n\r\n";
+        for (const char *client : {"poll", "http", "service"}) {
+            QTest::newRow(qPrintable(QString("%1, by its length").arg(client))) << QString(client) << length;
+            QTest::newRow(qPrintable(QString("%1, to the close").arg(client))) << QString(client) << toTheClose;
+            QTest::newRow(qPrintable(QString("%1, misframed").arg(client))) << QString(client) << misframed;
+        }
+    }
+    void anOwnerDeletedInItsOwnAnswerIsSurvived()
+    {
+        QFETCH(QString, client);
+        QFETCH(QByteArray, reply);
+        PieceServer server(reply);
+        QVERIFY(server.listen());
+        const QString savedPort = global.port;
+        const auto restore = qScopeGuard([savedPort] { global.port = savedPort; });
+        // A device request of the one client goes through the device's
+        // client, a service's through the network manager.
+        global.port = client == "service" ? QString("1") : QString::number(server.url().port());
+        auto *owner = new QObject;
+        QPointer<QObject> watch(owner);
+        int answers = 0;
+        if (client == "poll") {
+            auto *poll = new NetworkPollHttp(owner);
+            connect(poll, &NetworkPollHttp::replyBody, owner, [&answers, owner] {
+                ++answers;
+                delete owner;
+            });
+            poll->post(1, server.url(), QJsonObject{{"lirkToken", "t"}});
+        } else {
+            NetworkHttp::create(owner, [&answers, owner](const HttpResult &) {
+                ++answers;
+                delete owner;
+            })->request(1, server.url().toString(), QJsonObject{{"lirkToken", "t"}}, true, false);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!watch, 10000);
+        // Deferred deletions and what the sockets still report have run.
+        QTest::qWait(200);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(answers, 1);
     }
 };
 

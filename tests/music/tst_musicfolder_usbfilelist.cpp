@@ -288,6 +288,24 @@ private slots:
         QTest::qWait(400);
         QCOMPARE(pathsOf(page), QStringList{FOLDER + "/from-1.flac"});
     }
+
+    // A drive written on another system names a file in Latin-1, and the
+    // device sends those bytes as they are: the folder is listed, that
+    // name with U+FFFD in place of its byte, the rest beside it as ever.
+    void aNameOfNoValidUtf8IsListedWithTheRest()
+    {
+        Usb::setFolder(*device, FOLDER,
+                       QJsonArray{Usb::fileEntry(FOLDER + QString::fromUtf8("/Caf\xC3\xA9.flac")),
+                                  Usb::fileEntry(FILES.at(0))});
+        device->route("external_usb", [this](const FakeHttpServer::Request &p_request) {
+            FakeHttpServer::Reply reply = Usb::answer(*device, p_request);
+            reply.body.replace("Caf\xC3\xA9", "Caf\xE9");
+            return reply;
+        });
+        MusicFolder_USBFileList page(nullptr, true);
+        open(page, 2);
+        QCOMPARE(pathsOf(page), (QStringList{FOLDER + "/Caf" + QChar(0xFFFD) + ".flac", FILES.at(0)}));
+    }
 };
 
 LIRK_TEST(TestMusicFolderUSBFileList)
