@@ -39,8 +39,8 @@
 
 namespace {
 
-const QString kName = QStringLiteral("ann");
-const QString kToken = QStringLiteral("ann-token");
+const QString kWalkMember = QStringLiteral("ann");
+const QString kWalkToken = QStringLiteral("ann-token");
 
 QString code(int p_number)
 {
@@ -144,9 +144,9 @@ private slots:
         setSampleQueues(device, 5, "/storage/a");
         device.pointGlobal();
         global.device.setData(QJsonObject{{"deviceIP", device.ip()}});
-        FakeCloudMember::serveMember(fakes->cloud, kName, kToken, QJsonObject{{"no", 12}, {"username", kName}},
+        FakeCloudMember::serveMember(fakes->cloud, kWalkMember, kWalkToken, QJsonObject{{"no", 12}, {"username", kWalkMember}},
                                      friends(6));
-        FakeCloudMember::logIn(kName, kToken);
+        FakeCloudMember::logIn(kWalkMember, kWalkToken);
         fakes->tidal.pointGlobal();
         global.user_forTidal.setLoginInfo("tidal-access", "tidal-refresh", "US", "tidal-session", 7, "abc");
         global.user_forQobuz.setLoginInfo("qobuz-token", "user@example.invalid", "7", false);
