@@ -22,15 +22,19 @@ What a source keeps to itself, at namespace scope:
     it: a source undefines its macros;
   - a `using namespace N` at namespace scope, which puts N's names beside
     the file-local names of the sources after it: none of them may be one
-    of N's (N's names are read from every header that opens N).
+    of N's.
+A file-local name may not be one that a project header declares in the
+same namespace either, where the source does not include that header
+itself: a batch-mate may include it (the headers looked at are those the
+target's sources include, and all they include in turn).
 Names of classes' members and of function bodies are not file-local.
 
 Run as
   checkunitynames.py <list> [<root>]
 where each line of <list> is "<target> <source>" (a path relative to the
-list's folder, or absolute) and the headers that open namespaces are looked
-for under <root> (the list's folder by default). It fails, naming every
-repeat with its sources, or every macro left defined.
+list's folder, or absolute) and the project's headers are looked for under
+<root> (the list's folder by default; build folders are passed by). It
+fails, naming every repeat with its sources, and every macro left defined.
 """
 
 import os
@@ -314,12 +318,13 @@ class Scanner:
                 break
             if re.match(r"[A-Za-z_]", token):
                 name = None if position > 0 and after[position - 1] == "::" else token
-        qualified = "::" in after[:after.index(":")] if ":" in after else "::" in after
-        local = anonymous or self.every_name or not qualified
-        if name and local and not qualified:
-            self.add(self.key(scope if not anonymous else scope), name)
+        # A type defined at namespace scope in a source is its own, and
+        # "struct Outer::Inner {" is a member's.
+        qualified = "::" in (after[:after.index(":")] if ":" in after else after)
+        if name and not qualified:
+            self.add(self.key(scope), name)
         end = skip_group(self.tokens, index, "{", "}")
-        if keyword == "enum" and not scoped_enum and local:
+        if keyword == "enum" and not scoped_enum and not qualified:
             self.enumerators(index + 1, end - 1, scope)
         # Declarators after the body: "} name;" or a typedef's names.
         rest_end = end
@@ -423,20 +428,64 @@ def read(path):
         return handle.read()
 
 
-def namespace_members(root):
-    """Every name declared in a named namespace by a header under root."""
-    members = defaultdict(set)
+def header_names(root):
+    """Every name a header under root declares at namespace scope, by
+    scope, with the headers that declare it; macros it leaves defined
+    count in the global scope."""
+    names = defaultdict(lambda: defaultdict(set))
+    includes_of = {}
     for folder, subfolders, files in os.walk(root):
-        subfolders[:] = [d for d in subfolders if d not in SKIPPED_FOLDERS and not d.startswith("build")]
+        subfolders[:] = sorted(d for d in subfolders if d not in SKIPPED_FOLDERS and not d.startswith("build"))
         for file in files:
             if not file.endswith((".h", ".hpp")):
                 continue
-            tokens, _ = tokens_of(read(os.path.join(folder, file)))
+            path = os.path.join(folder, file)
+            tokens, directives = tokens_of(read(path))
             scanner = Scanner(tokens, every_name=True).scan()
-            for scope, names in scanner.names.items():
-                if scope:
-                    members[scope].update(names)
-    return members
+            for scope, declared in scanner.names.items():
+                for name in declared:
+                    names[scope][name].add(path)
+            for macro in leaked_macros(directives):
+                names[""][macro].add(path)
+            includes_of[path] = included_headers(directives)
+    return names, includes_of
+
+
+class HeaderFinder:
+    """The project headers an include names, and all they include in turn."""
+
+    def __init__(self, includes_of):
+        self.includes_of = includes_of
+        self.found = {}
+
+    def headers(self, name):
+        if name not in self.found:
+            self.found[name] = [h for h in self.includes_of if includes(h, [name])]
+        return self.found[name]
+
+    def closure(self, named):
+        seen, waiting = set(), list(named)
+        while waiting:
+            for header in self.headers(waiting.pop()):
+                if header not in seen:
+                    seen.add(header)
+                    waiting.extend(self.includes_of[header])
+        return seen
+
+
+def included_headers(directives):
+    """The headers a file names in its quoted includes, as written."""
+    found = set()
+    for line in directives:
+        match = re.match(r'#\s*include\s*"([^"]+)"', line)
+        if match:
+            found.add(match.group(1))
+    return found
+
+
+def includes(header, named):
+    """Whether one of the includes named reaches header."""
+    return any(header == n or header.endswith(os.sep + n) or header.endswith("/" + n) for n in named)
 
 
 def main(arguments):
@@ -451,27 +500,36 @@ def main(arguments):
         if line.strip() and not line.startswith("#"):
             target, source = line.split(None, 1)
             targets[target].append(os.path.join(base, source.strip()))
-    members = None
+    declared, includes_of = header_names(root)
+    finder = HeaderFinder(includes_of)
     faults = []
     for target in sorted(targets):
         held = defaultdict(dict)  # (scope, name) -> {source: (kind, text)}
         imported = defaultdict(dict)  # (scope, name) -> {source: namespace}
-        for source in targets[target]:
+        read_sources = [(source, tokens_of(read(source))) for source in targets[target]]
+        # The headers a batch-mate may bring: all the target's sources include.
+        reachable = finder.closure(set().union(*(included_headers(d) for _, (_, d) in read_sources)))
+        for source, (tokens, directives) in read_sources:
             shown = os.path.relpath(source, root)
-            tokens, directives = tokens_of(read(source))
             for macro in leaked_macros(directives):
                 faults.append("%s: macro left defined at the end of %s: %s" % (target, shown, macro))
             scanner = Scanner(tokens).scan()
+            named = included_headers(directives)
             for scope, names in scanner.names.items():
                 for name, entry in names.items():
                     held[(scope, name)][shown] = entry
-            if scanner.directives and members is None:
-                members = namespace_members(root)
-            for scope, named in scanner.directives:
+                    # A batch-mate may include the header that declares
+                    # the same name where this source does not.
+                    label = "::".join(part for part in (scope, name) if part)
+                    for header in sorted(declared.get(scope, {}).get(name, set()) & reachable):
+                        if entry[0] != "using" and not includes(header, named):
+                            faults.append("%s: file-local name also declared by %s: %s in %s"
+                                          % (target, os.path.relpath(header, root), label, shown))
+            for scope, namespace_named in scanner.directives:
                 for start in range(len(scope), -1, -1):
-                    namespace = "::".join(scope[:start] + named)
-                    if namespace in members:
-                        for name in members[namespace]:
+                    namespace = "::".join(scope[:start] + namespace_named)
+                    if namespace in declared:
+                        for name in declared[namespace]:
                             imported[("::".join(scope), name)][shown] = namespace
                         break
         for key in sorted(held):
