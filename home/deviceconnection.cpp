@@ -22,7 +22,7 @@
 
 namespace {
 
-const int HTTP_USER_GET = 94;
+const int HTTP_DEVICE_USER_GET = 94;
 const int HTTP_SET_LIRK_USER_INFO = 95;
 const int HTTP_AUTH_LOGIN = 97;
 const int HTTP_GET_LIRK_USER_INFO = 99;
@@ -83,7 +83,7 @@ void DeviceConnection::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
         break;
     case HTTP_GET_LIRK_USER_INFO: responseGetLirkUserInfo(p_jsonObject); break;
     case HTTP_AUTH_LOGIN: responseAuthLogin(p_jsonObject); break;
-    case HTTP_USER_GET: responseUserGet(p_jsonObject); break;
+    case HTTP_DEVICE_USER_GET: responseUserGet(p_jsonObject); break;
     default: break;
     }
     if (sender())
@@ -168,7 +168,7 @@ void DeviceConnection::requestUserGet()
     QUrlQuery query;
     UrlUtil::addValue(query, QStringLiteral("username"), global.user.getUserName());
     auto *http = NetworkHttp::create(this, &DeviceConnection::slot_responseHttp);
-    http->request(HTTP_USER_GET, CloudApi::url(global.api_legacyMod, CloudApi::path_userGet).toString(QUrl::FullyEncoded), query, true, true);
+    http->request(HTTP_DEVICE_USER_GET, CloudApi::url(global.api_legacyMod, CloudApi::path_userGet).toString(QUrl::FullyEncoded), query, true, true);
 }
 
 void DeviceConnection::responseUserGet(const QJsonObject &p_jsonObject)

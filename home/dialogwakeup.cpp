@@ -17,7 +17,7 @@ namespace {
 
 const int HTTP_POWER = 10;
 
-QLabel *createTextLabel(const QString &p_style, const QMargins &p_margins, bool p_flagWrap)
+QLabel *createWakeUpLabel(const QString &p_style, const QMargins &p_margins, bool p_flagWrap)
 {
     auto *label = new QLabel;
     label->setStyleSheet(p_style);
@@ -99,13 +99,13 @@ QPushButton *DialogWakeUp::createRoundButton(const QString &p_text, const QStrin
 
 QWidget *DialogWakeUp::createBodyWidget()
 {
-    lb_text = createTextLabel(
+    lb_text = createWakeUpLabel(
         "color:#B3B3B3;font-size:24px;background-color:transparent; line-height:66px;", {0, 10, 0, 30}, true);
-    lb_image = createTextLabel(QString(), {0, 0, 0, 40}, false);
+    lb_image = createWakeUpLabel(QString(), {0, 0, 0, 40}, false);
     lb_image->setPixmap(UiUtil::loadPixmap(":/images/power_image.png"));
-    lb_deviceTitle = createTextLabel(
+    lb_deviceTitle = createWakeUpLabel(
         "color:#B3B3B3;font-size:20px;background-color:transparent; line-height:30px;", {0, 0, 0, 5}, true);
-    lb_deviceName = createTextLabel(
+    lb_deviceName = createWakeUpLabel(
         "color:#FFFFFF;font-size:24px;background-color:transparent; line-height:33px;", {0, 0, 0, 70}, true);
 
     btn_powerOn = createRoundButton(tr("Power On"), "background-color:#B18658;border-radius:20px;");

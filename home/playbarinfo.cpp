@@ -14,7 +14,7 @@ namespace {
 
 // A label whose width comes from the bar's room, not from its text: a long
 // text is shortened to it instead of pushing past the buttons.
-ClickableLabel *createTextLabel(const QString &p_style)
+ClickableLabel *createPlayBarLabel(const QString &p_style)
 {
     auto *label = new ClickableLabel;
     label->setStyleSheet(p_style);
@@ -42,8 +42,8 @@ PlayBarInfo::PlayBarInfo(QObject *parent)
     : QObject(parent)
 {
     lb_playTypeIcon = new ClickableLabel;
-    lb_title = createTextLabel("min-width:350px;font-size:20px;color:#FFFFFF;");
-    lb_artist = createTextLabel("min-width:350px;font-size:16px;color:#CCCCCC;");
+    lb_title = createPlayBarLabel("min-width:350px;font-size:20px;color:#FFFFFF;");
+    lb_artist = createPlayBarLabel("min-width:350px;font-size:16px;color:#CCCCCC;");
     for (ClickableLabel *label : {lb_title, lb_artist})
         label->installEventFilter(this);
 }

@@ -140,7 +140,7 @@ QLabel *createLabel(const QString &p_text, const QString &p_style)
     return label;
 }
 
-QVBoxLayout *createColumn(int p_spacing)
+QVBoxLayout *createRemoteColumn(int p_spacing)
 {
     auto *column = new QVBoxLayout();
     column->setContentsMargins(0, 0, 0, 0);
@@ -228,7 +228,7 @@ QLayout *RemoteWidget::createDeviceColumn()
     searchDeviceWidget->setStyleSheet("background-color:#333333");
     connect(searchDeviceWidget, &SearchDeviceWidget::signal_selectedDevice, this, &RemoteWidget::connectNewDevice);
 
-    QVBoxLayout *column = createColumn(30);
+    QVBoxLayout *column = createRemoteColumn(30);
     column->addWidget(createDeviceBox());
     column->addWidget(searchDeviceWidget);
     return column;
@@ -276,7 +276,7 @@ QWidget *RemoteWidget::createDeviceBox()
 
 QLayout *RemoteWidget::createKeyColumn()
 {
-    QVBoxLayout *box_power = createColumn(15);
+    QVBoxLayout *box_power = createRemoteColumn(15);
     for (int httpId : {10, 11, 12})
         box_power->addWidget(createKey(httpId));
 
@@ -296,7 +296,7 @@ QLayout *RemoteWidget::createKeyColumn()
     for (int httpId : {19, 20, 21})
         box_play->addWidget(createKey(httpId));
 
-    QVBoxLayout *column = createColumn(15);
+    QVBoxLayout *column = createRemoteColumn(15);
     column->addLayout(box_top);
     column->addWidget(createPanelBox("widget_play", 372, 136, box_play));
     column->addLayout(createKeyRow({22, 23, 24}));
@@ -320,7 +320,7 @@ QLayout *RemoteWidget::createVolumeColumn()
     connect(volume.btn_plus, &RemoteBtnItem::clicked, this, &RemoteWidget::setValueVolumn);
     connect(volume.btn_minus, &RemoteBtnItem::clicked, this, &RemoteWidget::setValueVolumn);
 
-    QVBoxLayout *column = createColumn(15);
+    QVBoxLayout *column = createRemoteColumn(15);
     column->addWidget(volume.box);
     column->addWidget(createKey(27));
     return column;

@@ -37,7 +37,7 @@ const QString PL_STAR_OFF = QStringLiteral(":/images/star_icon_off.png");
 const QString PL_BUTTON_STYLE = QStringLiteral("background-color:transparent;font-size:16px;color:#FFFFFF;");
 const int PL_TRACK_COUNT = 30;
 
-QLabel *playlistTextLabel(const QString &p_style)
+QLabel *tubePlaylistTextLabel(const QString &p_style)
 {
     auto *label = new QLabel();
     label->setStyleSheet(p_style);
@@ -105,9 +105,9 @@ QWidget *LirkTube_PlayList::createHeader()
 
 QWidget *LirkTube_PlayList::createTextColumn()
 {
-    lb_title = playlistTextLabel(QStringLiteral("color:#FFFFFF;font-size:30px;"));
+    lb_title = tubePlaylistTextLabel(QStringLiteral("color:#FFFFFF;font-size:30px;"));
     lb_title->setObjectName(QStringLiteral("lb_title"));
-    lb_memo = playlistTextLabel(QStringLiteral("color:#CCCCCC;font-size:20px;"));
+    lb_memo = tubePlaylistTextLabel(QStringLiteral("color:#CCCCCC;font-size:20px;"));
     lb_memo->setObjectName(QStringLiteral("lb_memo"));
     lb_owner = new QLabel(QStringLiteral("DADOrududiz"));
     lb_owner->setObjectName(QStringLiteral("lb_owner"));

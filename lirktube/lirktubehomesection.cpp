@@ -64,6 +64,8 @@ QWidget *LirkTubeHomeSection::createLoginPane(const Look &p_look)
     btn_login->setFixedSize(140, 40);
     btn_login->setStyleSheet(p_look.loginStyle);
     FocusRingStyle::setShapeRadius(btn_login, 20);
+    // Both looks outline it in gold.
+    FocusRingStyle::setOutline(btn_login, QColor(0xB1, 0x86, 0x58));
     btn_login->setCursor(Qt::PointingHandCursor);
     widget_login = UiUtil::createNotice(label, btn_login, 30);
     widget_login->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

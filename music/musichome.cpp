@@ -6,6 +6,7 @@
 #include "core/networkhttp.h"
 #include "login/dialoglogin.h"
 #include "music/musiclistsource.h"
+#include "widget/focusringstyle.h"
 #include "widget/frameartist.h"
 #include "widget/framefriendplaylist.h"
 #include "widget/framemyplaylist.h"
@@ -139,6 +140,7 @@ QWidget *MusicHome::createLoginNotice(QWidget *p_owner, int p_height)
         tr("login"), QStringLiteral("#btn_login { background-color:transparent;font-size:18px;color:#FFFFFF;"
                                     "border:1px solid #B18658;border-radius:20px; }"));
     button->setObjectName(QStringLiteral("btn_login"));
+    FocusRingStyle::setOutline(button, QColor(0xB1, 0x86, 0x58));
     connect(button, &QPushButton::clicked, p_owner, [p_owner] {
         Dialog::DialogLogin::askMember(p_owner);
     });

@@ -148,6 +148,7 @@ QPushButton *roundTextButton(const QString &p_text, const QString &p_objectName,
                               .arg(p_objectName)
                               .arg(QUEUE_BUTTON_FONT_PX));
     FocusRingStyle::setShapeRadius(button, 13);
+    FocusRingStyle::setOutline(button, QColor(0xB1, 0x86, 0x58));
     return button;
 }
 

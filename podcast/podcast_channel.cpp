@@ -29,7 +29,7 @@ const QString IMAGE_SUB_ON = QStringLiteral(":images/tube_sub_on.png");
 const QString IMAGE_SUB_OFF = QStringLiteral(":images/tube_sub_off.png");
 const QString IMAGE_DEFAULT_ART = QStringLiteral(":images/def_mus_300.png");
 
-QString twoDigits(int p_value)
+QString episodeTwoDigits(int p_value)
 {
     return QStringLiteral("%1").arg(p_value, 2, 10, QLatin1Char('0'));
 }
@@ -291,9 +291,10 @@ QString Podcast_Channel::formatDuration(const QString &p_duration)
     const int minutes = static_cast<int>((seconds / 60) % 60);
     const int rest = static_cast<int>(seconds % 60);
     if (hours > 0)
-        return QStringLiteral("%1:%2:%3").arg(hours, 2, 10, QLatin1Char('0')).arg(twoDigits(minutes), twoDigits(rest));
+        return QStringLiteral("%1:%2:%3").arg(hours, 2, 10, QLatin1Char('0')).arg(episodeTwoDigits(minutes),
+                                                                                     episodeTwoDigits(rest));
     if (minutes > 0 || rest > 0)
-        return twoDigits(minutes) + QLatin1Char(':') + twoDigits(rest);
+        return episodeTwoDigits(minutes) + QLatin1Char(':') + episodeTwoDigits(rest);
     return QString();
 }
 

@@ -678,7 +678,7 @@ QList<AlbumItemData> qobuzAlbums(const QJsonArray &p_items)
     return qobuzRecords<AlbumItemData>(p_items, &ConvertData::make_albumData_fromQobuzJsonObj);
 }
 
-QList<ArtistItemData> qobuzArtists(const QJsonArray &p_items)
+QList<ArtistItemData> artistItemsOf(const QJsonArray &p_items)
 {
     return qobuzRecords<ArtistItemData>(p_items, &ConvertData::make_artistData_fromQobuzJsonObj);
 }
@@ -792,7 +792,7 @@ bool ProcCommon::handleListReply(int p_id, const QJsonObject &p_reply, const QJs
     case GetList_Artists:
     case Search_GetList_Artist: {
         const QobuzListPage page = qobuzListPage(p_reply, QStringLiteral("artists"));
-        emit completeReq_list_artists(qobuzArtists(page.items), page.flagLast);
+        emit completeReq_list_artists(artistItemsOf(page.items), page.flagLast);
         return true;
     }
     case GetList_Tracks:
@@ -821,7 +821,7 @@ bool ProcCommon::handleListReply(int p_id, const QJsonObject &p_reply, const QJs
     }
     case GetList_My_Favorite_Artists: {
         const QobuzListPage page = qobuzListPage(p_reply, QStringLiteral("artists"));
-        emit completeReq_list_myFavoriteArtists(qobuzArtists(page.items), page.flagLast);
+        emit completeReq_list_myFavoriteArtists(artistItemsOf(page.items), page.flagLast);
         return true;
     }
     case GetList_My_Favorite_Tracks: {

@@ -231,6 +231,7 @@ QWidget *MyPageEditForm::createLowerBlock()
                                                     "background-color:transparent;border:1px solid #B18658;"
                                                     "border-radius:25px; }"));
     FocusRingStyle::setShapeRadius(btn_deleteAccount, 25);
+    FocusRingStyle::setOutline(btn_deleteAccount, QColor(0xB1, 0x86, 0x58));
 
     auto *block = new QWidget();
     auto *vl_block = new QVBoxLayout(block);

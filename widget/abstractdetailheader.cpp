@@ -19,7 +19,7 @@ enum ButtonMode { AddCollection = 1, Favorite_toAdd, Favorite_toDelete, More, Pl
 
 constexpr int descriptionHeight = 66;
 
-QLabel *createTextLabel(const QString &p_style, int p_top)
+QLabel *createHeaderLabel(const QString &p_style, int p_top)
 {
     auto *label = new QLabel();
     label->setStyleSheet(p_style);
@@ -64,15 +64,15 @@ void AbstractDetailHeader::setupTextColumn()
     vl_text->setSpacing(0);
     vl_text->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
-    lb_title = createTextLabel("color:#FFFFFF; font-size:30px;", 0);
+    lb_title = createHeaderLabel("color:#FFFFFF; font-size:30px;", 0);
     lb_title->setContentsMargins(30, 0, 0, 0);
     lb_description = new ElidedLabel();
     lb_description->setStyleSheet("color:#E6E6E6; font-size:20px;");
     lb_description->setFrameStyle(QFrame::Box);
     lb_description->setContentsMargins(30, 10, 0, 0);
     lb_description->setMaximumHeight(descriptionHeight);
-    lb_owner = createTextLabel("color:#b18658; font-size:16px;", 10);
-    lb_artist = createTextLabel("color:#E6E6E6; font-size:20px;", 10);
+    lb_owner = createHeaderLabel("color:#b18658; font-size:16px;", 10);
+    lb_artist = createHeaderLabel("color:#E6E6E6; font-size:20px;", 10);
     widget_spacer = new QWidget();
     widget_spacer->setContentsMargins(0, 0, 0, 0);
     widget_spacer->setFixedHeight(10);

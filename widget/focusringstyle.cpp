@@ -14,6 +14,7 @@ const QColor kGold(0xB1, 0x86, 0x58);
 const qreal kRingWidth = 2;
 const char *const kShapeRadius = "focusRingRadius";
 const char *const kHoverGround = "focusRingHoverGround";
+const char *const kOutline = "focusRingOutline";
 
 // Drawn by the style sheet: a sheet of its own or one above it, short of
 // the application's.
@@ -78,17 +79,27 @@ QColor FocusRingStyle::ground(const QWidget *p_widget)
     return p_widget->palette().color(QPalette::Button);
 }
 
+void FocusRingStyle::setOutline(QWidget *p_widget, const QColor &p_outline)
+{
+    p_widget->setProperty(kOutline, p_outline);
+}
+
 void FocusRingStyle::drawRing(const QWidget *p_widget, QPainter *p_painter) const
 {
-    // A see-through ground shows the page's, not gold.
+    // A see-through ground shows the page's, not gold; a gold border takes
+    // the ring a gold ground does.
+    const QColor outline = p_widget->property(kOutline).value<QColor>();
     const QColor ground = FocusRingStyle::ground(p_widget);
+    const QColor colour = outline.isValid() && isNear(outline, kGold)
+                              ? ringColour(outline)
+                              : ringColour(ground.alpha() < 128 ? QColor() : ground);
     const QRectF shape = QRectF(p_widget->rect()).adjusted(kRingWidth / 2, kRingWidth / 2, -kRingWidth / 2,
                                                            -kRingWidth / 2);
     const qreal radius = qBound<qreal>(0, shapeRadius(p_widget) - kRingWidth / 2,
                                        qMin(shape.width(), shape.height()) / 2);
     p_painter->save();
     p_painter->setRenderHint(QPainter::Antialiasing, radius > 0);
-    p_painter->setPen(QPen(ringColour(ground.alpha() < 128 ? QColor() : ground), kRingWidth));
+    p_painter->setPen(QPen(colour, kRingWidth));
     p_painter->setBrush(Qt::NoBrush);
     p_painter->drawRoundedRect(shape, radius, radius);
     p_painter->restore();

@@ -7,8 +7,8 @@
 // here instead, just inside its shape, the label untouched. The ring reads
 // no style sheet: its ground is the button colour Qt's own reading of the
 // sheets put into the widget's palette, and a rounded shape and a ground
-// under the mouse are stated by the code that styles the widget
-// (setShapeRadius, setHoverGround), beside its sheet.
+// under the mouse and a border are stated by the code that styles the
+// widget (setShapeRadius, setHoverGround, setOutline), beside its sheet.
 // Focused otherwise, a styled widget shows no frame (the platform's focus
 // box would fill a dark rectangle behind its label, and a drop-down's frame
 // would turn blue after a mouse pick); a widget of the platform's look
@@ -36,6 +36,10 @@ public:
     // rule), for the ring's colour there; Qt's palette holds only the
     // resting one.
     static void setHoverGround(QWidget *p_widget, const QColor &p_ground);
+    // The colour of the border p_widget's sheet gives it, for the ring to
+    // stand apart from: a ring of the border's own colour over it would
+    // only thicken it by a pixel.
+    static void setOutline(QWidget *p_widget, const QColor &p_outline);
 
 private:
     // The ground the ring is drawn on now.

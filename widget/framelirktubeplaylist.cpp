@@ -15,7 +15,7 @@
 
 namespace {
 
-const int HTTP_PLAYLIST_TRACKS = 99;
+const int HTTP_TUBE_PLAYLIST_TRACKS = 99;
 
 } // namespace
 
@@ -61,7 +61,7 @@ void FrameLirkTubePlayList::setData(const QJsonObject &p_json)
     pendingFetch = NetworkHttp::create(this, &FrameLirkTubePlayList::slot_responseHttp);
     QUrlQuery form;
     UrlUtil::addValue(form, QStringLiteral("playlistno"), QString::number(data->getNo()));
-    pendingFetch->request(HTTP_PLAYLIST_TRACKS,
+    pendingFetch->request(HTTP_TUBE_PLAYLIST_TRACKS,
                           CloudApi::playlistTrackFetch(global.api_legacyMod, data->getTotalcount()).toString(), form,
                           true, true);
 }
@@ -72,7 +72,7 @@ void FrameLirkTubePlayList::slot_responseHttp(int p_id, QJsonObject p_jsonData)
         return;
     sender()->deleteLater();
     pendingFetch = nullptr;
-    if (p_id != HTTP_PLAYLIST_TRACKS || !p_jsonData.value(QLatin1String("flagOk")).toBool()
+    if (p_id != HTTP_TUBE_PLAYLIST_TRACKS || !p_jsonData.value(QLatin1String("flagOk")).toBool()
         || !p_jsonData.contains(QLatin1String("tracks")))
         return;
     const QJsonArray array = p_jsonData.value(QLatin1String("tracks")).toArray();

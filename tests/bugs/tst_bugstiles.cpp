@@ -31,7 +31,7 @@ using tidal::AbstractItem;
 
 namespace {
 
-enum Kind { Album, Artist, MyAlbum, PdAlbum, Track, Video };
+enum TileKind { Album, Artist, MyAlbum, PdAlbum, Track, Video };
 
 std::unique_ptr<AbstractItem> bugsTile(int p_kind, AbstractItem::ImageSizeMode p_mode)
 {

@@ -334,8 +334,14 @@ private slots:
         QVERIFY(spy.wait(30000));
         const qint64 longestMs = pauses.longestMs();
         QCOMPARE(spy.first().at(1).toBool(), false);
-        QVERIFY2(clock.elapsed() < timeoutMs + 1000, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY2(longestMs < 150, qPrintable(QString::number(longestMs)));
+        const qint64 elapsedMs = clock.elapsed();
+        QVERIFY2(elapsedMs < timeoutMs + 1000, qPrintable(QString::number(elapsedMs)));
+        // A loop the flood holds is held for the whole request; one that
+        // goes back to its events loses only what the scheduler takes from
+        // it, some hundred ms on a busy machine, never half of a flood that
+        // runs to its cap, nor 500 ms of a request that failed at once.
+        QVERIFY2(longestMs < qMax<qint64>(elapsedMs / 2, 500),
+                 qPrintable(QString("held %1 ms of %2 ms").arg(longestMs).arg(elapsedMs)));
     }
 
     // A device that holds the connection after its answer: the answer

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -161,6 +162,37 @@ Outcome runOnce(const QString &p_client, const QString &p_url, int p_waitMs)
     }
     outcome.elapsedMs = clock.elapsed();
     return outcome;
+}
+
+// The time to give up p_waiting clients waiting for one device, in
+// microseconds: the quietest of three rounds; -1 where a connection was
+// left open or a client that waited was started.
+qint64 releaseWaitingUs(int p_waiting)
+{
+    DeviceConnections &book = DeviceConnections::forThisThread();
+    const QString device = "127.0.0.1:1";
+    qint64 quietest = std::numeric_limits<qint64>::max();
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::unique_ptr<QObject>> clients;
+        int started = 0;
+        for (int i = 0; i < DeviceConnections::perDevice + p_waiting; ++i) {
+            clients.push_back(std::make_unique<QObject>());
+            book.ask(clients.back().get(), device, [&started] { ++started; });
+        }
+        const int open = started;
+        QElapsedTimer clock;
+        clock.start();
+        for (size_t i = size_t(open); i < clients.size(); ++i)
+            book.release(clients.at(i).get());
+        quietest = qMin(quietest, clock.nsecsElapsed() / 1000);
+        for (int i = 0; i < open; ++i)
+            book.release(clients.at(size_t(i)).get());
+        // Released, none waited to be started.
+        QCoreApplication::processEvents();
+        if (book.openTo(device) != 0 || started != open)
+            return -1;
+    }
+    return quietest;
 }
 
 } // namespace
@@ -371,31 +403,18 @@ private slots:
                  qPrintable(QString::number(device.mostOpenConnections())));
     }
 
-    // Ten thousand clients waiting for one device, given up at once: each
-    // release costs the same however many still wait.
+    // Clients waiting for one device, given up at once: each release costs
+    // the same however many still wait. Ten times as many waiting take
+    // about ten times as long, where a cost that grew with the line would
+    // take a hundred times; each figure is the quietest of three rounds, so
+    // that a busy machine's pause in one round does not count.
     void givingUpManyWaitingStaysCheap()
     {
-        DeviceConnections &book = DeviceConnections::forThisThread();
-        const QString device = "127.0.0.1:1";
-        std::vector<std::unique_ptr<QObject>> clients;
-        int started = 0;
-        for (int i = 0; i < DeviceConnections::perDevice + 10000; ++i) {
-            clients.push_back(std::make_unique<QObject>());
-            book.ask(clients.back().get(), device, [&started] { ++started; });
-        }
-        const int open = started;
-        QElapsedTimer clock;
-        clock.start();
-        for (size_t i = size_t(open); i < clients.size(); ++i)
-            book.release(clients.at(i).get());
-        const qint64 elapsedMs = clock.elapsed();
-        for (int i = 0; i < open; ++i)
-            book.release(clients.at(size_t(i)).get());
-        QCOMPARE(book.openTo(device), 0);
-        // Released, none waited to be started.
-        QCoreApplication::processEvents();
-        QCOMPARE(started, open);
-        QVERIFY2(elapsedMs < 500, qPrintable(QString::number(elapsedMs)));
+        const qint64 fewUs = releaseWaitingUs(2000);
+        const qint64 manyUs = releaseWaitingUs(20000);
+        QVERIFY(fewUs >= 0 && manyUs >= 0);
+        QVERIFY2(manyUs < 30 * qMax<qint64>(fewUs, 100),
+                 qPrintable(QString("2000 waiting: %1 us, 20000: %2 us").arg(fewUs).arg(manyUs)));
     }
 
     void otherRequestsGoOnAndThreadsStayFew()

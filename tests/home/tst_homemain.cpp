@@ -57,7 +57,7 @@
 
 namespace {
 
-QString code(int p_number)
+QString menuCode(int p_number)
 {
     return QString(QChar(p_number));
 }
@@ -180,7 +180,7 @@ private slots:
         auto *remote = home->findChild<RemoteWidget *>();
         QVERIFY(remote->isVisible());
 
-        home->changedLeftMainMenu(code(9));
+        home->changedLeftMainMenu(menuCode(9));
         QCOMPARE(countOf<tidal::TidalMain>(), 1);
         QVERIFY(!remote->isVisible());
         QVERIFY(!home->findChild<QueuePlayList *>()->isVisible());
@@ -195,7 +195,7 @@ private slots:
 
         // The section already shown: nothing new is created.
         QPointer<AbstractMainContent> tidal = sections().first();
-        home->changedLeftMainMenu(code(9));
+        home->changedLeftMainMenu(menuCode(9));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(sections().size(), 1);
         QCOMPARE(sections().first(), tidal.data());

@@ -233,11 +233,14 @@ private slots:
 
         // A store that answers late (locked, asking for its password) does
         // not hold up the click.
-        SecretStore::setAnswerDelayForTest(1500);
+        // A save that waited would take the whole delay; half of it is
+        // beyond what a busy machine adds to one that does not.
+        const int delayMs = 3000;
+        SecretStore::setAnswerDelayForTest(delayMs);
         QElapsedTimer clock;
         clock.start();
         QVERIFY(widget.saveSelectedDevice());
-        QVERIFY(clock.elapsed() < 750);
+        QVERIFY2(clock.elapsed() < delayMs / 2, qPrintable(QString("took %1 ms").arg(clock.elapsed())));
         const QVariantList stored = storedDevices();
         QCOMPARE(stored.size(), 1);
         const QVariantMap row0 = stored.first().toMap();
@@ -245,8 +248,8 @@ private slots:
         QCOMPARE(row0.value("deviceName").toString(), QString("Living room"));
         // The token itself goes into the credential store; the row names it
         // once the store has taken it.
-        QTRY_COMPARE(storedDevices().value(0).toMap().value("deviceLirkToken").toString(),
-                     SecretStore::markerFor(DeviceTable::secretName));
+        QTRY_COMPARE_WITH_TIMEOUT(storedDevices().value(0).toMap().value("deviceLirkToken").toString(),
+                                  SecretStore::markerFor(DeviceTable::secretName), 3 * delayMs);
         SecretStore::setAnswerDelayForTest(0);
         DataDevice loaded;
         QVERIFY(DeviceTable::load(loaded));

@@ -38,7 +38,7 @@ const QString FOLDER = QStringLiteral("/mnt/usb/Music");
 const QStringList FILES{"/mnt/usb/Music/it's a.flac", "/mnt/usb/Music/100%_b.flac", "/mnt/usb/Music/c.mp3"};
 const QString NOT_IN_LIBRARY = QStringLiteral("/mnt/usb/Music/unknown.flac");
 
-QList<QVariantMap> rowsOf(MusicFolder_USBFileList &p_page)
+QList<QVariantMap> usbRowsOf(MusicFolder_USBFileList &p_page)
 {
     QList<QVariantMap> rows;
     auto *list = p_page.findChild<QListWidget *>();
@@ -50,7 +50,7 @@ QList<QVariantMap> rowsOf(MusicFolder_USBFileList &p_page)
 QStringList pathsOf(MusicFolder_USBFileList &p_page)
 {
     QStringList paths;
-    for (const QVariantMap &row : rowsOf(p_page))
+    for (const QVariantMap &row : usbRowsOf(p_page))
         paths << row.value("filePath").toString();
     return paths;
 }
@@ -81,7 +81,7 @@ class TestMusicFolderUSBFileList : public QObject
     void open(MusicFolder_USBFileList &p_page, int p_rows)
     {
         p_page.setData(Usb::folderEntry(FOLDER));
-        QTRY_COMPARE(rowsOf(p_page).size(), p_rows);
+        QTRY_COMPARE(usbRowsOf(p_page).size(), p_rows);
     }
 
 private slots:
@@ -129,7 +129,7 @@ private slots:
         QVERIFY(device->last("external_usb").header("Authorization").isEmpty());
 
         QCOMPARE(pathsOf(page), (QStringList{FOLDER + "/Live", FILES.at(0), FOLDER + "/Demo", FILES.at(1), FILES.at(2)}));
-        const QList<QVariantMap> rows = rowsOf(page);
+        const QList<QVariantMap> rows = usbRowsOf(page);
         QCOMPARE(rows.at(0).value("isFile").toBool(), false);
         // Found by their paths, the apostrophe and wildcards taken as they are.
         QCOMPARE(rows.at(1).value("title").toString(), MediaDbGenerator::trackTitle(1));
@@ -197,27 +197,27 @@ private slots:
 
         // The heart turns once the cloud has taken the change.
         click(page, 0, USBFileDelegate::BtnFav);
-        QCOMPARE(rowsOf(page).at(0).value("favorites").toBool(), false);
+        QCOMPARE(usbRowsOf(page).at(0).value("favorites").toBool(), false);
         QVERIFY(cloud->waitFor(FakeCloud::LegacyV3Beta, "/track/favorite/add"));
         const QJsonObject body = cloud->last(FakeCloud::LegacyV3Beta, "/track/favorite/add").json();
         QCOMPARE(body.value("url").toString(), FILES.at(0));
         QCOMPARE(body.value("favorite"), QJsonValue(true));
         QCOMPARE(body.value("tracks").toArray().first().toObject().value("client_id"), QJsonValue(1));
-        QTRY_COMPARE(rowsOf(page).at(0).value("favorites").toBool(), true);
+        QTRY_COMPARE(usbRowsOf(page).at(0).value("favorites").toBool(), true);
 
         // Refused: the heart stays as it was.
         serveFavorites("fail");
         click(page, 0, USBFileDelegate::BtnFav);
         QVERIFY(cloud->waitFor(FakeCloud::LegacyV3Beta, "/track/favorite/delete"));
         QTRY_COMPARE(ToastProbe::texts(&page), QStringList{"You cannot change your favorites."});
-        QCOMPARE(rowsOf(page).at(0).value("favorites").toBool(), true);
+        QCOMPARE(usbRowsOf(page).at(0).value("favorites").toBool(), true);
 
         // Outside the library neither the heart nor a playlist can be had.
         click(page, 1, USBFileDelegate::BtnFav);
         click(page, 1, USBFileDelegate::BtnAddPlayList);
         QTRY_COMPARE(ToastProbe::texts(&page).mid(1),
                      (QStringList{"You cannot change your favorites.", "You cannot add playlists."}));
-        QCOMPARE(rowsOf(page).at(1).value("favorites").toBool(), false);
+        QCOMPARE(usbRowsOf(page).at(1).value("favorites").toBool(), false);
     }
 
     void heartWithoutMemberSendsNothing()
@@ -228,7 +228,7 @@ private slots:
         open(page, 1);
         click(page, 0, USBFileDelegate::BtnFav);
         QCOMPARE(ToastProbe::texts(&page), QStringList{"You cannot change your favorites."});
-        QCOMPARE(rowsOf(page).at(0).value("favorites").toBool(), false);
+        QCOMPARE(usbRowsOf(page).at(0).value("favorites").toBool(), false);
         QTest::qWait(100);
         QCOMPARE(cloud->requests(FakeCloud::LegacyV3Beta, "/track/favorite/add").size(), 0);
     }
@@ -246,10 +246,10 @@ private slots:
         open(page, 1);
         click(page, 0, USBFileDelegate::BtnFav);
         QVERIFY(cloud->waitFor(FakeCloud::LegacyV3Beta, "/track/favorite/add"));
-        QTRY_COMPARE(rowsOf(page).at(0).value("favorites").toBool(), true);
+        QTRY_COMPARE(usbRowsOf(page).at(0).value("favorites").toBool(), true);
         QVERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/track/isfavorite"));
         QTRY_VERIFY(page.findChildren<NetworkHttp *>(QString(), Qt::FindChildrenRecursively).isEmpty());
-        QCOMPARE(rowsOf(page).at(0).value("favorites").toBool(), true);
+        QCOMPARE(usbRowsOf(page).at(0).value("favorites").toBool(), true);
     }
 
     void folderClicksAndThePathBar()
@@ -258,7 +258,7 @@ private slots:
         page.setData(Usb::folderEntry(ROOT));
         QTRY_COMPARE(pathsOf(page), QStringList{FOLDER});
         click(page, 0, USBFileDelegate::BtnRow);
-        QTRY_COMPARE(rowsOf(page).size(), 5);
+        QTRY_COMPARE(usbRowsOf(page).size(), 5);
         auto *bar = page.findChild<Folder_TopDirPath *>();
         QCOMPARE(bar->dirNames().size(), 2);
 

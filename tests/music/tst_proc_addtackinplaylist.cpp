@@ -59,14 +59,14 @@ Dialog::Dialog_Playlist *chooserOf(QObject *p_adder)
     return p_adder->findChild<Dialog::Dialog_Playlist *>();
 }
 
-QList<QPushButton *> playlistRowsOf(QWidget *p_chooser)
+QList<QPushButton *> adderPlaylistRowsOf(QWidget *p_chooser)
 {
     return p_chooser->findChildren<QPushButton *>("wg_item");
 }
 
 QPushButton *rowOf(QWidget *p_chooser, int p_playlistno)
 {
-    for (QPushButton *row : playlistRowsOf(p_chooser))
+    for (QPushButton *row : adderPlaylistRowsOf(p_chooser))
         if (row->property("playlistno").toInt() == p_playlistno)
             return row;
     return nullptr;
@@ -280,9 +280,9 @@ private slots:
         QCOMPARE(request.method, QByteArray("POST"));
         QCOMPARE(request.rawQuery, QString("page=0&size=50"));
         QCOMPARE(request.json(), (QJsonObject{{"local_ip", device->ip()}, {"mac_address", global.device.getDeviceID()}}));
-        QTRY_COMPARE(playlistRowsOf(chooser).size(), 3);
+        QTRY_COMPARE(adderPlaylistRowsOf(chooser).size(), 3);
 
-        const QList<QPushButton *> rows = playlistRowsOf(chooser);
+        const QList<QPushButton *> rows = adderPlaylistRowsOf(chooser);
         QCOMPARE(rows.at(0)->property("playlistno").toInt(), -1);
         QCOMPARE(textsOf(rows.at(0)), QStringList{"Add a new playlist"});
         QCOMPARE(coverOf(rows.at(0)), resourceImage(":/images/playlist_add_ico.png"));
@@ -313,7 +313,7 @@ private slots:
         Dialog::Dialog_Playlist *chooser = chooserOf(&adder);
         QTRY_VERIFY(rowOf(chooser, 21));
         QTRY_VERIFY(RequestIdSpy::pendingOf(chooser) == 0);
-        QCOMPARE(playlistRowsOf(chooser).size(), 2);
+        QCOMPARE(adderPlaylistRowsOf(chooser).size(), 2);
         QVERIFY(!rowOf(chooser, 20));
     }
 
@@ -324,7 +324,7 @@ private slots:
         adder.showDlgOfPlaylist();
         QTRY_VERIFY(cloud->waitFor(FakeCloud::LegacyV3, "/playlist")
                     && RequestIdSpy::pendingOf(chooserOf(&adder)) == 0);
-        QCOMPARE(playlistRowsOf(chooserOf(&adder)).size(), 1);
+        QCOMPARE(adderPlaylistRowsOf(chooserOf(&adder)).size(), 1);
     }
 
     void rowClickReportsTheNumberAndHides()
@@ -605,7 +605,7 @@ private slots:
         QCOMPARE(request.form().queryItemValue("username"), MEMBER);
         Dialog::Dialog_Playlist *chooser = chooserOf(&adder);
         QVERIFY(chooser->isVisible());
-        QTRY_COMPARE(playlistRowsOf(chooser).size(), 2);
+        QTRY_COMPARE(adderPlaylistRowsOf(chooser).size(), 2);
         QCOMPARE(textsOf(rowOf(chooser, 41)), (QStringList{"Mixes", "3Song"}));
     }
 

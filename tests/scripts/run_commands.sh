@@ -129,6 +129,7 @@ for how in "-- --help" "LIRK_REAL_NETWORK=maybe -- --help" "-u DISPLAY -- --real
   # shellcheck disable=SC2086 # the words of each way
   run $how || fail "--help ($how) fails"
   has '^ *scripts/run \[--real-network\] \[--print-command\] \[--help\]' "--help ($how) prints no usage"
+  has '^ *LIRK_JOBS ' "--help ($how) does not name LIRK_JOBS, which sets how many jobs build at once"
   lacks 'cmake|unshare|lirk-desktop' "--help ($how) prints commands"
 done
 echo "scripts/run commands as expected"

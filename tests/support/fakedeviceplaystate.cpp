@@ -9,7 +9,7 @@ namespace {
 
 const QString KEY_NOW_PLAYING = "nowPlaying";
 const QString KEY_QUEUE = "queueTitles";
-const QString KEY_QUEUE_INDEX = "queueIndex";
+const QString KEY_STATE_QUEUE_INDEX = "queueIndex";
 const QString KEY_ASLEEP = "asleep";
 
 FakeHttpServer::Reply ok()
@@ -26,8 +26,8 @@ void stepQueue(FakeDevice &p_device, int p_step)
     const QJsonArray titles = p_device.state().value(KEY_QUEUE).toArray();
     if (titles.isEmpty())
         return;
-    const int index = (p_device.state().value(KEY_QUEUE_INDEX).toInt() + p_step + titles.size()) % titles.size();
-    p_device.state()[KEY_QUEUE_INDEX] = index;
+    const int index = (p_device.state().value(KEY_STATE_QUEUE_INDEX).toInt() + p_step + titles.size()) % titles.size();
+    p_device.state()[KEY_STATE_QUEUE_INDEX] = index;
     setNowPlayingValue(p_device, "titleName", titles.at(index));
     setNowPlayingValue(p_device, "curPosition", "0");
 }
@@ -100,7 +100,7 @@ void setNowPlayingValue(FakeDevice &p_device, const QString &p_key, const QJsonV
 void setQueueTitles(FakeDevice &p_device, const QStringList &p_titles)
 {
     p_device.state()[KEY_QUEUE] = QJsonArray::fromStringList(p_titles);
-    p_device.state()[KEY_QUEUE_INDEX] = 0;
+    p_device.state()[KEY_STATE_QUEUE_INDEX] = 0;
     if (!p_titles.isEmpty())
         setNowPlayingValue(p_device, "titleName", p_titles.first());
 }
@@ -116,7 +116,7 @@ void stopPlaying(FakeDevice &p_device)
     playing.insert("isPlaying", false);
     setNowPlaying(p_device, playing);
     p_device.state()[KEY_QUEUE] = QJsonArray();
-    p_device.state()[KEY_QUEUE_INDEX] = 0;
+    p_device.state()[KEY_STATE_QUEUE_INDEX] = 0;
 }
 
 void setAsleep(FakeDevice &p_device, bool p_flagAsleep)

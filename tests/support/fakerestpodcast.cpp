@@ -13,7 +13,7 @@ namespace {
 const QString KEY_POPULAR = "podcastPopular";
 const QString KEY_GENRES = "podcastGenres";
 const QString KEY_GENRE_CHANNELS = "podcastGenreChannels";
-const QString KEY_EPISODES = "podcastEpisodes";
+const QString KEY_REST_EPISODES = "podcastEpisodes";
 
 void putInObject(FakeRest &p_rest, const QString &p_key, const QString &p_name, const QJsonArray &p_value)
 {
@@ -48,7 +48,7 @@ void install(FakeRest &p_rest)
     p_rest.route(popular, answerFromState(p_rest, KEY_POPULAR, QString()));
     p_rest.route(genres, answerFromState(p_rest, KEY_GENRES, QString()));
     p_rest.route(genreChannels, answerFromState(p_rest, KEY_GENRE_CHANNELS, QStringLiteral("genreID")));
-    p_rest.route(episodes, answerFromState(p_rest, KEY_EPISODES, QStringLiteral("collectID")));
+    p_rest.route(episodes, answerFromState(p_rest, KEY_REST_EPISODES, QStringLiteral("collectID")));
 }
 
 void setPopular(FakeRest &p_rest, const QJsonArray &p_channels)
@@ -73,7 +73,7 @@ void setGenreChannels(FakeRest &p_rest, int p_genreID, const QJsonArray &p_chann
 
 void setEpisodes(FakeRest &p_rest, const QString &p_collectionId, const QJsonArray &p_episodes)
 {
-    putInObject(p_rest, KEY_EPISODES, p_collectionId, p_episodes);
+    putInObject(p_rest, KEY_REST_EPISODES, p_collectionId, p_episodes);
 }
 
 QJsonObject channel(int p_id, const QString &p_artBase)

@@ -5,7 +5,7 @@
 
 namespace {
 
-QString prefix(FakeTidal::Base p_base)
+QString tidalBasePrefix(FakeTidal::Base p_base)
 {
     switch (p_base) {
     case FakeTidal::Api:
@@ -57,12 +57,12 @@ void FakeTidal::logIn(const QString &p_accessToken, const QString &p_refreshToke
 
 QString FakeTidal::path(Base p_base, const QString &p_path)
 {
-    return prefix(p_base) + (p_path.startsWith('/') ? p_path : '/' + p_path);
+    return tidalBasePrefix(p_base) + (p_path.startsWith('/') ? p_path : '/' + p_path);
 }
 
 QString FakeTidal::baseUrl(Base p_base) const
 {
-    return m_server.baseUrl() + prefix(p_base);
+    return m_server.baseUrl() + tidalBasePrefix(p_base);
 }
 
 void FakeTidal::route(Base p_base, const QString &p_path, FakeHttpServer::Handler p_handler)

@@ -144,7 +144,7 @@ FakeHttpServer::Reply serviceApi(const QString &p_path, const FakeHttpServer::Re
     return FakeHttpServer::Reply::withStatus(404);
 }
 
-FakeHttpServer::Reply serviceCover(const QString &p_path)
+FakeHttpServer::Reply tidalServiceCover(const QString &p_path)
 {
     const uint hue = qHash(p_path) % 360;
     return FakeHttpServer::Reply::bytes(FakeTidal::coverPng(QColor::fromHsv(int(hue), 120, 200), 320), "image/png");
@@ -272,7 +272,7 @@ void installTidalService(FakeTidal &p_tidal)
     const auto favorites = std::make_shared<ServiceFavorites>();
     p_tidal.server().setFallback([api, search, images, favorites](const FakeHttpServer::Request &p_req) {
         if (p_req.path.startsWith(images))
-            return serviceCover(p_req.path);
+            return tidalServiceCover(p_req.path);
         FakeHttpServer::Reply favoriteReply;
         if (p_req.path.startsWith(api)
             && favorites->answer(p_req.path.mid(api.size()).split('/', Qt::SkipEmptyParts), p_req, &favoriteReply))

@@ -69,36 +69,106 @@ void setMark(QWidget *p_widget, bool p_flag)
     QCoreApplication::processEvents();
 }
 
-// Somewhere the two pictures differ in a 2x2 block at least: a line one
-// pixel thin beside the page is no mark a person sees at this size.
-bool differsInABlock(const QImage &p_one, const QImage &p_other)
+// A change of colour a person sees: some channel moves by a fifth of its
+// range (48 of 255) or more. A ring drawn at a low opacity moves the pixels
+// it covers by a few steps only, and an edge's smoothing by less than that.
+bool isSeenChange(QRgb p_one, QRgb p_other)
 {
-    const auto differs = [&](int p_x, int p_y) { return p_one.pixel(p_x, p_y) != p_other.pixel(p_x, p_y); };
-    for (int y = 0; y + 1 < p_one.height(); y++)
-        for (int x = 0; x + 1 < p_one.width(); x++)
-            if (differs(x, y) && differs(x + 1, y) && differs(x, y + 1) && differs(x + 1, y + 1))
-                return true;
-    return false;
+    return qAbs(qRed(p_one) - qRed(p_other)) >= 48 || qAbs(qGreen(p_one) - qGreen(p_other)) >= 48
+           || qAbs(qBlue(p_one) - qBlue(p_other)) >= 48;
 }
 
-// What the window's picture inside p_rect shows of the stop's mark: empty
-// where it shows it. A picture that changes by itself meanwhile (a cover
-// loading, the play bar's time) is taken again.
-QString markFault(QWidget *p_stop, const QRect &p_rect)
+// What the mark shows along the control's edge: at each point of its
+// outline inside the pictures, on the line from a little outside it in
+// towards its middle, whether pixels change as a person sees, and whether
+// the first run of them is as deep as a ring of two pixels.
+struct EdgeReading {
+    int points = 0;
+    int seen = 0;
+    int deep = 0;
+};
+
+// p_edge: the control in the pictures' device pixels; p_margin: how far
+// outside its edge each line starts; p_depth: a deep run's pixels.
+EdgeReading readEdge(const QImage &p_marked, const QImage &p_plain, const QRect &p_edge, int p_margin, int p_depth)
+{
+    EdgeReading reading;
+    const QRect picture = p_marked.rect();
+    const auto walkLine = [&](QPoint p_at, const QPoint &p_step, int p_steps) {
+        int run = 0;
+        for (int step = 0; step < p_steps; step++, p_at += p_step) {
+            if (!picture.contains(p_at))
+                continue;
+            if (isSeenChange(p_marked.pixel(p_at), p_plain.pixel(p_at)))
+                run++;
+            else if (run > 0)
+                break;
+        }
+        reading.seen += run > 0;
+        reading.deep += run >= p_depth;
+    };
+    for (int x = p_edge.left(); x <= p_edge.right(); x++) {
+        for (const int y : {p_edge.top(), p_edge.bottom()}) {
+            if (!picture.contains(x, y))
+                continue;
+            const int inwards = y == p_edge.top() ? 1 : -1;
+            reading.points++;
+            walkLine(QPoint(x, y - inwards * p_margin), QPoint(0, inwards), p_margin + p_edge.height() / 2);
+        }
+    }
+    for (int y = p_edge.top(); y <= p_edge.bottom(); y++) {
+        for (const int x : {p_edge.left(), p_edge.right()}) {
+            if (!picture.contains(x, y))
+                continue;
+            const int inwards = x == p_edge.left() ? 1 : -1;
+            reading.points++;
+            walkLine(QPoint(x - inwards * p_margin, y), QPoint(inwards, 0), p_margin + p_edge.width() / 2);
+        }
+    }
+    return reading;
+}
+
+// Why the mark the two pictures differ by is none a person sees, or
+// nothing where it is one: along most of the control's edge its colour
+// moves by a step a person sees, two pixels deep (at the pictures' pixel
+// ratio). p_edge and p_margin are in the window's pixels.
+QString markTooWeak(const QImage &p_marked, const QImage &p_plain, const QRect &p_edge, int p_margin)
+{
+    const qreal ratio = p_marked.devicePixelRatio();
+    const QRect edge(QPoint(qRound(p_edge.left() * ratio), qRound(p_edge.top() * ratio)),
+                     QSize(qRound(p_edge.width() * ratio), qRound(p_edge.height() * ratio)));
+    const EdgeReading reading = readEdge(p_marked, p_plain, edge, qRound(p_margin * ratio), qRound(2 * ratio));
+    const auto share = [&](int p_count) { return QString("%1 of %2 points").arg(p_count).arg(reading.points); };
+    if (reading.points == 0 || reading.seen * 2 < reading.points)
+        return "its mark is too faint to see along its edge (seen at " + share(reading.seen) + ")";
+    if (reading.deep * 2 < reading.points)
+        return "its mark is too thin to see along its edge (two pixels deep at " + share(reading.deep) + ")";
+    return QString();
+}
+
+// What the window's picture round p_shown, the part of the stop that is
+// in sight, shows of the stop's mark: empty where a person sees it. A
+// picture that changes by itself meanwhile (a cover loading, the play
+// bar's time) is taken again.
+QString markFault(QWidget *p_stop, const QRect &p_shown)
 {
     QWidget *window = p_stop->window();
+    const int margin = 3;
+    const QRect rect = p_shown.adjusted(-margin, -margin, margin, margin).intersected(window->rect());
+    // The stop's edge in the pictures.
+    const QRect edge(p_stop->mapTo(window, QPoint(0, 0)) - rect.topLeft(), p_stop->size());
     for (int attempt = 0; attempt < 5; attempt++) {
-        const QImage marked = window->grab(p_rect).toImage();
+        const QImage marked = window->grab(rect).toImage();
         setMark(p_stop, false);
-        const QImage plain = window->grab(p_rect).toImage();
+        const QImage plain = window->grab(rect).toImage();
         setMark(p_stop, true);
-        if (window->grab(p_rect).toImage() != marked) {
+        if (window->grab(rect).toImage() != marked) {
             QTest::qWait(50);
             continue;
         }
         if (marked == plain)
             return QStringLiteral("shows no mark");
-        return differsInABlock(marked, plain) ? QString() : QStringLiteral("its mark is a hairline");
+        return markTooWeak(marked, plain, edge, margin);
     }
     return QStringLiteral("its picture never holds still");
 }
@@ -119,7 +189,7 @@ QString blindReason(QWidget *p_stop)
         return "mostly outside the visible part of " + clippedBy;
     if (!KeyboardFocusMark::isMarked(p_stop))
         return QStringLiteral("not marked");
-    return markFault(p_stop, shown.adjusted(-3, -3, 3, 3));
+    return markFault(p_stop, shown);
 }
 
 } // namespace

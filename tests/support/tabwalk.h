@@ -29,7 +29,10 @@ struct BlindStop {
 // Walks p_window from its first stop round to it again, judging each stop
 // in the whole window as drawn: it is shown, of some size, inside the
 // window and inside the visible part of every scroll area round it, and
-// the window's picture there differs with and without the keyboard's mark.
+// the window's picture there, with and without the keyboard's mark,
+// differs as a person sees along the stop's edge: along most of it some
+// colour channel moves by 48 of 255 or more, two pixels deep (a faint ring
+// or one a pixel thin is no mark).
 // A walk that never comes back to its first stop is a blind stop too (its
 // reason names the loop).
 QList<BlindStop> blindStops(QWidget *p_window, int p_most = 300);

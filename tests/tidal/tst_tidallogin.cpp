@@ -146,15 +146,18 @@ private slots:
         proc.saveToken_toDB(token);
         const QString marker = SecretStore::markerFor("tidal_access_token");
         QCOMPARE(SecretStore::reveal(marker), QString("acc-clear"));
-        SecretStore::setAnswerDelayForTest(600);
+        // A clear that waited would take the whole delay; half of it is
+        // beyond what a busy machine adds to one that does not.
+        const int delayMs = 3000;
+        SecretStore::setAnswerDelayForTest(delayMs);
         TestKit::LoopDepthProbe probe;
         QElapsedTimer clock;
         clock.start();
         proc.clearToken_inDB();
-        QVERIFY2(clock.elapsed() < 300, qPrintable(QString("took %1 ms").arg(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < delayMs / 2, qPrintable(QString("took %1 ms").arg(clock.elapsed())));
         QCOMPARE(probe.deepest(), 0);
         QVERIFY(tokenRows().isEmpty());
-        QTest::qWait(900);
+        QTest::qWait(delayMs + 300);
         SecretStore::setAnswerDelayForTest(0);
         QCOMPARE(SecretStore::reveal(marker), QString());
         QCOMPARE(SecretStore::reveal(SecretStore::markerFor("tidal_refresh_token")), QString());

@@ -53,7 +53,7 @@ QLabel *coverLabel(QWidget *p_header, const QSize &p_size)
     return nullptr;
 }
 
-QImage coverImage(QWidget *p_header, const QSize &p_size = QSize(300, 300))
+QImage headerCoverImage(QWidget *p_header, const QSize &p_size = QSize(300, 300))
 {
     QLabel *label = coverLabel(p_header, p_size);
     return label ? label->pixmap(Qt::ReturnByValue).toImage() : QImage();
@@ -224,8 +224,8 @@ private slots:
         data.image_large = url("/wide.png");
         data.title = "Wide";
         album.setData_fromQobuzData(data);
-        QTRY_VERIFY(sameColour(coverImage(&album).pixel(150, 50), Qt::red));
-        const QImage cover = coverImage(&album);
+        QTRY_VERIFY(sameColour(headerCoverImage(&album).pixel(150, 50), Qt::red));
+        const QImage cover = headerCoverImage(&album);
         QCOMPARE(cover.size(), QSize(300, 300));
         // Scaled to 300 by 225: blue down to row 224, then the top again.
         QVERIFY(sameColour(cover.pixel(150, 200), Qt::blue));
@@ -242,17 +242,17 @@ private slots:
         qobuz::AlbumItemData second;
         second.image_large = url("/green.png");
         album.setData_fromQobuzData(second);
-        QTRY_VERIFY(sameColour(coverImage(&album).pixel(150, 150), Qt::green));
+        QTRY_VERIFY(sameColour(headerCoverImage(&album).pixel(150, 150), Qt::green));
         QTest::qWait(500);
-        QVERIFY(sameColour(coverImage(&album).pixel(150, 150), Qt::green));
+        QVERIFY(sameColour(headerCoverImage(&album).pixel(150, 150), Qt::green));
 
         // Emptied for the next item, the header drops the cover still on its way.
         album.setData_fromQobuzData(first);
         QVERIFY(server->waitFor("/slow.png", 2));
         album.initView();
-        const QImage empty = coverImage(&album);
+        const QImage empty = headerCoverImage(&album);
         QTest::qWait(500);
-        QCOMPARE(coverImage(&album), empty);
+        QCOMPARE(headerCoverImage(&album), empty);
     }
 
     void failedCoverKeepsThePreviousOne_data()
@@ -267,13 +267,13 @@ private slots:
         QFETCH(QString, path);
         AlbumImageDetailInfo album;
         album.initView();
-        const QImage before = coverImage(&album);
+        const QImage before = headerCoverImage(&album);
         QVERIFY(!before.isNull());
         qobuz::AlbumItemData data;
         data.image_large = path.isEmpty() ? QString("http://127.0.0.1:1/x.png") : url(path);
         album.setData_fromQobuzData(data);
         QTest::qWait(400);
-        QCOMPARE(coverImage(&album), before);
+        QCOMPARE(headerCoverImage(&album), before);
     }
 
     void qobuzPlaylistPictures_data()
@@ -292,10 +292,10 @@ private slots:
         PlaylistImageDetailInfo_forQobuz playlist;
         qobuz::PlaylistItemData data = qobuzPlaylist("p1", false);
         data.image = url("/square.png");
-        const QImage before = coverImage(&playlist, QSize(384, 186));
+        const QImage before = headerCoverImage(&playlist, QSize(384, 186));
         playlist.setData_fromQobuzData(data);
-        QTRY_VERIFY(coverImage(&playlist, QSize(384, 186)) != before);
-        const QImage cover = coverImage(&playlist, QSize(384, 186));
+        QTRY_VERIFY(headerCoverImage(&playlist, QSize(384, 186)) != before);
+        const QImage cover = headerCoverImage(&playlist, QSize(384, 186));
         // Stretched to 384 wide the left half ends at 192; kept square at
         // 186 it ends at 93.
         QCOMPARE(sameColour(cover.pixel(150, 93), Qt::red), stretched);
@@ -305,19 +305,19 @@ private slots:
     void specialPictureWords()
     {
         ArtistImageDetailInfo artist;
-        const QImage empty = coverImage(&artist);
+        const QImage empty = headerCoverImage(&artist);
         qobuz::ArtistItemData data;
         data.image_medium = "qobuz_artist";
         artist.setData_fromQobuzData(data);
-        QVERIFY(coverImage(&artist) != empty);
+        QVERIFY(headerCoverImage(&artist) != empty);
         QCOMPARE(server->requests().size(), 0);
 
         PlaylistImageDetailInfo_forQobuz playlist;
-        const QImage emptyPlaylist = coverImage(&playlist, QSize(384, 186));
+        const QImage emptyPlaylist = headerCoverImage(&playlist, QSize(384, 186));
         qobuz::PlaylistItemData list = qobuzPlaylist("p1", false);
         list.image = "qobuz_playlist";
         playlist.setData_fromQobuzData(list);
-        QVERIFY(coverImage(&playlist, QSize(384, 186)) != emptyPlaylist);
+        QVERIFY(headerCoverImage(&playlist, QSize(384, 186)) != emptyPlaylist);
         QCOMPARE(server->requests().size(), 0);
     }
 };

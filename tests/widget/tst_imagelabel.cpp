@@ -22,7 +22,7 @@ QLabel *pictureOf(ImageLabel *p_label)
     return p_label->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-QImage coverImage(ImageLabel *p_label)
+QImage labelCoverImage(ImageLabel *p_label)
 {
     return pictureOf(p_label)->pixmap(Qt::ReturnByValue).toImage();
 }
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(label.maximumSize(), widgetSize);
         QCOMPARE(pictureOf(&label)->maximumSize(), coverSize);
         QCOMPARE(overlayOf(&label)->maximumSize(), coverSize);
-        QCOMPARE(coverImage(&label), resourceImage(defaultImage));
+        QCOMPARE(labelCoverImage(&label), resourceImage(defaultImage));
         const QRegularExpression circle(QStringLiteral("border-radius:%1px").arg(coverSize.width() / 2));
         QCOMPARE(overlayOf(&label)->styleSheet().contains(circle), kind == 1 || kind == 14 || kind == 16);
     }
@@ -359,7 +359,7 @@ private slots:
         label.setImageUrl(urlOf("/wide.png"));
         QVERIFY(done.wait());
         QCOMPARE(done.at(0).at(0).value<QPixmap>().size(), QSize(180, 180));
-        const QImage shown = coverImage(&label);
+        const QImage shown = labelCoverImage(&label);
         QCOMPARE(shown.size(), QSize(180, 180));
         QCOMPARE(qAlpha(shown.pixel(2, 2)), 0); // outside the circle
         QCOMPARE(QColor(shown.pixel(90, 90)), QColor(Qt::red));
@@ -369,8 +369,8 @@ private slots:
         QSignalSpy squareDone(&square, &ImageLabel::setPixmapCompleted);
         square.setImageUrl(urlOf("/wide.png"));
         QVERIFY(squareDone.wait());
-        QCOMPARE(coverImage(&square).size(), QSize(300, 300));
-        QCOMPARE(QColor(coverImage(&square).pixel(10, 10)), QColor(Qt::red)); // corner radius 3 only
+        QCOMPARE(labelCoverImage(&square).size(), QSize(300, 300));
+        QCOMPARE(QColor(labelCoverImage(&square).pixel(10, 10)), QColor(Qt::red)); // corner radius 3 only
     }
 
     void failedDownloadKeepsDefault_data()
@@ -389,7 +389,7 @@ private slots:
         label.setImageResource(":/images/def_mus_60.png");
         label.setImageUrl(urlOf(path));
         QVERIFY(device->server().waitFor(path));
-        QTRY_COMPARE(coverImage(&label), resourceImage(":/images/def_mus_200.png"));
+        QTRY_COMPARE(labelCoverImage(&label), resourceImage(":/images/def_mus_200.png"));
     }
 
     void deletedWhileDownloadingIsSafe()

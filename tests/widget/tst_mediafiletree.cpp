@@ -522,7 +522,10 @@ private slots:
     void closingDuringAHungReadReturnsPromptly()
     {
         TreeFolder folder({"a.flac"});
-        treeTagLog.hangMs = 1500;
+        // A close that waited for the read would take the whole hang; half
+        // of it is beyond what a busy machine adds to one that does not.
+        const int hangMs = 3000;
+        treeTagLog.hangMs = hangMs;
         auto *tree = new MediaFileTree(nullptr, true);
         QVERIFY(listed(*tree, folder.unc(), {"a.flac"}));
         treeDecoration(*tree, 0);
@@ -530,8 +533,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         delete tree;
-        QVERIFY2(clock.elapsed() < 700, qPrintable(QString("took %1 ms").arg(clock.elapsed())));
-        QTest::qWait(2000);
+        QVERIFY2(clock.elapsed() < hangMs / 2, qPrintable(QString("took %1 ms").arg(clock.elapsed())));
+        QTest::qWait(hangMs + 500);
         TestKit::flushDeletes();
     }
 

@@ -23,7 +23,7 @@
 
 namespace {
 
-const QRgb kGold = qRgb(0xB1, 0x86, 0x58);
+const QRgb kRingGold = qRgb(0xB1, 0x86, 0x58);
 
 // A button of a class of its own, as the pages' button classes are.
 class OwnButton : public QPushButton {
@@ -32,7 +32,7 @@ public:
     using QPushButton::QPushButton;
 };
 
-QImage picture(QWidget *p_widget)
+QImage ringPicture(QWidget *p_widget)
 {
     QCoreApplication::processEvents();
     return p_widget->window()
@@ -43,8 +43,8 @@ QImage picture(QWidget *p_widget)
 
 bool nearGold(QRgb p_colour)
 {
-    return qAbs(qRed(p_colour) - qRed(kGold)) < 48 && qAbs(qGreen(p_colour) - qGreen(kGold)) < 48
-           && qAbs(qBlue(p_colour) - qBlue(kGold)) < 48;
+    return qAbs(qRed(p_colour) - qRed(kRingGold)) < 48 && qAbs(qGreen(p_colour) - qGreen(kRingGold)) < 48
+           && qAbs(qBlue(p_colour) - qBlue(kRingGold)) < 48;
 }
 
 } // namespace
@@ -87,12 +87,12 @@ private slots:
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        const QImage plain = picture(button);
+        const QImage plain = ringPicture(button);
         QVERIFY(TabWalk::tabTo(button));
-        const QImage marked = picture(button);
+        const QImage marked = ringPicture(button);
         const QRgb ground = plain.pixel(4, plain.height() / 2);
         const QRgb ring = marked.pixel(marked.width() / 2, 1);
-        QVERIFY2(ring == (nearGold(ground) ? qRgb(255, 255, 255) : kGold),
+        QVERIFY2(ring == (nearGold(ground) ? qRgb(255, 255, 255) : kRingGold),
                  qPrintable(QString("ring %1 on a painted ground of %2")
                                 .arg(QColor(ring).name(), QColor(ground).name())));
     }
@@ -122,15 +122,15 @@ private slots:
         QVERIFY(fields.size() > field);
         QLineEdit *edit = fields.at(field);
         edit->clearFocus();
-        const QImage plain = picture(edit);
+        const QImage plain = ringPicture(edit);
         QVERIFY(TabWalk::tabTo(edit));
-        const QImage marked = picture(edit);
-        QCOMPARE(marked.pixel(marked.width() / 2, 0), kGold);
-        QCOMPARE(marked.pixel(marked.width() / 2, 1), kGold);
+        const QImage marked = ringPicture(edit);
+        QCOMPARE(marked.pixel(marked.width() / 2, 0), kRingGold);
+        QCOMPARE(marked.pixel(marked.width() / 2, 1), kRingGold);
         // A click takes the mark away; the caret alone shows the focus.
         QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() / 2, edit->height() / 2));
         QVERIFY(edit->hasFocus());
-        const QImage clicked = picture(edit);
+        const QImage clicked = ringPicture(edit);
         QCOMPARE(clicked.pixel(clicked.width() / 2, 0), plain.pixel(plain.width() / 2, 0));
         QCOMPARE(clicked.pixel(clicked.width() / 2, 1), plain.pixel(plain.width() / 2, 1));
     }
@@ -151,18 +151,18 @@ private slots:
         auto *choice = page->findChild<QComboBox *>();
         QVERIFY(choice);
         choice->clearFocus();
-        const QImage plain = picture(choice);
+        const QImage plain = ringPicture(choice);
         before->setFocus(Qt::OtherFocusReason);
         QVERIFY(TabWalk::tabTo(choice));
-        const QImage marked = picture(choice);
-        QCOMPARE(marked.pixel(marked.width() / 2, 0), kGold);
-        QCOMPARE(marked.pixel(marked.width() / 2, 1), kGold);
+        const QImage marked = ringPicture(choice);
+        QCOMPARE(marked.pixel(marked.width() / 2, 0), kRingGold);
+        QCOMPARE(marked.pixel(marked.width() / 2, 1), kRingGold);
         QTest::mouseClick(choice, Qt::LeftButton);
         QTRY_VERIFY(choice->view()->isVisible());
         choice->hidePopup();
         QTRY_VERIFY(choice->hasFocus());
         QVERIFY(!KeyboardFocusMark::isMarked(choice));
-        QCOMPARE(picture(choice), plain);
+        QCOMPARE(ringPicture(choice), plain);
     }
 };
 

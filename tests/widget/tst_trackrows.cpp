@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString TOKEN = QStringLiteral("row-token");
+const QString TRACK_ROW_TOKEN = QStringLiteral("row-token");
 const QString TRACK_URL = QStringLiteral("/storage/music/Album 3/Track 3.flac");
 
 struct UploadCall {
@@ -30,7 +30,7 @@ QList<UploadCall> &uploads()
     return calls;
 }
 
-bool heartOn(QWidget *p_row)
+bool rowHeartOn(QWidget *p_row)
 {
     return p_row->findChild<QPushButton *>("btn_list_fav_icon")->styleSheet().contains("list_fav_icon_on.png");
 }
@@ -64,8 +64,8 @@ private slots:
         QVERIFY(TileFixture::startDevice(*device));
         cloud = new FakeCloud;
         QVERIFY(cloud->start());
-        FakeCloudMember::logIn("member", TOKEN);
-        FakeCloudTrackFavorite::install(*cloud, TOKEN);
+        FakeCloudMember::logIn("member", TRACK_ROW_TOKEN);
+        FakeCloudTrackFavorite::install(*cloud, TRACK_ROW_TOKEN);
         track = new DataPopup;
         fillTrack(215000);
         uploads().clear();
@@ -86,12 +86,12 @@ private slots:
         QVERIFY(cloud->waitFor(FakeCloud::LegacyV3Beta, "/track/isfavorite"));
         QCOMPARE(cloud->last(FakeCloud::LegacyV3Beta, "/track/isfavorite").json(),
                  (QJsonObject{{"local_ip", device->ip()}, {"mac_address", global.device.getDeviceID()}, {"url", TRACK_URL}}));
-        QTRY_VERIFY(heartOn(&row));
+        QTRY_VERIFY(rowHeartOn(&row));
         QVERIFY(row.isFavorite());
 
         row.findChild<QPushButton *>("btn_list_fav_icon")->click();
         QVERIFY(cloud->waitFor(FakeCloud::LegacyV3Beta, "/track/favorite/delete"));
-        QTRY_VERIFY(!heartOn(&row));
+        QTRY_VERIFY(!rowHeartOn(&row));
         QVERIFY(uploads().isEmpty());
 
         row.findChild<QPushButton *>("btn_list_fav_icon")->click();
@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(sent.value("thumbnails"), QJsonValue(QJsonArray{QJsonObject{{"url", "/covers/album_3.jpg"}}}));
         QCOMPARE(sent.value("mac_address").toString(), global.device.getDeviceID());
         QCOMPARE(sent.value("type").toString(), QString("music"));
-        QTRY_VERIFY(heartOn(&row));
+        QTRY_VERIFY(rowHeartOn(&row));
         QCOMPARE(uploads().size(), 1);
         QCOMPARE(uploads().at(0).imageUrl, device->server().baseUrl() + "/covers/album_3.jpg");
         QCOMPARE(uploads().at(0).playUrl, TRACK_URL);
@@ -119,7 +119,7 @@ private slots:
         row.findChild<QPushButton *>("btn_list_fav_icon")->click();
         QVERIFY(cloud->waitFor(FakeCloud::LegacyV3Beta, "/track/favorite/add"));
         QTRY_COMPARE(ToastProbe::texts(&row), QStringList{"You cannot change your favorites."});
-        QVERIFY(!heartOn(&row));
+        QVERIFY(!rowHeartOn(&row));
         QCOMPARE(uploads().size(), 1); // started all the same
     }
 
@@ -134,7 +134,7 @@ private slots:
         QVERIFY(cloud->requests(FakeCloud::LegacyV3Beta, "/track/favorite/add").isEmpty());
         QVERIFY(cloud->requests(FakeCloud::LegacyV3Beta, "/track/isfavorite").isEmpty());
         QVERIFY(uploads().isEmpty());
-        QVERIFY(!heartOn(&row));
+        QVERIFY(!rowHeartOn(&row));
     }
 
     // The favourite check answers after the click's change: the click wins.
@@ -146,10 +146,10 @@ private slots:
         TrackInfoEdit row;
         row.setDataTrackInfo(track, QString());
         row.findChild<QPushButton *>("btn_list_fav_icon")->click();
-        QTRY_VERIFY(heartOn(&row));
+        QTRY_VERIFY(rowHeartOn(&row));
         QVERIFY(cloud->requests(FakeCloud::LegacyV3Beta, "/track/isfavorite").size() == 1);
         QTest::qWait(600);
-        QVERIFY(heartOn(&row));
+        QVERIFY(rowHeartOn(&row));
     }
 
     void noDeviceSendsNothing()

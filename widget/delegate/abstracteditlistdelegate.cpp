@@ -7,7 +7,7 @@
 #include <QPainter>
 
 namespace {
-const QColor COLOR_SEPARATOR(77, 77, 77);
+const QColor COLOR_EDIT_SEPARATOR(77, 77, 77);
 const QColor COLOR_CHECKED(51, 51, 51);
 const int TRASH_ICON = 40;
 } // namespace
@@ -26,7 +26,7 @@ void AbstractEditListDelegate::paint(QPainter *painter, const QStyleOptionViewIt
     const QRect rect = option.rect;
     const int width = rect.width();
     painter->save();
-    DelegateUtil::drawSeparator(painter, rect.bottomLeft(), rect.bottomRight(), COLOR_SEPARATOR);
+    DelegateUtil::drawSeparator(painter, rect.bottomLeft(), rect.bottomRight(), COLOR_EDIT_SEPARATOR);
 
     const ItemEditData data = convertData_itemEditData(index.data(Qt::UserRole).toJsonObject());
     if (data.flagChecked)

@@ -1,0 +1,6 @@
+using Count = int;
+
+Count lSecond()
+{
+    return 2;
+}

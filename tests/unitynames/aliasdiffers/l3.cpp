@@ -1,0 +1,6 @@
+using Count = long;
+
+Count lThird()
+{
+    return 3;
+}

@@ -1,0 +1,8 @@
+namespace {
+const int kLimit = 2;
+} // namespace
+
+int aSecond()
+{
+    return kLimit;
+}

@@ -1,0 +1,8 @@
+namespace {
+const int kLimit = 3;
+} // namespace
+
+int aThird()
+{
+    return kLimit;
+}

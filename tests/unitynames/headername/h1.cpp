@@ -1,0 +1,5 @@
+// A source with nothing file-local.
+int hFirst()
+{
+    return 1;
+}

@@ -1,0 +1,6 @@
+#include "shared.h"
+
+int hSecond()
+{
+    return kShared + 1;
+}

@@ -1,0 +1,8 @@
+namespace {
+const int kShared = 3;
+} // namespace
+
+int hThird()
+{
+    return kShared;
+}

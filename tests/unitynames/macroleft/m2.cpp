@@ -1,0 +1,6 @@
+#define LIMIT 2
+
+int mSecond()
+{
+    return LIMIT;
+}

@@ -1,0 +1,3 @@
+#include <QMetaType>
+
+Q_DECLARE_METATYPE(int *)

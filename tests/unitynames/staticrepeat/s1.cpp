@@ -1,0 +1,5 @@
+// A source with nothing file-local.
+int sFirst()
+{
+    return 1;
+}

@@ -1,0 +1,9 @@
+static int helper()
+{
+    return 2;
+}
+
+int sSecond()
+{
+    return helper();
+}

@@ -1,0 +1,9 @@
+static int helper()
+{
+    return 3;
+}
+
+int sThird()
+{
+    return helper();
+}

@@ -1,0 +1,8 @@
+struct Row {
+    int value = 2;
+};
+
+int tSecond()
+{
+    return Row().value;
+}

@@ -1,0 +1,8 @@
+struct Row {
+    int value = 3;
+};
+
+int tThird()
+{
+    return Row().value;
+}

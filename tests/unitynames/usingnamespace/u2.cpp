@@ -1,0 +1,8 @@
+#include "tools.h"
+
+using namespace Tools;
+
+int uSecond()
+{
+    return helper(2);
+}
