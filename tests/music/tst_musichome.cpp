@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <QtTest>
 
@@ -268,26 +269,33 @@ private slots:
     void tileUnderTheMouseAddsNoStop()
     {
         UiUtil::applyApplicationStyle(qApp);
-        MusicHome home;
-        home.resize(1024, 768);
-        home.show();
-        home.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&home));
-        QTRY_COMPARE(homeTiles<FrameRecentAlbum>(home, PAGECODE_M_VA_PLAYALBUM), 30);
-        QWindow *handle = home.windowHandle();
-        QTest::mouseMove(handle, QPoint(home.width() - 2, home.height() - 2));
-        const QList<QWidget *> stopsAway = TabWalk::stops(&home);
+        // The section's dark ground, which its sheet gives every widget of
+        // the page in the window: the marks' colours are chosen for it.
+        QWidget window;
+        window.setStyleSheet(QStringLiteral("background-color:#212121"));
+        auto *home = new MusicHome(&window);
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(home);
+        window.resize(1024, 768);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_COMPARE(homeTiles<FrameRecentAlbum>(*home, PAGECODE_M_VA_PLAYALBUM), 30);
+        QWindow *handle = window.windowHandle();
+        QTest::mouseMove(handle, QPoint(window.width() - 2, window.height() - 2));
+        const QList<QWidget *> stopsAway = TabWalk::stops(&window);
         QVERIFY(!stopsAway.isEmpty());
 
-        auto *tile = homeStack(home, PAGECODE_M_VA_PLAYALBUM)->findChildren<FrameRecentAlbum *>().first();
+        auto *tile = homeStack(*home, PAGECODE_M_VA_PLAYALBUM)->findChildren<FrameRecentAlbum *>().first();
         auto *overlay = tile->findChild<ImageLabel *>()->findChild<QPushButton *>("hoverWidget");
-        QTest::mouseMove(handle, overlay->mapTo(&home, QPoint(10, 10)));
+        QTest::mouseMove(handle, overlay->mapTo(&window, QPoint(10, 10)));
         QTRY_VERIFY(overlay->isVisible());
-        const QList<QWidget *> stopsUnder = TabWalk::stops(&home);
+        const QList<QWidget *> stopsUnder = TabWalk::stops(&window);
         QCOMPARE(stopsUnder.size(), stopsAway.size());
         QCOMPARE(QSet<QWidget *>(stopsUnder.begin(), stopsUnder.end()),
                  QSet<QWidget *>(stopsAway.begin(), stopsAway.end()));
-        QCOMPARE(TabWalk::describe(TabWalk::blindStops(&home)), QString());
+        QCOMPARE(TabWalk::describe(TabWalk::blindStops(&window)), QString());
         QVERIFY(overlay->isVisible());
     }
 };
