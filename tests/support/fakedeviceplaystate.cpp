@@ -1,5 +1,6 @@
 #include "fakedeviceplaystate.h"
 
+#include "core/nowplayingstate.h"
 #include "fakedevicequeue.h"
 #include "fakedeviceremote.h"
 
@@ -143,4 +144,16 @@ void failPolls(FakeDevice &p_device, FakeHttpServer::Mode p_mode, int p_every)
             reply.mode = p_mode;
         return reply;
     });
+}
+
+void showDeviceNotAnswering()
+{
+    NowPlayingState *state = NowPlayingState::getInstance();
+    while (state->isDeviceAnswering())
+        state->applyPollBody(false, QByteArray());
+}
+
+void showDeviceAnswering()
+{
+    NowPlayingState::getInstance()->noteDeviceAnswered();
 }

@@ -30,3 +30,9 @@ void setAsleep(FakeDevice &p_device, bool p_flagAsleep);
 // close); the others answer as before. installPlayState() undoes it.
 void failPolls(FakeDevice &p_device, FakeHttpServer::Mode p_mode, int p_every = 1);
 bool isAsleep(FakeDevice &p_device);
+
+// The application's side of an outage: the device shown as not answering,
+// as after polls that failed (its commands are held back), and answering
+// again, as at a poll's answer.
+void showDeviceNotAnswering();
+void showDeviceAnswering();
