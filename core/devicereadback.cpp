@@ -32,6 +32,14 @@ void DeviceReadBack::readAfterOutage()
     flagDue = true;
 }
 
+void DeviceReadBack::follow(const HttpResult &p_result, bool p_flagSet)
+{
+    if (p_flagSet && outcomeOf(p_result) == Outcome::Unknown)
+        readWhenAnswering();
+    else if (!p_flagSet && !p_result.ok)
+        readAfterOutage();
+}
+
 void DeviceReadBack::slot_answeringChanged(bool p_flagAnswering)
 {
     if (!p_flagAnswering || !flagDue)

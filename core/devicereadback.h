@@ -30,6 +30,10 @@ public:
     void readWhenAnswering();
     // Reads at the device's first answer after it was shown as not answering.
     void readAfterOutage();
+    // After the answer to a set (p_flagSet) or a reading of the value: a
+    // set that went unanswered is read when the device answers, a reading
+    // that failed after an outage.
+    void follow(const HttpResult &p_result, bool p_flagSet);
     void cancel() { flagDue = false; }
 
 private:

@@ -45,8 +45,10 @@ void VolumeBoxSync::request(int p_id, const QJsonObject &p_body)
 {
     deviceIP = global.device.getDeviceIP();
     const quint64 serial = answers.sent(p_body);
-    auto *network = NetworkHttp::create(owner, [this, serial](const HttpResult &p_result) {
-        answered(p_result, serial);
+    auto *network = NetworkHttp::create(owner, [this, serial, ip = deviceIP](const HttpResult &p_result) {
+        // The device before tells nothing about this one.
+        if (ip == deviceIP)
+            answered(p_result, serial);
     });
     network->request(p_id, DeviceApi::controlUrl(DeviceApi::volume).toString(), p_body, true, false);
 }
@@ -57,10 +59,7 @@ void VolumeBoxSync::answered(const HttpResult &p_result, quint64 p_serial)
     if (flagSet && !p_result.ok)
         DeviceCommandNotice::failed(owner, p_result);
     const bool flagSettled = answers.answered(p_serial, p_result);
-    if (flagSet && DeviceReadBack::outcomeOf(p_result) == DeviceReadBack::Outcome::Unknown)
-        readBack->readWhenAnswering();
-    else if (!flagSet && !p_result.ok)
-        readBack->readAfterOutage();
+    readBack->follow(p_result, flagSet);
     if (!flagSettled)
         return;
     if (answers.value() >= 0)

@@ -2,15 +2,16 @@
 
 #include "core/constants.h"
 #include "core/deviceapi.h"
+#include "core/devicereadback.h"
 #include "core/filedownloader.h"
 #include "core/global.h"
 #include "core/networkhttp.h"
 #include "core/sqlitehelper.h"
-#include "core/devicereadback.h"
 #include "core/nowplayingstate.h"
 #include "playback/abstractqueueservices.h"
 #include "widget/clickablelabel.h"
 #include "widget/delegate/queueitemdelegate.h"
+#include "widget/devicecommandnotice.h"
 #include "widget/focustrap.h"
 #include "widget/uiutil.h"
 #include "widget/focusringstyle.h"
@@ -402,6 +403,8 @@ void QueuePlayList::sendPlay(int p_id, const QString &p_endpoint, const QJsonObj
         // The mark follows what the device took: a press refused leaves
         // it; one unanswered is read back, one held back once the device
         // answers again (it may have moved on meanwhile).
+        if (!p_result.ok)
+            DeviceCommandNotice::failed(this, p_result);
         const DeviceReadBack::Outcome outcome = DeviceReadBack::outcomeOf(p_result);
         if (outcome == DeviceReadBack::Outcome::Unknown)
             readBack->readWhenAnswering();

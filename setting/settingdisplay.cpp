@@ -8,10 +8,10 @@
 #include "widget/devicecommandnotice.h"
 #include "widget/uiutil.h"
 
-#include <QSignalBlocker>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -128,10 +128,7 @@ void SettingDisplay::responseDisplay(const HttpResult &p_result, quint64 p_seria
     if (!flagGet && !p_result.ok)
         DeviceCommandNotice::failed(this, p_result);
     const bool flagSettled = answers.answered(p_serial, p_result);
-    if (!flagGet && DeviceReadBack::outcomeOf(p_result) == DeviceReadBack::Outcome::Unknown)
-        readBack->readWhenAnswering();
-    else if (flagGet && !p_result.ok)
-        readBack->readAfterOutage();
+    readBack->follow(p_result, !flagGet);
     if (flagSettled)
         showDeviceValue(flagGet);
 }
