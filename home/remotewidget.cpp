@@ -1,6 +1,7 @@
 #include "home/remotewidget.h"
 
 #include "core/deviceapi.h"
+#include "core/devicereadback.h"
 #include "core/global.h"
 #include "core/linker.h"
 #include "core/networkhttp.h"
@@ -301,6 +302,10 @@ QLayout *RemoteWidget::createKeyRow(std::initializer_list<int> p_httpIds)
 
 QLayout *RemoteWidget::createVolumeColumn()
 {
+    informationReadBack = new DeviceReadBack([this] {
+        if (isVisible())
+            requestInformation();
+    }, this);
     volume = VolumeBox::create(100, tr("Volume"));
     volumeSync = new VolumeBoxSync(this, volume.lb_value, HTTP_VOLUME_GET, HTTP_VOLUME_SET,
                                    [this](int p_value, int p_position) {
@@ -389,8 +394,12 @@ void RemoteWidget::requestDevice(int p_id, const QString &p_endpoint, const QJso
 
 void RemoteWidget::responseDevice(const HttpResult &p_result)
 {
-    if (!isInformationRequest(p_result.id) && !p_result.ok)
+    const bool flagInformation = isInformationRequest(p_result.id);
+    if (!flagInformation && !p_result.ok)
         DeviceCommandNotice::failed(this, p_result);
+    // Asked while the device did not answer: asked again once it does.
+    if (flagInformation && p_result.failure == HttpResult::Failure::Withheld)
+        informationReadBack->readAfterOutage();
     slot_responseHttp(p_result.id, p_result.json);
 }
 

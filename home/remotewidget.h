@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QWidget>
 
+class DeviceReadBack;
 class Linker;
 class QLabel;
 class QHBoxLayout;
@@ -70,6 +71,7 @@ private:
     SearchDeviceWidget *searchDeviceWidget = nullptr;
     VolumeBox::Parts volume; // value label, slider, plus and minus
     VolumeBoxSync *volumeSync = nullptr; // its requests and what the device took
+    DeviceReadBack *informationReadBack = nullptr; // the timer and resolution asked while held back
     RemoteBtnItem *btn_timer = nullptr;
     RemoteBtnItem *btn_resolution = nullptr;
 };

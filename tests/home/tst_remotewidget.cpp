@@ -451,6 +451,25 @@ private slots:
     void crossedAnswersShowWhatTheDeviceTook_data() { crossedAnswersData(); }
     void crossedAnswersShowWhatTheDeviceTook() { checkCrossedAnswers<RemoteWidget>(*device); }
     void heldBackVolumeChangesNothing() { checkHeldBackVolume<RemoteWidget>(*device); }
+
+    // Opened while the device does not answer, the panel asks its timer and
+    // resolution once the device answers again.
+    void heldBackQuestionsAreAskedAgain()
+    {
+        setSleepTimer(*device, 45);
+        setDisplayInfo(*device, "4K 60Hz");
+        const auto answering = qScopeGuard([] { showDeviceAnswering(); });
+        showDeviceNotAnswering();
+        RemoteWidget remote;
+        RequestIdSpy spy(&remote);
+        showAndSettle(remote, spy);
+        QCOMPARE(captionOf(&remote, 23), QString("Timer"));
+        QVERIFY(device->requests("sleep.time.get").isEmpty());
+
+        showDeviceAnswering();
+        QTRY_COMPARE(captionOf(&remote, 23), QString("Timer:45Min"));
+        QTRY_COMPARE(captionOf(&remote, 25), QString("4K 60Hz"));
+    }
     void unansweredStepIsReadBack() { checkUnansweredStepReadBack<RemoteWidget>(*device); }
 
     // Every key is a Tab stop, and Space works it as a click does; no stop
