@@ -2,6 +2,7 @@
 
 #include "core/constants.h"
 #include "core/deviceapi.h"
+#include "core/devicecommandgate.h"
 #include "core/devicereadback.h"
 #include "core/filedownloader.h"
 #include "core/global.h"
@@ -813,7 +814,7 @@ void QueuePlayList::slot_delegateClicked(int p_index, int p_btnType)
         playAt(p_index);
         break;
     case QueueItemDelegate::BtnTrash:
-        if (!flagEditMode)
+        if (!flagEditMode || isHeldBack())
             break;
         if (currType() == Type_Music || currType() == Type_LirkTube)
             deleteRow(p_index);
@@ -890,8 +891,19 @@ void QueuePlayList::deleteRow_service(int p_row)
     sendServiceDelete(total, QJsonArray{p_row}, QJsonArray{item});
 }
 
+bool QueuePlayList::isHeldBack() const
+{
+    // The gate holds back every command of the device's control port alike.
+    if (!DeviceCommandGate::isWithheld(DeviceApi::controlUrl(ENDPOINT_MUSIC_PLAY)))
+        return false;
+    DeviceCommandGate::getInstance()->noteWithheld();
+    return true;
+}
+
 void QueuePlayList::slot_clickedDelete()
 {
+    if (isHeldBack())
+        return;
     if (currType() == Type_Music || currType() == Type_LirkTube)
         deleteChecked_own();
     else

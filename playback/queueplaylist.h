@@ -125,6 +125,9 @@ private:
 
     void setEditMode(bool p_flagOn);
     void playAt(int p_row);
+    // A delete the device would not get now: the rows stay as the device
+    // holds them, and the user is told.
+    bool isHeldBack() const;
     void deleteRow(int p_row);
     void deleteRow_service(int p_row);
     void deleteChecked_service();

@@ -515,6 +515,38 @@ private slots:
         QVERIFY(panel->isEditMode());
     }
 
+    // With the device shown as not answering a delete is held back: the
+    // rows stay as the device holds them, in edit mode too.
+    void deleteHeldBackKeepsTheRows_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("flagChecked"); // the checked rows' delete, else a trash
+        QTest::newRow("music trash") << "music" << false;
+        QTest::newRow("tidal checked") << "tidal" << true;
+        QTest::newRow("tidal trash") << "tidal" << false;
+    }
+    void deleteHeldBackKeepsTheRows()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, flagChecked);
+        const auto answering = qScopeGuard([] { showDeviceAnswering(); });
+        QVERIFY(openOn(source));
+        setEditMode();
+        showDeviceNotAnswering();
+        if (flagChecked) {
+            clickRow(2, QPoint(20, 35));
+            QTest::mouseClick(button("Delete"), Qt::LeftButton);
+        } else {
+            clickTrash(PLAYING);
+        }
+        QTest::qWait(200);
+        QCOMPARE(list()->count(), 5);
+        QCOMPARE(playingRows(), QList<int>{PLAYING});
+        QCOMPARE(queueItems(*device, source).size(), 5);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(row(i).value("d_index").toInt(), i);
+    }
+
     void trashRowsOfTheOwnQueues_data()
     {
         QTest::addColumn<QString>("source");
