@@ -33,7 +33,7 @@ public:
     static bool serviceItemId(const QString &p_playType, const QJsonObject &p_item, int &p_id);
 
     // The state after p_reply, read against the state before it: a reply
-    // without "data" (a failed poll, a standby answer) keeps the title, the
+    // without "data" (a standby answer) keeps the title, the
     // album, the play type, the HDMI flag, the audio id and the service
     // item, and so does a "data" without the key of each of the last three.
     // p_flagOtherItem, when given, tells whether the reply names another item

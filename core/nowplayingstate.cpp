@@ -93,12 +93,12 @@ void NowPlayingState::applyAnswer(bool p_flagOk, const QJsonObject &p_reply, con
 {
     const bool flagRecord = p_flagOk && isStateRecord(p_reply);
     notePoll(flagRecord);
-    if (p_flagOk && !flagRecord)
-        // Answered, but not by the device: a failed poll that leaves what
-        // is shown as it was.
+    // A poll with no answer (a time-out, a reset, a body cut short) brings
+    // nothing to apply, and one answered by something else than the device
+    // neither: what is shown stays as it was.
+    if (!flagRecord)
         return;
-    if (flagRecord)
-        emit signal_pollAnswered();
+    emit signal_pollAnswered();
     applyReply(p_reply, p_body);
 }
 

@@ -17,8 +17,9 @@ public:
     static NowPlayingState *getInstance();
 
     // A whole "get_current_state" reply; a failed poll is {"flagOk": false}.
-    // A reply that is no state record (neither its "code" nor its "data")
-    // is a failed poll that changes nothing shown.
+    // A failed poll, and a reply that is no state record (neither its
+    // "code" nor its "data"), changes nothing shown; it only counts
+    // towards the device shown as not answering.
     void applyPollReply(const QJsonObject &p_reply);
     // The same as the body of a reply, as it came (p_flagOk false: the poll
     // failed). A body that is not a JSON object, parsed whole, is no

@@ -1,6 +1,7 @@
 #include "home/remotewidget.h"
 
 #include "core/deviceapi.h"
+#include "core/devicereadback.h"
 #include "core/global.h"
 #include "core/linker.h"
 #include "core/networkhttp.h"
@@ -9,6 +10,7 @@
 #include "widget/outsidetext.h"
 #include "widget/remotebtnitem.h"
 #include "home/volumebox.h"
+#include "home/volumeboxsync.h"
 #include "widget/searchdevicewidget.h"
 #include "widget/toastmsg.h"
 #include "widget/uiutil.h"
@@ -94,10 +96,10 @@ const KeyDef *findKey(int p_httpId)
 }
 
 // The requests that only read what the panel shows; every other one is a
-// command of the user's.
+// command of the user's (the volume box tells its own).
 bool isInformationRequest(int p_id)
 {
-    return p_id == HTTP_RESOLUTION || p_id == HTTP_TIMER || p_id == HTTP_VOLUME_GET;
+    return p_id == HTTP_RESOLUTION || p_id == HTTP_TIMER;
 }
 
 bool isVideoPlayType(const QString &p_playType)
@@ -316,7 +318,15 @@ QLayout *RemoteWidget::createKeyRow(std::initializer_list<int> p_httpIds)
 
 QLayout *RemoteWidget::createVolumeColumn()
 {
+    informationReadBack = new DeviceReadBack([this] {
+        if (isVisible())
+            requestInformation();
+    }, this);
     volume = VolumeBox::create(100, tr("Volume"));
+    volumeSync = new VolumeBoxSync(this, volume.lb_value, HTTP_VOLUME_GET, HTTP_VOLUME_SET,
+                                   [this](int p_value, int p_position) {
+                                       VolumeBox::showDeviceValue(this, volume, p_value, p_position);
+                                   });
     connect(volume.btn_plus, &RemoteBtnItem::clicked, this, &RemoteWidget::setValueVolumn);
     connect(volume.btn_minus, &RemoteBtnItem::clicked, this, &RemoteWidget::setValueVolumn);
 
@@ -394,40 +404,39 @@ void RemoteWidget::sendPlayState(int p_httpId, const QString &p_state)
 
 void RemoteWidget::requestDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body)
 {
-    const bool flagVolume = p_id == HTTP_VOLUME_SET || p_id == HTTP_VOLUME_GET;
-    const quint64 volumeSerial = flagVolume ? volumeAnswers.sent(p_body) : 0;
-    auto *network = NetworkHttp::create(this, [this, volumeSerial](const HttpResult &p_result) {
-        responseDevice(p_result, volumeSerial);
-    });
+    auto *network = NetworkHttp::create(this, [this](const HttpResult &p_result) { responseDevice(p_result); });
     network->request(p_id, DeviceApi::controlUrl(p_endpoint).toString(), p_body, true, false);
 }
 
-void RemoteWidget::responseDevice(const HttpResult &p_result, quint64 p_volumeSerial)
+void RemoteWidget::responseDevice(const HttpResult &p_result)
 {
-    if (!isInformationRequest(p_result.id) && !p_result.ok)
+    const bool flagInformation = isInformationRequest(p_result.id);
+    if (!flagInformation && !p_result.ok)
         DeviceCommandNotice::failed(this, p_result);
-    if (p_volumeSerial != 0)
-        showVolumeSettled(volumeAnswers.answered(p_volumeSerial, p_result));
-    else
-        slot_responseHttp(p_result.id, p_result.json);
-}
-
-void RemoteWidget::showVolumeSettled(bool p_flagSettled)
-{
-    if (p_flagSettled)
-        VolumeBox::showDeviceValue(this, volume, volumeAnswers.value());
+    // Asked while the device did not answer: asked again once it does.
+    if (flagInformation && p_result.failure == HttpResult::Failure::Withheld)
+        informationReadBack->readAfterOutage();
+    slot_responseHttp(p_result.id, p_result.json);
 }
 
 void RemoteWidget::showEvent(QShowEvent *event)
 {
     if (!searchDeviceWidget->hasFoundDevice())
         searchDeviceWidget->searchDevice(QString());
+    // It opens at its top, where its keys are when it first opened: a
+    // place a Tab walk scrolled to would put another key under a click.
+    scrollArea->verticalScrollBar()->setValue(0);
     QWidget::showEvent(event);
+    requestInformation();
+    volumeSync->read();
+}
+
+void RemoteWidget::requestInformation()
+{
     if (global.device.getDeviceIP().isEmpty())
         return;
     requestDevice(HTTP_RESOLUTION, DeviceApi::get_control_info, QJsonObject());
     requestDevice(HTTP_TIMER, DeviceApi::sleep_time_get, QJsonObject());
-    requestDevice(HTTP_VOLUME_GET, DeviceApi::volume, VolumeBox::bodyGet());
 }
 
 void RemoteWidget::mousePressEvent(QMouseEvent *)
@@ -444,8 +453,6 @@ void RemoteWidget::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
         btn_timer->setText(minutes < 1 ? tr("Timer") : tr("Timer") + ":" + QString::number(minutes) + tr("Min"));
     } else if (p_id == HTTP_RESOLUTION && p_jsonObject.contains("displayInfo")) {
         btn_resolution->setText(p_jsonObject.value("displayInfo").toString());
-    } else if (p_id == HTTP_VOLUME_GET && p_jsonObject.contains("volumeValue")) {
-        showVolumeSettled(volumeAnswers.read(p_jsonObject.value("volumeValue").toInt()));
     }
 }
 
@@ -456,8 +463,7 @@ void RemoteWidget::setValueVolumn()
 
 void RemoteWidget::setTextVolumn(int p_value)
 {
-    volume.lb_value->setText(QString::number(p_value));
-    requestDevice(HTTP_VOLUME_SET, DeviceApi::volume, VolumeBox::bodySet(p_value));
+    volumeSync->set(p_value);
 }
 
 void RemoteWidget::slot_connectedDevice()
@@ -468,4 +474,8 @@ void RemoteWidget::slot_connectedDevice()
     showDeviceText(lb_deviceName, global.device.getDeviceName());
     showDeviceText(lb_deviceType, global.device.getDeviceType());
     showDeviceText(lb_deviceIP, global.device.getDeviceIP());
+    // Chosen from the panel's own list while it is open: what it shows is
+    // the new device's (its volume box asks on its own).
+    if (isVisible())
+        requestInformation();
 }

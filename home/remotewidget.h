@@ -3,12 +3,12 @@
 // of other devices, the device's remote keys, the sleep timer, the output
 // resolution and the volume. Every key is one request to the device.
 #include "core/httpresult.h"
-#include "home/volumeanswers.h"
 #include "home/volumebox.h"
 
 #include <QJsonObject>
 #include <QWidget>
 
+class DeviceReadBack;
 class Linker;
 class QLabel;
 class QHBoxLayout;
@@ -17,6 +17,7 @@ class QScrollArea;
 class QVBoxLayout;
 class RemoteBtnItem;
 class SearchDeviceWidget;
+class VolumeBoxSync;
 
 class RemoteWidget : public QWidget {
     Q_OBJECT
@@ -55,10 +56,9 @@ private:
     void sendRemoteBarOrder(int p_httpId, const QString &p_code);
     void sendPlayState(int p_httpId, const QString &p_state);
     void requestDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body);
-    // p_volumeSerial: of a "volume" request, else 0.
-    void responseDevice(const HttpResult &p_result, quint64 p_volumeSerial);
-    // Shows the device's volume when p_flagSettled (see VolumeAnswers).
-    void showVolumeSettled(bool p_flagSettled);
+    void responseDevice(const HttpResult &p_result);
+    // What the panel shows of the device beside its volume: resolution and timer.
+    void requestInformation();
     void hideAndEmit(void (RemoteWidget::*p_signal)());
 
     Linker *linker = nullptr;
@@ -70,7 +70,8 @@ private:
     QLabel *lb_deviceIP = nullptr;
     SearchDeviceWidget *searchDeviceWidget = nullptr;
     VolumeBox::Parts volume; // value label, slider, plus and minus
-    VolumeAnswers volumeAnswers; // what the device last took, by request order
+    VolumeBoxSync *volumeSync = nullptr; // its requests and what the device took
+    DeviceReadBack *informationReadBack = nullptr; // the timer and resolution asked while held back
     RemoteBtnItem *btn_timer = nullptr;
     RemoteBtnItem *btn_resolution = nullptr;
 };

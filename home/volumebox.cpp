@@ -50,6 +50,7 @@ Parts create(int p_width, const QString &p_caption)
     lb_caption->setStyleSheet("color:white;font-size:16px;");
     lb_caption->setAlignment(Qt::AlignCenter);
     parts.lb_value = new QLabel("0");
+    parts.lb_value->setObjectName("lb_volumeValue");
     parts.lb_value->setStyleSheet("color:white;font-size:20px;font:bold;margin-top:10px;");
     parts.lb_value->setAlignment(Qt::AlignCenter);
     parts.btn_plus = createStepButton(":/images/vol_add_remote.png", kHttpPlus);

@@ -1,9 +1,6 @@
 #include "home/volumncontrol.h"
 
-#include "core/deviceapi.h"
-#include "core/global.h"
-#include "core/networkhttp.h"
-#include "widget/devicecommandnotice.h"
+#include "home/volumeboxsync.h"
 #include "widget/focustrap.h"
 #include "widget/remotebtnitem.h"
 #include "home/volumebox.h"
@@ -33,6 +30,10 @@ VolumnControl::VolumnControl(QWidget *parent)
     setLayout(box);
     setFixedSize(kBoxWidth, kBoxHeight);
 
+    sync = new VolumeBoxSync(this, volume.lb_value, HTTP_BOX_VOLUME_GET, HTTP_BOX_VOLUME_SET,
+                             [this](int p_value, int p_position) {
+                                 VolumeBox::showDeviceValue(this, volume, p_value, p_position);
+                             });
     connect(volume.slider, &QSlider::valueChanged, this, &VolumnControl::setTextVolumn);
     connect(volume.btn_plus, &RemoteBtnItem::clicked, this, &VolumnControl::setValueVolumn);
     connect(volume.btn_minus, &RemoteBtnItem::clicked, this, &VolumnControl::setValueVolumn);
@@ -44,29 +45,16 @@ VolumnControl::VolumnControl(QWidget *parent)
 void VolumnControl::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (global.device.getDeviceIP().isEmpty())
-        return;
-    requestVolume(HTTP_BOX_VOLUME_GET, VolumeBox::bodyGet());
+    sync->read();
 }
 
 void VolumnControl::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
-    if (p_id != HTTP_BOX_VOLUME_GET || !p_jsonObject.contains("volumeValue"))
-        return;
-    showSettled(answers.read(p_jsonObject.value("volumeValue").toInt()));
-}
-
-void VolumnControl::responseVolume(const HttpResult &p_result, quint64 p_serial)
-{
-    if (p_result.id == HTTP_BOX_VOLUME_SET && !p_result.ok)
-        DeviceCommandNotice::failed(this, p_result);
-    showSettled(answers.answered(p_serial, p_result));
-}
-
-void VolumnControl::showSettled(bool p_flagSettled)
-{
-    if (p_flagSettled)
-        VolumeBox::showDeviceValue(this, volume, answers.value());
+    // The box's own answers come with the serials of their requests
+    // (VolumeBoxSync); a reading without one could show over a step of the
+    // user's still in flight, and is not taken.
+    Q_UNUSED(p_id)
+    Q_UNUSED(p_jsonObject)
 }
 
 void VolumnControl::setValueVolumn()
@@ -76,15 +64,5 @@ void VolumnControl::setValueVolumn()
 
 void VolumnControl::setTextVolumn(int p_value)
 {
-    volume.lb_value->setText(QString::number(p_value));
-    requestVolume(HTTP_BOX_VOLUME_SET, VolumeBox::bodySet(p_value));
-}
-
-void VolumnControl::requestVolume(int p_id, const QJsonObject &p_body)
-{
-    const quint64 serial = answers.sent(p_body);
-    auto *network = NetworkHttp::create(this, [this, serial](const HttpResult &p_result) {
-        responseVolume(p_result, serial);
-    });
-    network->request(p_id, DeviceApi::controlUrl(DeviceApi::volume).toString(), p_body, true, false);
+    sync->set(p_value);
 }

@@ -1,12 +1,13 @@
 #pragma once
 // The small floating volume slider above the now-playing bar: asks the
-// device for its volume each time it is shown and sets it on every change.
-#include "core/httpresult.h"
-#include "home/volumeanswers.h"
+// device for its volume each time it is shown and sets it on every change,
+// showing what the device took (VolumeBoxSync).
 #include "home/volumebox.h"
 
 #include <QJsonObject>
 #include <QWidget>
+
+class VolumeBoxSync;
 
 class VolumnControl : public QWidget {
     Q_OBJECT
@@ -27,11 +28,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void requestVolume(int p_id, const QJsonObject &p_body);
-    void responseVolume(const HttpResult &p_result, quint64 p_serial);
-    // Shows the device's value when p_flagSettled (see VolumeAnswers).
-    void showSettled(bool p_flagSettled);
-
     VolumeBox::Parts volume; // value label, slider, plus and minus
-    VolumeAnswers answers;   // what the device last took, by request order
+    VolumeBoxSync *sync = nullptr; // its requests and what the device took
 };

@@ -2,6 +2,8 @@
 
 #include "core/constants.h"
 #include "core/deviceapi.h"
+#include "core/devicecommandgate.h"
+#include "core/devicereadback.h"
 #include "core/filedownloader.h"
 #include "core/global.h"
 #include "core/networkhttp.h"
@@ -10,6 +12,7 @@
 #include "playback/abstractqueueservices.h"
 #include "widget/clickablelabel.h"
 #include "widget/delegate/queueitemdelegate.h"
+#include "widget/devicecommandnotice.h"
 #include "widget/focustrap.h"
 #include "widget/uiutil.h"
 #include "widget/focusringstyle.h"
@@ -24,6 +27,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -117,7 +122,6 @@ const QString ICON_SELECTED = "#B18658";
 const QString ICON_UNSELECTED = "transparent";
 const int THUMBNAIL_BATCH = 30;
 
-const char *PROPERTY_QUEUE_GENERATION = "queueGeneration";
 const char *PROPERTY_THUMBNAIL_GENERATION = "thumbnailGeneration";
 
 // A reply value that may come as a number or as its decimal text.
@@ -161,6 +165,12 @@ QueuePlayList::QueuePlayList(QWidget *parent) : QWidget(parent), currMenuCode(QU
     hide();
     connect(NowPlayingState::getInstance(), &NowPlayingState::signal_itemChanged, this,
             &QueuePlayList::followNowPlaying);
+    // What the device did with a press it may have taken, or the queue it
+    // could not be asked for: asked again once it answers, while shown.
+    readBack = new DeviceReadBack([this] {
+        if (isVisible() && !flagEditMode)
+            requestQueue();
+    }, this);
 }
 
 QString QueuePlayList::playingTitle() const
@@ -365,10 +375,64 @@ void QueuePlayList::requestQueue()
     const QueueSource *source = sourceByCode(currMenuCode);
     if (!source || global.device.getDeviceIP().isEmpty())
         return;
-    auto *network = NetworkHttp::create(this, &QueuePlayList::slot_responseHttp);
-    network->setProperty(PROPERTY_QUEUE_GENERATION, ++queueGeneration);
+    const int generation = ++queueGeneration;
+    auto *network = NetworkHttp::create(this, [this, generation](const HttpResult &p_result) {
+        responseQueue(p_result, generation);
+    });
     network->request(source->requestId, DeviceApi::controlUrl(source->endpoint).toString(), QJsonObject(), true,
                      false);
+}
+
+void QueuePlayList::responseQueue(const HttpResult &p_result, int p_generation)
+{
+    // Only the answer to the latest request, for the source shown, fills the rows.
+    const QueueSource *source = sourceByRequestId(p_result.id);
+    if (!source || p_generation != queueGeneration || source->code != currMenuCode)
+        return;
+    // Held back, the device's queue was not asked: the rows stay as they
+    // were until it answers again.
+    if (p_result.failure == HttpResult::Failure::Withheld) {
+        readBack->readAfterOutage();
+        return;
+    }
+    applyQueue(source->type, p_result.json);
+}
+
+void QueuePlayList::sendPlay(int p_id, const QString &p_endpoint, const QJsonObject &p_body, int p_row)
+{
+    const QString code = currMenuCode;
+    auto *network = NetworkHttp::create(this, [this, code, p_row](const HttpResult &p_result) {
+        // The mark follows what the device took: a press refused leaves
+        // it; one unanswered is read back, one held back once the device
+        // answers again (it may have moved on meanwhile).
+        if (!p_result.ok)
+            DeviceCommandNotice::failed(this, p_result);
+        const DeviceReadBack::Outcome outcome = DeviceReadBack::outcomeOf(p_result);
+        if (outcome == DeviceReadBack::Outcome::Unknown)
+            readBack->readWhenAnswering();
+        else if (p_result.failure == HttpResult::Failure::Withheld)
+            readBack->readAfterOutage();
+        else if (outcome == DeviceReadBack::Outcome::Taken && code == currMenuCode && !flagEditMode)
+            markPlaying(p_row);
+    });
+    network->request(p_id, DeviceApi::controlUrl(p_endpoint).toString(), p_body, true, false);
+}
+
+void QueuePlayList::followServicePlay(QObject *p_proc)
+{
+    // The service's own object sends the play; once its requests are over
+    // the device's queue tells where it plays.
+    const QList<NetworkHttp *> requests = p_proc ? p_proc->findChildren<NetworkHttp *>() : QList<NetworkHttp *>();
+    if (requests.isEmpty()) {
+        readBack->readWhenAnswering();
+        return;
+    }
+    auto left = std::make_shared<int>(requests.size());
+    for (NetworkHttp *request : requests)
+        connect(request, &QObject::destroyed, this, [this, left] {
+            if (--*left == 0)
+                readBack->readWhenAnswering();
+        });
 }
 
 void QueuePlayList::requestDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body)
@@ -381,14 +445,7 @@ void QueuePlayList::requestDevice(int p_id, const QString &p_endpoint, const QJs
 
 void QueuePlayList::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 {
-    QObject *network = sender();
-    if (const QueueSource *source = sourceByRequestId(p_id)) {
-        // Only the answer to the latest request, for the source shown, fills the rows.
-        const bool flagLatest = network && network->property(PROPERTY_QUEUE_GENERATION).toInt() == queueGeneration;
-        if (flagLatest && source->code == currMenuCode)
-            applyQueue(source->type, p_jsonObject);
-        return;
-    }
+    Q_UNUSED(p_jsonObject)
     if ((p_id == Http_ModifyMusic || p_id == Http_ModifyLirkTube) && !flagEditMode)
         requestQueue();
 }
@@ -758,7 +815,7 @@ void QueuePlayList::slot_delegateClicked(int p_index, int p_btnType)
         playAt(p_index);
         break;
     case QueueItemDelegate::BtnTrash:
-        if (!flagEditMode)
+        if (!flagEditMode || isHeldBack())
             break;
         if (currType() == Type_Music || currType() == Type_LirkTube)
             deleteRow(p_index);
@@ -776,21 +833,19 @@ void QueuePlayList::slot_delegateClicked(int p_index, int p_btnType)
 
 void QueuePlayList::playAt(int p_row)
 {
-    if (p_row < 0 || p_row >= listWidget->count())
-        return;
-    markPlaying(p_row);
-    if (global.device.getDeviceIP().isEmpty())
+    // The mark moves once the device took the press, not at the press.
+    if (p_row < 0 || p_row >= listWidget->count() || global.device.getDeviceIP().isEmpty())
         return;
     const QString token = global.device.getDeviceLirkToken();
     switch (list_queueItem.at(p_row).type) {
     case Type_Music:
-        requestDevice(Http_PlayMusicRow, ENDPOINT_MUSIC_PLAY,
-                      {{"playType", "music_current_playlist_only_play"}, {"remotePositionPlay", p_row},
-                       {"lirkToken", token}});
+        sendPlay(Http_PlayMusicRow, ENDPOINT_MUSIC_PLAY,
+                 {{"playType", "music_current_playlist_only_play"}, {"remotePositionPlay", p_row}, {"lirkToken", token}},
+                 p_row);
         break;
     case Type_LirkTube:
-        requestDevice(Http_PlayLirkTubeRow, ENDPOINT_LIRKTUBE_PLAY,
-                      {{"youtube", jsonArr_lirkTube}, {"currentPosition", p_row}, {"lirkToken", token}});
+        sendPlay(Http_PlayLirkTubeRow, ENDPOINT_LIRKTUBE_PLAY,
+                 {{"youtube", jsonArr_lirkTube}, {"currentPosition", p_row}, {"lirkToken", token}}, p_row);
         break;
     case Type_Tidal:
     case Type_Bugs:
@@ -798,7 +853,9 @@ void QueuePlayList::playAt(int p_row)
         if (AbstractQueueServices *services = AbstractQueueServices::services()) {
             const int type = list_queueItem.at(p_row).type;
             const QJsonObject item = cacheOf(sourceByType(type).code).at(p_row).toObject();
-            keepServiceProc(services->playAt(queueServiceOf(type), p_row, item, this));
+            QObject *proc = services->playAt(queueServiceOf(type), p_row, item, this);
+            keepServiceProc(proc);
+            followServicePlay(proc);
         }
         break;
     default:
@@ -835,8 +892,19 @@ void QueuePlayList::deleteRow_service(int p_row)
     sendServiceDelete(total, QJsonArray{p_row}, QJsonArray{item});
 }
 
+bool QueuePlayList::isHeldBack() const
+{
+    // The gate holds back every command of the device's control port alike.
+    if (!DeviceCommandGate::isWithheld(DeviceApi::controlUrl(ENDPOINT_MUSIC_PLAY)))
+        return false;
+    DeviceCommandGate::getInstance()->noteWithheld();
+    return true;
+}
+
 void QueuePlayList::slot_clickedDelete()
 {
+    if (isHeldBack())
+        return;
     if (currType() == Type_Music || currType() == Type_LirkTube)
         deleteChecked_own();
     else

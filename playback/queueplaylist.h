@@ -7,6 +7,8 @@
 // requests, sent when it is shown, when the source changes, after an
 // answered edit of the music or LirkTube queue, and while it is shown when
 // the now-playing state moves to another item of the source shown.
+#include "core/httpresult.h"
+
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -18,6 +20,7 @@
 #include <QWidget>
 
 class ClickableLabel;
+class DeviceReadBack;
 class QCheckBox;
 class QListWidget;
 class QListWidgetItem;
@@ -99,6 +102,7 @@ private:
     void followNowPlaying();
 
     void requestQueue();
+    void responseQueue(const HttpResult &p_result, int p_generation);
     void applyQueue(int p_type, const QJsonObject &p_reply);
     void rebuildRows(int p_type, const QJsonArray &p_entries);
     QList<QueueItemData> makeRecords(int p_type, const QJsonArray &p_entries) const;
@@ -121,6 +125,9 @@ private:
 
     void setEditMode(bool p_flagOn);
     void playAt(int p_row);
+    // A delete the device would not get now: the rows stay as the device
+    // holds them, and the user is told.
+    bool isHeldBack() const;
     void deleteRow(int p_row);
     void deleteRow_service(int p_row);
     void deleteChecked_service();
@@ -128,6 +135,9 @@ private:
     void deleteSelected(int p_position, const QJsonArray &p_remaining);
     void sendServiceDelete(int p_totalCnt, const QJsonArray &p_positions, const QJsonArray &p_items);
     void requestDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body);
+    // A row's play: its mark follows what the device took.
+    void sendPlay(int p_id, const QString &p_endpoint, const QJsonObject &p_body, int p_row);
+    void followServicePlay(QObject *p_proc);
     // Keeps the play-on-device object of one service request; those whose
     // requests have been answered go.
     void keepServiceProc(QObject *p_proc);
@@ -170,4 +180,5 @@ private:
 
     // Only the answer to the latest queue request of the source shown is applied.
     int queueGeneration = 0;
+    DeviceReadBack *readBack = nullptr;
 };

@@ -1,14 +1,17 @@
 #include "setting/settingdisplay.h"
 
 #include "core/deviceapi.h"
+#include "core/devicereadback.h"
 #include "core/global.h"
 #include "core/networkhttp.h"
 #include "setting/settingui.h"
+#include "widget/devicecommandnotice.h"
 #include "widget/uiutil.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -24,6 +27,12 @@ SettingDisplay::SettingDisplay(QWidget *parent)
     : QWidget(parent)
 {
     setUIControl();
+    lb_value->setText(DeviceReadBack::unknownText());
+    // A page not shown reads on its next visit.
+    readBack = new DeviceReadBack([this] {
+        if (isVisible())
+            requestDisplayValue();
+    }, this);
 }
 
 void SettingDisplay::setUIControl()
@@ -90,8 +99,11 @@ QString SettingDisplay::valueText() const
 
 void SettingDisplay::sendDisplay(int p_id, const QString &p_endpoint, QJsonObject p_json)
 {
+    const quint64 serial = answers.sent(p_json);
     p_json.insert("lirkToken", global.device.getDeviceLirkToken());
-    auto *http = NetworkHttp::create(this, &SettingDisplay::slot_responseHttp);
+    auto *http = NetworkHttp::create(this, [this, serial](const HttpResult &p_result) {
+        responseDisplay(p_result, serial);
+    });
     http->request(p_id, DeviceApi::controlUrl(p_endpoint).toString(), p_json, true, false);
 }
 
@@ -110,12 +122,25 @@ void SettingDisplay::setTextVolumn(int p_value)
     sendDisplay(HTTP_DISPLAY_SET, QStringLiteral("display_value_set"), QJsonObject{{"brightness", p_value}});
 }
 
-void SettingDisplay::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
+void SettingDisplay::responseDisplay(const HttpResult &p_result, quint64 p_serial)
 {
-    if (p_id != HTTP_DISPLAY_GET || !p_jsonObject.contains("brightness"))
-        return;
-    // Moving the slider sends the value back, as a change by hand would.
-    const int brightness = p_jsonObject.value("brightness").toInt();
-    slider_vol->setValue(brightness);
-    lb_value->setText(QString::number(brightness));
+    const bool flagGet = p_result.id == HTTP_DISPLAY_GET;
+    if (!flagGet && !p_result.ok)
+        DeviceCommandNotice::failed(this, p_result);
+    const bool flagSettled = answers.answered(p_serial, p_result);
+    readBack->follow(p_result, !flagGet);
+    if (flagSettled)
+        showDeviceValue(flagGet);
+}
+
+void SettingDisplay::showDeviceValue(bool p_flagSendBack)
+{
+    const int value = answers.value();
+    if (value >= 0)
+        position = value;
+    // Moving the slider to a reading sends the value back, as a change by
+    // hand would; a change put back, or an unknown value, is not sent.
+    const QSignalBlocker blocker(p_flagSendBack && value >= 0 ? nullptr : slider_vol);
+    slider_vol->setValue(position);
+    lb_value->setText(value < 0 ? DeviceReadBack::unknownText() : QString::number(value));
 }

@@ -9,7 +9,7 @@
 //                                [--newpipe-port 9307] [--youtube-port 9308]
 //                                [--suggestion-port 9310] [--member-session]]
 //                    [--device-type DV237|DV468|DV689|DV794] [--still-position] [--keep-alive]
-//                    [--command-delay-ms 0]
+//                    [--command-delay-ms 0] [--cut-polls 0]
 //   lirk-fake-device --neighbour json|html|garbage|silent [--address ...] [--control-port 9283]
 //
 // Serves the control endpoints, the media database and cover pictures on
@@ -36,7 +36,9 @@
 // --keep-alive lets a client keep its connection to the control port for
 // the next request, as a real device does. --command-delay-ms answers each
 // play command ("current_play_state": play, pause, next, ...) that much
-// later, as a device slow to carry them out does; the poll is answered at once. --neighbour serves, in place of a device, a host beside it on the control
+// later, as a device slow to carry them out does; the poll is answered at once.
+// --cut-polls n cuts every n-th poll's answer by a close before its length,
+// as a link that loses answers does. --neighbour serves, in place of a device, a host beside it on the control
 // port: a JSON service that is no device ({"status":"ok","data":{"name":
 // "printer"}} for any path), an HTML page, bytes that are no HTTP, or a
 // listener that takes the request and never answers.
@@ -333,6 +335,7 @@ int main(int argc, char **argv)
     parser.addOption({"still-position", "What plays keeps its position (no play clock)."});
     parser.addOption({"keep-alive", "The control port keeps a client's connection for its next request."});
     parser.addOption({"command-delay-ms", "Answer each play command this much later.", "ms", "0"});
+    parser.addOption({"cut-polls", "Cut every n-th poll's answer by a close before its length (0: none).", "n", "0"});
     parser.addOption({"neighbour", "Serve a host that is no device: json, html, garbage or silent.", "kind"});
     // Percent-escapes in these texts are decoded ("%20" for a blank), so
     // the hand run's word-split arguments can carry blanks.
@@ -390,6 +393,8 @@ int main(int argc, char **argv)
     if (parser.isSet("device-name"))
         device.state()["deviceName"] = textOption(parser, "device-name");
     installPlayState(device);
+    if (parser.value("cut-polls").toInt() > 0)
+        failPolls(device, FakeHttpServer::Mode::Truncate, parser.value("cut-polls").toInt());
     installPlayCommands(device);
     // After the play commands: its favourite changes also edit the favourites.
     FakeDeviceRadio::install(device);

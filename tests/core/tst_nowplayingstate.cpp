@@ -1,6 +1,6 @@
 // The now-playing state fed with poll replies: which change signals each
-// reply fires (none for a reply that changes nothing), what carries over a
-// failed poll, the device record's play type and a standby answer.
+// reply fires (none for a reply that changes nothing), a failed poll that
+// changes nothing, the device record's play type and a standby answer.
 #include "core/deviceapi.h"
 #include "core/devicecommandgate.h"
 #include "core/global.h"
@@ -30,6 +30,12 @@ QJsonObject musicData(const QString &p_title, const QString &p_audioId)
                        {"shuffleMode", 0},
                        {"thumbnail", QJsonArray{"/cover/" + p_title + ".jpg", "", "isShareFile:false", "",
                                                 "audioId:" + p_audioId}}};
+}
+
+// What the poll hands on for a poll that got no answer.
+QJsonObject failedPollReply()
+{
+    return QJsonObject{{"flagOk", false}};
 }
 
 QJsonObject pollReply(const QJsonObject &p_data)
@@ -105,7 +111,7 @@ private slots:
         QTest::addColumn<QStringList>("fired");
 
         const QJsonObject a = musicData("Song A", "11");
-        const QJsonObject refused{{"flagOk", false}};
+        const QJsonObject refused = failedPollReply();
         const QStringList resets{"info", "cover", "duration", "position", "playing", "modes"};
 
         QTest::newRow("first reply") << Replies{} << pollReply(a)
@@ -126,9 +132,10 @@ private slots:
                                            << QStringList{"item", "info"};
         QTest::newRow("title missing") << Replies{pollReply(a)} << pollWith(a, "titleName", QJsonValue::Undefined)
                                        << QStringList{"info"};
-        QTest::newRow("refused poll") << Replies{pollReply(a)} << refused << resets;
-        QTest::newRow("refused poll twice") << Replies{pollReply(a), refused} << refused << QStringList{};
-        QTest::newRow("back after a refused poll") << Replies{pollReply(a), refused} << pollReply(a) << resets;
+        // A failed poll applies nothing; the same answer after it neither.
+        QTest::newRow("failed poll") << Replies{pollReply(a)} << refused << QStringList{};
+        QTest::newRow("failed poll twice") << Replies{pollReply(a), refused} << refused << QStringList{};
+        QTest::newRow("back after a failed poll") << Replies{pollReply(a), refused} << pollReply(a) << QStringList{};
         QTest::newRow("standby") << Replies{pollReply(a)} << QJsonObject{{"code", "SLEEP"}}
                                  << QStringList{"standby"} + resets;
         QTest::newRow("HDMI on") << Replies{pollReply(a)} << pollWith(a, "isHdmiOn", true) << QStringList{"item", "hdmi"};
@@ -160,31 +167,35 @@ private slots:
         for (const QJsonObject &earlier : before)
             state->applyPollReply(earlier);
 
+        const QJsonObject last = state->lastReply();
         SignalLog log;
         state->applyPollReply(next);
         QCOMPARE(log.names, fired);
-        QCOMPARE(state->lastReply(), next);
+        QCOMPARE(state->lastReply(), next == failedPollReply() ? last : next);
     }
 
-    // What a failed poll keeps and clears, and where the play type goes.
-    void failedPollKeepsTheItem()
+    // A failed poll brings nothing to apply: the item, its artist, cover,
+    // position and play state stay as the last answer left them, and no
+    // signal fires. A record is applied whole; one without a play type
+    // empties it, but leaves the device's.
+    void failedPollKeepsWhatIsShown()
     {
         NowPlayingState *state = NowPlayingState::getInstance();
         state->applyPollReply(pollReply(musicData("Song A", "11")));
         QCOMPARE(global.device.playType, QString("MUSIC"));
-        QCOMPARE(state->current().shownArtist(), QString("Artist"));
+        const DataNowPlaying shown = state->current();
+        const QJsonObject reply = state->lastReply();
 
+        SignalLog log;
         state->applyPollReply(QJsonObject{{"flagOk", false}});
-        const DataNowPlaying &now = state->current();
-        QCOMPARE(now.titleName, QString("Song A"));
-        QCOMPARE(now.playType, QString("MUSIC"));
-        QCOMPARE(now.audioId, QString("11"));
-        QVERIFY(now.artistName.isEmpty());
-        QVERIFY(now.thumbnail.isEmpty());
-        QCOMPARE(now.duration, 0);
-        QCOMPARE(now.repeatMode, 0);
+        state->applyPollBody(false, QByteArray());
+        QCOMPARE(log.names, QStringList());
+        QVERIFY(state->current() == shown);
+        QCOMPARE(state->current().shownArtist(), QString("Artist"));
+        QCOMPARE(state->current().curPosition, 1000);
+        QVERIFY(state->current().flagPlaying);
+        QCOMPARE(state->lastReply(), reply);
 
-        // A record without a play type empties it, but leaves the device's.
         state->applyPollReply(pollWith(musicData("Song A", "11"), "playType", QJsonValue::Undefined));
         QVERIFY(state->current().playType.isEmpty());
         QCOMPARE(global.device.playType, QString("MUSIC"));
@@ -297,8 +308,8 @@ private slots:
 
     // Replies as the poll hands them in, body bytes: a body the same as the
     // one applied last changes nothing, one with only its position moved
-    // moves the position; after a reset, a failure or in standby the same
-    // bytes count again.
+    // moves the position; after a reset or in standby the same bytes count
+    // again, after a failure not: a failure applies nothing.
     void bodiesAsTheyCame()
     {
         NowPlayingState *state = NowPlayingState::getInstance();
@@ -334,9 +345,8 @@ private slots:
         QCOMPARE(fired({{true, movedA}}).contains("info"), true);
         QCOMPARE(state->current().titleName, QString("Song A"));
 
-        QVERIFY(fired({{false, movedA}}).contains("info"));
-        QVERIFY(state->current().artistName.isEmpty());
-        QVERIFY(fired({{true, movedA}}).contains("info"));
+        // A failure between two same answers changes nothing, nor does the second.
+        QCOMPARE(fired({{false, movedA}, {true, movedA}}), QStringList());
         QCOMPARE(state->current().artistName, QString("Artist"));
 
         QCOMPARE(fired({{true, sleep}, {true, sleep}}).count("standby"), 2);

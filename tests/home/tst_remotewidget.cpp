@@ -20,6 +20,9 @@
 #include "widget/searchdevicewidget.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QtTest>
 
@@ -102,6 +105,77 @@ void checkCrossedAnswers(FakeDevice &p_device)
     QCOMPARE(volumeSets(p_device).size(), 2);
     QCOMPARE(sliderOf(&panel)->value(), shown);
     QVERIFY(panelShowsText(&panel, QString::number(shown)));
+}
+
+// What either volume box shows: its value label's text.
+QString volumeText(QWidget *p_panel)
+{
+    return p_panel->findChild<QLabel *>("lb_volumeValue")->text();
+}
+
+// With the device shown as not answering, the box opened knows no volume
+// and shows it as unknown (not 0); "+" and a drag are held back and
+// change nothing shown; once the device answers the box asks it and shows
+// its volume.
+template <class Panel>
+void checkHeldBackVolume(FakeDevice &p_device)
+{
+    setVolume(p_device, 37);
+    const auto answering = qScopeGuard([] { showDeviceAnswering(); });
+    showDeviceNotAnswering();
+    Panel panel;
+    RequestIdSpy spy(&panel);
+    panel.show();
+    spy.capture();
+    QTRY_COMPARE(spy.pending(), 0);
+    const QString unknown = QString(QChar(0x2013));
+    QCOMPARE(volumeText(&panel), unknown);
+    const int position = sliderOf(&panel)->value();
+
+    QTest::mouseClick(keyOf(&panel, 13), Qt::LeftButton);
+    sliderOf(&panel)->setValue(60);
+    spy.capture();
+    QTRY_COMPARE(spy.pending(), 0);
+    QCOMPARE(volumeText(&panel), unknown);
+    QCOMPARE(sliderOf(&panel)->value(), position);
+    QVERIFY(p_device.requests("volume").isEmpty());
+
+    showDeviceAnswering();
+    QVERIFY(p_device.waitFor("volume"));
+    QTRY_COMPARE(volumeText(&panel), QString("37"));
+    QCOMPARE(sliderOf(&panel)->value(), 37);
+    QVERIFY(volumeSets(p_device).isEmpty());
+}
+
+// A step whose answer never came may have been taken: the box shows the
+// volume as unknown, then reads it back, and shows what the device holds.
+template <class Panel>
+void checkUnansweredStepReadBack(FakeDevice &p_device)
+{
+    const int savedTimeoutMs = global.http_timeoutMs_device;
+    global.http_timeoutMs_device = 500;
+    const auto restore = qScopeGuard([&] { global.http_timeoutMs_device = savedTimeoutMs; });
+    setVolume(p_device, 37);
+    Panel panel;
+    RequestIdSpy spy(&panel);
+    panel.show();
+    spy.capture();
+    QTRY_COMPARE(spy.pending(), 0);
+    QCOMPARE(volumeText(&panel), QString("37"));
+    // It takes the step, and its answer is lost.
+    p_device.route("volume", [&p_device](const FakeHttpServer::Request &p_request) {
+        if (p_request.json().value("volumeType") == "volume_set") {
+            setVolume(p_device, p_request.json().value("volumeValue").toInt());
+            return FakeHttpServer::Reply::hang();
+        }
+        return FakeHttpServer::Reply::json(QJsonObject{{"code", "G0000"}, {"volumeValue", volume(p_device)}});
+    });
+    const int asked = p_device.requests("volume").size();
+    QTest::mouseClick(keyOf(&panel, 13), Qt::LeftButton);
+    QVERIFY(p_device.waitFor("volume", asked + 2, 5000));
+    QCOMPARE(p_device.last("volume").json(), (QJsonObject{{"volumeType", "volume_get"}}));
+    QTRY_COMPARE(volumeText(&panel), QString("38"));
+    QCOMPARE(sliderOf(&panel)->value(), 38);
 }
 
 // A device on loopback that the program takes as its current device.
@@ -406,6 +480,27 @@ private slots:
 
     void crossedAnswersShowWhatTheDeviceTook_data() { crossedAnswersData(); }
     void crossedAnswersShowWhatTheDeviceTook() { checkCrossedAnswers<RemoteWidget>(*device); }
+    void heldBackVolumeChangesNothing() { checkHeldBackVolume<RemoteWidget>(*device); }
+
+    // Opened while the device does not answer, the panel asks its timer and
+    // resolution once the device answers again.
+    void heldBackQuestionsAreAskedAgain()
+    {
+        setSleepTimer(*device, 45);
+        setDisplayInfo(*device, "4K 60Hz");
+        const auto answering = qScopeGuard([] { showDeviceAnswering(); });
+        showDeviceNotAnswering();
+        RemoteWidget remote;
+        RequestIdSpy spy(&remote);
+        showAndSettle(remote, spy);
+        QCOMPARE(captionOf(&remote, 23), QString("Timer"));
+        QVERIFY(device->requests("sleep.time.get").isEmpty());
+
+        showDeviceAnswering();
+        QTRY_COMPARE(captionOf(&remote, 23), QString("Timer:45Min"));
+        QTRY_COMPARE(captionOf(&remote, 25), QString("4K 60Hz"));
+    }
+    void unansweredStepIsReadBack() { checkUnansweredStepReadBack<RemoteWidget>(*device); }
 
     // Every key is a Tab stop, and Space works it as a click does; no stop
     // on the way shows nothing.
@@ -447,6 +542,61 @@ private slots:
             QVERIFY(device->waitFor(endpoint, 1));
             QVERIFY(remote.isVisible());
         }
+    }
+
+    // A device chosen from the panel's own list while it is open: the box
+    // drops what the device before answered (a step still on its way too)
+    // and shows the new device's volume, asked of it.
+    void anotherDeviceChosenShowsItsVolume()
+    {
+        setVolume(*device, 37);
+        FakeDevice other;
+        QVERIFY(other.start(QHostAddress("127.0.0.2"), device->port()));
+        installPlayState(other);
+        installRemote(other);
+        setVolume(other, 64);
+        setSleepTimer(other, 30);
+        RemoteWidget remote;
+        RequestIdSpy spy(&remote);
+        showAndSettle(remote, spy);
+        QCOMPARE(volumeText(&remote), QString("37"));
+
+        FakeHttpServer::Reply late = FakeHttpServer::Reply::json(QJsonObject{{"code", "G0000"}});
+        late.delayMs = 600;
+        device->route("volume", late);
+        QTest::mouseClick(keyOf(&remote, 13), Qt::LeftButton);
+        QVERIFY(device->waitFor("volume", 2));
+        global.device.setData(other.deviceData());
+        emit Linker::getInstance()->signal_connected();
+        QVERIFY(other.waitFor("volume"));
+        QCOMPARE(other.last("volume").json(), (QJsonObject{{"volumeType", "volume_get"}}));
+        spy.capture();
+        QTRY_COMPARE_WITH_TIMEOUT(spy.pending(), 0, 5000);
+        QCOMPARE(volumeText(&remote), QString("64"));
+        QCOMPARE(sliderOf(&remote)->value(), 64);
+        QVERIFY(volumeSets(other).isEmpty());
+        QCOMPARE(captionOf(&remote, 23), QString("Timer:30Min"));
+    }
+
+    // Left scrolled to its end (as a Tab walk leaves it), the panel opens
+    // again at its top: where Power was at the first opening, Power is.
+    void reopensAtItsTop()
+    {
+        RemoteWidget remote;
+        remote.resize(1000, 420);
+        RequestIdSpy spy(&remote);
+        showAndSettle(remote, spy);
+        QScrollBar *bar = remote.findChild<QScrollArea *>("scrollArea_remote")->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        RemoteBtnItem *power = keyOf(&remote, 10);
+        const QRect first(power->mapTo(&remote, QPoint(0, 0)), power->size());
+        bar->setValue(bar->maximum());
+        QVERIFY(!QRect(power->mapTo(&remote, QPoint(0, 0)), power->size()).intersects(first));
+
+        remote.hide();
+        remote.show();
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(QRect(power->mapTo(&remote, QPoint(0, 0)), power->size()), first);
     }
 
     void connectedDeviceIsShownAndThePickerSwitches()
@@ -581,6 +731,8 @@ private slots:
 
     void crossedAnswersShowWhatTheDeviceTook_data() { crossedAnswersData(); }
     void crossedAnswersShowWhatTheDeviceTook() { checkCrossedAnswers<VolumnControl>(*device); }
+    void heldBackVolumeChangesNothing() { checkHeldBackVolume<VolumnControl>(*device); }
+    void unansweredStepIsReadBack() { checkUnansweredStepReadBack<VolumnControl>(*device); }
 
     void minusAtZeroSendsNothing()
     {

@@ -34,6 +34,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
+
+#include <sys/socket.h>
+
 namespace {
 
 const QString POLL = "get_current_state";
@@ -87,6 +91,32 @@ public:
 
 private:
     QTcpServer server;
+};
+
+// A device port that resets each connection once it has read the request:
+// the abortive close makes the kernel send a reset, not an orderly end.
+class ResettingPort {
+public:
+    bool listen(const QHostAddress &p_address, quint16 p_port)
+    {
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket *socket = server.nextPendingConnection())
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    socket->readAll();
+                    const linger abortive{1, 0};
+                    ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+                    socket->abort();
+                    socket->deleteLater();
+                    ++resetCount;
+                });
+        });
+        return server.listen(p_address, p_port);
+    }
+    int resets() const { return resetCount; }
+
+private:
+    QTcpServer server;
+    int resetCount = 0;
 };
 
 } // namespace
@@ -605,23 +635,91 @@ private slots:
         QCOMPARE(device->last(PLAY_STATE).json().value("currentPlayState"), QJsonValue("17"));
     }
 
-    // While the polls fail the bar keeps its empty state and says that the
-    // device does not answer; the first good answer takes that back.
-    void deviceThatDoesNotAnswerIsShown()
+    // A poll that gets no answer (its time-out passes, the connection is
+    // reset or closed without one, the body is cut by a close before its
+    // length) brings nothing to apply: the bar keeps the song, its artist,
+    // position and pause icon. With every other poll failing it never
+    // flips to the empty look nor says that the device does not answer;
+    // with every poll failing it says so from the third, the song kept
+    // beside it; the first answer takes that back.
+    void failedPollsLeaveTheBar_data()
     {
-        showBar(musicTrack("Song A"));
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("flagAlternate"); // the fake can fail every other poll so
+        QTest::newRow("timed out") << int(FakeHttpServer::Mode::Hang) << true;
+        QTest::newRow("closed without an answer") << int(FakeHttpServer::Mode::Drop) << true;
+        QTest::newRow("body cut by a close") << int(FakeHttpServer::Mode::Truncate) << true;
+        QTest::newRow("reset") << -1 << false;
+    }
+    void failedPollsLeaveTheBar()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, flagAlternate);
+        QJsonObject track = musicTrack("Song A");
+        track["isPlaying"] = true;
+        showBar(track);
         QTRY_VERIFY(label("Song A"));
-        const quint16 port = device->port();
-        device->stop();
-        QTRY_VERIFY(label(NO_ANSWER));
-        QVERIFY(!label("Song A"));
-        QVERIFY(!label("Artist") || !label("Artist")->isVisibleTo(bar));
-        QVERIFY(button("pause")->styleSheet().contains("/images/play_icon.png"));
-        QCOMPARE(slider()->value(), 0);
+        QTRY_VERIFY(button("pause")->styleSheet().contains("play_pause_icon.png"));
+        const QString pauseLook = button("pause")->styleSheet();
+        // Each change of what the bar shows, from the song as it was, is logged.
+        QStringList changes;
+        const auto look = [&]() {
+            QStringList parts;
+            if (!label("Song A"))
+                parts << "title";
+            if (!label("Artist") || !label("Artist")->isVisibleTo(bar))
+                parts << "artist";
+            if (slider()->value() != 1000)
+                parts << QString("position %1").arg(slider()->value());
+            if (button("pause")->styleSheet() != pauseLook)
+                parts << "play icon";
+            return parts.join(", ");
+        };
+        QString lastLook;
+        const auto sample = [&] {
+            const QString now = look();
+            if (now != lastLook)
+                changes << (now.isEmpty() ? QString("the song again") : now);
+            lastLook = now;
+        };
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, sample);
+        watch.start(5);
 
-        QVERIFY(device->start(QHostAddress(device->ip()), port));
+        if (flagAlternate) {
+            failPolls(*device, FakeHttpServer::Mode(mode), 2);
+            QVERIFY(waitPolls(10));
+            QVERIFY2(changes.isEmpty(), qPrintable(changes.join(" | ")));
+            QVERIFY(!label(NO_ANSWER));
+        }
+
+        // Every poll fails.
+        const quint16 port = device->port();
+        std::unique_ptr<ResettingPort> resetting;
+        if (flagAlternate) {
+            failPolls(*device, FakeHttpServer::Mode(mode));
+        } else {
+            device->stop();
+            resetting.reset(new ResettingPort);
+            QVERIFY(resetting->listen(QHostAddress(device->ip()), port));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(label(NO_ANSWER), 10000);
+        sample();
+        watch.stop();
+        // The title line says it; the rest of the bar is the song's.
+        QVERIFY2(changes == QStringList{"title"}, qPrintable(changes.join(" | ")));
+        QCOMPARE(look(), QString("title"));
+        if (resetting)
+            QVERIFY2(resetting->resets() >= 3, qPrintable(QString::number(resetting->resets())));
+
+        if (resetting) {
+            resetting.reset();
+            QVERIFY(device->start(QHostAddress(device->ip()), port));
+        }
+        installPlayState(*device);
         QTRY_VERIFY_WITH_TIMEOUT(label("Song A"), 5000);
         QVERIFY(!label(NO_ANSWER));
+        QCOMPARE(look(), QString());
     }
 
     // A device port that answers 200 with no state record (another

@@ -6,6 +6,7 @@
 #include "core/global.h"
 #include "fakedevice.h"
 #include "fakedevicefiles.h"
+#include "fakedeviceplaystate.h"
 #include "fakedevicequeue.h"
 #include "playback/queueplaylist.h"
 #include "requestidspy.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -427,8 +429,8 @@ private slots:
         QVERIFY(openOn("music"));
         RequestIdSpy ids(panel);
         clickTitle(3);
-        // The mark moves at once, before the device answers.
-        QCOMPARE(playingRows(), QList<int>{3});
+        // The mark moves once the device took the press.
+        QCOMPARE(playingRows(), QList<int>{PLAYING});
         QCOMPARE(ids.capture(), 1);
         QVERIFY(device->waitFor("music_current_playlist_play"));
         QCOMPARE(device->last("music_current_playlist_play").json(),
@@ -436,6 +438,7 @@ private slots:
                               {"lirkToken", QUEUE_TOKEN}}));
         QTRY_COMPARE(ids.ids(), QList<int>{41});
         QCOMPARE(queuePosition(*device, "music"), 3);
+        QCOMPARE(playingRows(), QList<int>{3});
         // Outside edit mode the trash column does nothing.
         clickTrash(2);
         QTest::qWait(100);
@@ -471,7 +474,7 @@ private slots:
         QVERIFY(openOn(source));
         const QJsonArray items = queueItems(*device, source);
         clickTitle(2);
-        QCOMPARE(playingRows(), QList<int>{2});
+        QCOMPARE(playingRows(), QList<int>{PLAYING});
         QVERIFY(device->waitFor(endpoint));
         QJsonObject expected{{"currentPosition", 2}, {"lirkToken", QUEUE_TOKEN}};
         if (itemKey.isEmpty())
@@ -480,6 +483,8 @@ private slots:
             expected.insert(itemKey, QJsonArray{items.at(2)});
         QCOMPARE(device->last(endpoint).json(), expected);
         QTRY_COMPARE(queuePosition(*device, source), 2);
+        // Its own answer over, the device's queue is read for the mark.
+        QTRY_COMPARE(playingRows(), QList<int>{2});
     }
 
     void trashThePlayingMusicRow()
@@ -508,6 +513,38 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(device->requests("music_current_playlist").size(), reloads);
         QVERIFY(panel->isEditMode());
+    }
+
+    // With the device shown as not answering a delete is held back: the
+    // rows stay as the device holds them, in edit mode too.
+    void deleteHeldBackKeepsTheRows_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("flagChecked"); // the checked rows' delete, else a trash
+        QTest::newRow("music trash") << "music" << false;
+        QTest::newRow("tidal checked") << "tidal" << true;
+        QTest::newRow("tidal trash") << "tidal" << false;
+    }
+    void deleteHeldBackKeepsTheRows()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, flagChecked);
+        const auto answering = qScopeGuard([] { showDeviceAnswering(); });
+        QVERIFY(openOn(source));
+        setEditMode();
+        showDeviceNotAnswering();
+        if (flagChecked) {
+            clickRow(2, QPoint(20, 35));
+            QTest::mouseClick(button("Delete"), Qt::LeftButton);
+        } else {
+            clickTrash(PLAYING);
+        }
+        QTest::qWait(200);
+        QCOMPARE(list()->count(), 5);
+        QCOMPARE(playingRows(), QList<int>{PLAYING});
+        QCOMPARE(queueItems(*device, source).size(), 5);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(row(i).value("d_index").toInt(), i);
     }
 
     void trashRowsOfTheOwnQueues_data()
@@ -691,14 +728,65 @@ private slots:
         QVERIFY(device->requests("tidalPlay_current_playlist_delete").isEmpty());
     }
 
-    void playWithoutDeviceOnlyMovesTheMark()
+    void playWithoutDeviceMovesNothing()
     {
         QVERIFY(openOn("music"));
         global.device.setData(QJsonObject{{"deviceIP", ""}});
         clickTitle(4);
-        QCOMPARE(playingRows(), QList<int>{4});
         QTest::qWait(100);
+        QCOMPARE(playingRows(), QList<int>{PLAYING});
         QVERIFY(device->requests("music_current_playlist_play").isEmpty());
+    }
+
+    // With the device shown as not answering a row's play is held back:
+    // the mark stays where the device plays, for a service row too; once
+    // the device answers again the panel asks where it plays now (it went
+    // on meanwhile).
+    void playHeldBackMovesNothing_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("endpoint");
+        QTest::newRow("music") << "music" << "music_current_playlist_play";
+        QTest::newRow("tidal") << "tidal" << "tidalPlay_current_playlist";
+    }
+    void playHeldBackMovesNothing()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, endpoint);
+        const auto answering = qScopeGuard([] { showDeviceAnswering(); });
+        QVERIFY(openOn(source));
+        showDeviceNotAnswering();
+        clickTitle(3);
+        QTest::qWait(200);
+        QCOMPARE(playingRows(), QList<int>{PLAYING});
+        QVERIFY(device->requests(endpoint).isEmpty());
+
+        setQueue(*device, source, queueItems(*device, source), 4);
+        const int asked = device->requests(getEndpoint(source)).size();
+        showDeviceAnswering();
+        QVERIFY(device->waitFor(getEndpoint(source), asked + 1));
+        QTRY_COMPARE(playingRows(), QList<int>{4});
+        QVERIFY(device->requests(endpoint).isEmpty());
+    }
+
+    // A play the device may have taken though its answer never came is
+    // read back: the mark shows where the device plays.
+    void playUnansweredIsReadBack()
+    {
+        const int savedTimeoutMs = global.http_timeoutMs_device;
+        global.http_timeoutMs_device = 500;
+        const auto restore = qScopeGuard([&] { global.http_timeoutMs_device = savedTimeoutMs; });
+        QVERIFY(openOn("music"));
+        // It takes the press, and goes on to the track after it, unheard.
+        device->route("music_current_playlist_play", [this](const FakeHttpServer::Request &p_request) {
+            const int row = p_request.json().value("remotePositionPlay").toInt();
+            setQueue(*device, "music", queueItems(*device, "music"), row + 1);
+            return FakeHttpServer::Reply::hang();
+        });
+        const int asked = device->requests("music_current_playlist").size();
+        clickTitle(2);
+        QVERIFY(device->waitFor("music_current_playlist", asked + 1, 5000));
+        QTRY_COMPARE(playingRows(), QList<int>{3});
     }
 };
 

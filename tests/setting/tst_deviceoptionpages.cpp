@@ -20,6 +20,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QtTest>
 
@@ -92,6 +93,61 @@ private slots:
         // One request each; they may arrive in any order.
         std::sort(sent.begin(), sent.end());
         QCOMPARE(sent, (QList<int>{4, 5, 6, 7}));
+    }
+
+    // With the device shown as not answering a visit knows no brightness
+    // and shows it as unknown; a click on the slider is held back and
+    // changes nothing shown; once the device answers the page reads it and
+    // shows the device's value.
+    void displayHeldBackChangesNothing()
+    {
+        FakeDeviceSettings::setBrightness(*device, 6);
+        const auto answering = qScopeGuard([] { showDeviceAnswering(); });
+        showDeviceNotAnswering();
+        SettingDisplay page;
+        page.resize(990, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.requestDisplayValue();
+        settle();
+        const QString unknown = QString(QChar(0x2013));
+        QCOMPARE(page.valueText(), unknown);
+        const int position = page.slider()->value();
+
+        QSlider *slider = page.slider();
+        QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() * 2 / 3, slider->height() / 2));
+        settle();
+        QCOMPARE(page.valueText(), unknown);
+        QCOMPARE(slider->value(), position);
+        QVERIFY(device->server().requests().isEmpty());
+
+        showDeviceAnswering();
+        QVERIFY(device->waitFor("display_value_get"));
+        QTRY_COMPARE(page.valueText(), QString("6"));
+        QCOMPARE(slider->value(), 6);
+    }
+
+    // A change whose answer never came may have been taken: the page reads
+    // the brightness back and shows the device's.
+    void displayUnansweredSetIsReadBack()
+    {
+        const int savedTimeoutMs = global.http_timeoutMs_device;
+        global.http_timeoutMs_device = 500;
+        const auto restore = qScopeGuard([&] { global.http_timeoutMs_device = savedTimeoutMs; });
+        FakeDeviceSettings::setBrightness(*device, 6);
+        SettingDisplay page;
+        page.show();
+        page.requestDisplayValue();
+        QTRY_COMPARE(page.valueText(), QString("6"));
+        // The device takes at most 12 and its answer is lost.
+        device->route("display_value_set", [this](const FakeHttpServer::Request &p_request) {
+            FakeDeviceSettings::setBrightness(*device, qMin(12, p_request.json().value("brightness").toInt()));
+            return FakeHttpServer::Reply::hang();
+        });
+        page.slider()->setValue(15);
+        QVERIFY(device->waitFor("display_value_get", 2, 5000));
+        QTRY_COMPARE(page.valueText(), QString("12"));
+        QCOMPARE(page.slider()->value(), 12);
     }
 
     void displayWithoutDeviceSendsAndShowsNothing()

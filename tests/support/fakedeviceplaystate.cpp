@@ -1,9 +1,12 @@
 #include "fakedeviceplaystate.h"
 
+#include "core/nowplayingstate.h"
 #include "fakedevicequeue.h"
 #include "fakedeviceremote.h"
 
 #include <QJsonArray>
+
+#include <memory>
 
 namespace {
 
@@ -58,17 +61,20 @@ FakeHttpServer::Reply answerPlayState(FakeDevice &p_device, const FakeHttpServer
     return ok();
 }
 
+FakeHttpServer::Reply stateAnswer(FakeDevice &p_device)
+{
+    if (isAsleep(p_device))
+        return FakeHttpServer::Reply::json(QJsonObject{{"code", "SLEEP"}});
+    return FakeHttpServer::Reply::json(QJsonObject{{"code", "G0000"}, {"data", nowPlaying(p_device)}});
+}
+
 } // namespace
 
 void installPlayState(FakeDevice &p_device)
 {
     if (!p_device.state().contains(KEY_NOW_PLAYING))
         setNowPlaying(p_device, QJsonObject());
-    p_device.route("get_current_state", [&p_device](const FakeHttpServer::Request &) {
-        if (isAsleep(p_device))
-            return FakeHttpServer::Reply::json(QJsonObject{{"code", "SLEEP"}});
-        return FakeHttpServer::Reply::json(QJsonObject{{"code", "G0000"}, {"data", nowPlaying(p_device)}});
-    });
+    p_device.route("get_current_state", [&p_device](const FakeHttpServer::Request &) { return stateAnswer(p_device); });
     p_device.route("current_play_state", [&p_device](const FakeHttpServer::Request &p_request) {
         return answerPlayState(p_device, p_request);
     });
@@ -127,4 +133,27 @@ void setAsleep(FakeDevice &p_device, bool p_flagAsleep)
 bool isAsleep(FakeDevice &p_device)
 {
     return p_device.state().value(KEY_ASLEEP).toBool();
+}
+
+void failPolls(FakeDevice &p_device, FakeHttpServer::Mode p_mode, int p_every)
+{
+    auto count = std::make_shared<int>(0);
+    p_device.route("get_current_state", [&p_device, p_mode, p_every, count](const FakeHttpServer::Request &) {
+        FakeHttpServer::Reply reply = stateAnswer(p_device);
+        if (++*count % qMax(1, p_every) == 0)
+            reply.mode = p_mode;
+        return reply;
+    });
+}
+
+void showDeviceNotAnswering()
+{
+    NowPlayingState *state = NowPlayingState::getInstance();
+    while (state->isDeviceAnswering())
+        state->applyPollBody(false, QByteArray());
+}
+
+void showDeviceAnswering()
+{
+    NowPlayingState::getInstance()->noteDeviceAnswered();
 }

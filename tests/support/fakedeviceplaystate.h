@@ -25,4 +25,14 @@ void setQueueTitles(FakeDevice &p_device, const QStringList &p_titles);
 // Nothing plays: no title, no cover, not playing (an emptied queue).
 void stopPlaying(FakeDevice &p_device);
 void setAsleep(FakeDevice &p_device, bool p_flagAsleep);
+// From now on every p_every-th poll (each one for 1) fails as p_mode says
+// (Hang: no answer; Drop: closed without one; Truncate: its body cut by a
+// close); the others answer as before. installPlayState() undoes it.
+void failPolls(FakeDevice &p_device, FakeHttpServer::Mode p_mode, int p_every = 1);
 bool isAsleep(FakeDevice &p_device);
+
+// The application's side of an outage: the device shown as not answering,
+// as after polls that failed (its commands are held back), and answering
+// again, as at a poll's answer.
+void showDeviceNotAnswering();
+void showDeviceAnswering();
