@@ -21,6 +21,7 @@
 #include <QUrl>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -297,6 +298,21 @@ QJsonObject NetworkHttp::replyObject(bool p_flagOk, const QByteArray &p_body, bo
     if (doc.isArray())
         return QJsonObject{{QStringLiteral("array"), doc.array()}, {QStringLiteral("flagOk"), p_flagOk}};
     return failedReply();
+}
+
+void NetworkHttp::whenRequestsOver(QObject *p_owner, QObject *p_context, std::function<void()> p_then)
+{
+    const QList<NetworkHttp *> requests = p_owner ? p_owner->findChildren<NetworkHttp *>() : QList<NetworkHttp *>();
+    if (requests.isEmpty()) {
+        p_then();
+        return;
+    }
+    auto left = std::make_shared<int>(requests.size());
+    for (NetworkHttp *http : requests)
+        connect(http, &QObject::destroyed, p_context, [left, p_then] {
+            if (--*left == 0)
+                p_then();
+        });
 }
 
 quint64 NetworkHttp::answersParsed()

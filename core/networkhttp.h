@@ -26,6 +26,7 @@
 #include <QString>
 #include <QUrlQuery>
 
+#include <functional>
 #include <type_traits>
 
 class NetworkReplyReader;
@@ -108,6 +109,10 @@ public:
         connect(http, &NetworkHttp::response, http, &QObject::deleteLater);
         return http;
     }
+    // Calls p_then, while p_context lives, once every request p_owner holds
+    // (its NetworkHttp children) is over: at once when it holds none (a
+    // service's object that sent nothing, or p_owner null).
+    static void whenRequestsOver(QObject *p_owner, QObject *p_context, std::function<void()> p_then);
 
     // JSON: POST of the object when flagPost, else GET of the URL as given.
     // flagAuth adds the member's Authorization, on cloud URLs only.

@@ -12,8 +12,6 @@
 
 #include <QTimer>
 
-#include <memory>
-
 namespace {
 
 const char *const PROPERTY_SESSION_PASS = "sessionPass";
@@ -61,17 +59,7 @@ int ServiceSessionStart::subscriptionTypeCode(const QString &p_type)
 void ServiceSessionStart::own(QObject *p_proc, const Pass &p_pass)
 {
     p_proc->setProperty(PROPERTY_SESSION_PASS, p_pass.number);
-    const QList<NetworkHttp *> requests = p_proc->findChildren<NetworkHttp *>();
-    if (requests.isEmpty()) {
-        p_proc->deleteLater();
-        return;
-    }
-    auto left = std::make_shared<int>(requests.size());
-    for (NetworkHttp *http : requests)
-        connect(http, &QObject::destroyed, p_proc, [p_proc, left] {
-            if (--*left == 0)
-                p_proc->deleteLater();
-        });
+    NetworkHttp::whenRequestsOver(p_proc, p_proc, [p_proc] { p_proc->deleteLater(); });
 }
 
 bool ServiceSessionStart::isCurrent(const Pass &p_pass) const

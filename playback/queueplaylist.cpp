@@ -28,8 +28,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <memory>
-
 namespace {
 
 // One source of the panel: its code, icon, queue request and reply keys.
@@ -416,23 +414,6 @@ void QueuePlayList::sendPlay(int p_id, const QString &p_endpoint, const QJsonObj
             markPlaying(p_row);
     });
     network->request(p_id, DeviceApi::controlUrl(p_endpoint).toString(), p_body, true, false);
-}
-
-void QueuePlayList::followServicePlay(QObject *p_proc)
-{
-    // The service's own object sends the play; once its requests are over
-    // the device's queue tells where it plays.
-    const QList<NetworkHttp *> requests = p_proc ? p_proc->findChildren<NetworkHttp *>() : QList<NetworkHttp *>();
-    if (requests.isEmpty()) {
-        readBack->readWhenAnswering();
-        return;
-    }
-    auto left = std::make_shared<int>(requests.size());
-    for (NetworkHttp *request : requests)
-        connect(request, &QObject::destroyed, this, [this, left] {
-            if (--*left == 0)
-                readBack->readWhenAnswering();
-        });
 }
 
 void QueuePlayList::requestDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body)
@@ -855,7 +836,9 @@ void QueuePlayList::playAt(int p_row)
             const QJsonObject item = cacheOf(sourceByType(type).code).at(p_row).toObject();
             QObject *proc = services->playAt(queueServiceOf(type), p_row, item, this);
             keepServiceProc(proc);
-            followServicePlay(proc);
+            // The service's own object sends the play; once its requests
+            // are over the device's queue tells where it plays.
+            NetworkHttp::whenRequestsOver(proc, this, [this] { readBack->readWhenAnswering(); });
         }
         break;
     default:

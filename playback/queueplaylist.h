@@ -137,7 +137,6 @@ private:
     void requestDevice(int p_id, const QString &p_endpoint, const QJsonObject &p_body);
     // A row's play: its mark follows what the device took.
     void sendPlay(int p_id, const QString &p_endpoint, const QJsonObject &p_body, int p_row);
-    void followServicePlay(QObject *p_proc);
     // Keeps the play-on-device object of one service request; those whose
     // requests have been answered go.
     void keepServiceProc(QObject *p_proc);
