@@ -17,7 +17,6 @@ QPushButton *createArrowButton(const QString &p_name, const QString &p_image)
 {
     QPushButton *btn = UiUtil::createImageButton(p_name, ":" + p_image, nullptr);
     btn->setFixedSize(80, 70);
-    btn->setCursor(Qt::ArrowCursor);
     return btn;
 }
 }
@@ -68,25 +67,33 @@ void TopNaviBar::setButtonState(QPushButton *p_btn, bool flagEnabled, const QStr
 
 void TopNaviBar::setEnabledBtnBack(bool flagEnabled)
 {
-    flagEnabledBack = flagEnabled;
     setButtonState(btn_back, flagEnabled, IMG_BACK_OFF, IMG_BACK_ON);
 }
 
 void TopNaviBar::setEnabledBtnNext(bool flagEnabled)
 {
-    flagEnabledNext = flagEnabled;
     setButtonState(btn_next, flagEnabled, IMG_NEXT_OFF, IMG_NEXT_ON);
+}
+
+bool TopNaviBar::isEnabledBtnBack() const
+{
+    return btn_back->isEnabledTo(this);
+}
+
+bool TopNaviBar::isEnabledBtnNext() const
+{
+    return btn_next->isEnabledTo(this);
 }
 
 void TopNaviBar::clickedBackBtn()
 {
-    if (flagEnabledBack)
+    if (isEnabledBtnBack())
         emit clickedBack();
 }
 
 void TopNaviBar::clickedNextBtn()
 {
-    if (flagEnabledNext)
+    if (isEnabledBtnNext())
         emit clickedNext();
 }
 

@@ -15,8 +15,9 @@ public:
 
     void setEnabledBtnBack(bool flagEnabled);
     void setEnabledBtnNext(bool flagEnabled);
-    bool isEnabledBtnBack() const { return flagEnabledBack; }
-    bool isEnabledBtnNext() const { return flagEnabledNext; }
+    // The state set above, whatever the bar's own enabled state.
+    bool isEnabledBtnBack() const;
+    bool isEnabledBtnNext() const;
     QPushButton *getBtnBack() const { return btn_back; }
     QPushButton *getBtnNext() const { return btn_next; }
 
@@ -39,8 +40,6 @@ private:
     static void setButtonState(QPushButton *p_btn, bool flagEnabled,
                                const QString &p_imgOff, const QString &p_imgOn);
 
-    bool flagEnabledBack = false;
-    bool flagEnabledNext = false;
     QPushButton *btn_back = nullptr;
     QPushButton *btn_next = nullptr;
 };

@@ -61,7 +61,7 @@ void FocusFollower::giveBackPlace(QScrollArea *p_area)
 {
     install(qApp);
     FocusFollower *follower = instance();
-    follower->places.insert(p_area, Place{p_area});
+    follower->places.insert(p_area, Place());
     const auto userMoved = [follower, p_area] {
         auto found = follower->places.find(p_area);
         if (found != follower->places.end())
@@ -81,13 +81,12 @@ void FocusFollower::bringIntoView(QWidget *p_widget)
     }
 }
 
-void FocusFollower::notePlace(Place &p_place, QWidget *p_widget)
+void FocusFollower::notePlace(QScrollArea *p_area, Place &p_place, QWidget *p_widget)
 {
-    QScrollArea *area = p_place.area;
-    if (!area || area->window() != p_widget->window())
+    if (p_area->window() != p_widget->window())
         return;
-    QScrollBar *bar = area->verticalScrollBar();
-    const bool inside = area->widget() && area->widget()->isAncestorOf(p_widget);
+    QScrollBar *bar = p_area->verticalScrollBar();
+    const bool inside = p_area->widget() && p_area->widget()->isAncestorOf(p_widget);
     if (inside) {
         // Where the user scrolled is the place to give back.
         if (p_place.valueBefore < 0 || p_place.flagUserMoved)
@@ -102,8 +101,8 @@ void FocusFollower::notePlace(Place &p_place, QWidget *p_widget)
 
 void FocusFollower::focusIn(QWidget *p_widget, Qt::FocusReason p_reason)
 {
-    for (Place &place : places)
-        notePlace(place, p_widget);
+    for (auto place = places.begin(); place != places.end(); ++place)
+        notePlace(place.key(), place.value(), p_widget);
     if (movesTheView(p_reason))
         bringIntoView(p_widget);
 }

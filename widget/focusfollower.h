@@ -11,7 +11,6 @@
 // the focus going to another window, or to none, moves nothing.
 #include <QHash>
 #include <QObject>
-#include <QPointer>
 
 class QApplication;
 class QFocusEvent;
@@ -36,7 +35,6 @@ protected:
 private:
     // Where an area that gives back its place stood.
     struct Place {
-        QPointer<QScrollArea> area;
         // Before the focus came in; -1 while the focus is outside.
         int valueBefore = -1;
         // The user scrolled it since the focus last moved in it.
@@ -46,7 +44,8 @@ private:
     explicit FocusFollower(QObject *p_parent);
     static FocusFollower *instance();
     void focusIn(QWidget *p_widget, Qt::FocusReason p_reason);
-    void notePlace(Place &p_place, QWidget *p_widget);
+    void notePlace(QScrollArea *p_area, Place &p_place, QWidget *p_widget);
 
+    // Each area leaves it as it is destroyed.
     QHash<QScrollArea *, Place> places;
 };

@@ -41,14 +41,6 @@ QJsonObject albumMessage()
     return QJsonObject{{"pageCode", "albumInfo"}, {"op_type", 11}, {"op_data", tracks}};
 }
 
-// The device shown as not answering, as after polls that failed.
-void loseTheDevice()
-{
-    NowPlayingState *state = NowPlayingState::getInstance();
-    while (state->isDeviceAnswering())
-        state->applyPollBody(false, QByteArray());
-}
-
 } // namespace
 
 class TestHeldCommandNotice : public QObject {
@@ -87,7 +79,7 @@ private slots:
         // What the page asks on its own has its answers first.
         QTRY_COMPARE(RequestIdSpy::pendingOf(&page, true), 0);
         auto answering = qScopeGuard([] { NowPlayingState::getInstance()->reset(); });
-        loseTheDevice();
+        showDeviceNotAnswering();
 
         RequestIdSpy ids(&page, true);
         for (int press = 0; press < 3; ++press)
@@ -104,7 +96,7 @@ private slots:
         QCOMPARE(device->requests("/music_song").size(), 0);
 
         // The device back: the press goes out, and nothing more is told.
-        NowPlayingState::getInstance()->noteDeviceAnswered();
+        showDeviceAnswering();
         for (QWidget *up : ToastProbe::toasts(&page))
             up->close();
         TestKit::buttonOf(&page, "Play all")->click();

@@ -10,6 +10,7 @@
 #include "fakedevicefiles.h"
 #include "fakedevicemediadb.h"
 #include "fakedeviceplaystate.h"
+#include "home/mainwindow.h"
 #include "core/devicetable.h"
 #include "loopbackbases.h"
 #include "sqliteprobe.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QSettings>
+#include <QTest>
 
 struct ShellFixture {
     FakeDevice device;
@@ -108,6 +110,15 @@ inline bool startOnStoredDevice(const FakeDevice &p_device)
         return false;
     clearGlobalDevice();
     return true;
+}
+
+// Opens p_window as the application does: at its stored size, shown, with
+// its home layout in place.
+inline bool openWindow(MainWindow &p_window)
+{
+    p_window.restoreWindowSize();
+    p_window.show();
+    return QTest::qWaitForWindowExposed(&p_window) && p_window.homeMain();
 }
 
 } // namespace shell

@@ -205,10 +205,7 @@ private slots:
         QVERIFY(shell::startOnStoredDevice(fx.device));
 
         MainWindow window;
-        window.restoreWindowSize();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(window.homeMain());
+        QVERIFY(shell::openWindow(window));
         QTRY_VERIFY_WITH_TIMEOUT(!SqliteProbe::tables(SqliteHelper::pathLirk()).isEmpty(), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(shell::showsLabel(window.homeMain()->findChild<SectionBottom *>(), kTitle), 5000);
         // Covers come from the device's file server; let them settle.

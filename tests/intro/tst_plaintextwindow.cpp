@@ -88,10 +88,7 @@ private slots:
         QVERIFY(shell::startOnStoredDevice(fx.device));
 
         MainWindow window;
-        window.restoreWindowSize();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(window.homeMain());
+        QVERIFY(shell::openWindow(window));
         auto *bar = window.homeMain()->findChild<SectionBottom *>();
         QVERIFY(bar);
         QLabel *shownTitle = nullptr;

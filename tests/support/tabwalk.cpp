@@ -107,23 +107,20 @@ EdgeReading readEdge(const QImage &p_marked, const QImage &p_plain, const QRect 
         reading.seen += run > 0;
         reading.deep += run >= p_depth;
     };
+    // One point of the outline, read along p_inwards to half the control.
+    const auto readPoint = [&](const QPoint &p_point, const QPoint &p_inwards, int p_half) {
+        if (!picture.contains(p_point))
+            return;
+        reading.points++;
+        walkLine(p_point - p_inwards * p_margin, p_inwards, p_margin + p_half);
+    };
     for (int x = p_edge.left(); x <= p_edge.right(); x++) {
-        for (const int y : {p_edge.top(), p_edge.bottom()}) {
-            if (!picture.contains(x, y))
-                continue;
-            const int inwards = y == p_edge.top() ? 1 : -1;
-            reading.points++;
-            walkLine(QPoint(x, y - inwards * p_margin), QPoint(0, inwards), p_margin + p_edge.height() / 2);
-        }
+        readPoint(QPoint(x, p_edge.top()), QPoint(0, 1), p_edge.height() / 2);
+        readPoint(QPoint(x, p_edge.bottom()), QPoint(0, -1), p_edge.height() / 2);
     }
     for (int y = p_edge.top(); y <= p_edge.bottom(); y++) {
-        for (const int x : {p_edge.left(), p_edge.right()}) {
-            if (!picture.contains(x, y))
-                continue;
-            const int inwards = x == p_edge.left() ? 1 : -1;
-            reading.points++;
-            walkLine(QPoint(x - inwards * p_margin, y), QPoint(inwards, 0), p_margin + p_edge.width() / 2);
-        }
+        readPoint(QPoint(p_edge.left(), y), QPoint(1, 0), p_edge.width() / 2);
+        readPoint(QPoint(p_edge.right(), y), QPoint(-1, 0), p_edge.width() / 2);
     }
     return reading;
 }
