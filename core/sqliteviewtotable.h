@@ -12,9 +12,9 @@
 #include <QStringList>
 #include <QThread>
 
-class QSqlDatabase;
-
 #include <atomic>
+
+class QSqlDatabase;
 
 class SqliteViewToTable : public QObject {
     Q_OBJECT

@@ -124,7 +124,7 @@ void LirkTube_Subscription::appendRow(const QJsonObject &p_channel)
     // The row takes the clicks over the picture too.
     avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    auto *name = new QLabel(title);
+    QLabel *name = OutsideText::createLabel(title);
     name->setStyleSheet(QStringLiteral("color:#FFFFFF;font-size:16px;background-color:transparent;"));
     name->setAttribute(Qt::WA_TransparentForMouseEvents);
 

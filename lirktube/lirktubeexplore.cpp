@@ -7,6 +7,7 @@
 #include "lirktube/lirktuberequests.h"
 #include "lirktube/lirktubetiles.h"
 #include "widget/flowlayout.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QLabel>
@@ -74,7 +75,7 @@ void LirkTubeExplore::applyMenu(const HttpResult &p_result)
 void LirkTubeExplore::addKeywordSection(int p_index, const QString &p_name, const QJsonArray &p_categories)
 {
     Section section;
-    auto *lb_name = new QLabel(p_name);
+    QLabel *lb_name = OutsideText::createLabel(p_name);
     lb_name->setStyleSheet(QStringLiteral("font-size:22px;color:#FFFFFF;"));
     section.viewAll = new QPushButton(tr("View All"));
     section.viewAll->setStyleSheet(EXPLORE_STYLE_VIEWALL);

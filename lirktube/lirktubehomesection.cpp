@@ -46,7 +46,8 @@ LirkTubeHomeSection::LirkTubeHomeSection(const Look &p_look, QWidget *parent)
 
 QWidget *LirkTubeHomeSection::createTitleRow(const Look &p_look)
 {
-    lb_title = new QLabel(p_look.title);
+    // A menu section is named by the cloud.
+    lb_title = OutsideText::createLabel(p_look.title);
     lb_title->setStyleSheet(p_look.titleStyle);
     btn_viewAll = new QPushButton(tr("View All"));
     btn_viewAll->setStyleSheet(p_look.viewAllStyle);

@@ -1,5 +1,6 @@
 #include "lirktube/lirktubemenubuttons.h"
 #include "widget/focusringstyle.h"
+#include "widget/outsidetext.h"
 
 #include <QPushButton>
 #include <QVariant>
@@ -29,7 +30,8 @@ QPushButton *createCategory(const QJsonObject &p_category, const QString &p_styl
 {
     const QString name = p_category.value(QLatin1String("nm")).toString();
     // A "&" of the name is shown, not taken as a shortcut mark.
-    auto *button = new QPushButton(QString(name).replace(QLatin1Char('&'), QLatin1String("&&")));
+    auto *button = new QPushButton;
+    OutsideText::setButtonText(button, name);
     button->setProperty("menu_id", numberOf(p_category.value(QLatin1String("id"))));
     button->setProperty("nm", name);
     button->setProperty("title", name);

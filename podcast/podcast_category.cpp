@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "podcast/podcastapi.h"
 #include "widget/flowlayout.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QJsonArray>
@@ -83,7 +84,8 @@ void Podcast_Category::slot_responseHttp(int p_id, QJsonObject p_jsonObject)
 void Podcast_Category::appendGenre(int p_genreID, const QString &p_name)
 {
     // A button reads "&" as a shortcut mark: "Health & Fitness" shows as typed.
-    auto *button = new QPushButton(QString(p_name).replace(QLatin1Char('&'), QLatin1String("&&")));
+    auto *button = new QPushButton;
+    OutsideText::setButtonText(button, p_name);
     button->setFixedSize(522, 70);
     button->setCursor(Qt::PointingHandCursor);
     button->setProperty(PROPERTY_GENRE_ID, p_genreID);

@@ -4,6 +4,7 @@
 #include "qobuz/qobuzgenresmain.h"
 #include "widget/flowlayout.h"
 #include "widget/focusringstyle.h"
+#include "widget/outsidetext.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -17,7 +18,8 @@ const char *const EXPLORE_SPECIFIC_CODES[] = {"Q_EXPLORE_NEW_MAIN", "Q_EXPLORE_T
 
 QPushButton *exploreChoiceButton(const QString &p_text, const QString &p_style, QWidget *p_parent)
 {
-    auto *btn = new QPushButton(p_text, p_parent);
+    auto *btn = new QPushButton(p_parent);
+    OutsideText::setButtonText(btn, p_text);
     btn->setStyleSheet(p_style);
     FocusRingStyle::setShapeRadius(btn, 20);
     btn->setCursor(Qt::PointingHandCursor);

@@ -4,6 +4,7 @@
 #include "core/jsonutil.h"
 #include "qobuz/proccommon.h"
 #include "qobuz/qobuztrackdelegate.h"
+#include "service/searchtitletext.h"
 #include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
@@ -66,7 +67,7 @@ void QobuzSearchMain::setActivePage()
     list_track.clear();
     list_playlist.clear();
     jsonArr_dataToPlay = QJsonArray();
-    OutsideText::setLabel(label_title, QStringLiteral("'%1' ").arg(search_word) + tr("Search result"));
+    OutsideText::setLabel(label_title, SearchTitleText::title(search_word, tr("Search result")));
 
     ProcCommon *proc = newLoadClient();
     connect(proc, &ProcCommon::completeReq_list_artists, this, &QobuzSearchMain::slot_applyResult_artists);

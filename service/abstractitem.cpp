@@ -1,7 +1,6 @@
 #include "service/abstractitem.h"
 
 #include "service/itemstyle.h"
-#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QLabel>
@@ -147,8 +146,7 @@ void AbstractItem::setUIControl_layout(int p_rightMargin, std::initializer_list<
 
 void AbstractItem::setElidedText(QLabel *p_label, const QString &p_text, int p_width)
 {
-    p_label->ensurePolished();
-    OutsideText::setLabel(p_label, UiUtil::elidedText(p_text, p_width, p_label->font()));
+    UiUtil::setElidedLabel(p_label, p_text, p_width);
 }
 
 void AbstractItem::setUIControl_twoLines(AbstractItemImage *p_itemImage, int p_rightMargin, bool flagFixedSecond)

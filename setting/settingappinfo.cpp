@@ -3,6 +3,7 @@
 #include "core/appsettings.h"
 #include "core/global.h"
 #include "setting/settingui.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QDate>
@@ -74,7 +75,7 @@ SettingAppInfo::SettingAppInfo(QWidget *parent)
 QWidget *SettingAppInfo::createInfoRow(const QString &label, const QString &value)
 {
     QLabel *lb_label = SettingUi::createRowLabel(label);
-    auto *lb_value = new QLabel(value);
+    QLabel *lb_value = OutsideText::createLabel(value);
     lb_value->setStyleSheet(QStringLiteral("color:#B18658;font-size:18px;font:bold;"));
 
     auto *widget_titleSub = new QWidget();

@@ -113,8 +113,9 @@ QWidget *SettingLib::createLibraryRow(int index)
     auto *lb_path = new QLabel();
     lb_path->setStyleSheet(library->getDbStatus() < 0 ? QStringLiteral("color:#666666;font-size:18px;")
                                                       : QStringLiteral("color:#E5E5E4;font-size:18px;"));
-    OutsideText::setLabel(lb_path, UiUtil::elidedText(displayPath(library->getIsServer(), library->getName(), library->getPath()),
-                                        qMax(width(), LIB_MIN_WIDTH) - 155, lb_path->font()));
+    OutsideText::setLabel(lb_path,
+                          UiUtil::elidedText(displayPath(library->getIsServer(), library->getName(), library->getPath()),
+                                             qMax(width(), LIB_MIN_WIDTH) - 155, lb_path->font()));
     auto *lb_status = new QLabel(library->getDbStatusText());
     lb_status->setStyleSheet(QStringLiteral("color:#666666;font-size:17px;"));
 

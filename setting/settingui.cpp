@@ -1,6 +1,7 @@
 #include "setting/settingui.h"
 
 #include "widget/comboboxstyle.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QComboBox>
@@ -41,7 +42,8 @@ QVBoxLayout *createTitledPage(QWidget *p_page, const QString &p_title)
 
 QLabel *createRowLabel(const QString &p_text)
 {
-    auto *label = new QLabel(p_text);
+    // A row may be named by the device (its name over its version).
+    QLabel *label = OutsideText::createLabel(p_text);
     label->setStyleSheet(QStringLiteral("color:#E5E5E4;font-size:18px;"));
     return label;
 }

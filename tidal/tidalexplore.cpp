@@ -4,6 +4,7 @@
 #include "tidal/proccommon.h"
 #include "widget/delegate/tidaltrackdelegate.h"
 #include "widget/flowlayout.h"
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 #include "widget/focusringstyle.h"
 
@@ -98,7 +99,8 @@ bool TidalExplore::buildChoiceButtons(FlowLayout *p_flow, int p_count, ProcCommo
                                       const char *p_slot)
 {
     for (int i = 0; i < p_count; ++i) {
-        auto *button = new QPushButton(p_entry(i).name);
+        auto *button = new QPushButton;
+        OutsideText::setButtonText(button, p_entry(i).name);
         button->setStyleSheet(getStyle_roundButton());
         FocusRingStyle::setShapeRadius(button, 20);
         button->setProperty(EXPLORE_PROP_IDX, i);

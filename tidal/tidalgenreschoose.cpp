@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "tidal/proccommon.h"
 #include "widget/flowlayout.h"
+#include "widget/outsidetext.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,7 +32,7 @@ TidalGenresChoose::TidalGenresChoose(QWidget *parent)
         button->setCursor(Qt::PointingHandCursor);
         button->setStyleSheet(".QPushButton{ background-color:transparent; } "
                               ".QPushButton:hover { background-color:#4d4d4d; } ");
-        auto *name = new QLabel(ProcCommon::getGenreInfo(i).name);
+        QLabel *name = OutsideText::createLabel(ProcCommon::getGenreInfo(i).name);
         name->setStyleSheet(".QLabel { background-color:transparent; color:#ffffff; font-size:18px;}");
         auto *hl = new QHBoxLayout(button);
         hl->setContentsMargins(34, 0, 0, 0);

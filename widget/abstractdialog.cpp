@@ -84,9 +84,7 @@ void AbstractDialog::setTitle(const QString &p_title)
 
 void AbstractDialog::setElidedTitle(const QString &p_title, int p_width)
 {
-    // The font of the style sheet is the label's only once it is polished.
-    lb_title->ensurePolished();
-    OutsideText::setLabel(lb_title, UiUtil::elidedText(p_title, p_width, lb_title->font()));
+    UiUtil::setElidedLabel(lb_title, p_title, p_width);
 }
 
 QPushButton *AbstractDialog::addButtonRow(QVBoxLayout *p_layout, const QString &p_confirmText)

@@ -1,5 +1,6 @@
 #include "widget/folder_clickablerow.h"
 
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QHBoxLayout>
@@ -16,7 +17,8 @@ QHBoxLayout *Folder_ClickableRow::buildRow(QWidget *p_row, QLabel *p_icon, const
 {
     p_row->setCursor(Qt::PointingHandCursor);
     p_icon->setStyleSheet(QStringLiteral("background-color:transparent;"));
-    auto *lb_text = new QLabel(p_text);
+    // A drive's name comes from the device.
+    QLabel *lb_text = OutsideText::createLabel(p_text);
     lb_text->setStyleSheet(QStringLiteral("font-size:16px;color:#E5E5E4;background-color:transparent;"));
 
     auto *hl_row = new QHBoxLayout();

@@ -1,5 +1,6 @@
 #include "widget/folder_topdirname.h"
 
+#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QHBoxLayout>
@@ -12,7 +13,7 @@ Folder_TopDirName::Folder_TopDirName(QString p_dirName, QString p_dirPath, QWidg
 {
     QLabel *lb_icon = UiUtil::createImageLabel(QStringLiteral(":/images/icon_folder_gray.png"), nullptr);
     lb_icon->setStyleSheet(QStringLiteral("background-color:transparent"));
-    auto *lb_name = new QLabel(p_dirName);
+    QLabel *lb_name = OutsideText::createLabel(p_dirName);
     lb_name->setProperty("dirName", p_dirName);
     lb_name->setProperty("dirPath", p_dirPath);
     lb_name->setStyleSheet(QStringLiteral("font-size:16px;color:#FFFFFF;background-color:transparent"));

@@ -6,7 +6,6 @@
 #include "core/linker.h"
 #include "core/sqlitehelper.h"
 #include "widget/imagelabel.h"
-#include "widget/outsidetext.h"
 #include "widget/uiutil.h"
 
 #include <QLabel>
@@ -70,8 +69,9 @@ void FrameWidget::connectCover(ImageLabel *p_cover, bool p_flagHover)
 
 void FrameWidget::setElidedText(QLabel *p_label, const QString &p_text)
 {
+    // Polished first: the width it is cut to is the one of its style sheet.
     p_label->ensurePolished();
-    OutsideText::setLabel(p_label, UiUtil::elidedText(p_text, p_label->width(), p_label->font()));
+    UiUtil::setElidedLabel(p_label, p_text, p_label->width());
 }
 
 bool FrameWidget::loadDeviceCover(ImageLabel *p_cover, const QString &p_path)

@@ -1,5 +1,6 @@
 #include "widget/segmenttabwidget.h"
 
+#include "widget/outsidetext.h"
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVariant>
@@ -31,7 +32,9 @@ void SegmentTabWidget::setTabNames(const QStringList &p_names)
     m_buttons.clear();
 
     for (int i = 0; i < p_names.size(); ++i) {
-        auto *button = new QPushButton(p_names.at(i));
+        // A tab may be named by a service (the Bugs themes).
+        auto *button = new QPushButton;
+        OutsideText::setButtonText(button, p_names.at(i));
         button->setContentsMargins(0, 0, 0, 0);
         button->setProperty("index", i);
         button->setCursor(Qt::PointingHandCursor);

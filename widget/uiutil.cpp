@@ -115,6 +115,13 @@ QString elidedText(const QString &p_text, int p_width, const QFont &p_font)
     return QFontMetrics(p_font).elidedText(OutsideText::cut(p_text), Qt::ElideRight, width);
 }
 
+void setElidedLabel(QLabel *p_label, const QString &p_text, int p_width)
+{
+    // The font of the style sheet is the label's only once it is polished.
+    p_label->ensurePolished();
+    OutsideText::setLabel(p_label, elidedText(p_text, p_width, p_label->font()));
+}
+
 QPushButton *createImageButton(const QString &p_objectName, const QString &p_imagePath, QWidget *p_parent)
 {
     auto *button = new QPushButton(p_parent);

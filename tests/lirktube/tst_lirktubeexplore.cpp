@@ -14,6 +14,7 @@
 #include "lirktubefixture.h"
 #include "widget/framelirktube.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -122,6 +123,28 @@ private slots:
         }
         QTest::qWait(150);
         QCOMPARE(menuRequests(), 1);
+    }
+
+    // The cloud names the sections: markup in a name is shown as its characters.
+    void sectionNamesAreShownAsTyped()
+    {
+        const QString keyword = "<b>Genre</b> & <i>more</i>";
+        const QString playlist = "<u>Hits</u> & <a href=\"x\">more</a>";
+        setExploreMenu(cloud(), QJsonArray{keywordEntry(keyword, QJsonArray{category(1, "Pop")}),
+                                           playlistEntry(playlist, QJsonArray{menuPlaylist(11, FakeCloudTube::videos(1, 1))})});
+        LirkTubeExplore page;
+        page.show();
+        QTRY_COMPARE(page.sectionCount(), 2);
+        for (const QString &name : {keyword, playlist}) {
+            int shown = 0;
+            for (const QLabel *label : page.findChildren<QLabel *>()) {
+                if (label->text() != name)
+                    continue;
+                ++shown;
+                QCOMPARE(label->textFormat(), Qt::PlainText);
+            }
+            QVERIFY2(shown == 1, qPrintable(name));
+        }
     }
 
     void buttonsSendWhatTheyStandFor()

@@ -7,6 +7,7 @@
 #include "lirktubefixture.h"
 #include "toastprobe.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -55,6 +56,22 @@ private slots:
         page.requestSubscriptions();
         QVERIFY(cloud().waitFor(FakeCloud::LegacyModBeta, "/user/subscribe/get", 2));
         QTRY_COMPARE(page.rows().size(), 2);
+    }
+
+    // A channel's title comes from the cloud: markup in it is shown as its characters.
+    void aChannelTitleIsShownAsTyped()
+    {
+        const QString title = "<b>Alpha</b> & <a href=\"x\">friends</a>";
+        FakeCloudTube::setSubscriptions(cloud(), QJsonArray{channel("UC_a", title)});
+        LirkTube_Subscription page;
+        page.requestSubscriptions();
+        QTRY_COMPARE(page.rows().size(), 1);
+        QLabel *shown = nullptr;
+        for (QLabel *label : page.rows().at(0)->findChildren<QLabel *>())
+            if (label->text() == title)
+                shown = label;
+        QVERIFY(shown);
+        QCOMPARE(shown->textFormat(), Qt::PlainText);
     }
 
     // The page asks whoever is logged in; the cloud keeps a list for

@@ -329,6 +329,23 @@ private slots:
         QVERIFY(page.licenseLabel()->isHidden());
         QVERIFY(!page.showsHideArrow());
     }
+
+    // The device names the second row and gives its version: markup in
+    // them is shown as its characters.
+    void appInfoShowsTheDeviceTextsAsTyped()
+    {
+        QJsonObject device = NO_DEVICE_LOCAL;
+        device["deviceName"] = "<b>Hall</b> & <i>stage</i>";
+        device["deviceVersion"] = "<a href=\"x\">2.0</a>";
+        global.device.setData(device);
+        SettingAppInfo page;
+        const QList<QWidget *> rows = page.findChildren<QWidget *>("widget_titleSub");
+        const QList<QLabel *> labels = rows.at(1)->findChildren<QLabel *>();
+        QCOMPARE(rowTexts(rows.at(1)), (QStringList{device["deviceName"].toString(), device["deviceVersion"].toString()}));
+        for (const QLabel *label : labels)
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+        global.device.setData(NO_DEVICE_LOCAL);
+    }
 };
 
 LIRK_TEST(TestLocalSettingPages)

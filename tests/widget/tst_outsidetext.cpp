@@ -5,8 +5,11 @@
 #include "testregistry.h"
 
 #include "fifowatch.h"
+#include "widget/folder_clickablerow.h"
+#include "widget/folder_topdirname.h"
 #include "widget/outsidetext.h"
 #include "widget/plaintextguard.h"
+#include "widget/segmenttabwidget.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -121,6 +124,51 @@ private slots:
         QCOMPARE(label->text(), pipeMarkup());
         // Before any polish: a size asked early lays the text out.
         QVERIFY(label->sizeHint().width() > 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.grab();
+        QVERIFY(!fifo->wasOpened());
+    }
+
+    // The shared rows and tabs that show what a device or service names (a
+    // drive, a folder, a Bugs theme) show it through here, guard or none.
+    void sharedRowsShowTheirNamesAsTyped_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("drive row") << "drive";
+        QTest::newRow("folder name") << "folder";
+        QTest::newRow("segment tab") << "tab";
+    }
+
+    void sharedRowsShowTheirNamesAsTyped()
+    {
+        QFETCH(QString, kind);
+        const QString name = pipeMarkup() + QStringLiteral(" & <b>more</b>");
+        QWidget window;
+        auto *box = new QVBoxLayout(&window);
+        if (kind == "drive")
+            box->addWidget(new Folder_ClickableRow(":/images/icon_folder_bic.png", name));
+        else if (kind == "folder")
+            box->addWidget(new Folder_TopDirName(name, "/media/usb"));
+        else {
+            auto *tabs = new SegmentTabWidget;
+            tabs->setTabNames({name});
+            box->addWidget(tabs);
+        }
+        int shown = 0;
+        for (const QLabel *label : window.findChildren<QLabel *>()) {
+            if (label->text() != name)
+                continue;
+            ++shown;
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+        }
+        for (const QPushButton *button : window.findChildren<QPushButton *>()) {
+            if (QString(button->text()).replace("&&", "&") != name)
+                continue;
+            ++shown;
+            QVERIFY2(QKeySequence::mnemonic(button->text()).isEmpty(), qPrintable(button->text()));
+        }
+        QCOMPARE(shown, 1);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.grab();
