@@ -30,10 +30,7 @@ void setElided(ClickableLabel *p_label, const QString &p_text)
         p_label->setToolTip(QString());
         return;
     }
-    p_label->ensurePolished();
-    const QString shown = UiUtil::elidedText(p_text, p_label->width(), p_label->font());
-    OutsideText::setLabel(p_label, shown);
-    OutsideText::setToolTip(p_label, shown == p_text ? QString() : p_text);
+    UiUtil::setElidedLabelWithTip(p_label, p_text, p_label->width());
 }
 
 } // namespace

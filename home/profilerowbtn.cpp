@@ -113,8 +113,7 @@ void ProfileRowBtn::showName()
         OutsideText::setLabel(lb_name, name);
         return;
     }
-    lb_name->ensurePolished();
-    OutsideText::setLabel(lb_name, UiUtil::elidedText(name, lb_name->width(), lb_name->font()));
+    UiUtil::setElidedLabel(lb_name, name, lb_name->width());
 }
 
 void ProfileRowBtn::slot_loadImageMainProfile(const QImage &p_image)

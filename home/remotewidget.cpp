@@ -7,7 +7,6 @@
 #include "core/networkhttp.h"
 #include "widget/devicecommandnotice.h"
 #include "widget/focustrap.h"
-#include "widget/outsidetext.h"
 #include "widget/remotebtnitem.h"
 #include "home/volumebox.h"
 #include "home/volumeboxsync.h"
@@ -122,17 +121,6 @@ QString devicePicture(const QString &p_type)
 // The room of a text in the connected device's box: the device column is
 // as wide as the device search beneath it.
 const int DEVICE_TEXT_WIDTH = 380;
-
-// What the device says about itself, shortened to the box so that a long
-// name does not widen the column and push the keys off the panel; the whole
-// text is the tooltip then.
-void showDeviceText(QLabel *p_label, const QString &p_text)
-{
-    p_label->ensurePolished();
-    const QString shown = UiUtil::elidedText(p_text, DEVICE_TEXT_WIDTH, p_label->font());
-    OutsideText::setLabel(p_label, shown);
-    OutsideText::setToolTip(p_label, shown == p_text ? QString() : p_text);
-}
 
 QLabel *createLabel(const QString &p_text, const QString &p_style)
 {
@@ -471,9 +459,9 @@ void RemoteWidget::slot_connectedDevice()
     const QPixmap pixmap = UiUtil::loadPixmap(devicePicture(global.device.getDeviceType()));
     lb_deviceImg->setPixmap(pixmap);
     lb_deviceImg->resize(pixmap.size());
-    showDeviceText(lb_deviceName, global.device.getDeviceName());
-    showDeviceText(lb_deviceType, global.device.getDeviceType());
-    showDeviceText(lb_deviceIP, global.device.getDeviceIP());
+    UiUtil::setElidedLabelWithTip(lb_deviceName, global.device.getDeviceName(), DEVICE_TEXT_WIDTH);
+    UiUtil::setElidedLabelWithTip(lb_deviceType, global.device.getDeviceType(), DEVICE_TEXT_WIDTH);
+    UiUtil::setElidedLabelWithTip(lb_deviceIP, global.device.getDeviceIP(), DEVICE_TEXT_WIDTH);
     // Chosen from the panel's own list while it is open: what it shows is
     // the new device's (its volume box asks on its own).
     if (isVisible())

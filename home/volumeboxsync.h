@@ -10,7 +10,6 @@
 #include "core/devicevalueanswers.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <functional>
 

@@ -122,6 +122,12 @@ void setElidedLabel(QLabel *p_label, const QString &p_text, int p_width)
     OutsideText::setLabel(p_label, elidedText(p_text, p_width, p_label->font()));
 }
 
+void setElidedLabelWithTip(QLabel *p_label, const QString &p_text, int p_width)
+{
+    setElidedLabel(p_label, p_text, p_width);
+    OutsideText::setToolTip(p_label, p_label->text() == p_text ? QString() : p_text);
+}
+
 QPushButton *createImageButton(const QString &p_objectName, const QString &p_imagePath, QWidget *p_parent)
 {
     auto *button = new QPushButton(p_parent);

@@ -41,6 +41,8 @@ QString elidedText(const QString &p_text, int p_width, const QFont &p_font);
 // p_label shows p_text, an outside text, cut at the right to fit p_width in
 // the font of its style sheet.
 void setElidedLabel(QLabel *p_label, const QString &p_text, int p_width);
+// The same, with the whole text as the label's tooltip where it was cut.
+void setElidedLabelWithTip(QLabel *p_label, const QString &p_text, int p_width);
 
 QPushButton *createImageButton(const QString &p_objectName, const QString &p_imagePath, QWidget *p_parent);
 // The p_count stars of a rating, as buttons like a track row's heart: Tab
